@@ -1,0 +1,29 @@
+# One library target per src/ folder: every .cpp in the folder (and its sub-folders) belongs to it,
+# so adding a file needs no edit here.
+function(korvel_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    set_property(GLOBAL APPEND PROPERTY KORVEL_LIBRARIES ${name})
+endfunction()
+
+# Every tst_*.cpp in a tests/ folder is one test program linked to the given libraries.
+function(korvel_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(source ${tests})
+        get_filename_component(stem ${source} NAME_WE)
+        set(target ${folder}_${stem})
+        add_executable(${target} ${source})
+        target_link_libraries(${target} PRIVATE korvel_test_support ${ARG_LIBS} Qt6::Test)
+        add_test(NAME ${folder}/${stem} COMMAND ${target})
+        set_tests_properties(${folder}/${stem} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
+            TIMEOUT 300)
+    endforeach()
+endfunction()

@@ -1,0 +1,81 @@
+#pragma once
+
+// Services that code below the windows calls and that the shell fills at start with the real
+// widgets. Tests install their own hooks through the same setters.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// ---- Message boxes ----------------------------------------------------------------------------
+
+enum class Msg_Buttons { Ok, Ok_Cancel, Yes_No, Yes_No_Cancel, Retry_Cancel };
+enum class Msg_Icon { None, Information, Warning, Error, Question };
+// Values as the platform's box returns them.
+enum class Msg_Result { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
+
+inline const QString Msg_Caption = QStringLiteral("KORVEL_Cmd");
+
+struct Msg_Box_Request {
+    QString text;    // raw, CR LF kept
+    QString caption; // empty: the platform's default caption
+    Msg_Buttons buttons = Msg_Buttons::Ok;
+    Msg_Icon icon = Msg_Icon::None;
+    Msg_Result default_button = Msg_Result::Ok;
+    QWidget* owner = nullptr;
+};
+
+// The default button is No for questions, Cancel where offered, else the first button.
+Msg_Result Default_Button_For(Msg_Buttons buttons);
+
+Msg_Result Msg_Box(const QString& text, const QString& caption = Msg_Caption,
+                   Msg_Buttons buttons = Msg_Buttons::Ok, Msg_Icon icon = Msg_Icon::None,
+                   QWidget* owner = nullptr);
+Msg_Result Msg_Box(const Msg_Box_Request& request);
+
+using Msg_Box_Service = std::function<Msg_Result(const Msg_Box_Request&)>;
+void Set_Msg_Box_Service(Msg_Box_Service service);
+
+// ---- Message pump -----------------------------------------------------------------------------
+
+// One pass that dispatches every pending message, then returns.
+void Pump_Messages();
+
+using Pump_Service = std::function<void()>;
+void Set_Pump_Service(Pump_Service service);
+
+// ---- Help -------------------------------------------------------------------------------------
+
+// Opens the help file at a context number; a missing file is no error.
+void Show_Help(const QString& help_file, int context);
+
+using Help_Service = std::function<void(const QString& help_file, int context)>;
+void Set_Help_Service(Help_Service service);
+
+// ---- File dialogs -----------------------------------------------------------------------------
+
+struct File_Dialog_Request {
+    bool save = false;
+    QString title;
+    QString folder;
+    QString file_name;
+    QStringList filters; // "CSV (*.csv)", ...
+    QString default_suffix;
+    QWidget* owner = nullptr;
+};
+
+// The chosen path, or an empty text when the user cancelled.
+QString File_Dialog(const File_Dialog_Request& request);
+
+using File_Dialog_Service = std::function<QString(const File_Dialog_Request&)>;
+void Set_File_Dialog_Service(File_Dialog_Service service);
+
+// ---- Opening windows --------------------------------------------------------------------------
+
+// Opens a form of a higher layer by its name; false when no such form is registered.
+bool Open_Window(const QString& form);
+
+using Window_Opener = std::function<void()>;
+void Register_Window(const QString& form, Window_Opener opener);

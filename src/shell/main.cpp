@@ -1,0 +1,14 @@
+#include "shell/widget_services.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Install_Widget_Services();
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("KORVEL_Cmd"));
+    window.resize(800, 600);
+    window.show();
+    return app.exec();
+}

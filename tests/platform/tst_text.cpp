@@ -1,0 +1,66 @@
+// Code page 1252, fixed text fields, the number text and the fault line.
+#include "platform/cp1252.h"
+#include "platform/str.h"
+#include "support/debug_capture.h"
+
+#include <QtTest>
+
+class Tst_Text : public QObject {
+    Q_OBJECT
+private slots:
+    void every_byte_survives_a_round_trip() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        QCOMPARE(To_Cp1252(From_Cp1252(all)), all);
+    }
+
+    void characters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("umlauts") << QStringLiteral("Größe Ä")
+                                 << QByteArray("Gr\xF6\xDF"
+                                               "e \xC4");
+        QTest::newRow("euro and quotes")
+            << QStringLiteral("\u20AC \u201Ex\u201C") << QByteArray("\x80 \x84x\x93");
+        QTest::newRow("section sign") << QStringLiteral("§§") << QByteArray("\xA7\xA7");
+        QTest::newRow("not in the code page")
+            << QStringLiteral("a\u4E2Db\U0001F600c") << QByteArray("a?b?c");
+    }
+    void characters() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(To_Cp1252(text), bytes);
+        if (!text.contains(QChar(0x4E2D)))
+            QCOMPARE(From_Cp1252(bytes), text);
+    }
+
+    void fixed_fields_pad_cut_and_stop_at_zero() {
+        char field[6];
+        Put_Text(field, QStringLiteral("Ab"));
+        QCOMPARE(QByteArray(field, 6), QByteArray("Ab    "));
+        Put_Text(field, QStringLiteral("Überlänge"), '\0');
+        QCOMPARE(QByteArray(field, 6), QByteArray("\xDC"
+                                                  "berl\xE4"));
+        QCOMPARE(Get_Text(field), QStringLiteral("Überlä"));
+        Put_Text(field, QStringLiteral("x"), '\0');
+        QCOMPARE(Get_Text(field), QStringLiteral("x"));
+    }
+
+    void number_text_has_a_leading_blank_unless_negative() {
+        QCOMPARE(Str(98), QStringLiteral(" 98"));
+        QCOMPARE(Str(0), QStringLiteral(" 0"));
+        QCOMPARE(Str(-99), QStringLiteral("-99"));
+    }
+
+    void fault_line() {
+        Debug_Capture capture;
+        Fault_Line(6, QStringLiteral("Init_Global_Array"));
+        QCOMPARE(capture.lines,
+                 QStringList{QStringLiteral("***  Runtime Error : 6 in KORVEL_Cmd   procedure: "
+                                            "Init_Global_Array")});
+    }
+};
+
+QTEST_GUILESS_MAIN(Tst_Text)
+#include "tst_text.moc"
