@@ -1,0 +1,121 @@
+// File and folder tests on a stick folder named through KORVEL_DRIVES, and the drive letters.
+#include "link/file_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+class Tst_File_Helpers : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QByteArray saved;
+    bool was_set = false;
+
+    bool touch(const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        const QDir root(dir.path());
+        for (const char* folder : {"stick/KORVEL", "stick/EMPTY", "stick/.HIDDEN_DIR",
+                                   "stick/ONLY_HIDDEN", "stick/NESTED/INNER", "stick/SYS"})
+            QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+        for (const char* file :
+             {"stick/README", "stick/KORVEL/STATION.CFG", "stick/KORVEL/Sensor.cfg",
+              "stick/KORVEL/.hidden.cfg", "stick/KORVEL/[A].DAT", "stick/.HIDDEN_DIR/inside.txt",
+              "stick/ONLY_HIDDEN/.x"})
+            QVERIFY(touch(QString::fromLatin1(file)));
+#ifdef Q_OS_UNIX
+        // Neither file nor folder: a pipe and a link to nothing.
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("stick/SYS/pipe.cfg")).constData(), 0600),
+                 0);
+        QVERIFY(QFile::link(dir.filePath("stick/gone"), dir.filePath("stick/SYS/dead.cfg")));
+#endif
+    }
+    void init() {
+        was_set = qEnvironmentVariableIsSet("KORVEL_DRIVES");
+        saved = qgetenv("KORVEL_DRIVES");
+        qputenv("KORVEL_DRIVES", ("E=" + dir.filePath("stick")).toUtf8());
+    }
+    void cleanup() {
+        if (was_set)
+            qputenv("KORVEL_DRIVES", saved);
+        else
+            qunsetenv("KORVEL_DRIVES");
+    }
+
+    void existence_data() {
+        QTest::addColumn<QString>("path"); // @ = the temporary folder
+        QTest::addColumn<int>("file");
+        QTest::addColumn<int>("folder");
+        QTest::newRow("folder") << "E:\\KORVEL" << 0 << 1;
+        QTest::newRow("folder, other case") << "e:\\korvel" << 0 << 1;
+        QTest::newRow("file") << "E:\\KORVEL\\STATION.CFG" << 1 << 1;
+        QTest::newRow("file, other case") << "E:\\korvel\\station.cfg" << 1 << 1;
+        QTest::newRow("missing file") << "E:\\KORVEL\\STATION.BAK" << 0 << 0;
+        QTest::newRow("hidden file") << "E:\\KORVEL\\.hidden.cfg" << 0 << 0;
+        QTest::newRow("hidden folder") << "E:\\.HIDDEN_DIR" << 0 << 0;
+        QTest::newRow("file in hidden folder") << "E:\\.HIDDEN_DIR\\inside.txt" << 1 << 1;
+        QTest::newRow("star") << "E:\\KORVEL\\*.CFG" << 1 << 1;
+        QTest::newRow("star and question, other case") << "E:\\korvel\\s*.c?g" << 1 << 1;
+        QTest::newRow("question") << "E:\\KORVEL\\SENS?R.CFG" << 1 << 1;
+        QTest::newRow("star matches nothing") << "E:\\KORVEL\\*.TXT" << 0 << 0;
+        QTest::newRow("question needs a character") << "E:\\KORVEL\\STATION.CFG?" << 0 << 0;
+        QTest::newRow("pattern is whole name") << "E:\\KORVEL\\STATION.CF" << 0 << 0;
+        QTest::newRow("brackets are plain") << "E:\\KORVEL\\[a].dat" << 1 << 1;
+        QTest::newRow("brackets are no set") << "E:\\KORVEL\\[S]*" << 0 << 0;
+        QTest::newRow("only a folder matches") << "E:\\KOR*" << 0 << 1;
+        QTest::newRow("star dot star, name without dot") << "E:\\*.*" << 1 << 1;
+        QTest::newRow("wildcard in the folder part") << "E:\\*\\STATION.CFG" << 0 << 0;
+        QTest::newRow("missing folder") << "E:\\MISSING\\*.CFG" << 0 << 0;
+        QTest::newRow("contents") << "E:\\KORVEL\\" << 1 << 1;
+        QTest::newRow("contents of the drive") << "E:" << 1 << 1;
+        QTest::newRow("contents, only a folder") << "E:\\NESTED\\" << 0 << 1;
+        QTest::newRow("contents, empty folder") << "E:\\EMPTY\\" << 0 << 0;
+        QTest::newRow("empty folder itself") << "E:\\EMPTY" << 0 << 1;
+        QTest::newRow("contents, only hidden") << "E:\\ONLY_HIDDEN\\" << 0 << 0;
+#ifdef Q_OS_UNIX
+        QTest::newRow("pipe and dead link") << "E:\\SYS\\*" << 0 << 0;
+#endif
+        QTest::newRow("unmapped letter") << "Z:\\KORVEL" << 0 << 0;
+        QTest::newRow("empty path") << "" << 0 << 0;
+        QTest::newRow("no letter") << "@/stick/korvel/STATION.cfg" << 1 << 1;
+        QTest::newRow("no letter, contents") << "@/stick/korvel/" << 1 << 1;
+    }
+    void existence() {
+        QFETCH(QString, path);
+        QFETCH(int, file);
+        QFETCH(int, folder);
+        path.replace(QLatin1Char('@'), dir.path());
+        QCOMPARE(File_Exists(path), file);
+        QCOMPARE(Dir_Exists(path), folder);
+    }
+
+    void usb_drives_data() {
+        QTest::addColumn<QString>("drives");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("alphabetical") << "G=/g;E=/e"
+                                      << "EG";
+        QTest::newRow("lower case, malformed left out") << "z=/z;bad;a=/a"
+                                                        << "AZ";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+    void usb_drives() {
+        QFETCH(QString, drives);
+        QFETCH(QString, letters);
+        qputenv("KORVEL_DRIVES", drives.toUtf8());
+        QCOMPARE(Get_USB_Drives(), letters);
+    }
+};
+
+QTEST_GUILESS_MAIN(Tst_File_Helpers)
+#include "tst_file_helpers.moc"
