@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+// A double as the logger keeps it, in blocks, value records, datagrams and stick files: the two
+// 32-bit halves exchanged, sign and exponent first. Kept as bytes, so that no such pattern ever
+// passes through a floating-point register.
+#pragma pack(push, 1)
+struct Logger_Double {
+    quint8 Bytes[8];
+};
+#pragma pack(pop)
+static_assert(sizeof(Logger_Double) == 8);
+
+// The exchange is its own inverse: one name for both directions.
+Logger_Double Swap_Double(double value);
+double Swap_Double(const Logger_Double& value);
