@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include <QByteArrayView>
+
 void Init_Modem(ModemRecord& modem) {
     Put_Text(modem.Modemname, QString());
     Put_Text(modem.Anwahlbefehl, QStringLiteral("ATDT"));
@@ -10,4 +12,8 @@ void Init_Modem(ModemRecord& modem) {
         Put_Text(modem.Init_String[i], QString());
     modem.Kommandopause = 1;
     modem.Wahlpause = 30;
+}
+
+bool Is_GSM_Modem(const ModemRecord& modem) {
+    return QByteArrayView(modem.Modemname, sizeof modem.Modemname).contains("GSM");
 }

@@ -31,3 +31,6 @@ static_assert(offsetof(ModemRecord, Reserve) == 0x120);
 
 // Every field but the reserve.
 void Init_Modem(ModemRecord& modem);
+
+// "GSM" in capitals anywhere in the 40 characters of the name.
+bool Is_GSM_Modem(const ModemRecord& modem);

@@ -1,6 +1,7 @@
 #include "records/sensor_record.h"
 
 #include "platform/cp1252.h"
+#include "records/straight_line.h"
 
 void Init_Sensor(SensorRecord& sensor) {
     Put_Text(sensor.Sensorname, QString());
@@ -40,4 +41,24 @@ void Init_Sensor(SensorRecord& sensor) {
     sensor.Protokoll_Wert = 0;
     sensor.Berechnungsart = 0;
     sensor.Verarbeitung = 0;
+}
+
+void Set_Scaling_Line(SensorRecord& sensor) {
+    if (sensor.Signal_Max - sensor.Signal_Min == 0.0) {
+        sensor.Faktor_A = 1.0;
+        sensor.Offset_B = 0.0;
+        return;
+    }
+    const Straight_Line line =
+        Calc_Gain_Offset(sensor.Signal_Min, sensor.Signal_Max, sensor.Wert_Min, sensor.Wert_Max);
+    sensor.Faktor_A = line.Gain;
+    sensor.Offset_B = line.Offset;
+}
+
+const SensorRecord* Find_Sensor(std::span<const SensorRecord> library, QByteArrayView name) {
+    for (const SensorRecord& sensor : library) {
+        if (QByteArrayView(sensor.Sensorname, sizeof sensor.Sensorname) == name)
+            return &sensor;
+    }
+    return nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
 #include <cstddef>
+#include <span>
 
 // One sensor definition of "DX-SENSOR.TDF" and of the ".SEN" exchange files, keyed by its first
 // 32 bytes. Texts are code page 1252, blank-padded, no terminator; choices hold their table row.
@@ -92,3 +94,10 @@ static_assert(offsetof(SensorRecord, Reserve_134) == 0x134);
 // Every field but the trailing reserve: blank texts, wind unit m/s, logger parameter 3, the
 // rain-gauge factor 0.1 of single precision and the line Y = 1 * X + 0.
 void Init_Sensor(SensorRecord& sensor);
+
+// Faktor_A and Offset_B of the line through (Signal_Min, Wert_Min) and (Signal_Max, Wert_Max);
+// with an empty signal range the line Y = 1 * X + 0, unlike Calc_Gain_Offset.
+void Set_Scaling_Line(SensorRecord& sensor);
+
+// The first definition of library whose 32-character name equals name byte for byte, or null.
+const SensorRecord* Find_Sensor(std::span<const SensorRecord> library, QByteArrayView name);
