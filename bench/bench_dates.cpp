@@ -1,5 +1,5 @@
 // Date masks and logger-seconds conversions, as the value lists and CSV writers use them.
-#include "link/dates.h"
+#include "platform/dates.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "link/dates.h"
+#include "platform/dates.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "link/file_helpers.h"
+#include "platform/file_helpers.h"
 
 #include "platform/drives.h"
 

@@ -1,4 +1,4 @@
-#include "link/timeouts.h"
+#include "platform/timeouts.h"
 
 #include "platform/services.h"
 

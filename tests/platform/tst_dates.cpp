@@ -1,5 +1,5 @@
 // OLE dates, calendar parts, logger seconds and the date masks.
-#include "link/dates.h"
+#include "platform/dates.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // File and folder tests on a stick folder named through KORVEL_DRIVES, and the drive letters.
-#include "link/file_helpers.h"
+#include "platform/file_helpers.h"
 
 #include <QDir>
 #include <QFile>

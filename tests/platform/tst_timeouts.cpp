@@ -1,5 +1,5 @@
 // Time-out records across the wrap of the tick count, and the message-dispatching waits.
-#include "link/timeouts.h"
+#include "platform/timeouts.h"
 #include "platform/services.h"
 
 #include <QElapsedTimer>
