@@ -32,11 +32,11 @@ Msg_Result Default_Button_For(Msg_Buttons buttons) {
     switch (buttons) {
     case Msg_Buttons::Yes_No:
         return Msg_Result::No;
+    case Msg_Buttons::Ok_Cancel:
     case Msg_Buttons::Yes_No_Cancel:
     case Msg_Buttons::Retry_Cancel:
         return Msg_Result::Cancel;
     case Msg_Buttons::Ok:
-    case Msg_Buttons::Ok_Cancel:
         break;
     }
     return Msg_Result::Ok;

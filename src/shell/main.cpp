@@ -1,4 +1,4 @@
-#include "shell/widget_services.h"
+#include "forms/widget_services.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,0 +1,12 @@
+#pragma once
+
+// Font texts as the forms give them: "Segoe UI,8,0" (face, point size, style) or the long form
+// "MS Sans Serif,-19,0,0,0,700,..." (face, height, width, escapement, orientation, weight, ...),
+// where a negative height is a character height in pixels. The face is always the platform's
+// user-interface face, so only size and weight count.
+
+#include <QFont>
+#include <QString>
+
+// The default font for a text that cannot be read.
+QFont Font_From_Text(const QString& text);

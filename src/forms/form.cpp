@@ -1,0 +1,122 @@
+#include "forms/form.h"
+
+#include "forms/form_help.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+
+namespace {
+// The tables give the outer size on the original platform: caption and borders take this much.
+constexpr QSize Frame_Allowance(16, 39);
+
+constexpr int Command_Ok = 1;
+constexpr int Command_Cancel = 2;
+
+QList<QPointer<Form>>& Open_Forms() {
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+Qt::WindowFlags Window_Flags(Window_Styles style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & Window_Style::Close_Box)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & Window_Style::Minimize_Box)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & Window_Style::Maximize_Box)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+} // namespace
+
+Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(this, def) {
+    setObjectName(QStringLiteral("FORM_KORVEL_CMD_") + QString::fromLatin1(def.form) +
+                  QStringLiteral("_CLASS"));
+    setWindowFlags(Window_Flags(def.style));
+    setWindowTitle(QString::fromUtf8(def.caption));
+    const QSize client = QSize(def.place.width, def.place.height) - Frame_Allowance;
+    resize(client.expandedTo(QSize(1, 1)));
+    if (!(def.style & Window_Style::Sizable))
+        setFixedSize(size());
+    if (!(def.style & Window_Style::Centre))
+        move(def.place.x, def.place.y);
+    Set_Control_Colours(this, Colour_Default, def.background);
+    Open_Forms().append(this);
+}
+
+Form::~Form() {
+    Open_Forms().removeIf([this](const QPointer<Form>& form) { return !form || form == this; });
+}
+
+int Form::Help_Context() const {
+    return Def().help_context;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Not QDialog's handling: it would accept or reject on its own.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        core_.Press(Command_Ok);
+        break;
+    case Qt::Key_Escape:
+        core_.Press(Command_Cancel);
+        break;
+    case Qt::Key_F1:
+        Open_Form_Help(Help_Context());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (!core_.Route_Close())
+        Close_Form(this, 0);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    core_.Apply_Resize_Rules(size());
+}
+
+int Show_Form(std::unique_ptr<Form> form) {
+    if (!form)
+        return -1;
+    if (!form->closed_)
+        form->exec();
+    return form->exit_value_;
+}
+
+void Close_Form(QWidget* widget, int value) {
+    auto* form = qobject_cast<Form*>(widget);
+    if (!form || form->closed_)
+        return;
+    form->closed_ = true;
+    form->exit_value_ = value;
+    form->core_.Stop_Timers();
+    form->done(value);
+}
+
+bool Form_Exists(const QWidget* widget) {
+    if (!widget)
+        return false;
+    const auto* form = qobject_cast<const Form*>(widget->window());
+    return !form || !form->closed_;
+}
+
+void End_Program(int exit_code) {
+    const QList<QPointer<Form>> forms = Open_Forms();
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
+        Close_Form(*it, 0);
+    // Also the loops that are not forms': message boxes, file dialogs, the application's own.
+    QCoreApplication::exit(exit_code);
+}

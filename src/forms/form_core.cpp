@@ -1,0 +1,288 @@
+#include "forms/form_core.h"
+
+#include "forms/captions.h"
+#include "forms/control_factory.h"
+#include "forms/control_text.h"
+#include "forms/static_control.h"
+#include "forms/tab_strip.h"
+#include "platform/debug_output.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr std::array Captioned_Kinds{Kind::Label, Kind::Button, Kind::Check_Box, Kind::Option,
+                                     Kind::Group_Box};
+
+QString Lookup_Name(const Control_Def& def) {
+    const QString name = QString::fromLatin1(def.name);
+    return def.frame ? QString::fromLatin1(def.frame) + QLatin1Char('.') + name : name;
+}
+
+bool Takes_Caption(const Control_Def& def) {
+    return *def.name && def.caption && *def.caption && !def.style.testFlag(Style::No_Key) &&
+           std::find(Captioned_Kinds.begin(), Captioned_Kinds.end(), def.kind) !=
+               Captioned_Kinds.end();
+}
+
+// Keys the dialog manager keeps for itself: a key filter never sees them.
+bool Is_Dialog_Key(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+           key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+// The character as the platform's character message has it: Ctrl+letter is its control code
+// (Ctrl+V is 0x16), whatever text the key event carries.
+QChar Typed_Character(const QKeyEvent& event) {
+    const int key = event.key();
+    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
+    return event.text().size() == 1 ? event.text().front() : QChar();
+}
+
+void Table_Fault(const QString& what) {
+    Debug_Output(QStringLiteral("Form table: ") + what);
+    Q_ASSERT_X(false, "Form_Core", qPrintable(what));
+}
+} // namespace
+
+Form_Core::Form_Core(QWidget* host) : host_(host) {}
+
+Form_Core::~Form_Core() = default;
+
+void Form_Core::Create(std::span<const Control_Def> controls) {
+    design_size_ = host_->size();
+    for (const Control_Def& def : controls)
+        Add(def);
+    // Frames are drawn behind the controls they surround, whatever their place in the table.
+    for (const Entry& entry : entries_)
+        if (qobject_cast<QGroupBox*>(entry.widget))
+            entry.widget->lower();
+}
+
+void Form_Core::Add(const Control_Def& def) {
+    QWidget* widget = Make_Control(def, host_);
+    if (def.kind == Kind::Option) {
+        if (!option_group_ || def.style.testFlag(Style::Group))
+            option_group_ = new QButtonGroup(this);
+        option_group_->addButton(qobject_cast<QAbstractButton*>(widget));
+    }
+
+    Entry entry;
+    entry.widget = widget;
+    entry.name = def.name;
+    entry.index = def.index;
+    if (Takes_Caption(def)) {
+        entry.caption_key = QString::fromLatin1(def.key ? def.key : def.name);
+        entry.caption_section = def.kind == Kind::Button ? Buttons_Section : QString();
+    }
+    entry.rule = Parse_Resize_Rule(def.resize);
+    if (def.resize && *def.resize && !entry.rule)
+        Table_Fault(QStringLiteral("unreadable resize rule of ") + QString::fromLatin1(def.name));
+    entry.design = widget->geometry();
+    entries_.push_back(entry);
+
+    if (by_id_.contains(def.id))
+        Table_Fault(QStringLiteral("identifier used twice: ") + QString::number(def.id));
+    by_id_.insert(def.id, widget);
+    if (*def.name) {
+        const QPair<QString, int> key(Lookup_Name(def), def.index);
+        if (by_name_.contains(key))
+            Table_Fault(QStringLiteral("name used twice without a frame: ") + key.first);
+        by_name_.insert(key, widget);
+    }
+}
+
+void Form_Core::Load_Captions(const QString& section) {
+    if (!Reads_Language_File() || section.isEmpty())
+        return;
+    if (host_->isWindow())
+        host_->setWindowTitle(Read_Caption(section, QStringLiteral("Title")));
+    for (const Entry& entry : entries_)
+        if (!entry.caption_key.isEmpty())
+            Set_Control_Text(
+                entry.widget,
+                Read_Caption(entry.caption_section.isEmpty() ? section : entry.caption_section,
+                             entry.caption_key));
+}
+
+QWidget* Form_Core::Control(int id) const {
+    return by_id_.value(id);
+}
+
+QWidget* Form_Core::Control(const QString& name, int index) const {
+    return by_name_.value(QPair<QString, int>(name, index));
+}
+
+void Form_Core::Bind(const char* control, Event event, Handler handler) {
+    bool found = false;
+    for (const Entry& entry : entries_) {
+        if (qstrcmp(entry.name, control) != 0)
+            continue;
+        found = true;
+        if (event == Event::Set_Focus || event == Event::Kill_Focus) {
+            Watch& watch = watches_[entry.widget];
+            (event == Event::Set_Focus ? watch.set_focus : watch.kill_focus) = handler;
+            entry.widget->installEventFilter(this);
+        } else {
+            Connect(entry, event, handler);
+        }
+    }
+    if (!found)
+        Table_Fault(QStringLiteral("route to a missing control: ") + QString::fromLatin1(control));
+}
+
+void Form_Core::Connect(const Entry& entry, Event event, const Handler& handler) {
+    const int index = entry.index;
+    const auto call = [handler, index] { handler(index); };
+    QWidget* widget = entry.widget;
+    if (event == Event::Clicked) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, call);
+        else if (auto* label = qobject_cast<Static_Control*>(widget))
+            connect(label, &Static_Control::clicked, this, call);
+        else
+            Table_Fault(QStringLiteral("no clicks from ") + widget->objectName());
+    } else if (event == Event::Sel_Change) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            connect(combo, &QComboBox::activated, this, call);
+        else if (auto* tab = qobject_cast<Tab_Strip*>(widget))
+            connect(tab, &Tab_Strip::selected, this, call);
+        else
+            Table_Fault(QStringLiteral("no selection from ") + widget->objectName());
+    } else if (event == Event::Change) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, this, call);
+        else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
+            connect(multi, &QPlainTextEdit::textChanged, this, call);
+        else
+            Table_Fault(QStringLiteral("no text changes from ") + widget->objectName());
+    } else {
+        Table_Fault(QStringLiteral("event cannot be bound to a control: ") + widget->objectName());
+    }
+}
+
+void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
+    bool found = false;
+    for (const Entry& entry : entries_) {
+        if (qstrcmp(entry.name, control) != 0)
+            continue;
+        found = true;
+        watches_[entry.widget].key_filter = filter;
+        entry.widget->installEventFilter(this);
+    }
+    if (!found)
+        Table_Fault(QStringLiteral("key filter for a missing control: ") +
+                    QString::fromLatin1(control));
+}
+
+void Form_Core::Bind_Timer(int id, std::function<void()> handler) {
+    timer_handlers_.insert(id, std::move(handler));
+}
+
+void Form_Core::Bind_Close(std::function<void()> handler) {
+    close_handler_ = std::move(handler);
+}
+
+bool Form_Core::Route_Close() {
+    if (!close_handler_)
+        return false;
+    close_handler_();
+    return true;
+}
+
+bool Form_Core::Press(int id) {
+    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+void Form_Core::Set_Timer(int id, int milliseconds) {
+    QTimer*& timer = timers_[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] {
+            const auto handler = timer_handlers_.constFind(id);
+            if (handler != timer_handlers_.constEnd() && *handler)
+                (*handler)();
+        });
+    }
+    timer->start(milliseconds);
+}
+
+void Form_Core::Kill_Timer(int id) {
+    if (QTimer* timer = timers_.value(id))
+        timer->stop();
+}
+
+void Form_Core::Stop_Timers() {
+    for (QTimer* timer : std::as_const(timers_))
+        timer->stop();
+}
+
+void Form_Core::Apply_Resize_Rules(const QSize& size) {
+    if (!design_size_.isValid())
+        return;
+    for (const Entry& entry : entries_)
+        if (entry.rule)
+            entry.widget->setGeometry(
+                Apply_Resize_Rule(*entry.rule, entry.design, design_size_, size));
+}
+
+bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
+    const auto watch = watches_.constFind(watched);
+    if (watch == watches_.constEnd())
+        return false;
+    auto* control = qobject_cast<QWidget*>(watched);
+    const int index = Control_Index(control);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watch->set_focus)
+            watch->set_focus(index);
+        break;
+    case QEvent::FocusOut:
+        if (watch->kill_focus)
+            watch->kill_focus(index);
+        break;
+    case QEvent::KeyPress:
+        if (watch->key_filter && !resending_key_)
+            return Filter_Key(control, static_cast<QKeyEvent*>(event), watch->key_filter);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// True when the key is swallowed; a character the filter changed is typed in its place.
+bool Form_Core::Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter) {
+    if (Is_Dialog_Key(event->key()))
+        return false;
+    QChar character = Typed_Character(*event);
+    if (character.isNull())
+        return false;
+    const QChar typed = character;
+    if (filter(Control_Index(control), character))
+        return true;
+    if (character == typed)
+        return false;
+    QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), QString(character),
+                      event->isAutoRepeat());
+    resending_key_ = true;
+    QCoreApplication::sendEvent(control, &changed);
+    resending_key_ = false;
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// What every form and page has once: its controls made from the table, lookup by identifier and
+// by name, the routing of control events, timers by identifier, resize rules and the captions of
+// the language file. Form and Page hold one each (through Control_Host).
+
+#include "forms/form_def.h"
+#include "forms/resize_rule.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QButtonGroup;
+class QKeyEvent;
+class QTimer;
+
+enum class Event {
+    Clicked,    // BN_CLICKED: a button or static clicked by the user (or by click())
+    Sel_Change, // CBN_SELCHANGE, TCN_SELCHANGE: a list item or tab chosen by the user only
+    Change,     // EN_CHANGE: an edit's text changed, also by program
+    Set_Focus,  // EN_SETFOCUS
+    Kill_Focus, // EN_KILLFOCUS
+    Char,       // WM_CHAR: a key filter sees every typed character first
+    Timer,      // WM_TIMER of a timer identifier
+    Close,      // the close box, system menu or Alt+F4
+};
+
+class Form_Core : public QObject {
+public:
+    using Handler = std::function<void(int index)>;
+    using Key_Filter = std::function<bool(int index, QChar& character)>;
+
+    explicit Form_Core(QWidget* host);
+    ~Form_Core() override;
+    Form_Core(const Form_Core&) = delete;
+    Form_Core& operator=(const Form_Core&) = delete;
+
+    // The host's size at this moment is the size the table was drawn for.
+    void Create(std::span<const Control_Def> controls);
+    // Captions of the named, captioned controls and of a window's title, when the language is
+    // not German.
+    void Load_Captions(const QString& section);
+
+    QWidget* Control(int id) const;
+    // name is the control name, or frame + "." + name for a control the table puts in a frame.
+    QWidget* Control(const QString& name, int index) const;
+
+    // Every control of that name (all rows, all frames).
+    void Bind(const char* control, Event event, Handler handler);
+    void Bind_Key_Filter(const char* control, Key_Filter filter);
+    void Bind_Timer(int id, std::function<void()> handler);
+    void Bind_Close(std::function<void()> handler);
+
+    // The close route, if the form has one; false otherwise.
+    bool Route_Close();
+    // Enter and Escape: a click of the button with that identifier; false when there is none.
+    bool Press(int id);
+
+    void Set_Timer(int id, int milliseconds);
+    void Kill_Timer(int id);
+    void Stop_Timers();
+
+    void Apply_Resize_Rules(const QSize& size);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QWidget* widget = nullptr;
+        QByteArray name; // copied: a table made at run time may be gone after Build
+        int index = 0;
+        QString caption_section; // empty: no caption from the language file
+        QString caption_key;
+        std::optional<Resize_Rule> rule;
+        QRect design;
+    };
+    struct Watch {
+        Handler set_focus;
+        Handler kill_focus;
+        Key_Filter key_filter;
+    };
+
+    void Add(const Control_Def& def);
+    void Connect(const Entry& entry, Event event, const Handler& handler);
+    bool Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter);
+
+    QWidget* host_;
+    QSize design_size_;
+    std::vector<Entry> entries_;
+    QHash<int, QWidget*> by_id_;
+    QHash<QPair<QString, int>, QWidget*> by_name_;
+    QButtonGroup* option_group_ = nullptr;
+    QHash<QObject*, Watch> watches_;
+    QHash<int, QTimer*> timers_;
+    QHash<int, std::function<void()>> timer_handlers_;
+    std::function<void()> close_handler_;
+    bool resending_key_ = false;
+};

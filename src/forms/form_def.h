@@ -1,0 +1,101 @@
+#pragma once
+
+// The tables a form is written in: one Form_Def for the window, one Control_Def row per control.
+// Positions and sizes are 96-dpi pixels, which Qt's device-independent pixels already are.
+
+#include "forms/colour.h"
+
+#include <QFlags>
+
+class QWidget;
+
+enum class Kind {
+    Label,        // static text; reports clicks
+    Picture,      // static picture; reports clicks, the form sets its pixmap
+    Button,       // push button, never a default button
+    Check_Box,    // automatic check box
+    Option,       // automatic option button; Style::Group starts a new group
+    Group_Box,    // frame drawn behind the controls, owning none of them
+    Edit,         // single-line edit
+    Multi_Edit,   // multi-line edit; Tab moves on, Escape goes to the form
+    Combo,        // drop-down list without edit field, created without selection
+    List_Box,     // single-column list
+    List_View,    // list with columns
+    Progress_Bar, // range 0 to 100 until the form sets another
+    Tab,          // tab strip; the pages are children of the form, not of the strip
+    Date_Picker,  // date with a drop-down calendar, short date format
+    Time_Picker,  // time of day with up-down arrows
+    Ip_Address,   // IPv4 address entry
+    Custom,       // made by Control_Def::make
+};
+
+enum class Style : quint32 {
+    Hidden = 0x1,
+    Disabled = 0x2,
+    No_Tab_Stop = 0x4,
+    Centre = 0x8,             // text centred
+    Right = 0x10,             // text right-aligned
+    Border = 0x20,            // plain frame around a label
+    Sunken = 0x40,            // sunken frame around a label
+    Digits_Only = 0x80,       // edit: typing takes digits only
+    Upper_Case = 0x100,       // edit: typed letters become capitals
+    Read_Only = 0x200,        // edit
+    Select_All = 0x400,       // edit: the whole text is selected when it gets the focus
+    Word_Wrap = 0x800,        // label
+    Group = 0x1000,           // option: starts a group of options
+    No_Key = 0x2000,          // the caption is never read from the language file
+    Password = 0x4000,        // edit
+    Horizontal_Only = 0x8000, // multi-line edit: no line wrap, horizontal scrolling
+};
+Q_DECLARE_FLAGS(Styles, Style)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Styles)
+
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The face of a font text is the platform's user-interface face; size and weight count.
+inline constexpr const char* Default_Font = "Segoe UI,8,0";
+
+struct Control_Def {
+    int id = 0;            // unique in the form; creation order is the Tab order
+    const char* name = ""; // control name = language key; rows of an array share it
+    Kind kind = Kind::Label;
+    const char* caption = ""; // the built-in German caption
+    Geometry place = {};
+    Styles style = {};
+    int index = 0;               // row in a control array, 0 for a single control
+    int max_chars = 0;           // typing limit of an edit, 0 = none; text set by program is kept
+    const char* frame = nullptr; // where the form repeats a name: the frame's name, looked up as
+                                 // frame + "." + name
+    const char* key = nullptr;   // language key when it is not the name
+    const char* font = Default_Font;
+    Colour text_colour = Colour_Default;
+    Colour back_colour = Colour_Default;
+    const char* resize = nullptr; // "FL,FT,FR,FB": the parent edge each edge keeps its distance to
+    QWidget* (*make)(QWidget* parent) = nullptr; // Kind::Custom only
+};
+
+enum class Window_Style : quint32 {
+    Close_Box = 0x1, // system menu with its close box
+    Sizable = 0x2,   // sizing border
+    Minimize_Box = 0x4,
+    Maximize_Box = 0x8,
+    Centre = 0x10, // centred over the owner instead of placed at x, y
+};
+Q_DECLARE_FLAGS(Window_Styles, Window_Style)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Window_Styles)
+
+struct Form_Def {
+    const char* form = "";    // DXCLOCK: window class name and language section
+    const char* caption = ""; // built-in German caption, language key "Title"
+    Geometry place = {};      // forms: screen position and outer size; pages: place in the host
+    Window_Styles style = Window_Style::Close_Box;
+    int help_context = 0;          // 0: F1 opens no help
+    const char* section = nullptr; // language section when it is not the form name; "" for a
+                                   // form without one, which shows its German texts always
+    Colour background = Colour_Default;
+};

@@ -1,0 +1,124 @@
+#include "forms/widget_services.h"
+
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+struct Result_Button {
+    Msg_Result result;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array Result_Buttons{
+    Result_Button{Msg_Result::Ok, QMessageBox::Ok},
+    Result_Button{Msg_Result::Cancel, QMessageBox::Cancel},
+    Result_Button{Msg_Result::Retry, QMessageBox::Retry},
+    Result_Button{Msg_Result::Yes, QMessageBox::Yes},
+    Result_Button{Msg_Result::No, QMessageBox::No},
+};
+
+struct Button_Set {
+    Msg_Buttons buttons;
+    QMessageBox::StandardButtons standard;
+};
+
+const std::array Button_Sets{
+    Button_Set{Msg_Buttons::Ok, QMessageBox::Ok},
+    Button_Set{Msg_Buttons::Ok_Cancel, QMessageBox::Ok | QMessageBox::Cancel},
+    Button_Set{Msg_Buttons::Yes_No, QMessageBox::Yes | QMessageBox::No},
+    Button_Set{Msg_Buttons::Yes_No_Cancel,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    Button_Set{Msg_Buttons::Retry_Cancel, QMessageBox::Retry | QMessageBox::Cancel},
+};
+
+struct Icon_Entry {
+    Msg_Icon icon;
+    QMessageBox::Icon standard;
+};
+
+constexpr std::array Icons{
+    Icon_Entry{Msg_Icon::None, QMessageBox::NoIcon},
+    Icon_Entry{Msg_Icon::Information, QMessageBox::Information},
+    Icon_Entry{Msg_Icon::Warning, QMessageBox::Warning},
+    Icon_Entry{Msg_Icon::Error, QMessageBox::Critical},
+    Icon_Entry{Msg_Icon::Question, QMessageBox::Question},
+};
+
+// The caption the platform gives a box without one of its own.
+const QString Default_Caption = QStringLiteral("Fehler");
+
+QMessageBox::StandardButton To_Standard(Msg_Result result) {
+    for (const auto& entry : Result_Buttons)
+        if (entry.result == result)
+            return entry.button;
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButtons Standard_Buttons(Msg_Buttons buttons) {
+    for (const auto& entry : Button_Sets)
+        if (entry.buttons == buttons)
+            return entry.standard;
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon Standard_Icon(Msg_Icon icon) {
+    for (const auto& entry : Icons)
+        if (entry.icon == icon)
+            return entry.standard;
+    return QMessageBox::NoIcon;
+}
+
+Msg_Result Show_Box(const Msg_Box_Request& request) {
+    QMessageBox box(Standard_Icon(request.icon),
+                    request.caption.isEmpty() ? Default_Caption : request.caption,
+                    QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    Standard_Buttons(request.buttons), request.owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setDefaultButton(To_Standard(request.default_button));
+    const int answer = box.exec();
+    for (const auto& entry : Result_Buttons)
+        if (entry.button == answer)
+            return entry.result;
+    // Closed without an answer, as when the program ends under it.
+    return request.default_button;
+}
+
+QString Choose_File(const File_Dialog_Request& request) {
+    QFileDialog dialog(request.owner, request.title, request.folder);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.default_suffix);
+    if (!request.file_name.isEmpty())
+        dialog.selectFile(request.file_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Open_Help(const QString& help_file, int context) {
+    Q_UNUSED(context); // the desktop's handler opens the file itself, not a topic
+    if (QFileInfo::exists(help_file))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(help_file));
+}
+
+void Pump() {
+    QApplication::processEvents();
+}
+} // namespace
+
+void Install_Widget_Services() {
+    Set_Msg_Box_Service(Show_Box);
+    Set_Pump_Service(Pump);
+    Set_File_Dialog_Service(Choose_File);
+    Set_Help_Service(Open_Help);
+}

@@ -1,0 +1,251 @@
+// What the user does to a form: dialog keys, the close box, choices and typing, against what the
+// program does to the same controls.
+#include "fixture_forms.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+void Show(QWidget& form) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void Type_Into(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+} // namespace
+
+class Tst_Form_Input : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialog_keys_data() {
+        QTest::addColumn<bool>("commands");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("ok_enabled");
+        QTest::addColumn<int>("ok");
+        QTest::addColumn<int>("cancel");
+
+        const QString edit = QStringLiteral("txtName");
+        const QString cancel = QStringLiteral("cmdCancel");
+        QTest::newRow("no id 1: Return") << false << int(Qt::Key_Return) << edit << true << 0 << 0;
+        QTest::newRow("no id 2: Escape") << false << int(Qt::Key_Escape) << edit << true << 0 << 0;
+        QTest::newRow("Return presses id 1")
+            << true << int(Qt::Key_Return) << edit << true << 1 << 0;
+        QTest::newRow("keypad Enter presses id 1")
+            << true << int(Qt::Key_Enter) << edit << true << 1 << 0;
+        QTest::newRow("Escape presses id 2")
+            << true << int(Qt::Key_Escape) << edit << true << 0 << 1;
+        QTest::newRow("Return on the focused id 2 is still id 1")
+            << true << int(Qt::Key_Return) << cancel << true << 1 << 0;
+        QTest::newRow("disabled id 1 is not pressed")
+            << true << int(Qt::Key_Return) << edit << false << 0 << 0;
+    }
+
+    void dialog_keys() {
+        QFETCH(bool, commands);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(bool, ok_enabled);
+        Command_Form form(commands ? Command_Form::Ids::Commands : Command_Form::Ids::Plain,
+                          Command_Form::Close_Box::Default);
+        form.Control(QStringLiteral("cmdOK"))->setEnabled(ok_enabled);
+        Show(form);
+        QWidget* target = form.Control(focus);
+        target->setFocus();
+
+        QTest::keyClick(target, static_cast<Qt::Key>(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QTEST(form.ok, "ok");
+        QTEST(form.cancel, "cancel");
+        QVERIFY2(form.isVisible(), "the dialog's own Enter or Escape handling closed the form");
+        QVERIFY(Form_Exists(&form));
+    }
+
+    void close_box_data() {
+        QTest::addColumn<bool>("routed");
+        QTest::newRow("routed to the form's handler") << true;
+        QTest::newRow("without a route it closes") << false;
+    }
+
+    void close_box() {
+        QFETCH(bool, routed);
+        Command_Form form(Command_Form::Ids::Commands, routed ? Command_Form::Close_Box::Routed
+                                                              : Command_Form::Close_Box::Default);
+        Show(form);
+
+        form.close(); // what the close box, the system menu and Alt+F4 send
+
+        QCOMPARE(form.close_route, routed ? 1 : 0);
+        QCOMPARE(form.ok + form.cancel, 0); // no button handler runs for the close box
+        QCOMPARE(form.isVisible(), routed);
+        QCOMPARE(Form_Exists(&form), routed);
+    }
+
+    void combo_choice_by_user_only() {
+        Events_Form form;
+        Show(form);
+        auto* combo = form.Control<QComboBox>(QStringLiteral("cbKind"));
+        QCOMPARE(combo->currentIndex(), -1);
+
+        combo->setCurrentIndex(1);
+        Add_Combo_Item(combo, QStringLiteral("Virtuell"));
+        QCOMPARE(combo->currentIndex(), 1);
+        QVERIFY2(form.selections.isEmpty(), "a selection by program raised CBN_SELCHANGE");
+
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(form.selections, QList<int>{2});
+    }
+
+    void tab_choice_by_user_only() {
+        Events_Form form;
+        auto* tab = form.Control<QTabBar>(QStringLiteral("Tab"));
+        for (const char* text : {"Allgemein", "Kommunikation", "Messkanäle"})
+            tab->addTab(QString::fromUtf8(text));
+        Show(form);
+
+        tab->setCurrentIndex(2);
+        QVERIFY2(form.tabs.isEmpty(), "a tab chosen by program raised TCN_SELCHANGE");
+
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
+        QCOMPARE(form.tabs, QList<int>{1});
+    }
+
+    void clicks_by_user_carry_the_row() {
+        Events_Form form;
+        Show(form);
+        auto* active = form.Control<QCheckBox>(QStringLiteral("chkActive"));
+
+        active->setChecked(true);
+        QCOMPARE(form.active_clicks, 0);
+        QTest::mouseClick(active, Qt::LeftButton);
+        QCOMPARE(form.active_clicks, 1);
+        QVERIFY(!active->isChecked());
+
+        QTest::mouseClick(form.Control(QStringLiteral("chkRow"), 2), Qt::LeftButton);
+        QTest::mouseClick(form.Control(QStringLiteral("chkRow"), 0), Qt::LeftButton);
+        QCOMPARE(form.rows, (QList<int>{2, 0}));
+    }
+
+    void text_change_also_by_program() {
+        Events_Form form;
+        Show(form);
+        auto* name = form.Control<QLineEdit>(QStringLiteral("txtName"));
+
+        name->setText(QStringLiteral("Station"));
+        QCOMPARE(form.name_changes, 1);
+        Type_Into(name, QStringLiteral("ab"));
+        QCOMPARE(form.name_changes, 3);
+    }
+
+    void typing_limit_keeps_text_set_by_program() {
+        Events_Form form;
+        Show(form);
+        auto* edit = form.Control<QLineEdit>(QStringLiteral("txtShort"));
+        const QString forty = QStringLiteral("0123456789").repeated(4);
+
+        edit->setText(forty);
+        QCOMPARE(edit->text(), forty);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("xy"));
+        QCOMPARE(edit->text(), forty);
+
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), forty.left(39)); // deleting is never held back
+
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnopqrst"));
+
+        edit->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    }
+
+    void select_all_on_focus() {
+        Events_Form form;
+        Show(form);
+        auto* selecting = form.Control<QLineEdit>(QStringLiteral("txtShort"));
+        auto* plain = form.Control<QLineEdit>(QStringLiteral("txtName"));
+        selecting->setText(QStringLiteral("Wind"));
+        plain->setText(QStringLiteral("Regen"));
+
+        selecting->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(selecting->selectedText(), QStringLiteral("Wind"));
+        plain->setFocus(Qt::TabFocusReason);
+        QVERIFY2(!plain->hasSelectedText(), "an edit without the style selected its text");
+    }
+
+    void digits_only_and_capitals() {
+        Events_Form form;
+        Show(form);
+
+        auto* digits = form.Control<QLineEdit>(QStringLiteral("txtDigits"));
+        Type_Into(digits, QStringLiteral("1a2-b3.456789"));
+        QCOMPARE(digits->text(), QStringLiteral("12345"));
+        digits->setText(QStringLiteral("x9"));
+        QCOMPARE(digits->text(), QStringLiteral("x9")); // the program may set anything
+
+        auto* unit = form.Control<QLineEdit>(QStringLiteral("txtUnit"));
+        Type_Into(unit, QStringLiteral("m/s"));
+        QCOMPARE(unit->text(), QStringLiteral("M/S"));
+    }
+
+    void key_filter_swallows_and_changes_characters() {
+        Events_Form form;
+        Show(form);
+        auto* unit = form.Control<QLineEdit>(QStringLiteral("txtUnit"));
+
+        Type_Into(unit, QStringLiteral("a,\"b"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(unit, Qt::Key_Backspace);
+
+        QCOMPARE(form.filtered, QStringLiteral("a,\"b\x16\b"));
+        QCOMPARE(unit->text(), QStringLiteral("A."));
+        unit->setText(QStringLiteral("\"1,5\""));
+        QCOMPARE(unit->text(), QStringLiteral("\"1,5\"")); // filters see typing only
+    }
+
+    void ip_address_gives_back_its_text_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"192.168.1.10", "10.0.0.1", "255.255.255.255", "", "1.2.3",
+                                 "192.168.001.010", "abc", " 10.0.0.1 "})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    void ip_address_gives_back_its_text() {
+        QFETCH(QString, text);
+        Events_Form form;
+        auto* address = form.Control<QLineEdit>(QStringLiteral("ipAdresse"));
+        address->setText(text);
+        QCOMPARE(address->text(), text);
+    }
+
+    void ip_address_typing_holds_to_an_address() {
+        Events_Form form;
+        Show(form);
+        auto* address = form.Control<QLineEdit>(QStringLiteral("ipAdresse"));
+
+        Type_Into(address, QStringLiteral("192.168.1.10"));
+        QCOMPARE(address->text(), QStringLiteral("192.168.1.10"));
+
+        address->clear();
+        QTest::keyClicks(address, QStringLiteral("256.1x.2.3.4.5"));
+        QCOMPARE(address->text(), QStringLiteral("25.1.2.34"));
+    }
+};
+
+QTEST_MAIN(Tst_Form_Input)
+#include "tst_form_input.moc"

@@ -1,0 +1,149 @@
+// The services as the widgets give them: the real message box, a question answered through the
+// test hook, and the message pump.
+#include "forms/form.h"
+#include "forms/widget_services.h"
+#include "platform/services.h"
+#include "support/service_hooks.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// Asks before it erases, with Yes as the default.
+class Erase_Form : public Form {
+public:
+    Erase_Form() : Form(nullptr, Window) { Build(this, Controls, Routes); }
+
+    Msg_Result answer = Msg_Result::Ok;
+
+private:
+    void FIXERASE_CMDERASE_BN_CLICKED() {
+        answer = Msg_Box({QStringLiteral("Wollen Sie den Sensor löschen?\r\n"), Msg_Caption,
+                          Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::Yes, this});
+    }
+
+    static constexpr Form_Def Window{"FIXERASE", "Sensor", {0, 0, 216, 139}};
+    static constexpr Control_Def Controls[] = {
+        {1000, "cmdErase", Kind::Button, "Löschen", {8, 8, 80, 24}},
+    };
+    static constexpr Route<Erase_Form> Routes[] = {
+        {"cmdErase", Event::Clicked, &Erase_Form::FIXERASE_CMDERASE_BN_CLICKED},
+    };
+};
+
+struct Seen_Box {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    bool on_top = false;
+};
+} // namespace
+
+class Tst_Widget_Services : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Install_Widget_Services(); }
+
+    void message_box_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("default_button");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("standard_buttons");
+        QTest::addColumn<int>("standard_default");
+        QTest::addColumn<int>("standard_icon");
+
+        const QString own = Msg_Caption;
+        QTest::newRow("question, No default")
+            << int(Msg_Buttons::Yes_No) << int(Msg_Result::No) << int(Msg_Icon::Question) << own
+            << own << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+            << int(QMessageBox::Question);
+        QTest::newRow("question, Yes default")
+            << int(Msg_Buttons::Yes_No) << int(Msg_Result::Yes) << int(Msg_Icon::Question) << own
+            << own << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+            << int(QMessageBox::Question);
+        QTest::newRow("OK and Cancel, Cancel default")
+            << int(Msg_Buttons::Ok_Cancel) << int(Msg_Result::Cancel) << int(Msg_Icon::Warning)
+            << own << own << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Cancel)
+            << int(QMessageBox::Warning);
+        QTest::newRow("error, OK only")
+            << int(Msg_Buttons::Ok) << int(Msg_Result::Ok) << int(Msg_Icon::Error) << own << own
+            << int(QMessageBox::Ok) << int(QMessageBox::Ok) << int(QMessageBox::Critical);
+        QTest::newRow("no caption of its own")
+            << int(Msg_Buttons::Ok) << int(Msg_Result::Ok) << int(Msg_Icon::None) << QString()
+            << QStringLiteral("Fehler") << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+            << int(QMessageBox::NoIcon);
+        QTest::newRow("information")
+            << int(Msg_Buttons::Ok) << int(Msg_Result::Ok) << int(Msg_Icon::Information) << own
+            << own << int(QMessageBox::Ok) << int(QMessageBox::Ok) << int(QMessageBox::Information);
+    }
+
+    void message_box() {
+        QFETCH(int, buttons);
+        QFETCH(int, default_button);
+        QFETCH(int, icon);
+        QFETCH(QString, caption);
+        Seen_Box seen;
+        QTimer::singleShot(0, this, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = {box->windowTitle(),
+                    box->text(),
+                    box->icon(),
+                    box->standardButtons(),
+                    box->standardButton(box->defaultButton()),
+                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+
+        const Msg_Result answer = Msg_Box(
+            {QStringLiteral("Zeile 1\r\nZeile 2\r\n"), caption, static_cast<Msg_Buttons>(buttons),
+             static_cast<Msg_Icon>(icon), static_cast<Msg_Result>(default_button)});
+
+        QTEST(seen.title, "title");
+        QCOMPARE(seen.text, QStringLiteral("Zeile 1\nZeile 2\n"));
+        QTEST(int(seen.icon), "standard_icon");
+        QTEST(int(seen.buttons), "standard_buttons");
+        QTEST(int(seen.default_button), "standard_default");
+        QVERIFY(seen.on_top);
+        QCOMPARE(int(answer), default_button); // Enter takes the default
+    }
+
+    void question_answered_through_hook() {
+        Msg_Box_Hook hook;
+        hook.answers.enqueue(Msg_Result::No);
+        Erase_Form form;
+        form.show();
+
+        QTest::mouseClick(form.Control(QStringLiteral("cmdErase")), Qt::LeftButton);
+
+        QCOMPARE(form.answer, Msg_Result::No);
+        QCOMPARE(hook.boxes.size(), 1);
+        const Msg_Box_Request& box = hook.boxes.constFirst();
+        QCOMPARE(box.text, QStringLiteral("Wollen Sie den Sensor löschen?\r\n"));
+        QCOMPARE(box.caption, QStringLiteral("KORVEL_Cmd"));
+        QCOMPARE(box.buttons, Msg_Buttons::Yes_No);
+        QCOMPARE(box.icon, Msg_Icon::Question);
+        QCOMPARE(box.default_button, Msg_Result::Yes);
+        QCOMPARE(box.owner, &form);
+    }
+
+    void pump_dispatches_what_is_pending() {
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            this, [&ran] { ran = true; }, Qt::QueuedConnection);
+        QVERIFY(!ran);
+        Pump_Messages();
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(Tst_Widget_Services)
+#include "tst_widget_services.moc"
