@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+ModemRecord Current_Modem{};
+
 void Init_Modem(ModemRecord& modem) {
     Put_Text(modem.Modemname, QString());
     Put_Text(modem.Anwahlbefehl, QStringLiteral("ATDT"));

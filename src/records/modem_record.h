@@ -34,3 +34,6 @@ void Init_Modem(ModemRecord& modem);
 
 // "GSM" in capitals anywhere in the 40 characters of the name.
 bool Is_GSM_Modem(const ModemRecord& modem);
+
+// The modem chosen for the workplace.
+extern ModemRecord Current_Modem;

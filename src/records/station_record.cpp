@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+StationRecord Current_Station{};
+
 namespace {
 
 // The first port whose name holds "KORVEL", else COM1.

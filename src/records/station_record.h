@@ -264,3 +264,6 @@ void Init_Station(StationRecord& station);
 // Carries the PC's way of reaching a station (port, line, modem, TCP host and ports) from source
 // into target; every other byte of target stays.
 void Copy_Station_Comm(const StationRecord& source, StationRecord& target);
+
+// The station chosen for the workplace; windows edit copies and write them back.
+extern StationRecord Current_Station;

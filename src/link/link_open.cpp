@@ -1,0 +1,57 @@
+#include "link/link_open.h"
+
+#include "link/link_codes.h"
+#include "link/link_record.h"
+#include "link/tcp_connections.h"
+#include "platform/comport/comport.h"
+#include "platform/cp1252.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int Port_Buffer_Size = 16384;
+constexpr int Write_TimeOut_MSec = 5000;
+
+qint32 Open_Serial(KVKommunikationsStruktur& link) {
+    const int handle = ComOpen(QStringLiteral("COM"), link.ComPort, link.Baud, link.DataBits,
+                               link.LineCode2, link.LineCode1, Port_Buffer_Size, Port_Buffer_Size);
+    const bool ok = handle >= 0 && ComSetFlow(handle, link.Handshake == 0 ? 2 : 0) == 1 &&
+                    ComSetDTR(handle) >= 0 && ComSetWriteTimeout(handle, Write_TimeOut_MSec) == 1;
+    if (!ok) {
+        ComClose(handle);
+        return 0;
+    }
+    link.Handle = handle;
+    return handle;
+}
+
+qint32 Open_Tcp(KVKommunikationsStruktur& link) {
+    const QString host = From_Cp1252(Trim_Blanks(link.Host));
+    const qint64 port = link.TcpPort;
+    if (port < 0 || port > 0xFFFF)
+        return Link_Tcp_Open_Failed;
+    Link_Error error;
+    const qint64 timeout_ms = qint64(Tcp_Connection_TimeOut(link)) * 1000;
+    const qint32 number = Tcp_Open(host, static_cast<quint16>(port),
+                                   static_cast<qint32>(qMin<qint64>(timeout_ms, INT_MAX)), error);
+    if (number == 0)
+        return Link_Tcp_Open_Failed;
+    link.Handle = number;
+    return 0;
+}
+
+} // namespace
+
+qint32 OpenComPort(KVKommunikationsStruktur& link) {
+    return link.ComPort > 0 ? Open_Serial(link) : Open_Tcp(link);
+}
+
+void CloseComPort(KVKommunikationsStruktur& link) {
+    if (link.ComPort > 0) {
+        ComClearDTR(link.Handle);
+        ComClose(link.Handle);
+    } else {
+        Tcp_Close(link.Handle);
+    }
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+// Small fixtures of the link tests: link records, a faster clock, the dialling-status hook and a
+// fake port whose writes can fall short.
+
+#include "link/link_record.h"
+#include "link/modem_window.h"
+#include "platform/comport/com_device.h"
+#include "platform/cp1252.h"
+#include "platform/program_state.h"
+#include "platform/timeouts.h"
+#include "support/fake_com_port.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+// Sets an environment variable for the scope and restores the old value.
+class Env_Var {
+public:
+    Env_Var(const char* name, const QString& value)
+        : name(name), had(qEnvironmentVariableIsSet(name)), old(qgetenv(name)) {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~Env_Var() {
+        if (had)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+    Env_Var(const Env_Var&) = delete;
+    Env_Var& operator=(const Env_Var&) = delete;
+
+private:
+    const char* name;
+    bool had;
+    QByteArray old;
+};
+
+// A closed link record with only the fields the tests name.
+inline KVKommunikationsStruktur Serial_Link(int port, int timeout = 1) {
+    KVKommunikationsStruktur link;
+    std::memset(&link, 0, sizeof link);
+    link.ComPort = port;
+    link.Baud = 9600;
+    link.DataBits = 8;
+    link.LineCode1 = 1;
+    link.LineCode2 = 1;
+    link.TimeOut = timeout;
+    link.Address = 1;
+    for (auto& text : link.InitString)
+        Put_Text(text, QString());
+    Put_Text(link.DialCommand, QString());
+    Put_Text(link.Phone, QString());
+    Put_Text(link.Host, QString());
+    return link;
+}
+
+inline KVKommunikationsStruktur Tcp_Link(quint16 tcp_port, int timeout = 1) {
+    KVKommunikationsStruktur link = Serial_Link(0, timeout);
+    Put_Text(link.Host, QStringLiteral(" 127.0.0.1 "));
+    link.TcpPort = tcp_port;
+    return link;
+}
+
+// The platform tick count runs factor times as fast while this lives, so that prescribed waits
+// (time-outs, the reconnect pause, the dialling's fixed waits) pass quickly.
+class Fast_Clock {
+public:
+    explicit Fast_Clock(int factor) {
+        real.start();
+        const qint64 base = Tick_Count();
+        Set_Tick_Source(
+            [this, base, factor] { return static_cast<quint32>(base + real.elapsed() * factor); });
+    }
+    ~Fast_Clock() { Set_Tick_Source({}); }
+    Fast_Clock(const Fast_Clock&) = delete;
+    Fast_Clock& operator=(const Fast_Clock&) = delete;
+
+private:
+    QElapsedTimer real;
+};
+
+// Sets Abort_Flag for the scope and clears it after.
+class Abort_Set {
+public:
+    Abort_Set() { Abort_Flag = 1; }
+    ~Abort_Set() { Abort_Flag = 0; }
+    Abort_Set(const Abort_Set&) = delete;
+    Abort_Set& operator=(const Abort_Set&) = delete;
+};
+
+// Records what the dialling shows; on_status may act on a text (press Stop, say).
+class Modem_Window_Hook {
+public:
+    Modem_Window_Hook() {
+        Set_Modem_Window_Service({[this] { ++shown; },
+                                  [this](const QString& text) {
+                                      texts.append(text);
+                                      if (on_status)
+                                          on_status(text);
+                                  },
+                                  [this] { ++closed; }});
+    }
+    ~Modem_Window_Hook() { Set_Modem_Window_Service({}); }
+    Modem_Window_Hook(const Modem_Window_Hook&) = delete;
+    Modem_Window_Hook& operator=(const Modem_Window_Hook&) = delete;
+
+    int shown = 0;
+    int closed = 0;
+    QStringList texts;
+    std::function<void(const QString&)> on_status;
+};
+
+// A fake port whose writes take at most `take` bytes a call; a negative take fails the write.
+// Setting flow or DTR can be made to fail too.
+class Stingy_Com_Port : public Fake_Com_Port {
+public:
+    int take = INT_MAX;
+    bool fail_flow = false;
+    QList<int> write_sizes; // what each write was asked to take
+
+    int write(const char* data, int count) override {
+        write_sizes.append(count);
+        if (take < 0)
+            return -1;
+        return Fake_Com_Port::write(data, qMin(count, take));
+    }
+    bool set_flow(bool on) override { return !fail_flow && Fake_Com_Port::set_flow(on); }
+};
+
+// While it lives, ComOpen of that port number opens the given fake.
+class Com_Port_Override {
+public:
+    Com_Port_Override(int number, Fake_Com_Port& fake) {
+        Set_Com_Device_Factory([number, &fake](int port) -> std::unique_ptr<Com_Device> {
+            if (port != number)
+                return nullptr;
+            return std::make_unique<Handle>(fake);
+        });
+    }
+    ~Com_Port_Override() { Set_Com_Device_Factory({}); }
+    Com_Port_Override(const Com_Port_Override&) = delete;
+    Com_Port_Override& operator=(const Com_Port_Override&) = delete;
+
+private:
+    // The com layer owns the device it opens; the fake stays with the test.
+    class Handle final : public Com_Device {
+    public:
+        explicit Handle(Fake_Com_Port& fake) : fake(fake) {}
+        bool open(const Com_Line& line) override { return fake.open(line); }
+        void close() override { fake.close(); }
+        bool set_flow(bool on) override { return fake.set_flow(on); }
+        bool set_write_timeout(int ms) override { return fake.set_write_timeout(ms); }
+        int write(const char* data, int count) override { return fake.write(data, count); }
+        int bytes_waiting() override { return fake.bytes_waiting(); }
+        int read(char* data, int count) override { return fake.read(data, count); }
+        bool set_dtr(bool on) override { return fake.set_dtr(on); }
+        bool cts() override { return fake.cts(); }
+        bool dcd() override { return fake.dcd(); }
+
+    private:
+        Fake_Com_Port& fake;
+    };
+};

@@ -1,0 +1,8 @@
+#include "say.h"
+
+#include <cstdio>
+
+void Say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
