@@ -28,6 +28,8 @@ Qt::WindowFlags Window_Flags(Window_Styles style) {
         flags |= Qt::WindowMinimizeButtonHint;
     if (style & Window_Style::Maximize_Box)
         flags |= Qt::WindowMaximizeButtonHint;
+    if (style & Window_Style::Topmost)
+        flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
 } // namespace

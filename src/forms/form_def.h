@@ -84,7 +84,8 @@ enum class Window_Style : quint32 {
     Sizable = 0x2,   // sizing border
     Minimize_Box = 0x4,
     Maximize_Box = 0x8,
-    Centre = 0x10, // centred over the owner instead of placed at x, y
+    Centre = 0x10,  // centred over the owner instead of placed at x, y
+    Topmost = 0x20, // stays above every other window
 };
 Q_DECLARE_FLAGS(Window_Styles, Window_Style)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Window_Styles)

@@ -1,4 +1,5 @@
 #include "forms/widget_services.h"
+#include "maintenance/frmmodem.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Install_Widget_Services();
+    Install_FRMMODEM();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("KORVEL_Cmd"));
     window.resize(800, 600);

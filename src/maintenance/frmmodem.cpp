@@ -1,0 +1,63 @@
+#include "maintenance/frmmodem.h"
+
+#include "forms/colour.h"
+#include "forms/control_text.h"
+#include "link/modem_window.h"
+
+QPointer<FRMMODEM> Modem_Window;
+QPointer<QWidget> lblStatus;
+
+namespace {
+constexpr Form_Def Window{"FRMMODEM",
+                          "Status   Modem Connection",
+                          {2, 2, 762, 79},
+                          Window_Style::Sizable | Window_Style::Topmost,
+                          0,
+                          "",
+                          System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {.id = 1000,
+     .name = "lblStatus",
+     .kind = Kind::Label,
+     .place = {4, 4, 744, 28},
+     .style = Style::Centre | Style::Border | Style::Sunken,
+     .font = "Tahoma,-13,0,0,0,700,0,0,0,0,3,2,1,34",
+     .text_colour = System_Window_Text,
+     .back_colour = RGB(255, 255, 202)},
+};
+
+void Close_FRMMODEM() {
+    if (!Modem_Window)
+        return;
+    Close_Form(Modem_Window, 0);
+    Modem_Window->deleteLater();
+    Modem_Window = nullptr;
+    lblStatus = nullptr;
+}
+} // namespace
+
+// Without a close box the platform cannot close it either.
+const Route<FRMMODEM> FRMMODEM::Routes[] = {{Event::Close, &FRMMODEM::Keep_Open}};
+
+FRMMODEM::FRMMODEM() : Form(nullptr, Window) {
+    Build(this, Controls, Routes);
+}
+
+void FRMMODEM_Show(QWidget* /*owner*/, qint32 /*modal*/, qint32 /*user_value*/) {
+    Close_FRMMODEM();
+    Modem_Window = new FRMMODEM;
+    lblStatus = Modem_Window->Control("lblStatus");
+    Modem_Window->show();
+}
+
+void Install_FRMMODEM() {
+    Set_Modem_Window_Service({
+        [] { FRMMODEM_Show(nullptr, 0, 0); },
+        [](const QString& text) {
+            if (lblStatus)
+                Set_Control_Text(lblStatus, text);
+        },
+        Close_FRMMODEM,
+    });
+}
