@@ -1,0 +1,32 @@
+#pragma once
+
+// A single-line edit's text with its selection, and what a plain edit does to it: the key rules
+// of the input types are written against this, so that they stay pure.
+
+#include <QString>
+
+#include <utility>
+
+struct Edit_State {
+    QString text;
+    int start = 0; // selection start, the caret when nothing is selected
+    int end = 0;
+
+    bool operator==(const Edit_State&) const = default;
+};
+
+// Positions are clamped to the text.
+Edit_State With_Caret(Edit_State state, int start, int end);
+inline Edit_State With_Caret(Edit_State state, int caret) {
+    return With_Caret(std::move(state), caret, caret);
+}
+
+// Replaces the characters from..to and puts the caret behind what was put in.
+Edit_State Replace_Range(Edit_State state, int from, int to, QStringView with);
+
+// A typed character replaces the selection.
+Edit_State Type_Standard(const Edit_State& state, QChar c);
+// Selects at..at + 1 and replaces it: at the end of the text this appends.
+Edit_State Overwrite_At(const Edit_State& state, int at, QChar c);
+Edit_State Backspace_Standard(const Edit_State& state);
+Edit_State Delete_Standard(const Edit_State& state);
