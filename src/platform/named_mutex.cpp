@@ -3,25 +3,31 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSysInfo>
 #include <QThread>
 
 #include <map>
 #include <memory>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
-#include <csignal>
+#include <sys/file.h>
 #endif
+
+// The mutex is an operating-system lock on a file in the temporary folder that each handle keeps
+// open. The system drops the lock of a process that dies, so a dead owner never blocks anyone;
+// the owner's process id, written while it holds the lock and cleared when it releases, tells
+// the next owner that the mutex was abandoned. Nothing is synced to disk: the lock lives in the
+// kernel, and a record call takes it every time.
 
 namespace {
 
 struct Mutex_Entry {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<QFile> file;
     int count = 0; // waits not yet released; > 0 while owned
 };
 
@@ -43,52 +49,56 @@ QString Lock_File_Name(const QString& name) {
     return QDir::tempPath() + QLatin1Char('/') + file + QStringLiteral(".lock");
 }
 
-// Mirrors QLockFile's own test for a stale lock, so that we know beforehand whether a
-// successful lock took over from a dead owner.
-bool Process_Runs(qint64 pid, const QString& appname) {
+enum class Try { Locked, Busy, Error };
+
 #ifdef Q_OS_WIN
-    Q_UNUSED(appname);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return runs;
-#else
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return false;
-#ifdef Q_OS_LINUX
-    // A zombie has no executable any more; a reused pid runs another program.
-    QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    if (exe.isEmpty())
-        return false;
-    if (exe.endsWith(QStringLiteral(" (deleted)")))
-        exe.chop(10);
-    if (!appname.isEmpty()) {
-        QFileInfo app(appname);
-        if (app.isSymLink())
-            app.setFile(app.symLinkTarget());
-        if (QFileInfo(exe).fileName() != app.fileName())
-            return false;
-    }
-#else
-    Q_UNUSED(appname);
-#endif
-    return true;
-#endif
+// A byte far behind the owner's id, so that the lock never stands in the way of reading it.
+OVERLAPPED Lock_Place() {
+    OVERLAPPED place{};
+    place.Offset = 0x40000000;
+    return place;
 }
 
-bool Owner_Is_Dead(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString host;
-    QString appname;
-    if (!lock.getLockInfo(&pid, &host, &appname))
-        return false;
-    if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return false;
-    if (pid == QCoreApplication::applicationPid())
-        return false;
-    return !Process_Runs(pid, appname);
+Try Try_Lock(QFile& file) {
+    const auto os = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    OVERLAPPED place = Lock_Place();
+    if (LockFileEx(os, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place))
+        return Try::Locked;
+    return GetLastError() == ERROR_LOCK_VIOLATION ? Try::Busy : Try::Error;
+}
+
+void Unlock(QFile& file) {
+    const auto os = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    OVERLAPPED place = Lock_Place();
+    UnlockFileEx(os, 0, 1, 0, &place);
+}
+#else
+Try Try_Lock(QFile& file) {
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+        return Try::Locked;
+    return errno == EWOULDBLOCK || errno == EINTR ? Try::Busy : Try::Error;
+}
+
+void Unlock(QFile& file) {
+    ::flock(file.handle(), LOCK_UN);
+}
+#endif
+
+// Called with the lock held: true when the previous owner ended without releasing.
+bool Take_Over(QFile& file) {
+    file.seek(0);
+    const bool abandoned = !file.readAll().trimmed().isEmpty();
+    file.resize(0);
+    file.seek(0);
+    file.write(QByteArray::number(QCoreApplication::applicationPid()));
+    file.flush();
+    return abandoned;
+}
+
+void Give_Up(QFile& file) {
+    file.resize(0);
+    file.flush();
+    Unlock(file);
 }
 
 } // namespace
@@ -96,14 +106,11 @@ bool Owner_Is_Dead(const QLockFile& lock) {
 Mutex_Handle Create_Named_Mutex(const QString& name) {
     if (name.isEmpty())
         return 0;
-    const QFileInfo folder(QDir::tempPath());
-    if (!folder.isDir() || !folder.isWritable())
+    auto file = std::make_unique<QFile>(Lock_File_Name(name));
+    if (!file->open(QIODevice::ReadWrite))
         return 0;
-    Mutex_Entry entry;
-    entry.lock = std::make_unique<QLockFile>(Lock_File_Name(name));
-    entry.lock->setStaleLockTime(0); // a live owner keeps the lock however long it holds it
     const Mutex_Handle handle = ++next_handle;
-    Table().emplace(handle, std::move(entry));
+    Table().emplace(handle, Mutex_Entry{std::move(file), 0});
     return handle;
 }
 
@@ -119,19 +126,20 @@ Mutex_Wait Wait_Named_Mutex(Mutex_Handle handle, int milliseconds) {
     const QDeadlineTimer deadline =
         milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(milliseconds);
     for (;;) {
-        // QLockFile removes a dead owner's file silently; look at it first.
-        const bool abandoned = Owner_Is_Dead(*entry.lock);
-        if (entry.lock->tryLock(0)) {
+        switch (Try_Lock(*entry.file)) {
+        case Try::Locked:
             entry.count = 1;
-            return abandoned ? Mutex_Wait::Abandoned : Mutex_Wait::Obtained;
-        }
-        if (entry.lock->error() != QLockFile::LockFailedError)
+            return Take_Over(*entry.file) ? Mutex_Wait::Abandoned : Mutex_Wait::Obtained;
+        case Try::Error:
             return Mutex_Wait::Failed;
+        case Try::Busy:
+            break;
+        }
         if (deadline.hasExpired())
             return Mutex_Wait::Timed_Out;
         // Short steps: a released lock is noticed soon, as with the OS's own mutex.
         const qint64 left = deadline.isForever() ? 10 : qMin<qint64>(10, deadline.remainingTime());
-        QThread::msleep(static_cast<unsigned long>(left));
+        QThread::msleep(static_cast<unsigned long>(qMax<qint64>(left, 0)));
     }
 }
 
@@ -140,7 +148,7 @@ void Release_Named_Mutex(Mutex_Handle handle) {
     if (it == Table().end() || it->second.count == 0)
         return;
     if (--it->second.count == 0)
-        it->second.lock->unlock();
+        Give_Up(*it->second.file);
 }
 
 void Close_Named_Mutex(Mutex_Handle handle) {
@@ -148,6 +156,6 @@ void Close_Named_Mutex(Mutex_Handle handle) {
     if (it == Table().end())
         return;
     if (it->second.count > 0)
-        it->second.lock->unlock();
+        Give_Up(*it->second.file);
     Table().erase(it);
 }
