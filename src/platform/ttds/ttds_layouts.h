@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The data files the record manager knows: each is one table, keyed on the record's first
+// key_width bytes.
+struct Ttds_Layout {
+    const char* file_name; // bare, as the program names it; matched without regard to case
+    const char* table;
+    int key_width;
+};
+
+// nullptr for a name that is no data file; a path counts by its last part.
+const Ttds_Layout* Ttds_Layout_For(const QString& file_name);

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the record manager keeps between calls: the server connections and the open files with
+// their current record and prepared statements. Internal to the ttds_* calls.
+
+#include "platform/ttds/ttds_status.h"
+
+#include <QByteArray>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+
+enum class Ttds_Statement {
+    Get_Equal,
+    Get_Greater,
+    Get_Equal_Or_Greater,
+    Get_Less,
+    Get_Equal_Or_Less,
+    Get_First,
+    Get_Last,
+    Insert,
+    Update,
+    Delete,
+    Browse_First,
+    Browse_Next,
+    Count
+};
+
+struct Ttds_Server {
+    QString database; // Qt connection name
+    bool lost = false;
+};
+
+struct Ttds_File {
+    qint32 connection = 0; // 0 = local
+    Ttds_Backend backend = Ttds_Backend::Local;
+    QString database; // Qt connection name: the file's own when local, else the server's
+    QString table;
+    int key_width = 0;
+    std::optional<QByteArray> position; // key of the current record
+    qint32 result = 0;                  // of the last read
+    bool browse_ready = false;
+    QByteArray browse_last; // last key a browse gave
+    std::array<std::unique_ptr<QSqlQuery>, static_cast<int>(Ttds_Statement::Count)> statements;
+};
+
+std::map<qint32, Ttds_Server>& Ttds_Servers();
+std::map<qint32, std::unique_ptr<Ttds_File>>& Ttds_Files();
+
+// A new Qt connection name of the record manager.
+QString Ttds_Database_Name();
+
+// The open file of the handle, or nullptr.
+Ttds_File* Ttds_Find_File(qint32 handle);
+// False once its server connection is lost.
+bool Ttds_Connected(const Ttds_File& file);
+
+// The key as the file compares it: cut or blank-padded to its width.
+QByteArray Ttds_Key(const Ttds_File& file, const QByteArray& key);
+
+// Runs one of the file's statements (prepared on first use) with the values bound in order.
+// On failure the status, and a lost server connection is marked lost. The query stays active
+// for reading until the caller finishes it.
+struct Ttds_Run {
+    qint32 status;
+    QSqlQuery* query;
+};
+Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
+                   std::initializer_list<QVariant> values);
+
+// The status of a failure on the file's connection, marking a lost server connection.
+qint32 Ttds_Failure(Ttds_File& file, const class QSqlError& error);
+
+// Drops the file: its statements, and its local database.
+void Ttds_Close_File(qint32 handle);

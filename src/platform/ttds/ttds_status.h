@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QSqlError;
+
+enum class Ttds_Backend { Local, Server };
+
+// The status of a failed statement or open. connection_open: whether the connection still
+// stands after the failure, which is all a broken server connection sometimes tells.
+qint32 Ttds_Status_Of(Ttds_Backend backend, const QSqlError& error, bool connection_open);
+
+// After these the connection is gone for good.
+bool Ttds_Is_Lost(qint32 status);

@@ -1,0 +1,168 @@
+// Name lists and the sensor library, read from real data files and from the test server.
+#include "platform/ttds/ttds.h"
+#include "records/record_lists.h"
+#include "records/tdf_access.h"
+
+#include "support/debug_capture.h"
+#include "tst_tdf_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename Record> Record Named(QByteArrayView name, qint32 kind = 0) {
+    Record record{};
+    std::memset(&record, ' ', sizeof record);
+    std::memcpy(&record, name.data(), static_cast<std::size_t>(name.size()));
+    if constexpr (std::is_same_v<Record, SensorRecord>)
+        record.Kanaltyp = kind;
+    return record;
+}
+
+template <typename Record>
+void Insert(void (*access)(qint32, Record&, const QByteArray&, qint32&), Record record) {
+    qint32 status = -1;
+    access(TDF_Insert, record, QByteArray(reinterpret_cast<const char*>(&record), 32), status);
+    QCOMPARE(status, 0);
+}
+
+// Entries 1 .. count.
+QStringList Listed(const QStringList& names, qint32 count) {
+    return names.mid(1, count);
+}
+
+QStringList Sensor_Names(const QList<SensorRecord>& list, qint32 count) {
+    QStringList names;
+    for (qint32 i = 1; i <= count; ++i)
+        names.append(Get_Text(list[i].Sensorname).trimmed());
+    return names;
+}
+
+} // namespace
+
+class Tst_Record_Lists : public QObject {
+    Q_OBJECT
+private slots:
+    void name_lists_data() { Backends(); }
+    void name_lists() {
+        QFETCH(bool, server);
+        Data_Store store(server);
+        OPEN_STORE(store);
+        Debug_Capture debug;
+
+        // An empty file leaves the caller's list alone.
+        const QStringList before = {"old 0", "old 1"};
+        QStringList stations = before;
+        QStringList sensors = before;
+        QStringList modems = before;
+        qint32 count = -1;
+        LoadStatArray(stations, count);
+        QCOMPARE(count, 0);
+        LoadSenArray(sensors, count);
+        QCOMPARE(count, 0);
+        LoadModemArray(modems, count);
+        QCOMPARE(count, 0);
+        QCOMPARE(stations + sensors + modems, before + before + before);
+
+        // Byte order; blanks trimmed at both ends, a NUL byte kept.
+        for (const QByteArrayView name :
+             {QByteArrayView("Zeta"), QByteArrayView("  Leading"), QByteArrayView("\xC4-Nord"),
+              QByteArrayView("Nul\0Name", 8), QByteArrayView("Alpha")})
+            Insert(TDF_Station, Named<StationRecord>(name));
+        LoadStatArray(stations, count);
+        QCOMPARE(count, 5);
+        QCOMPARE(Listed(stations, count),
+                 (QStringList{"Leading", "Alpha", QString::fromLatin1("Nul\0Name", 8), "Zeta",
+                              QString::fromLatin1("\xC4-Nord")}));
+
+        // 450 sensors: on the server three browse pages and the empty fourth.
+        QStringList expected;
+        for (int i = 0; i < 450; ++i) {
+            const QByteArray name = "Sensor " + QByteArray::number(10000 + i);
+            Insert(TDF_Sensor, Named<SensorRecord>(name));
+            expected.append(QString::fromLatin1(name));
+        }
+        LoadSenArray(sensors, count);
+        QCOMPARE(count, 450);
+        QCOMPARE(sensors.size(), 451);
+        QCOMPARE(Listed(sensors, count), expected);
+
+        // Modem names are 40 characters, in both modes read record by record.
+        const QByteArray long_name = "Modem with a name of 38 characters ...";
+        Insert(TDF_Modem, Named<ModemRecord>(long_name));
+        Insert(TDF_Modem, Named<ModemRecord>("GSM"));
+        LoadModemArray(modems, count);
+        QCOMPARE(count, 2);
+        QCOMPARE(Listed(modems, count), (QStringList{"GSM", QString::fromLatin1(long_name)}));
+        QCOMPARE(debug.lines, QStringList());
+    }
+
+    void server_browse_without_lock() {
+        Data_Store store(true);
+        OPEN_STORE(store);
+        Insert(TDF_Station, Named<StationRecord>("Alpha"));
+        Close_Named_Mutex(TTDS_Mutex);
+        Debug_Capture debug;
+        QStringList names;
+        qint32 count = -1;
+        LoadStatArray(names, count);
+        QCOMPARE(count, 0);
+        QCOMPARE(debug.lines, QStringList{"LAN ACCESS ERROR"});
+    }
+
+    void sensor_library() {
+        Data_Store store(false);
+        OPEN_STORE(store);
+        QCOMPARE(All_Sensors.size(), 2); // two zeroed rows from the start
+        QCOMPARE(All_Sensors_Count, 0);
+
+        struct Sensor {
+            QByteArrayView name;
+            qint32 kind;
+        };
+        const Sensor sensors[] = {
+            {"Analog", 0},
+            {"Digital", 1},
+            {"Status", 2},
+            {"Serial", 3},
+            {"None", 4},
+            {"Virtual", 5},
+            {"Other", 6},
+            {"", 0}, // a blank name
+            {QByteArrayView("Te\0mp", 5), 0},
+        };
+        for (const Sensor& sensor : sensors)
+            Insert(TDF_Sensor, Named<SensorRecord>(sensor.name, sensor.kind));
+        SensorRecord nul_name = Named<SensorRecord>("");
+        std::memset(nul_name.Sensorname, 0, sizeof nul_name.Sensorname);
+        Insert(TDF_Sensor, nul_name);
+        Load_All_Sensors();
+        QCOMPARE(Sensor_Names(All_Sensors, All_Sensors_Count),
+                 (QStringList{"Analog", "Digital", "None", "Other", "Serial", "Status", "Te mp",
+                              "Virtual"}));
+        QCOMPARE(Sensor_Names(Sensors_Analog, Sensors_Analog_Count),
+                 (QStringList{"Analog", "None", "Te mp"}));
+        QCOMPARE(Sensor_Names(Sensors_Digital, Sensors_Digital_Count),
+                 (QStringList{"Digital", "Status"}));
+        QCOMPARE(Sensor_Names(Sensors_Status, Sensors_Status_Count), QStringList{"Status"});
+        QCOMPARE(Sensor_Names(Sensors_SerVirt, Sensors_SerVirt_Count),
+                 (QStringList{"Serial", "Virtual"}));
+        // Whole records, the name with blanks for its NUL bytes.
+        const SensorRecord expected = Named<SensorRecord>("Te mp");
+        QCOMPARE(std::memcmp(&All_Sensors[7], &expected, sizeof expected), 0);
+
+        // A reload starts from empty lists.
+        SensorRecord found{};
+        qint32 status = -1;
+        TDF_Sensor(TDF_GetEqual, found, Key("Status"), status);
+        TDF_Sensor(TDF_Delete, found, Key("Status"), status);
+        QCOMPARE(status, 0);
+        Load_All_Sensors();
+        QCOMPARE(All_Sensors_Count, 7);
+        QCOMPARE(Sensors_Digital_Count, 1);
+        QCOMPARE(Sensors_Status_Count, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(Tst_Record_Lists)
+#include "tst_record_lists.moc"

@@ -1,0 +1,94 @@
+#pragma once
+
+// A data store as one program instance has it, for the data-store tests.
+
+#include "platform/cp1252.h"
+#include "platform/named_mutex.h"
+#include "platform/program_state.h"
+#include "records/station_record.h"
+#include "records/tdf_files.h"
+#include "records/tdf_open.h"
+
+#include "platform/tst_ttds_server.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+inline QByteArray Key(const QString& name, int width = Station_Key_Size) {
+    return To_Cp1252(name).leftJustified(width, ' ');
+}
+
+inline QString Path(const QString& file) {
+    return Data_Directory + file;
+}
+
+// The program-wide state of one program instance: the data folder (or the test server), the
+// mutex and the three files. A test's store has a folder, a mutex and a server schema of its
+// own; a child process's store uses its parent's (the schema through the inherited PGOPTIONS).
+class Data_Store {
+public:
+    explicit Data_Store(bool server) : server(server) {
+        static int made = 0;
+        if (server)
+            schema.emplace();
+        set_up(dir.path(), QStringLiteral("TTDS_Mutex_test_%1_%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(++made));
+    }
+    Data_Store(bool server, const QString& folder, const QString& mutex) : server(server) {
+        set_up(folder, mutex);
+    }
+    ~Data_Store() {
+        qint32 op = 1;
+        qint32 err = 0;
+        Open_Close_TDF(op, err);
+        Close_Named_Mutex(TTDS_Mutex);
+        TTDS_Mutex = 0;
+        Server_Mode = 0;
+        Debug_Mode = 0;
+        TTDS_Connection = 0;
+        TTDS_Quiet = 0;
+        TDF_Waits = TDF_Timing();
+    }
+    Data_Store(const Data_Store&) = delete;
+    Data_Store& operator=(const Data_Store&) = delete;
+
+    bool open() {
+        Init_TDF_Table();
+        qint32 op = 0;
+        qint32 err = -1;
+        Open_Close_TDF(op, err);
+        return err == 0 && op == 0;
+    }
+
+    const bool server;
+    std::optional<Server_Schema> schema;
+    QTemporaryDir dir;
+    QString mutex_name;
+
+private:
+    void set_up(const QString& folder, const QString& mutex) {
+        mutex_name = mutex;
+        Server_Mode = server ? 1 : 0;
+        Data_Directory = folder + QLatin1Char('/');
+        TTDS_Mutex = Create_Named_Mutex(mutex_name);
+        TTDS_Connection = 0;
+        TTDS_Quiet = 0;
+        Debug_Mode = 0;
+    }
+};
+
+#define OPEN_STORE(store)                                                                          \
+    do {                                                                                           \
+        if ((store).server)                                                                        \
+            SERVER_OR_SKIP(*(store).schema);                                                       \
+        QVERIFY((store).open());                                                                   \
+    } while (false)
+
+inline void Backends() {
+    QTest::addColumn<bool>("server");
+    QTest::newRow("local") << false;
+    QTest::newRow("server") << true;
+}
