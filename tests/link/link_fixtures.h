@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/program_state.h"
 #include "platform/timeouts.h"
+#include "support/env_var.h"
 #include "support/fake_com_port.h"
 
 #include <QElapsedTimer>
@@ -16,28 +17,6 @@
 #include <climits>
 #include <cstring>
 #include <memory>
-
-// Sets an environment variable for the scope and restores the old value.
-class Env_Var {
-public:
-    Env_Var(const char* name, const QString& value)
-        : name(name), had(qEnvironmentVariableIsSet(name)), old(qgetenv(name)) {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~Env_Var() {
-        if (had)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-    Env_Var(const Env_Var&) = delete;
-    Env_Var& operator=(const Env_Var&) = delete;
-
-private:
-    const char* name;
-    bool had;
-    QByteArray old;
-};
 
 // A closed link record with only the fields the tests name.
 inline KVKommunikationsStruktur Serial_Link(int port, int timeout = 1) {
@@ -129,39 +108,4 @@ public:
         return Fake_Com_Port::write(data, qMin(count, take));
     }
     bool set_flow(bool on) override { return !fail_flow && Fake_Com_Port::set_flow(on); }
-};
-
-// While it lives, ComOpen of that port number opens the given fake.
-class Com_Port_Override {
-public:
-    Com_Port_Override(int number, Fake_Com_Port& fake) {
-        Set_Com_Device_Factory([number, &fake](int port) -> std::unique_ptr<Com_Device> {
-            if (port != number)
-                return nullptr;
-            return std::make_unique<Handle>(fake);
-        });
-    }
-    ~Com_Port_Override() { Set_Com_Device_Factory({}); }
-    Com_Port_Override(const Com_Port_Override&) = delete;
-    Com_Port_Override& operator=(const Com_Port_Override&) = delete;
-
-private:
-    // The com layer owns the device it opens; the fake stays with the test.
-    class Handle final : public Com_Device {
-    public:
-        explicit Handle(Fake_Com_Port& fake) : fake(fake) {}
-        bool open(const Com_Line& line) override { return fake.open(line); }
-        void close() override { fake.close(); }
-        bool set_flow(bool on) override { return fake.set_flow(on); }
-        bool set_write_timeout(int ms) override { return fake.set_write_timeout(ms); }
-        int write(const char* data, int count) override { return fake.write(data, count); }
-        int bytes_waiting() override { return fake.bytes_waiting(); }
-        int read(char* data, int count) override { return fake.read(data, count); }
-        bool set_dtr(bool on) override { return fake.set_dtr(on); }
-        bool cts() override { return fake.cts(); }
-        bool dcd() override { return fake.dcd(); }
-
-    private:
-        Fake_Com_Port& fake;
-    };
 };

@@ -136,7 +136,7 @@ private slots:
 
     void serial_open_sets_up_the_line_and_close_drops_dtr() {
         Stingy_Com_Port fake;
-        Com_Port_Override installed(Fake_Port, fake);
+        Fake_Com_Ports installed(Fake_Port, fake);
         KVKommunikationsStruktur link = Serial_Link(Fake_Port);
         link.Baud = 19200;
         link.Handshake = 1;
@@ -176,7 +176,7 @@ private slots:
         Stingy_Com_Port fake;
         fake.fail_open = fail_open;
         fake.fail_flow = fail_flow;
-        Com_Port_Override installed(Fake_Port, fake);
+        Fake_Com_Ports installed(Fake_Port, fake);
         KVKommunikationsStruktur link = Serial_Link(Fake_Port);
         link.Baud = baud;
         link.Handle = 1234;

@@ -15,7 +15,7 @@ constexpr int Fake_Port = 11;
 // An open serial link to a modem without carrier, with short record times.
 struct Modem_Line {
     Stingy_Com_Port fake;
-    Com_Port_Override installed{Fake_Port, fake};
+    Fake_Com_Ports installed{Fake_Port, fake};
     KVKommunikationsStruktur link = Serial_Link(Fake_Port);
     Modem_Responder modem;
     Modem_Window_Hook window;

@@ -19,7 +19,7 @@ constexpr int Pty_Port = 203;
 // A serial link open on a fake port.
 struct Fake_Line {
     Stingy_Com_Port fake;
-    Com_Port_Override installed{Fake_Port, fake};
+    Fake_Com_Ports installed{Fake_Port, fake};
     KVKommunikationsStruktur link = Serial_Link(Fake_Port);
 
     Fake_Line() { OpenComPort(link); }

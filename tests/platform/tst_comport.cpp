@@ -1,6 +1,7 @@
 // The serial-port functions over pseudo-terminals and the fake port, and the port numbering.
 #include "platform/comport/com_port_names.h"
 #include "platform/comport/comport.h"
+#include "support/env_var.h"
 #include "support/fake_com_port.h"
 #include "support/pty_pair.h"
 
@@ -12,28 +13,6 @@
 namespace {
 
 constexpr int Pty_Port = 200;
-
-// Sets an environment variable for the scope and restores the old value.
-class Env_Var {
-public:
-    Env_Var(const char* name, const QString& value)
-        : name(name), had(qEnvironmentVariableIsSet(name)), old(qgetenv(name)) {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~Env_Var() {
-        if (had)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-    Env_Var(const Env_Var&) = delete;
-    Env_Var& operator=(const Env_Var&) = delete;
-
-private:
-    const char* name;
-    bool had;
-    QByteArray old;
-};
 
 QByteArray Env_Name(int port) {
     return QByteArrayLiteral("KORVEL_COM") + QByteArray::number(port);

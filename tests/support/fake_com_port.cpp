@@ -54,8 +54,19 @@ private:
 } // namespace
 
 Fake_Com_Ports::Fake_Com_Ports(std::initializer_list<int> ports) {
-    for (int number : ports)
-        fakes[number] = std::make_unique<Fake_Com_Port>();
+    for (int number : ports) {
+        owned.push_back(std::make_unique<Fake_Com_Port>());
+        fakes[number] = owned.back().get();
+    }
+    Install();
+}
+
+Fake_Com_Ports::Fake_Com_Ports(int number, Fake_Com_Port& fake) {
+    fakes[number] = &fake;
+    Install();
+}
+
+void Fake_Com_Ports::Install() {
     Set_Com_Device_Factory([this](int number) -> std::unique_ptr<Com_Device> {
         const auto found = fakes.find(number);
         if (found == fakes.end())

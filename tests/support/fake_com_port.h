@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 // An in-process serial line: the test feeds the bytes the port receives, sets CTS and DCD, and
 // reads back every written byte and each DTR change.
@@ -59,6 +60,8 @@ private:
 class Fake_Com_Ports {
 public:
     Fake_Com_Ports(std::initializer_list<int> ports);
+    // A fake of the test's own (a subclass that misbehaves) on one port number.
+    Fake_Com_Ports(int number, Fake_Com_Port& fake);
     ~Fake_Com_Ports();
     Fake_Com_Ports(const Fake_Com_Ports&) = delete;
     Fake_Com_Ports& operator=(const Fake_Com_Ports&) = delete;
@@ -66,5 +69,8 @@ public:
     Fake_Com_Port& port(int number) { return *fakes.at(number); }
 
 private:
-    std::map<int, std::unique_ptr<Fake_Com_Port>> fakes;
+    void Install();
+
+    std::map<int, Fake_Com_Port*> fakes;
+    std::vector<std::unique_ptr<Fake_Com_Port>> owned;
 };
