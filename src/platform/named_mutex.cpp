@@ -1,6 +1,5 @@
 #include "platform/named_mutex.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,13 +15,14 @@
 #else
 #include <cerrno>
 #include <sys/file.h>
+#include <unistd.h>
 #endif
 
 // The mutex is an operating-system lock on a file in the temporary folder that each handle keeps
 // open. The system drops the lock of a process that dies, so a dead owner never blocks anyone;
-// the owner's process id, written while it holds the lock and cleared when it releases, tells
-// the next owner that the mutex was abandoned. Nothing is synced to disk: the lock lives in the
-// kernel, and a record call takes it every time.
+// a mark that the owner sets while it holds the lock and clears when it releases tells the next
+// owner that the mutex was abandoned. Nothing is synced to disk: the lock lives in the kernel,
+// and a record call takes it every time.
 
 namespace {
 
@@ -84,20 +84,40 @@ void Unlock(QFile& file) {
 }
 #endif
 
+// The owner's mark: one byte, rewritten in place, so that each call takes a few cheap system
+// calls.
+#ifdef Q_OS_WIN
+char Read_Mark(QFile& file) {
+    char mark = 0;
+    file.seek(0);
+    file.read(&mark, 1);
+    return mark;
+}
+
+void Write_Mark(QFile& file, char mark) {
+    file.seek(0);
+    file.write(&mark, 1);
+}
+#else
+char Read_Mark(QFile& file) {
+    char mark = 0;
+    return ::pread(file.handle(), &mark, 1, 0) == 1 ? mark : 0;
+}
+
+void Write_Mark(QFile& file, char mark) {
+    [[maybe_unused]] const auto written = ::pwrite(file.handle(), &mark, 1, 0);
+}
+#endif
+
 // Called with the lock held: true when the previous owner ended without releasing.
 bool Take_Over(QFile& file) {
-    file.seek(0);
-    const bool abandoned = !file.readAll().trimmed().isEmpty();
-    file.resize(0);
-    file.seek(0);
-    file.write(QByteArray::number(QCoreApplication::applicationPid()));
-    file.flush();
+    const bool abandoned = Read_Mark(file) == '1';
+    Write_Mark(file, '1');
     return abandoned;
 }
 
 void Give_Up(QFile& file) {
-    file.resize(0);
-    file.flush();
+    Write_Mark(file, '0');
     Unlock(file);
 }
 
@@ -107,7 +127,7 @@ Mutex_Handle Create_Named_Mutex(const QString& name) {
     if (name.isEmpty())
         return 0;
     auto file = std::make_unique<QFile>(Lock_File_Name(name));
-    if (!file->open(QIODevice::ReadWrite))
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return 0;
     const Mutex_Handle handle = ++next_handle;
     Table().emplace(handle, Mutex_Entry{std::move(file), 0});
