@@ -26,3 +26,9 @@ double Swap_Double(const Logger_Double& value) {
     Swap_Halves(value.Bytes, &result);
     return result;
 }
+
+void Swap_Double_Bytes(void* eight_bytes) {
+    quint8 copy[8];
+    std::memcpy(copy, eight_bytes, 8);
+    Swap_Halves(copy, eight_bytes);
+}

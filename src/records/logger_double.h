@@ -15,3 +15,6 @@ static_assert(sizeof(Logger_Double) == 8);
 // The exchange is its own inverse: one name for both directions.
 Logger_Double Swap_Double(double value);
 double Swap_Double(const Logger_Double& value);
+// The same exchange on 8 bytes where they lie, for the blocks whose layout the station record
+// shares and whose doubles are therefore double fields in both forms.
+void Swap_Double_Bytes(void* eight_bytes);
