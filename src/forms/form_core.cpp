@@ -1,11 +1,11 @@
 #include "forms/form_core.h"
 
-#include "forms/captions.h"
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
 #include "platform/debug_output.h"
+#include "platform/language_file.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,13 +2,13 @@
 
 #include "platform/cp1252.h"
 #include "platform/dates.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_channel.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
 #include "records/dac_data_kind.h"
-#include "records/language_message.h"
 #include "records/record_lists.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void Report_Missing_Sensor(QByteArrayView name) {
             ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
                              "gelöscht:\r\n\r\n") +
                   bare + QStringLiteral("\r\n")
-            : Language_Message(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
+            : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
                   QStringLiteral("\r\n") + bare;
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window);
 }

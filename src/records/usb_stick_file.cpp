@@ -1,11 +1,11 @@
 #include "records/usb_stick_file.h"
 
 #include "platform/drives.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "records/cfg_build.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_rebuild.h"
-#include "records/language_message.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 
@@ -77,11 +77,11 @@ QString Stick_File_Text(Stick_File_Check check) {
     case Stick_File_Check::Invalid_Data:
         return german ? QStringLiteral("Der USB Stick enthält ungültige Daten!\r\n"
                                        "Er kann nicht ausgelesen werden!")
-                      : Language_Message(section, QStringLiteral("msgText_3"));
+                      : Get_Lng_Text(section, QStringLiteral("msgText_3"));
     case Stick_File_Check::Bad_Checksum:
         return german ? QStringLiteral("Die Konfiguration enthält eine ungültige Checksumme!\r\n"
                                        "Sie kann nicht genutzt werden!")
-                      : Language_Message(section, QStringLiteral("msgText_6"));
+                      : Get_Lng_Text(section, QStringLiteral("msgText_6"));
     }
     return QString();
 }

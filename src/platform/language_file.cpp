@@ -1,4 +1,4 @@
-#include "forms/captions.h"
+#include "platform/language_file.h"
 
 #include "platform/inifile.h"
 #include "platform/program_state.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-// Captions in another language. The shell's message-text reader (Get_Lng_Text) also turns "|" and
-// "_" into line breaks and blanks; captions are used exactly as stored, so the forms read them
-// here, straight from the language file.
+// Texts in another language, read straight from the language file. Captions are used exactly as
+// stored; the message-text reader (Get_Lng_Text) turns "|" and "_" into line breaks and blanks.
 
 #include <QString>
 

@@ -1,0 +1,60 @@
+#include "shell/workplace_station.h"
+
+#include "platform/cp1252.h"
+#include "platform/language_file.h"
+#include "platform/language_texts.h"
+#include "records/modem_record.h"
+#include "records/station_record.h"
+#include "records/tdf_access.h"
+#include "records/tdf_files.h"
+#include "shell/blanks.h"
+#include "shell/settings_files.h"
+#include "shell/status_line.h"
+
+#include <QByteArray>
+
+namespace {
+
+constexpr Colour No_Station_Text = RGB(255, 255, 0);
+constexpr Colour No_Station_Background = RGB(128, 0, 0);
+constexpr Colour Station_Text = RGB(0, 0, 0);
+constexpr Colour Station_Background = RGB(212, 208, 200);
+
+const QString Main_Section = QStringLiteral("DXMAIN");
+
+template <std::size_t N> QString Trimmed_Field(const char (&field)[N]) {
+    return Trim_Blanks(Get_Text(field));
+}
+
+} // namespace
+
+void Load_Workplace_Station() {
+    Init_Modem(Current_Modem);
+    Init_Station(Current_Station);
+
+    const QString station = Trimmed_Field(ArbeitsplatzRecord.Station_Name);
+    if (station.isEmpty()) {
+        Show_Status_Line(Reads_Language_File()
+                             ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_1"))
+                             : QStringLiteral("Keine Station angewählt!"),
+                         No_Station_Text, No_Station_Background);
+        return;
+    }
+    Show_Status_Line((Reads_Language_File()
+                          ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_2"))
+                          : QStringLiteral("Station:    ")) +
+                         station,
+                     Station_Text, Station_Background);
+
+    qint32 status = -1;
+    TDF_Station(TDF_GetEqual, Current_Station,
+                QByteArray(ArbeitsplatzRecord.Station_Name, Station_Key_Size), status);
+    // Modes 2 and 3 are the ship modes.
+    Show_Ship_Picture(status == 0 && Current_Station.Betriebsart > 1);
+
+    if (Trimmed_Field(ArbeitsplatzRecord.Modem_Name).isEmpty())
+        return;
+    TDF_Modem(TDF_GetEqual, Current_Modem,
+              QByteArray(ArbeitsplatzRecord.Modem_Name, sizeof ArbeitsplatzRecord.Modem_Name),
+              status);
+}
