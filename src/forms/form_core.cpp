@@ -46,6 +46,9 @@ bool Is_Dialog_Key(int key) {
 // (Ctrl+V is 0x16), whatever text the key event carries.
 QChar Typed_Character(const QKeyEvent& event) {
     const int key = event.key();
+    // A key without a character message, whatever text the platform gives it (X11: DEL).
+    if (key == Qt::Key_Delete)
+        return QChar();
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
     return event.text().size() == 1 ? event.text().front() : QChar();

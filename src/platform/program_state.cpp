@@ -23,5 +23,9 @@ qint32 Link_Busy = 0;
 qint32 Station_Busy = 0;
 qint32 Busy_Cursor_Flag = 0;
 
+qint32 New_Mode = 0;
+qint32 Filling_Controls = 0;
+qint32 Modem_Busy = 0;
+
 Port_Entry Port_List[Port_List_Size] = {};
 qint32 Port_List_Last = 0;

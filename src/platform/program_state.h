@@ -35,6 +35,11 @@ extern qint32 Link_Busy;
 extern qint32 Station_Busy;
 extern qint32 Busy_Cursor_Flag;
 
+// Editing state shared by windows
+extern qint32 New_Mode;         // 1 while an editor creates a new definition
+extern qint32 Filling_Controls; // 1 while a host fills controls by program: change handlers return
+extern qint32 Modem_Busy;       // 1 while the modem editor's New, Save or Erase runs
+
 // The PC's ports: entry 0 is TCP/IP (number 0), then the COM ports by number; free entries hold
 // number 999 and blanks.
 #pragma pack(push, 1)

@@ -1,68 +1,113 @@
 #include "commands.h"
 
-#include "platform/dates.h"
+#include "block_handlers.h"
+#include "logger_records.h"
+#include "mean_handlers.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 
 namespace {
 
-using Reply = std::optional<QByteArray>;
-// The arguments may end in the blanks that pad a frame's data field to its size class.
-using Handler = Reply (*)(Station& station, const QByteArray& arguments);
-
-constexpr int Identity_Size = 128;
-
-// SNAP time: seconds since 1970-01-01 in local time, as the logger counts them.
-qint64 Pc_Seconds() {
-    return static_cast<quint32>(Date_To_Unix(Date_Now()));
-}
-
-Reply Set_Identity(Station& station, const QByteArray& arguments) {
-    if (arguments.size() < Identity_Size)
-        return std::nullopt;
-    station.identity = arguments.left(Identity_Size);
+Reply Acknowledge(Station&, const QByteArray&) {
     return QByteArray();
 }
 
-Reply Get_Identity(Station& station, const QByteArray&) {
-    return station.identity;
-}
-
-Reply Set_Clock(Station& station, const QByteArray& arguments) {
+Reply Set_Time(Station& station, const QByteArray& arguments) {
     if (arguments.size() < 4)
         return std::nullopt;
-    station.clock_offset = qFromLittleEndian<quint32>(arguments.constData()) - Pc_Seconds();
+    Set_Clock(station, qFromLittleEndian<quint32>(arguments.constData()));
     return QByteArray();
 }
 
-Reply Get_Clock(Station& station, const QByteArray&) {
+Reply Get_Time(Station& station, const QByteArray&) {
     QByteArray time(4, '\0');
-    qToLittleEndian(static_cast<quint32>(Pc_Seconds() + station.clock_offset), time.data());
+    qToLittleEndian(Clock(station), time.data());
     return time;
+}
+
+Reply Critical_Error(Station& station, const QByteArray&) {
+    return Code_Reply(station.critical_error);
+}
+
+// Requests that only read a record.
+template <QByteArray (*Record)(const Station&)> Reply Send(Station& station, const QByteArray&) {
+    return Record(station);
 }
 
 struct Command {
     quint8 code;
     Handler handle;
+    // The text that must follow the code, guarding the commands that end or wipe something.
+    const char* text = nullptr;
 };
 
-const std::array<Command, 4> Commands = {{
-    {0x01, Set_Identity},
-    {0x02, Get_Identity},
-    {0x0D, Set_Clock},
-    {0x0E, Get_Clock},
-}};
+const std::array Commands = {
+    Command{0, Acknowledge, "RESTART"},
+    Command{1, Set_Block<&Station::identity>},
+    Command{2, Get_Block<&Station::identity>},
+    Command{3, Set_Block<&Station::station>},
+    Command{4, Get_Block<&Station::station>},
+    Command{5, Set_Block<&Station::oc>},
+    Command{6, Get_Block<&Station::oc>},
+    Command{7, Set_Block<&Station::nmea>},
+    Command{8, Get_Block<&Station::nmea>},
+    Command{9, Set_Channel},
+    Command{10, Get_Channel},
+    Command{11, Set_Block<&Station::dac>},
+    Command{12, Get_Block<&Station::dac>},
+    Command{13, Set_Time},
+    Command{14, Get_Time},
+    Command{15, Send<Instant_Values>},
+    Command{16, Last_Mean},
+    Command{17, Mean_At},
+    Command{18, Next_Mean},
+    Command{19, Set_Block<&Station::dv>},
+    Command{20, Get_Block<&Station::dv>},
+    Command{21, Send<Wind_Data>},
+    Command{22, Send<Station_Status>},
+    Command{24, Critical_Error},
+    Command{25, Set_Block<&Station::kunde>},
+    Command{26, Get_Block<&Station::kunde>},
+    Command{27, Send<Raw_Values>},
+    Command{28, Acknowledge, "TERMINATE"},
+    Command{204, Acknowledge, "CLEAR_SD"},
+    Command{205, Acknowledge},
+    Command{255, Acknowledge, "RESET"},
+};
+
+// The text alone or followed by padding blanks.
+bool Carries(const QByteArray& arguments, const char* text) {
+    const QByteArrayView expected(text);
+    if (!arguments.startsWith(expected))
+        return false;
+    const QByteArrayView rest = QByteArrayView(arguments).sliced(expected.size());
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' '; });
+}
 
 } // namespace
 
-std::optional<QByteArray> Run_Command(Station& station, const QByteArray& request) {
+Reply Run_Command(Station& station, const QByteArray& request) {
     if (request.isEmpty())
         return std::nullopt;
     const auto code = static_cast<quint8>(request.front());
+    const QByteArray arguments = request.mid(1);
     for (const Command& command : Commands) {
-        if (command.code == code)
-            return command.handle(station, request.mid(1));
+        if (command.code != code)
+            continue;
+        if (command.text != nullptr && !Carries(arguments, command.text))
+            return std::nullopt;
+        return command.handle(station, arguments);
     }
     return std::nullopt;
+}
+
+Reply Answer(Sim& sim, const QByteArray& request) {
+    if (!request.isEmpty()) {
+        const auto standing = sim.standing.find(static_cast<quint8>(request.front()));
+        if (standing != sim.standing.end())
+            return standing->second;
+    }
+    return Run_Command(sim.station, request);
 }

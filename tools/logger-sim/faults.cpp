@@ -1,11 +1,12 @@
 #include "faults.h"
 
+#include <QStringList>
 #include <array>
 #include <utility>
 
 namespace {
 
-const std::array<std::pair<Fault, const char*>, 7> Fault_Table = {{
+const std::array<std::pair<Fault, const char*>, 8> Fault_Table = {{
     {Fault::No_Reply, "no-reply"},
     {Fault::Wrong_Address, "wrong-address"},
     {Fault::Bad_Check, "bad-check"},
@@ -13,6 +14,7 @@ const std::array<std::pair<Fault, const char*>, 7> Fault_Table = {{
     {Fault::Partial, "partial"},
     {Fault::Drop, "drop"},
     {Fault::Refuse, "refuse"},
+    {Fault::Bad_Sum, "bad-sum"},
 }};
 
 std::optional<Fault> Fault_From_Name(const QString& name) {
@@ -24,13 +26,6 @@ std::optional<Fault> Fault_From_Name(const QString& name) {
 }
 
 } // namespace
-
-QStringList Fault_Names() {
-    QStringList names;
-    for (const auto& entry : Fault_Table)
-        names.append(QLatin1String(entry.second));
-    return names;
-}
 
 bool Fault_Queue::add(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(':'));

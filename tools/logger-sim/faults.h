@@ -1,15 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <deque>
 #include <optional>
 
 // Ways the simulator misbehaves on a request, for the link's error paths.
-enum class Fault { No_Reply, Wrong_Address, Bad_Check, Slow, Partial, Drop, Refuse };
-
-// The kinds' names, as the command line and the control channel spell them.
-QStringList Fault_Names();
+enum class Fault { No_Reply, Wrong_Address, Bad_Check, Slow, Partial, Drop, Refuse, Bad_Sum };
 
 // Faults waiting for the next requests addressed to the station, first given first used.
 class Fault_Queue {

@@ -1,17 +1,19 @@
 // A stand-in for a logger: answers SNAP requests over TCP or a serial device (README.md).
 #include "control.h"
-#include "faults.h"
 #include "say.h"
 #include "sim.h"
 #include "transports.h"
 
 #include "platform/dates.h"
+#include "platform/program_state.h"
+#include "tables/init_global_array.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSerialPort>
 #include <QTcpServer>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,9 @@ int Fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     Init_Unix_Epoch();
+    // The blocks carry the intervals and rates of the tables' rows; German needs no file.
+    Current_Language = QStringLiteral("DEUTSCH");
+    Init_Global_Array();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("KORVEL logger simulator"));
@@ -38,33 +43,34 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("Answer on this serial device."),
                                     QStringLiteral("device"));
     const QCommandLineOption address(QStringLiteral("address"),
-                                     QStringLiteral("Station address (default 1)."),
+                                     QStringLiteral("Station number and address (default 1)."),
                                      QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption fault(
-        QStringLiteral("fault"),
-        QStringLiteral("Misbehave on the next requests; may be repeated. Kinds: ") +
-            Fault_Names().join(QStringLiteral(", ")) + QLatin1Char('.'),
-        QStringLiteral("kind[:count]"));
-    const QCommandLineOption slow(QStringLiteral("slow-ms"),
-                                  QStringLiteral("Delay of a slow reply (default 5000)."),
-                                  QStringLiteral("ms"), QStringLiteral("5000"));
-    parser.addOptions({tcp, serial, address, fault, slow});
+    parser.addOptions({tcp, serial, address});
+    // Every control word with a value is an option of the same name.
+    QList<QCommandLineOption> settings;
+    for (const Control_Word& word : Control_Words()) {
+        if (word.argument == nullptr)
+            continue;
+        settings.append(QCommandLineOption(QLatin1String(word.name), QLatin1String(word.help),
+                                           QLatin1String(word.argument)));
+        parser.addOption(settings.back());
+    }
     parser.process(app);
 
-    Sim sim;
     bool ok = false;
     const uint station = parser.value(address).toUInt(&ok);
     if (!ok || station >= 0xFFFF)
         return Fail(QStringLiteral("the address must be 0 to 65534"));
-    sim.station.address = static_cast<quint16>(station);
+    Sim sim;
+    sim.station = New_Station(static_cast<quint16>(station));
     // The options take the control channel's road, so both accept the same.
-    QStringList settings{QStringLiteral("slow-ms ") + parser.value(slow)};
-    for (const QString& kind : parser.values(fault))
-        settings.append(QStringLiteral("fault ") + kind);
-    for (const QString& setting : settings) {
-        const QString answer = Control(sim, setting);
-        if (answer != QLatin1String("ok"))
-            return Fail(setting + QStringLiteral(": ") + answer);
+    for (const QCommandLineOption& option : std::as_const(settings)) {
+        for (const QString& value : parser.values(option)) {
+            const QString line = option.names().front() + QLatin1Char(' ') + value;
+            const QString answer = Control(sim, line);
+            if (answer != QLatin1String("ok"))
+                return Fail(line + QStringLiteral(": ") + answer);
+        }
     }
 
     QTcpServer server;

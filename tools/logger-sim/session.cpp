@@ -48,13 +48,16 @@ bool Session::answer(quint16 pc, qint32 ack, const QByteArray& request) {
             drop();
         return false;
     }
-    const std::optional<QByteArray> reply =
-        fault == Fault::Refuse ? std::nullopt : Run_Command(sim.station, request);
+    // From the address the request reached, even when the request moves the station.
+    const quint16 from = fault == Fault::Wrong_Address
+                             ? static_cast<quint16>(sim.station.address() + 1)
+                             : sim.station.address();
+    Reply reply = fault == Fault::Refuse ? std::nullopt : Answer(sim, request);
+    // The records' sums are little-endian, so their last byte is part of them.
+    if (fault == Fault::Bad_Sum && reply && !reply->isEmpty())
+        reply->back() = static_cast<char>(~reply->back());
 
     const qint32 reply_ack = !reply ? SNAP_Nak : ack == SNAP_Ack_Requested ? SNAP_Ack : SNAP_No_Ack;
-    const quint16 from = fault == Fault::Wrong_Address
-                             ? static_cast<quint16>(sim.station.address + 1)
-                             : sim.station.address;
     QByteArray frame = Build_SNAP(from, pc, reply_ack, SNAP_EDM_Sum, reply.value_or(QByteArray()));
     if (fault == Fault::Bad_Check)
         frame.back() = static_cast<char>(~frame.back());

@@ -1,0 +1,58 @@
+#include "link/station_jobs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct Station_Job {
+    qint32 mode;
+    Station_Work work;
+};
+
+std::array<Station_Job, 5>& Jobs() {
+    static std::array<Station_Job, 5> jobs = {{
+        {Mode_MomentanWert, {}},
+        {Mode_MittelWert, {}},
+        {Mode_LastMittelWert, {}},
+        {Mode_RohWert, {}},
+        {Mode_ONOFFWert, {}},
+    }};
+    return jobs;
+}
+
+Station_Job* Job(qint32 mode) {
+    auto& jobs = Jobs();
+    const auto found = std::find_if(jobs.begin(), jobs.end(),
+                                    [mode](const Station_Job& job) { return job.mode == mode; });
+    return found == jobs.end() ? nullptr : &*found;
+}
+
+Close_Window_Service& Close_Service() {
+    static Close_Window_Service service;
+    return service;
+}
+
+} // namespace
+
+bool Register_Station_Work(qint32 mode, Station_Work work) {
+    Station_Job* job = Job(mode);
+    if (!job)
+        return false;
+    job->work = std::move(work);
+    return true;
+}
+
+Station_Work Station_Work_For(qint32 mode) {
+    const Station_Job* job = Job(mode);
+    return job ? job->work : Station_Work();
+}
+
+void Set_Close_Window_Service(Close_Window_Service service) {
+    Close_Service() = std::move(service);
+}
+
+void Close_Calling_Window(QWidget* window, qint32 value) {
+    if (Close_Service())
+        Close_Service()(window, value);
+}

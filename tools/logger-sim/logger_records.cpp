@@ -1,0 +1,116 @@
+#include "logger_records.h"
+
+#include "records/cfg_conventions.h"
+#include "records/logger_double.h"
+#include "records/station_status_record.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int Wind_Values = 6; // 2-minute and 10-minute average, minimum, maximum
+constexpr qsizetype Sum_Size = 4;
+
+void Append_U32(QByteArray& record, quint32 value) {
+    const quint32 little = qToLittleEndian(value);
+    record.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+void Append_Double(QByteArray& record, double value) {
+    const Logger_Double logger = Swap_Double(value);
+    record.append(reinterpret_cast<const char*>(logger.Bytes), sizeof logger.Bytes);
+}
+
+QByteArray Channel_Values(const Station& station, double scale, double fraction) {
+    QByteArray record;
+    Append_U32(record, Clock(station));
+    for (const int c : Channels_In_Use(station))
+        Append_Double(record, scale * (c + 1) + fraction);
+    return record;
+}
+
+// The minutes between two mean values; the logger takes at least one.
+quint32 Mean_Step(const Station& station) {
+    return static_cast<quint32>(std::max(station.station.Mittelwert_Intervall, 1)) * 60;
+}
+
+} // namespace
+
+QByteArray Instant_Values(const Station& station) {
+    return Channel_Values(station, 10.0, 0.25);
+}
+
+QByteArray Raw_Values(const Station& station) {
+    return Channel_Values(station, 100.0, 0.5);
+}
+
+QByteArray Wind_Data(const Station& station) {
+    const Station_Block& block = station.station;
+    struct Pair {
+        qint32 on;
+        std::array<qint32, 2> channels; // direction, speed
+    };
+    const std::array<Pair, 2> pairs = {{
+        {block.Wind1_Aktiv, {block.Wind1_WR_Kanal, block.Wind1_WG_Kanal}},
+        {block.Wind2_Aktiv, {block.Wind2_WR_Kanal, block.Wind2_WG_Kanal}},
+    }};
+    QByteArray record;
+    Append_U32(record, Clock(station));
+    int group = 0;
+    for (const Pair& pair : pairs) {
+        Append_U32(record, static_cast<quint32>(pair.on));
+        for (const qint32 channel : pair.channels) {
+            ++group;
+            Append_U32(record, static_cast<quint32>(channel));
+            for (int i = 0; i < Wind_Values; ++i)
+                Append_Double(record, 10.0 * group + i);
+        }
+    }
+    return record;
+}
+
+QByteArray Station_Status(const Station& station) {
+    StationStatusRecord status{};
+    status.Stationsnummer = station.station.Stationsnummer;
+    Text_To_Logger(status.MAC_Adresse, sizeof status.MAC_Adresse, "00-50-C2-00-00-01", Trim::None);
+    static_assert(sizeof status.Stationsname == sizeof station.station.Stationsname);
+    std::copy_n(station.station.Stationsname, sizeof status.Stationsname, status.Stationsname);
+    status.Konfigurationszeit = static_cast<quint32>(station.station.Konfigurationszeit);
+    Text_To_Logger(status.Firmware, sizeof status.Firmware, station.firmware, Trim::None);
+    for (int c = 0; c < Channel_Count; ++c)
+        status.Kanal_Aktiv[c] = station.channels[c].Kanal_Aktiv;
+    return Block_Bytes(status).toByteArray();
+}
+
+QByteArray Code_Reply(quint8 code) {
+    return QByteArray{"\x17", 1} + static_cast<char>(code);
+}
+
+int Mean_Index(const Station& station, quint32 seconds) {
+    if (seconds <= station.mean_first)
+        return 0;
+    const quint64 step = Mean_Step(station);
+    const quint64 index = (seconds - station.mean_first + step - 1) / step;
+    return static_cast<int>(std::min<quint64>(index, static_cast<quint64>(station.mean_count)));
+}
+
+QByteArray Mean_Value(const Station& station, int k) {
+    QByteArray record;
+    Append_U32(record, station.mean_first + static_cast<quint32>(k) * Mean_Step(station));
+    const bool extremes = station.station.Extremwerte != 0;
+    for (const int c : Channels_In_Use(station)) {
+        const double mean = 10.0 * (c + 1) + k;
+        Append_Double(record, mean);
+        if (extremes) {
+            Append_Double(record, mean - 1.0);
+            Append_Double(record, mean + 1.0);
+        }
+    }
+    Append_U32(record, station.status_word);
+    // The trailing sum is the blocks' sum: every byte before the last four.
+    record.append(Sum_Size, '\0');
+    qToLittleEndian(CFG_Checksum(record), record.data() + record.size() - Sum_Size);
+    return record;
+}
