@@ -1,6 +1,6 @@
 // Time-out records across the wrap of the tick count, and the message-dispatching waits.
-#include "platform/timeouts.h"
 #include "platform/services.h"
+#include "platform/timeouts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
