@@ -1,16 +1,17 @@
 #include "forms/widget_services.h"
 #include "maintenance/frmmodem.h"
+#include "maintenance/maintenance_windows.h"
+#include "shell/win_main.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Install_Widget_Services();
     Install_FRMMODEM();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("KORVEL_Cmd"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    Install_Maintenance_Windows();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst(); // the program itself
+    return WinMain(arguments.join(QLatin1Char(' ')));
 }

@@ -1,0 +1,101 @@
+#include "shell/dxarbeitsplatz.h"
+
+#include "forms/combo_items.h"
+#include "forms/control_text.h"
+#include "platform/cp1252.h"
+#include "platform/program_state.h"
+#include "records/record_lists.h"
+#include "shell/blanks.h"
+#include "shell/settings_files.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr Form_Def Window{"DXARBEITSPLATZ",
+                          "Auswahl aktuelle Station",
+                          {0, 0, 521, 122},
+                          Window_Style::Close_Box | Window_Style::Sizable,
+                          1000,
+                          nullptr,
+                          System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {1000,
+     "lblPowerSocket",
+     Kind::Label,
+     "ALL3075 IP",
+     {4, 56, 88, 21},
+     Style::Hidden | Style::No_Key},
+    {1001,
+     "ipPowerSocket",
+     Kind::Ip_Address,
+     "",
+     {112, 56, 188, 24},
+     Style::Hidden | Style::Disabled},
+    {1002, "cbStation", Kind::Combo, "", {113, 4, 392, 21}},
+    {1003, "cbModem", Kind::Combo, "", {113, 28, 392, 21}},
+    {1004, "cmdOK", Kind::Button, "OK", {424, 56, 80, 24}, {}, 0, 0, nullptr, "cmdClose"},
+    {1005, "Label1", Kind::Label, "Messanlage:", {4, 4, 88, 21}},
+    {1006, "Label2", Kind::Label, "Modem", {4, 28, 88, 21}},
+};
+
+// The names of the list in the order received; the entry whose text equals the stored name,
+// letters compared without regard to case, is selected, or none.
+void Fill_List(QComboBox* list, void (*load)(QStringList&, qint32&), const QString& stored) {
+    QStringList names;
+    qint32 count = 0;
+    load(names, count);
+    list->clear();
+    for (qint32 n = 1; n <= count && n < names.size(); ++n)
+        Add_Combo_Item(list, names[n]);
+    const QString wanted = Trim_Blanks(stored);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->itemText(row).compare(wanted, Qt::CaseInsensitive) == 0) {
+            list->setCurrentIndex(row);
+            return;
+        }
+    }
+    list->setCurrentIndex(-1);
+}
+} // namespace
+
+const Route<DXARBEITSPLATZ> DXARBEITSPLATZ::Routes[] = {
+    {"cmdOK", Event::Clicked, &DXARBEITSPLATZ::DXARBEITSPLATZ_CMDOK_BN_CLICKED},
+};
+
+DXARBEITSPLATZ::DXARBEITSPLATZ(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    DXARBEITSPLATZ_WM_CREATE();
+}
+
+void DXARBEITSPLATZ::DXARBEITSPLATZ_WM_CREATE() {
+    New_Mode = 0;
+    Filling_Controls = 0;
+    Modem_Busy = 0;
+
+    Fill_List(Control<QComboBox>("cbModem"), LoadModemArray,
+              Get_Text(ArbeitsplatzRecord.Modem_Name));
+    Fill_List(Control<QComboBox>("cbStation"), LoadStatArray,
+              Get_Text(ArbeitsplatzRecord.Station_Name));
+
+    QWidget* address = Control("ipPowerSocket");
+    if (PowerSwitch_Mode != 0) {
+        address->setEnabled(true);
+        address->show();
+        Control("lblPowerSocket")->show();
+    }
+    // Also when hidden: OK stores what the field holds.
+    Set_Control_Text(address, Trim_Blanks(Get_Text(ArbeitsplatzRecord.PowerSocket_IP)));
+}
+
+void DXARBEITSPLATZ::DXARBEITSPLATZ_CMDOK_BN_CLICKED() {
+    Put_Text(ArbeitsplatzRecord.Modem_Name, Control_Text(Control("cbModem")));
+    Put_Text(ArbeitsplatzRecord.Station_Name, Control_Text(Control("cbStation")));
+    Put_Text(ArbeitsplatzRecord.PowerSocket_IP, Control_Text(Control("ipPowerSocket")));
+    GetSetArbeitsplatz(1);
+    Close_Form(this, 0);
+}
+
+qint32 DXARBEITSPLATZ_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXARBEITSPLATZ>(owner));
+}

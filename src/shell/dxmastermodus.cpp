@@ -1,0 +1,91 @@
+#include "shell/dxmastermodus.h"
+
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "shell/main_menu.h"
+
+#include <QLineEdit>
+
+QString Master_Password_Text;
+
+namespace {
+constexpr Form_Def Window{
+    "DXMASTERMODUS",   "Mastermodus", {0, 0, 194, 97}, Window_Style::Sizable, 0, "",
+    System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},
+    {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}},
+    {1, "cmdOK", Kind::Button, "OK", {112, 28, 60, 24}},
+};
+
+constexpr char16_t Backspace = 8;
+constexpr char16_t Asterisk = u'*';
+
+// Joined from single character codes only when it is compared, so that the program file holds
+// no text of it.
+QString Master_Password() {
+    QString password;
+    for (const char16_t code :
+         {u'\x4B', u'\x37', u'\x56', u'\x52', u'\x33', u'\x4C', u'\x39', u'\x54', u'\x58'})
+        password.append(QChar(code));
+    return password;
+}
+
+// Only a to z: the kept text holds nothing above code 127.
+QString Upper_Ascii(QString text) {
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return text;
+}
+} // namespace
+
+const Route<DXMASTERMODUS> DXMASTERMODUS::Routes[] = {
+    {"txtPasswort", &DXMASTERMODUS::Password_Edit_WM_CHAR},
+    {"cmdOK", Event::Clicked, &DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED},
+};
+
+DXMASTERMODUS::DXMASTERMODUS(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    auto* edit = Control<QLineEdit>("txtPasswort");
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setFocus();
+    DXMASTERMODUS_WM_CREATE();
+}
+
+void DXMASTERMODUS::DXMASTERMODUS_WM_CREATE() {
+    Master_Password_Text.clear();
+}
+
+// The kept text grows and shrinks only at its end, wherever the caret stands.
+bool DXMASTERMODUS::Password_Edit_WM_CHAR(int /*index*/, QChar& character) {
+    const char16_t code = character.unicode();
+    if (code == Backspace) {
+        Master_Password_Text.chop(1);
+        return false;
+    }
+    if (code < 32 || code > 127) {
+        character = QChar();
+        return true;
+    }
+    Master_Password_Text.append(character);
+    character = QChar(Asterisk);
+    return false;
+}
+
+void DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED() {
+    if (Upper_Ascii(Master_Password_Text) == Master_Password()) {
+        Master_Mode = 1;
+        Show_MasterMode_Menu();
+    } else {
+        Master_Mode = 0;
+        Msg_Box(QStringLiteral("Ungültiges Passwort!\r\n"), Msg_Caption, Msg_Buttons::Ok,
+                Msg_Icon::Error, this);
+    }
+    Close_Form(this, 0);
+}
+
+qint32 DXMASTERMODUS_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXMASTERMODUS>(owner));
+}

@@ -1,0 +1,72 @@
+#include "shell/dxsprache.h"
+
+#include "platform/program_state.h"
+#include "shell/app_info.h"
+#include "shell/blanks.h"
+#include "shell/file_list.h"
+#include "shell/language_choice.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Form_Def Window{"DXSPRACHE",
+                          "Select Language",
+                          {2, 2, 232, 239},
+                          Window_Style::Sizable | Window_Style::Topmost,
+                          0,
+                          ""};
+
+constexpr Control_Def Controls[] = {
+    {1000, "cbLanguage", Kind::Combo, "", {4, 8, 208, 21}},
+    {1001, "cmdClose", Kind::Button, "Close", {128, 168, 84, 24}},
+};
+
+// Some installers leave their own "UNWISE.INI" beside the program.
+const QString Installer_File = QStringLiteral("UNWISE");
+
+// The list is sorted, as the platform sorts it: without regard to case.
+bool Before(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+const Route<DXSPRACHE> DXSPRACHE::Routes[] = {
+    {"cmdClose", Event::Clicked, &DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED},
+};
+
+DXSPRACHE::DXSPRACHE(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    DXSPRACHE_WM_CREATE();
+}
+
+void DXSPRACHE::DXSPRACHE_WM_CREATE() {
+    // The folder where the start-up looks the stored language up.
+    QStringList names;
+    qint32 count = 0;
+    Get_File_List(App_Info.Program_Folder + QStringLiteral("*.INI"), names, count);
+    QStringList languages{QStringLiteral("DEUTSCH")};
+    for (qint32 i = 1; i <= count; ++i) {
+        const QString name = names[i].toUpper().remove(QStringLiteral(".INI"), Qt::CaseInsensitive);
+        if (name != Installer_File)
+            languages.append(name);
+    }
+    std::stable_sort(languages.begin(), languages.end(), Before);
+    auto* list = Control<QComboBox>("cbLanguage");
+    list->clear();
+    list->addItems(languages);
+    list->setCurrentIndex(0);
+}
+
+void DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED() {
+    Current_Language = Trim_Blanks(Control<QComboBox>("cbLanguage")->currentText());
+    GetSetLanguage(1);
+    Close_Form(this, 0);
+}
+
+qint32 DXSPRACHE_Show(QWidget* owner, qint32, qint32) {
+    return Show_Form(std::make_unique<DXSPRACHE>(owner));
+}

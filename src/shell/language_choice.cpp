@@ -1,0 +1,71 @@
+#include "shell/language_choice.h"
+
+#include "forms/form.h"
+#include "platform/cp1252.h"
+#include "platform/file_helpers.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "shell/app_info.h"
+#include "shell/blanks.h"
+#include "shell/dxsprache.h"
+#include "shell/menu_commands.h"
+#include "shell/record_file.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Name_Length = 32;
+const QString German = QStringLiteral("DEUTSCH");
+
+// The same in every language: the language file is not read for it.
+const QString Restart_Message =
+    QStringLiteral("KORVEL_Zentaro wird beendet!\r\n"
+                   "Starten Sie das Programm erneut um die Spracheinstellungen zu aktivieren!\r\n"
+                   "\r\n"
+                   "\r\n"
+                   "KORVEL_Zentaro will be terminated.\r\n"
+                   "Please  restart the program to activate the language settings\"\r\n");
+
+qint32 Read_Language(Record_File& file) {
+    Current_Language = German;
+    if (file.size() < Name_Length)
+        return 0;
+    char record[Name_Length];
+    std::fill(std::begin(record), std::end(record), ' ');
+    file.read(0, record, Name_Length);
+    const QString name = Trim_Blanks(Get_Text(record).toUpper());
+    if (name == German)
+        return 1;
+    if (File_Exists(App_Info.Program_Folder + name + QStringLiteral(".INI")) == 1) {
+        Current_Language = name;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+qint32 Language_Change = 0;
+
+qint32 GetSetLanguage(qint32 mode) {
+    Record_File file(App_Info.Program_Folder + QLatin1String(Language_Choice_File),
+                     QStringLiteral("GetSetLanguage"));
+    if (mode == 0)
+        return Read_Language(file);
+    char record[Name_Length];
+    Put_Text(record, Current_Language);
+    file.write(0, record, Name_Length);
+    return 1;
+}
+
+qint32 Check_Language_Restart(Form* window, qint32 timer_id) {
+    if (window)
+        window->Kill_Timer(timer_id);
+    if (Language_Change == 0)
+        return 0;
+    DXSPRACHE_Show(window, 1, 0);
+    Msg_Box(Restart_Message, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, window);
+    Exit_Program();
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "shell/menu_commands.h"
+
+#include "forms/form.h"
+#include "forms/form_help.h"
+#include "link/power_socket.h"
+#include "platform/cp1252.h"
+#include "platform/named_mutex.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "platform/ttds/ttds.h"
+#include "records/tdf_files.h"
+#include "records/tdf_open.h"
+#include "shell/blanks.h"
+#include "shell/dxarbeitsplatz.h"
+#include "shell/dxcsv.h"
+#include "shell/dxinfo.h"
+#include "shell/dxmastermodus.h"
+#include "shell/dxstart.h"
+#include "shell/language_choice.h"
+#include "shell/settings_files.h"
+
+namespace {
+
+constexpr int Ping_Wait_MSec = 100;
+constexpr int Language_Timer_MSec = 500;
+
+using Show_Operation = qint32 (*)(QWidget* owner, qint32 modal, qint32 user_value);
+
+struct Menu_Command {
+    qint32 id;
+    Show_Operation show = nullptr; // a window of the shell, opened with (main window, modal, 0)
+    const char* form = nullptr;    // a window of a layer above, opened by the opener it registered
+    void (*run)() = nullptr;       // a command of the main window itself
+};
+
+// The call blocks the window until the socket has answered or the connection has failed.
+void Switch_Power_Socket(qint32 (*power_socket)(const QString& host)) {
+    if (power_socket(Trim_Blanks(Get_Text(ArbeitsplatzRecord.PowerSocket_IP))) == 0)
+        Msg_Box(QStringLiteral("Fehler"), QString());
+}
+
+void Power_On() {
+    Switch_Power_Socket(&PowerSocket_On);
+}
+
+void Power_Off() {
+    Switch_Power_Socket(&PowerSocket_Off);
+}
+
+void Choose_Language() {
+    Language_Change = 1;
+    Language_Timer_Id = Keep_Alive_Timer;
+    // The same identifier: the keep-alive is replaced and does not come back.
+    if (Main_Window)
+        Main_Window->Set_Timer(Keep_Alive_Timer, Language_Timer_MSec);
+}
+
+void Open_Help_File() {
+    Show_Help(Help_File, 0);
+}
+
+constexpr Menu_Command Commands[] = {
+    {.id = 6012, .form = "DXRESET"},            // KORVEL Factory Reset
+    {.id = 6013, .form = "DXRESTART"},          // KORVEL Reboot
+    {.id = 6014, .form = "DXCLEARCF"},          // KORVEL Clear Memory
+    {.id = 6015, .form = "DXCRITICALERROR"},    // KORVEL Critical Error
+    {.id = 6020, .form = "DXTERMINATE"},        // KORVEL Terminate
+    {.id = 6021, .run = &Power_On},             // Power ON
+    {.id = 6022, .run = &Power_Off},            // Power OFF
+    {.id = 6024, .show = &DXARBEITSPLATZ_Show}, // Aktuelle Station
+    {.id = 6026, .form = "DXCLOCK"},            // KORVEL Uhr
+    {.id = 6029, .show = &DXCSV_Show},          // CSV Format Einstellung
+    {.id = 6031, .show = &DXMASTERMODUS_Show},  // Master-Modus
+    {.id = 6032, .show = &DXINFO_Show},         // Info
+    {.id = 6033, .run = &Choose_Language},      // Sprache
+    {.id = 6034, .run = &Open_Help_File},       // Hilfe
+    {.id = 6035, .run = &Exit_Program},         // Exit
+};
+
+const Menu_Command* Find_Command(qint32 id) {
+    for (const Menu_Command& command : Commands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
+} // namespace
+
+qint32 Language_Timer_Id = 0;
+qint32 Exit_Active = 0;
+
+qint32 DXSTART_WM_COMMAND(qint32 id) {
+    const Menu_Command* command = Find_Command(id);
+    if (!command)
+        return 0;
+    if (command->show)
+        command->show(Main_Window, 1, 0);
+    else if (command->form)
+        Open_Window(QLatin1String(command->form));
+    else
+        command->run();
+    return 0;
+}
+
+bool Has_Menu_Command(qint32 id) {
+    return Find_Command(id) != nullptr;
+}
+
+void Exit_Program() {
+    Exit_Active = 1;
+    if (Main_Window)
+        Main_Window->Kill_Timer(Keep_Alive_Timer);
+    qint32 op = 1;
+    qint32 err = 0;
+    Open_Close_TDF(op, err);
+    Close_Named_Mutex(TTDS_Mutex);
+    Close_Form(Main_Window, 0);
+}
+
+qint32 Ping_TTDS_Server(QWidget*, qint32) {
+    // After the end has begun the connection is closed but its number is still set.
+    if (Exit_Active == 1 || Server_Mode != 1 || TTDS_Connection <= 0)
+        return 0;
+    const Mutex_Wait wait = Wait_Named_Mutex(TTDS_Mutex, Ping_Wait_MSec);
+    if (wait == Mutex_Wait::Failed)
+        return 0;
+    if (TTDS_Connection > 0)
+        ttds_Ping(TTDS_Connection);
+    Release_Named_Mutex(TTDS_Mutex);
+    return 0;
+}

@@ -1,0 +1,229 @@
+// The master-mode dialog offscreen: what its key filter keeps of the typed characters, and what
+// a right and a wrong password do to the master-mode flag and to the main window's caption.
+#include "shell/dxmastermodus.h"
+#include "shell/dxstart.h"
+#include "shell/main_menu.h"
+
+#include "platform/program_state.h"
+#include "support/service_hooks.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+// The password, joined from codes as the program joins it.
+QString Right_Password() {
+    QString password;
+    for (const char16_t code :
+         {u'\x4B', u'\x37', u'\x56', u'\x52', u'\x33', u'\x4C', u'\x39', u'\x54', u'\x58'})
+        password.append(QChar(code));
+    return password;
+}
+
+const QString Base = QStringLiteral("KORVEL-Zentaro");
+const QString Marked = Base + QStringLiteral("   *** MASTERMODE ***");
+
+// A main window with the real menu, for the caption and the master-mode items.
+struct Main_Window_Stand_In {
+    static constexpr Form_Def Window{"DXSTART", "", {0, 0, 600, 400}};
+    Form window{nullptr, Window};
+
+    Main_Window_Stand_In() {
+        Base_Title = Base;
+        window.setWindowTitle(Base);
+        Create_Main_Menu(&window);
+        Main_Window = &window;
+    }
+    ~Main_Window_Stand_In() {
+        Main_Window = nullptr;
+        Base_Title.clear();
+    }
+    Main_Window_Stand_In(const Main_Window_Stand_In&) = delete;
+    Main_Window_Stand_In& operator=(const Main_Window_Stand_In&) = delete;
+
+    QString item(int id) const { return Main_Menu_Item(id)->text(); }
+};
+
+struct Dialog {
+    std::unique_ptr<DXMASTERMODUS> form = std::make_unique<DXMASTERMODUS>(nullptr);
+    QLineEdit* edit = form->Control<QLineEdit>("txtPasswort");
+
+    Dialog() {
+        form->show();
+        form->activateWindow();
+        edit->setFocus();
+    }
+    bool open() const { return form->isVisible(); }
+};
+
+// Typed character by character, also those that QTest::keyClicks refuses (above code 127).
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The form of that class that runs its loop now.
+template <class F> F* Open_Form() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<F*>(widget); form && form->isVisible())
+            return form;
+    qFatal("no open form");
+}
+
+} // namespace
+
+class Tst_DXMASTERMODUS : public QObject {
+    Q_OBJECT
+
+    Msg_Box_Hook* boxes = nullptr;
+
+private slots:
+    void init() {
+        Master_Mode = 0;
+        boxes = new Msg_Box_Hook;
+    }
+    void cleanup() {
+        delete boxes;
+        Master_Mode = 0;
+    }
+
+    void window() {
+        Dialog dialog;
+        QCOMPARE(dialog.form->windowTitle(), QStringLiteral("Mastermodus"));
+        QVERIFY(!(dialog.form->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog.form->Control<QPushButton>(1)->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.form->focusWidget(), dialog.edit);
+    }
+
+    void entries_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("master_mode");
+
+        const QString right = Right_Password();
+        QTest::newRow("right") << right << 1;
+        QTest::newRow("lower case") << right.toLower() << 1;
+        QTest::newRow("mixed case") << right.left(4).toLower() + right.mid(4) << 1;
+        QTest::newRow("umlaut refused, the rest right")
+            << right.left(3) + QStringLiteral("ä") + right.mid(3) << 1;
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("shorter") << right.chopped(1) << 0;
+        QTest::newRow("right and more") << right + QStringLiteral("0") << 0;
+        QTest::newRow("blank inside") << right.left(4) + QStringLiteral(" ") + right.mid(4) << 0;
+    }
+
+    void entries() {
+        QFETCH(QString, typed);
+        QFETCH(int, master_mode);
+        Main_Window_Stand_In main;
+        Dialog dialog;
+        Type(dialog.edit, typed);
+        QTest::mouseClick(dialog.form->Control<QPushButton>("cmdOK"), Qt::LeftButton);
+
+        QVERIFY(!dialog.open());
+        QCOMPARE(Master_Mode, master_mode);
+        if (master_mode == 1) {
+            QVERIFY(boxes->boxes.isEmpty());
+            QCOMPARE(main.window.windowTitle(), Marked);
+            QCOMPARE(main.item(6010), QStringLiteral("Status-Codes"));
+            QCOMPARE(main.item(6030), QStringLiteral("Identität"));
+            QCOMPARE(main.item(6020), QStringLiteral("KORVEL Terminate"));
+        } else {
+            QCOMPARE(boxes->boxes.size(), 1);
+            const Msg_Box_Request& box = boxes->boxes[0];
+            QCOMPARE(box.text, QStringLiteral("Ungültiges Passwort!\r\n"));
+            QCOMPARE(box.caption, QStringLiteral("KORVEL_Cmd"));
+            QCOMPARE(box.buttons, Msg_Buttons::Ok);
+            QCOMPARE(box.icon, Msg_Icon::Error);
+            QCOMPARE(box.owner, dialog.form.get());
+            QCOMPARE(main.window.windowTitle(), Base);
+            QCOMPARE(main.item(6010), QStringLiteral("---"));
+        }
+    }
+
+    void wrong_entry_in_master_mode_leaves_the_main_window() {
+        Main_Window_Stand_In main;
+        {
+            Dialog dialog;
+            QTest::keyClicks(dialog.edit, Right_Password());
+            QTest::keyClick(dialog.edit, Qt::Key_Return); // Enter checks as OK does
+            QVERIFY(!dialog.open());
+        }
+        QCOMPARE(Master_Mode, 1);
+
+        Dialog dialog;
+        QTest::keyClicks(dialog.edit, QStringLiteral("falsch"));
+        QTest::keyClick(dialog.edit, Qt::Key_Return);
+        QVERIFY(!dialog.open());
+        QCOMPARE(Master_Mode, 0);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(main.window.windowTitle(), Marked);
+        QCOMPARE(main.item(6010), QStringLiteral("Status-Codes"));
+    }
+
+    // The kept text grows and shrinks only at its end; the edit shows asterisks wherever the
+    // caret is, and keys that bring no character change only what is shown.
+    void key_filter() {
+        Dialog dialog;
+        QTest::keyClicks(dialog.edit, QStringLiteral("abc"));
+        QTest::keyClick(dialog.edit, Qt::Key_Home);
+        QTest::keyClick(dialog.edit, Qt::Key_D);
+        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abcd"));
+
+        // Backspace at the start: nothing to delete on the screen, still one kept character less.
+        QTest::keyClick(dialog.edit, Qt::Key_Home);
+        QTest::keyClick(dialog.edit, Qt::Key_Backspace);
+        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+
+        QTest::keyClick(dialog.edit, Qt::Key_Delete);
+        // As X11 reports the key: with the character DEL.
+        QTest::sendKeyEvent(QTest::Click, dialog.edit, Qt::Key_Delete, QString(QChar(0x7F)),
+                            Qt::NoModifier);
+        QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+
+        // Control characters, Tab and characters above 127 never reach the edit.
+        QTest::keyClick(dialog.edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(dialog.edit, Qt::Key_Z, Qt::ControlModifier);
+        Type(dialog.edit, QStringLiteral("äß€"));
+        QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+
+        // As a paste through the context menu: shown, not kept.
+        dialog.edit->insert(QStringLiteral("xyz"));
+        QCOMPARE(dialog.edit->text(), QStringLiteral("xyz**"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+
+        QTest::keyClick(dialog.edit, Qt::Key_Escape);
+        QVERIFY(dialog.open());
+        QCOMPARE(Master_Mode, 0);
+    }
+
+    void show_runs_modally_and_keeps_the_text() {
+        Master_Mode = 1;
+        QString at_opening;
+        QTimer::singleShot(0, this, [&at_opening] {
+            auto* form = Open_Form<DXMASTERMODUS>();
+            at_opening = Master_Password_Text;
+            QTest::keyClicks(form->Control<QLineEdit>("txtPasswort"), QStringLiteral("abc"));
+            // The close shortcut: no check, the flag stays.
+            form->close();
+        });
+        Master_Password_Text = QStringLiteral("left over");
+        QCOMPARE(DXMASTERMODUS_Show(nullptr, 1, 0), 0);
+        QCOMPARE(at_opening, QString());
+        QCOMPARE(Master_Mode, 1);
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+    }
+};
+
+QTEST_MAIN(Tst_DXMASTERMODUS)
+#include "tst_dxmastermodus.moc"
