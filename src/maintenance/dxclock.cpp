@@ -1,0 +1,142 @@
+#include "maintenance/dxclock.h"
+
+#include "forms/dtp.h"
+#include "link/clock_commands.h"
+#include "link/link_record.h"
+#include "link/station_checks.h"
+#include "maintenance/command_frame.h"
+#include "platform/dates.h"
+#include "platform/debug_output.h"
+#include "platform/language_texts.h"
+#include "platform/program_state.h"
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+namespace {
+constexpr Form_Def Window{"DXCLOCK",
+                          "Uhrzeit und Datum einstellen",
+                          {2, 2, 242, 127},
+                          Window_Style::Sizable,
+                          1200,
+                          nullptr,
+                          System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
+    {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},
+    {1003, "Label1", Kind::Label, "Datum:", {6, 8, 52, 20}},
+    {1004, "Label2", Kind::Label, "Zeit:", {6, 32, 52, 20}},
+    {1005, "cmdSet_Clock", Kind::Button, "Uhr stellen", {46, 56, 80, 24}},
+    {1006, "cmdClose", Kind::Button, "Schließen", {134, 56, 80, 24}},
+};
+
+const QString Section = QStringLiteral("DXCLOCK");
+const Lng_Message Clock_Set{Section,
+                            1,
+                            QStringLiteral("Die Echtzeituhr des KORVEL wurde erfolgreich "
+                                           "eingestellt!\r\n"),
+                            Msg_Buttons::Ok,
+                            Msg_Icon::Information,
+                            std::nullopt};
+const Lng_Message Clock_Not_Set{Section,
+                                2,
+                                QStringLiteral("Die Echtzeituhr des KORVEL konnte nicht "
+                                               "eingestellt werden!\r\n"),
+                                Msg_Buttons::Ok,
+                                Msg_Icon::Error,
+                                std::nullopt};
+
+// The logger counts unsigned 32-bit seconds from 1970-01-01: a day outside would wrap to another
+// time.
+const QDate First_Logger_Day(1970, 1, 1);
+const QDate Last_Logger_Day(2106, 2, 6);
+
+constexpr Colour Calendar_Title = RGB(51, 153, 255);
+constexpr Colour Other_Month_Days = RGB(109, 109, 109);
+
+void Colour_Calendar(QCalendarWidget* calendar) {
+    QPalette palette = calendar->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    // The calendar draws the days of the neighbouring months in the disabled text colour.
+    palette.setColor(QPalette::Disabled, QPalette::Text, To_QColor(Other_Month_Days));
+    calendar->setPalette(palette);
+    QTextCharFormat black_days;
+    black_days.setForeground(Qt::black);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        calendar->setWeekdayTextFormat(day, black_days);
+
+    if (auto* title = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+        Set_Control_Colours(title, Colour_Default, Calendar_Title);
+    for (QToolButton* button : calendar->findChildren<QToolButton*>())
+        Set_Control_Colours(button, RGB(255, 255, 255), Calendar_Title);
+}
+} // namespace
+
+const Route<DXCLOCK> DXCLOCK::Routes[] = {
+    {"cmdSet_Clock", Event::Clicked, &DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED},
+    {"cmdClose", Event::Clicked, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
+};
+
+DXCLOCK::DXCLOCK(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    auto* date = Control<QDateTimeEdit>("dtpDate");
+    date->setDateRange(First_Logger_Day, Last_Logger_Day);
+    Colour_Calendar(date->calendarWidget());
+    date->setFocus();
+    DXCLOCK_WM_CREATE();
+}
+
+void DXCLOCK::DXCLOCK_WM_CREATE() {
+    // Date and time from one reading: read one by one they can be an hour or a day apart.
+    const double now = Date_Now();
+    Debug_Output(QStringLiteral("==> Zeit  ") + QString::number(now, 'f', 6));
+    DTP_Set_Date(Control<QDateTimeEdit>("dtpDate"),
+                 Date_Serial(Date_Year(now), Date_Month(now), Date_Day(now)));
+    DTP_Set_DateTime(Control<QDateTimeEdit>("dtpTime"), Date_Hour(now) / 24.0 +
+                                                            Date_Minute(now) / 1440.0 +
+                                                            Date_Second(now) / 86400.0);
+    Link_Busy = 0;
+    Busy_Cursor_Flag = 0;
+}
+
+void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
+    // Over TCP the clock command lets clicks through while it waits.
+    const Job_Guard job(running_);
+    if (!job.Owns())
+        return;
+    const double start = Date_Now();
+    // The time picker holds its time of day on day 0.
+    double value = DTP_Get_DateTime(Control<QDateTimeEdit>("dtpTime")) +
+                   DTP_Get_Date(Control<QDateTimeEdit>("dtpDate"));
+
+    KVKommunikationsStruktur link{};
+    if (!Open_Station_Link(link, this)) {
+        Close_Form(this, 0);
+        return;
+    }
+    Busy_Cursor_Flag = 1;
+    Show_Wait_Cursor(this);
+    Link_Busy = 1;
+    Abort_Flag = 0;
+    if (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0) {
+        value += Date_Now() - start;
+        Show_Message(DX_SetClock(link, value) == 1 ? Clock_Set : Clock_Not_Set, this);
+    }
+    Close_Station_Link(link);
+    Show_Arrow_Cursor(this);
+    Busy_Cursor_Flag = 0;
+    Close_Form(this, 0);
+}
+
+void DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED() {
+    Cancel_Or_Abort(this);
+}
+
+qint32 DXCLOCK_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXCLOCK>(owner));
+}

@@ -1,0 +1,89 @@
+#include "maintenance/dxcriticalerror.h"
+
+#include "forms/control_text.h"
+#include "link/link_record.h"
+#include "link/value_requests.h"
+#include "maintenance/command_frame.h"
+#include "platform/program_state.h"
+#include "platform/value_format.h"
+
+namespace {
+constexpr int Query_Timer = 1003;
+constexpr int Query_Delay_MSec = 500;
+
+constexpr Form_Def Window{
+    "DXCRITICALERROR", "Abfrage kritischer Fehler", {0, 0, 505, 103}, Window_Style::Sizable, 2300,
+    nullptr,           System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {.id = 1000,
+     .name = "lblCritical_Error",
+     .kind = Kind::Label,
+     .place = {8, 8, 476, 20},
+     .style = Style::Centre | Style::No_Key,
+     .font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34",
+     .text_colour = System_Window_Text,
+     .back_colour = System_Button_Face},
+    {.id = 1001,
+     .name = "cmdCancel",
+     .kind = Kind::Button,
+     .caption = "Abbruch",
+     .place = {400, 36, 80, 24},
+     .font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"},
+};
+
+constexpr qint32 No_Critical_Error = 255;
+constexpr Colour Black = RGB(0, 0, 0);
+constexpr Colour Light_Green = RGB(128, 255, 128);
+constexpr Colour Yellow = RGB(255, 255, 0);
+constexpr Colour Dark_Red = RGB(128, 0, 0);
+} // namespace
+
+const Route<DXCRITICALERROR> DXCRITICALERROR::Routes[] = {
+    {Query_Timer, &DXCRITICALERROR::DXCRITICALERROR_TIMER1_WM_TIMER},
+    {"cmdCancel", Event::Clicked, &DXCRITICALERROR::DXCRITICALERROR_CMDCANCEL_BN_CLICKED},
+    {Event::Close, &DXCRITICALERROR::DXCRITICALERROR_CMDCANCEL_BN_CLICKED},
+};
+
+DXCRITICALERROR::DXCRITICALERROR(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    Control("cmdCancel")->setFocus();
+    Set_Language_DXCRITICALERROR();
+    // Later, so that the dialog is seen while the logger is asked.
+    Set_Timer(Query_Timer, Query_Delay_MSec);
+}
+
+// The captions came with the controls.
+void DXCRITICALERROR::Set_Language_DXCRITICALERROR() {
+    Busy_Cursor_Flag = 0;
+    Abort_Flag = 0;
+}
+
+void DXCRITICALERROR::DXCRITICALERROR_TIMER1_WM_TIMER() {
+    Kill_Timer(Query_Timer);
+    Show_Wait_Cursor(this);
+    KVKommunikationsStruktur link{};
+    if (Open_Station_Link(link, this)) {
+        Show_Wait_Cursor(this);
+        Link_Busy = 1;
+        Abort_Flag = 0;
+        const qint32 code = DX_Get_Critical_Error(link);
+        QWidget* line = Control("lblCritical_Error");
+        if (code == No_Critical_Error)
+            Set_Control_Colours(line, Black, Light_Green);
+        else
+            Set_Control_Colours(line, Yellow, Dark_Red);
+        Set_Control_Text(line, Critical_Error_Text(code));
+        Close_Station_Link(link);
+    }
+    Show_Arrow_Cursor(this);
+    Busy_Cursor_Flag = 0;
+}
+
+void DXCRITICALERROR::DXCRITICALERROR_CMDCANCEL_BN_CLICKED() {
+    Cancel_Or_Abort(this);
+}
+
+qint32 DXCRITICALERROR_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXCRITICALERROR>(owner));
+}
