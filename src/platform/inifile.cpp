@@ -128,10 +128,12 @@ QString Get_Profile_String(const QString& section, const QString& key, const QSt
     const std::shared_ptr<const Parsed_File> parsed = Load(info);
     if (!parsed)
         return default_text.left(Max_Text);
-    const auto found_section = parsed->sections.constFind(section.toCaseFolded());
+    // Asked-for names are trimmed like the file's: a caller may pass a key with a trailing blank.
+    const auto found_section =
+        parsed->sections.constFind(Trimmed(section).toString().toCaseFolded());
     if (found_section == parsed->sections.cend())
         return default_text.left(Max_Text);
-    const auto found_key = found_section->constFind(key.toCaseFolded());
+    const auto found_key = found_section->constFind(Trimmed(key).toString().toCaseFolded());
     if (found_key == found_section->cend())
         return default_text.left(Max_Text);
     return *found_key;

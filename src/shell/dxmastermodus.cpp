@@ -22,13 +22,14 @@ constexpr Control_Def Controls[] = {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Asterisk = u'*';
 
-// Joined from single character codes only when it is compared, so that the program file holds
-// no text of it.
+// Joined from single character codes only when it is compared. The codes are kept masked and
+// the mask is read at run time, so that the compiler cannot fold them into a readable text.
 QString Master_Password() {
+    static volatile unsigned char mask = 0x5A;
+    constexpr unsigned char Masked[] = {0x11, 0x6D, 0x0C, 0x08, 0x69, 0x16, 0x63, 0x0E, 0x02};
     QString password;
-    for (const char16_t code :
-         {u'\x4B', u'\x37', u'\x56', u'\x52', u'\x33', u'\x4C', u'\x39', u'\x54', u'\x58'})
-        password.append(QChar(code));
+    for (const unsigned char code : Masked)
+        password.append(QChar(static_cast<char16_t>(code ^ mask)));
     return password;
 }
 

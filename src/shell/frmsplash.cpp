@@ -99,7 +99,7 @@ QString English_Text() {
            QStringLiteral("The program is designed for the trained service technician who is "
                           "familiar with the working of the KORVEL data logger.") +
            Paragraph +
-           QStringLiteral("Every KORVEL is configured to the customer's requirements "
+           QStringLiteral("Every KORVEL is configured in line to the customer's specifications "
                           "prior to delivery, which normally makes any change in the system after "
                           "delivery unnecessary.") +
            Paragraph +

@@ -95,6 +95,7 @@ private slots:
         row("blanks inside brackets", "other", "Caption", "other");
         row("first duplicate section wins", "MAIN", "Caption", "Hello");
         row("cp1252 section ignores case", "ämter", "x", "umlaut section");
+        row("asked-for names trimmed", " Main ", "Caption ", "Hello");
         row("missing section", "Nowhere", "Caption", Marker);
         row("missing key", "Main", "Nothing", Marker);
         row("line without equals sign", "Main", "no equals sign", Marker);
