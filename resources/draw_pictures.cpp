@@ -1,5 +1,6 @@
 // Draws the program's pictures into a folder as PNG files: the beach behind the main window, the
-// ship shown for ship stations, the program icon, the warning icon and the exit icon.
+// ship shown for ship stations, the program icon, the warning icon, the exit icon and the modem
+// icon.
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -132,6 +133,23 @@ QImage Exit_Door() {
     return image;
 }
 
+QImage Modem() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(200, 205, 215));
+    p.drawRoundedRect(QRectF(2, 14, 28, 12), 2, 2); // the case
+    p.drawLine(QPointF(24, 14), QPointF(27, 4));    // the aerial
+    p.setPen(Qt::NoPen);
+    for (int lamp = 0; lamp < 4; ++lamp) {
+        p.setBrush(lamp == 0 ? QColor(30, 170, 50) : QColor(230, 160, 20));
+        p.drawEllipse(QPointF(7 + lamp * 5, 20), 1.6, 1.6);
+    }
+    return image;
+}
+
 struct Picture {
     const char* name;
     std::function<QImage()> draw;
@@ -149,7 +167,7 @@ int main(int argc, char* argv[]) {
         return 1;
     const Picture pictures[] = {
         {"IMAGE_STRAND_480_640", Beach}, {"IMAGE_SCHIFF", Ship},    {"IMAGE_KONSTRUKTION", Gear},
-        {"IMAGE_ACHTUNG", Warning},      {"IMAGE_EXIT", Exit_Door},
+        {"IMAGE_ACHTUNG", Warning},      {"IMAGE_EXIT", Exit_Door}, {"IMAGE_MODEM", Modem},
     };
     for (const Picture& picture : pictures) {
         const QString path =

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
@@ -39,6 +40,8 @@ Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(t
                   QStringLiteral("_CLASS"));
     setWindowFlags(Window_Flags(def.style));
     setWindowTitle(QString::fromUtf8(def.caption));
+    if (def.icon)
+        setWindowIcon(QIcon(QStringLiteral(":/") + QLatin1String(def.icon)));
     const QSize client = QSize(def.place.width, def.place.height) - Frame_Allowance;
     resize(client.expandedTo(QSize(1, 1)));
     if (!(def.style & Window_Style::Sizable))

@@ -99,4 +99,5 @@ struct Form_Def {
     const char* section = nullptr; // language section when it is not the form name; "" for a
                                    // form without one, which shows its German texts always
     Colour background = Colour_Default;
+    const char* icon = nullptr; // picture resource of the window's icons
 };

@@ -1,5 +1,7 @@
 #include "forms/widget_services.h"
 
+#include "forms/form.h"
+#include "link/station_jobs.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -121,4 +123,5 @@ void Install_Widget_Services() {
     Set_Pump_Service(Pump);
     Set_File_Dialog_Service(Choose_File);
     Set_Help_Service(Open_Help);
+    Set_Close_Window_Service(Close_Form);
 }

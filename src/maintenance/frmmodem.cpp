@@ -14,7 +14,8 @@ constexpr Form_Def Window{"FRMMODEM",
                           Window_Style::Sizable | Window_Style::Topmost,
                           0,
                           "",
-                          System_Button_Face};
+                          System_Button_Face,
+                          "IMAGE_MODEM"};
 
 constexpr Control_Def Controls[] = {
     {.id = 1000,

@@ -2,6 +2,7 @@
 // test hook, and the message pump.
 #include "forms/form.h"
 #include "forms/widget_services.h"
+#include "link/station_jobs.h"
 #include "platform/services.h"
 #include "support/service_hooks.h"
 
@@ -142,6 +143,14 @@ private slots:
         QVERIFY(!ran);
         Pump_Messages();
         QVERIFY(ran);
+    }
+
+    // A station job that cannot open its port closes the window that called it.
+    void calling_window_closed_with_its_value() {
+        auto form = std::make_unique<Erase_Form>();
+        QWidget* window = form.get();
+        QTimer::singleShot(0, window, [window] { Close_Calling_Window(window, 7); });
+        QCOMPARE(Show_Form(std::move(form)), 7);
     }
 };
 

@@ -18,6 +18,7 @@ private slots:
         QCOMPARE(Modem_Window->windowTitle(), QStringLiteral("Status   Modem Connection"));
         QVERIFY(Modem_Window->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(Modem_Window->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!Modem_Window->windowIcon().isNull());
         auto* label = qobject_cast<QLabel*>(lblStatus.data());
         QVERIFY(label);
         QCOMPARE(label->text(), QString());
