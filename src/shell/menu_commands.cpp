@@ -121,11 +121,13 @@ qint32 Ping_TTDS_Server(QWidget*, qint32) {
     // After the end has begun the connection is closed but its number is still set.
     if (Exit_Active == 1 || Server_Mode != 1 || TTDS_Connection <= 0)
         return 0;
-    const Mutex_Wait wait = Wait_Named_Mutex(TTDS_Mutex, Ping_Wait_MSec);
-    if (wait == Mutex_Wait::Failed)
+    // A lock that could not be made at the start counts as a time-out, as for the data files.
+    const bool locked = TTDS_Mutex != 0;
+    if (locked && Wait_Named_Mutex(TTDS_Mutex, Ping_Wait_MSec) == Mutex_Wait::Failed)
         return 0;
     if (TTDS_Connection > 0)
         ttds_Ping(TTDS_Connection);
-    Release_Named_Mutex(TTDS_Mutex);
+    if (locked)
+        Release_Named_Mutex(TTDS_Mutex);
     return 0;
 }
