@@ -1,8 +1,11 @@
 #include "maintenance/maintenance_windows.h"
 
+#include "maintenance/dxclearcf.h"
 #include "maintenance/dxclock.h"
 #include "maintenance/dxcriticalerror.h"
-#include "maintenance/station_command_dialogs.h"
+#include "maintenance/dxreset.h"
+#include "maintenance/dxrestart.h"
+#include "maintenance/dxterminate.h"
 #include "platform/services.h"
 #include "shell/dxstart.h"
 

@@ -3,9 +3,12 @@
 // while a job holds the link, and a link that does not open.
 #include "forms/colour.h"
 #include "forms/control_text.h"
+#include "maintenance/dxclearcf.h"
 #include "maintenance/dxclock.h"
 #include "maintenance/dxcriticalerror.h"
-#include "maintenance/station_command_dialogs.h"
+#include "maintenance/dxreset.h"
+#include "maintenance/dxrestart.h"
+#include "maintenance/dxterminate.h"
 #include "maintenance_fixture.h"
 #include "shell/language_fixture.h"
 #include "support/service_hooks.h"

@@ -1,0 +1,54 @@
+#include "maintenance/dxreset.h"
+
+#include "link/station_commands.h"
+#include "maintenance/command_frame.h"
+#include "platform/program_state.h"
+
+namespace {
+constexpr Station_Command_Def Command{
+    {"DXRESET",
+     "KORVEL Factory Reset",
+     {0, 0, 197, 85},
+     Window_Style::Sizable,
+     2000,
+     nullptr,
+     Destructive_Command},
+    {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
+     {1001, "cmdReset", Kind::Button, "Reset", {8, 12, 80, 24}}},
+    &DX_Reset,
+    "Wollen Sie KORVEL wirklich auf die Werkseinstellungen zurücksetzen?\r\n"
+    "Alle Daten im KORVEL Datenspeicher werden gelöscht!\r\n",
+    "KORVEL wurde auf die Werkseinstellungen zurückgesetzt!\r\n",
+    "KORVEL konnte nicht auf die Werkseinstellungen zurückgesetzt werden!\r\n",
+    false,
+    false,
+    0};
+} // namespace
+
+const Route<DXRESET> DXRESET::Routes[] = {
+    {"cmdReset", Event::Clicked, &DXRESET::DXRESET_CMDRESET_BN_CLICKED},
+    {"cmdCancel", Event::Clicked, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
+    {Event::Close, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
+};
+
+DXRESET::DXRESET(QWidget* owner) : Station_Command_Frame(owner, Command) {
+    Build_Frame(this, Routes);
+    Set_Language_DXRESET();
+}
+
+// The captions came with the controls.
+void DXRESET::Set_Language_DXRESET() {
+    Busy_Cursor_Flag = 0;
+}
+
+void DXRESET::DXRESET_CMDRESET_BN_CLICKED() {
+    Run_Command();
+}
+
+void DXRESET::DXRESET_CMDCANCEL_BN_CLICKED() {
+    Cancel_Or_Abort(this);
+}
+
+qint32 DXRESET_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXRESET>(owner));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The design of the four dialogs that send one state-changing command to the logger of the
+// workplace station: a window with Cancel and one action button, and one confirm-and-send job
+// behind the action. Each dialog is a row of Station_Command_Def and its named handlers.
+
+#include "forms/form.h"
+
+struct KVKommunikationsStruktur;
+
+struct Station_Command_Def {
+    Form_Def window;
+    Control_Def controls[2]; // Cancel (1000), then the action button (1001)
+    qint32 (*command)(KVKommunikationsStruktur& link);
+    const char* question; // German lines; nullptr: the command goes at the first press
+    const char* success;
+    const char* failure;
+    bool check_station;    // the logger's critical error first
+    bool hold_busy_cursor; // the wait cursor stays while the pointer moves
+    int pause_before_success_ms;
+};
+
+// Dark red marks the commands that destroy data or stop the logger.
+inline constexpr Colour Destructive_Command = RGB(194, 48, 78);
+inline constexpr Colour Harmless_Command = RGB(252, 254, 211);
+
+class Station_Command_Frame : public Form {
+    Q_OBJECT
+
+protected:
+    Station_Command_Frame(QWidget* owner, const Station_Command_Def& def);
+
+    // The two buttons of the row with the form's routes; Cancel holds the focus.
+    template <class F>
+    void Build_Frame(F* form, std::type_identity_t<std::span<const Route<F>>> routes) {
+        Build(form, def_.controls, routes);
+        Control("cmdCancel")->setFocus();
+    }
+
+    // Asks where the row has a question (No keeps the dialog open), sends the command over the
+    // workplace station's link, tells the outcome and closes the dialog.
+    void Run_Command();
+
+private:
+    const Station_Command_Def& def_;
+    bool running_ = false;
+};
