@@ -33,16 +33,22 @@ qint32 Read_Reply(KVKommunikationsStruktur& link, QByteArray& data, qint32& ack,
             }
             return Link_No_Reply;
         }
+        // Decoded apart, so that a receive failing after a partial frame leaves the caller's data.
         quint16 source = 0;
         quint16 destination = 0;
-        if (Decode_SNAP_Record(received, source, destination, ack, data)) {
+        QByteArray frame_data;
+        if (Decode_SNAP_Record(received, source, destination, ack, frame_data)) {
             if (destination != SNAP_PC_Address) {
                 if (sender == Sender::Address)
                     data.clear();
+                else
+                    data = frame_data;
                 return Link_Wrong_Address;
             }
-            if (sender == Sender::Any || link.Address == 0 || source == link.Address)
+            if (sender == Sender::Any || link.Address == 0 || source == link.Address) {
+                data = frame_data;
                 return Link_OK;
+            }
             data.clear();
             return Link_Wrong_Address;
         }

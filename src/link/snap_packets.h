@@ -16,7 +16,8 @@ qint32 SNAP_Print(KVKommunikationsStruktur& link, QByteArray data, const qint32&
 
 // Collects bytes until a valid frame has arrived within TimeOut. 0 with its data (the whole data
 // field) and ACK; 1371 for a frame not to 0xFFFF or not from Address (Address 0 takes any);
-// 1101, 1102, 1111, 1996. Data is emptied on 1371, 1111 after the time-out and 1996.
+// 1101, 1102, 1111, 1996. Data is emptied on 1371, 1111 after the time-out and 1996, and left as
+// passed on 1101, 1102 and a failed TCP receive.
 qint32 SNAP_Read(KVKommunikationsStruktur& link, QByteArray& data, qint32& ack);
 // SNAP_Read without the source test, for the request to address 0; a TCP receive failure gives
 // 1111 without a reconnect, and on 1371 the data keep the frame's.

@@ -8,7 +8,7 @@
 
 enum class Transfer {
     Acknowledged,    // ACK 1 requested, ACK 2 accepts; Retries + 1 tries, 250 ms after a failed one
-    Request,         // no ACK requested, any reply; Retries + 1 tries, 250 ms after a failed one
+    Request,         // no ACK requested, ACK 3 fails; Retries + 1 tries, 250 ms after a failed one
     Value,           // as Request without the pause
     Value_Unchecked, // as Value, but no Abort_Flag test between sending and reading
     Single,          // one try, Abort_Flag not looked at

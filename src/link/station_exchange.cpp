@@ -77,7 +77,8 @@ bool Request_Transfer(KVKommunikationsStruktur& link, Transfer transfer, const Q
                 return false;
             qint32 ack = 0;
             reply.clear();
-            if (read(link, reply, ack) == Link_OK)
+            // A refusal carries no reply: the try failed like one that went unanswered.
+            if (read(link, reply, ack) == Link_OK && ack != SNAP_Nak)
                 return true;
             reply.clear();
         }

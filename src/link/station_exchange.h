@@ -23,7 +23,7 @@ qint32 Acknowledged_Transfer(KVKommunikationsStruktur& link, const QByteArray& d
 using SNAP_Reader = qint32 (*)(KVKommunikationsStruktur&, QByteArray&, qint32&);
 
 // The request, value and single transfers: true with the reply's data; false after the last try,
-// on Abort_Flag or for empty data, reply then empty.
+// on Abort_Flag or for empty data, reply then empty. A reply with ACK 3 is a failed try.
 bool Request_Transfer(KVKommunikationsStruktur& link, Transfer transfer, const QByteArray& data,
                       QByteArray& reply, SNAP_Reader read);
 bool Request_Transfer(KVKommunikationsStruktur& link, Transfer transfer, const QByteArray& data,

@@ -142,16 +142,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("data_kept"); // else emptied
 
-        // Over TCP a reply that does not come is a failed receive: the data stay as passed.
+        // Over TCP a reply that does not come is a failed receive: the data stay as passed, also
+        // when bytes that made no frame came first.
         QTest::newRow("tcp no reply") << true << "no-reply" << false << Link_No_Reply << true;
         QTest::newRow("pty no reply") << false << "no-reply" << false << Link_No_Reply << false;
         QTest::newRow("tcp dropped connection") << true << "drop" << false << Link_No_Reply << true;
         for (const bool tcp : {true, false}) {
             const char* t = tcp ? "tcp" : "pty";
-            QTest::addRow("%s bad check", t)
-                << tcp << "bad-check" << false << Link_No_Reply << false;
+            QTest::addRow("%s bad check", t) << tcp << "bad-check" << false << Link_No_Reply << tcp;
             QTest::addRow("%s half a frame", t)
-                << tcp << "partial" << false << Link_No_Reply << false;
+                << tcp << "partial" << false << Link_No_Reply << tcp;
             QTest::addRow("%s other station", t)
                 << tcp << "wrong-address" << false << Link_Wrong_Address << false;
             QTest::addRow("%s stopped", t) << tcp << "partial" << true << Link_Aborted << false;

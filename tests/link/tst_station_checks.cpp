@@ -246,6 +246,9 @@ private slots:
         QTest::newRow("no status") << QStringList{"slow-ms 0", "fault slow:1", "fault no-reply:2"}
                                    << Mode_RohWert << "Die Station antwortet nicht!\r\n"
                                    << QList<int>{24, 22, 22};
+        QTest::newRow("status refused")
+            << QStringList{"refuse 22"} << Mode_MomentanWert << "Die Station antwortet nicht!\r\n"
+            << QList<int>{24, 22, 22};
     }
     void the_job_ends_early() {
         QFETCH(QStringList, controls);

@@ -16,6 +16,7 @@
 #include "records/nmea_settings.h"
 #include "records/oc_settings.h"
 #include "records/station_block.h"
+#include "records/station_status_record.h"
 #include "tst_station_fixture.h"
 
 #include <QtTest>
@@ -79,6 +80,12 @@ Trip Channel_Trip(qint32 channel) {
             });
     };
 }
+
+// A request the logger refuses, run once.
+struct Refused_Request {
+    int code;
+    std::function<qint32(KVKommunikationsStruktur&)> run;
+};
 
 // Each command once with Abort_Flag set; the value it must return.
 struct Aborted_Command {
@@ -238,6 +245,37 @@ private slots:
         // A Set_ command says 1 only for an acknowledgement, and the logger has the block then.
         QCOMPARE(DX_Get_Station(line.link, block), 1);
         QCOMPARE(Same(block, sent), ack == SNAP_Ack);
+    }
+
+    // A refusal counts as no reply: the request is tried again, then fails with its out value as
+    // it was (a blank record or a 1970 clock would pass for an answer).
+    void a_refused_request_fails() {
+        Station_Sim line;
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        line.link.Retries = 1;
+        double clock = -1;
+        MomentanwertRecord values{};
+        MomentanwertRecord raw{};
+        WindDatenRecord wind{};
+        StationStatusRecord status{};
+        const QList<Refused_Request> requests = {
+            {14, [&](auto& l) { return DX_GetClock(l, clock); }},
+            {15, [&](auto& l) { return DX_Get_Momentanwert(l, values); }},
+            {21, [&](auto& l) { return DX_Get_WindDaten(l, wind); }},
+            {22, [&](auto& l) { return DX_Get_Station_Status(l, status); }},
+            {27, [&](auto& l) { return DX_Get_Rohwert(l, raw); }},
+        };
+        QList<int> expected;
+        for (const Refused_Request& request : requests) {
+            QVERIFY(line.control(QStringLiteral("refuse %1").arg(request.code)));
+            QVERIFY2(request.run(line.link) == 0, qPrintable(QString::number(request.code)));
+            expected << request.code << request.code;
+        }
+        QCOMPARE(line.codes(expected.size()), expected);
+        QCOMPARE(clock, -1.0);
+        QVERIFY(Same(values, MomentanwertRecord{}) && Same(raw, MomentanwertRecord{}));
+        QVERIFY(Same(wind, WindDatenRecord{}));
+        QVERIFY(Same(status, StationStatusRecord{}));
     }
 
     void a_stop_before_a_command_sends_nothing() {
