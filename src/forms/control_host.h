@@ -24,6 +24,7 @@ public:
 
     void Set_Timer(int id, int milliseconds) { core_.Set_Timer(id, milliseconds); }
     void Kill_Timer(int id) { core_.Kill_Timer(id); }
+    void Stop_Timers() { core_.Stop_Timers(); }
 
     const Form_Def& Def() const { return def_; }
     // The form's language section: its own name unless the table names another.

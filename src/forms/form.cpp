@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/form_help.h"
+#include "forms/page.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -108,6 +109,9 @@ void Close_Form(QWidget* widget, int value) {
     form->closed_ = true;
     form->exit_value_ = value;
     form->core_.Stop_Timers();
+    // Its pages' timers too: a closed form's page must not work on in the nested loop.
+    for (Page* page : form->findChildren<Page*>())
+        page->Stop_Timers();
     form->done(value);
 }
 

@@ -1,6 +1,7 @@
 // When a form ends: Close_Form from a timer while a job pumps messages, from a nested loop, from
 // the constructor, twice. Runs under the sanitizers: a form used after deletion fails here.
 #include "forms/form.h"
+#include "forms/page.h"
 #include "platform/services.h"
 
 #include <QLineEdit>
@@ -102,6 +103,26 @@ private:
     static constexpr Route<Outer_Form> Routes[] = {{1, &Outer_Form::FIXOUTER_TIMER}};
 };
 
+// A page whose timer counts; its host is a bare form.
+class Ticking_Page : public Page {
+public:
+    Ticking_Page(QWidget* host, int& ticks) : Page(host, Window), ticks_(ticks) {
+        Build(this, {}, Routes);
+    }
+
+private:
+    void FIXTICK_TIMER() { ++ticks_; }
+
+    int& ticks_;
+    static constexpr Form_Def Window{"FIXTICK", "", {0, 0, 100, 50}};
+    static constexpr Route<Ticking_Page> Routes[] = {{1, &Ticking_Page::FIXTICK_TIMER}};
+};
+
+class Page_Host : public Form {
+public:
+    Page_Host() : Form(nullptr, {"FIXPAGEHOST", "Host", {0, 0, 216, 139}}) {}
+};
+
 // Closes itself while it is made, as a window does whose start fails.
 class Failing_Form : public Form {
 public:
@@ -143,6 +164,16 @@ private slots:
         QCOMPARE(record.inner_result, 6);
         QVERIFY(record.job_ended); // the outer handler ran on after the inner loop
         QVERIFY(watch.isNull());
+    }
+
+    void close_stops_the_timers_of_its_pages() {
+        int ticks = 0;
+        Page_Host host;
+        auto* page = new Ticking_Page(&host, ticks);
+        page->Set_Timer(1, 0);
+        Close_Form(&host, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 0);
     }
 
     void closed_while_made_runs_no_loop() {
