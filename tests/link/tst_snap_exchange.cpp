@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(data.size(), 4);
 
         const QStringList received = line.sim->received(4);
-        QCOMPARE(received.first(), QStringLiteral("received from ffff to 0007 ack 0 data 0e"));
-        QCOMPARE(received.last(), QStringLiteral("received from ffff to 0000 ack 0 data 0e"));
+        QCOMPARE(received.first(), QStringLiteral("from ffff to 0007 ack 0 data 0e"));
+        QCOMPARE(received.last(), QStringLiteral("from ffff to 0000 ack 0 data 0e"));
     }
 
     void faults_data() {

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(line->receive(2 * No_Error_Reply.size()), No_Error_Reply + No_Error_Reply);
         const QStringList received = sim.received(3);
         QCOMPARE(received.size(), 3);
-        QCOMPARE(received.front(), QStringLiteral("received from ffff to 0008 ack 1 data ") +
+        QCOMPARE(received.front(), QStringLiteral("from ffff to 0008 ack 1 data ") +
                                        QString::fromLatin1(Set_Clock_2000.toHex()));
     }
 

@@ -1,7 +1,5 @@
 #include "control.h"
 
-#include "say.h"
-
 #include "records/station_status_record.h"
 
 #include <QCoreApplication>
@@ -9,11 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
-#include <iostream>
 #include <limits>
 #include <optional>
-#include <string>
-#include <thread>
 
 namespace {
 
@@ -182,18 +177,4 @@ QString Control(Sim& sim, const QString& line) {
         return usage;
     }
     return QStringLiteral("error: unknown command");
-}
-
-void Start_Control_Input(Sim& sim) {
-    // A thread of its own: reading standard input blocks, and Qt offers no portable notifier
-    // for it. The thread ends before the application: it quits the application last.
-    std::thread([&sim] {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            const QString text = QString::fromLocal8Bit(line).trimmed();
-            QMetaObject::invokeMethod(
-                qApp, [&sim, text] { Say(Control(sim, text)); }, Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }).detach();
 }

@@ -18,7 +18,3 @@ std::span<const Control_Word> Control_Words();
 // Applies one control line (a word and its value, "fault no-reply:2") and returns the answer:
 // "ok", or "error: " and why.
 QString Control(Sim& sim, const QString& line);
-
-// Reads control lines from standard input, applies each on the main thread and says its answer;
-// the end of the input ends the program.
-void Start_Control_Input(Sim& sim);

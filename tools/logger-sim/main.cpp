@@ -1,7 +1,8 @@
 // A stand-in for a logger: answers SNAP requests over TCP or a serial device (README.md).
 #include "control.h"
-#include "say.h"
 #include "sim.h"
+#include "stand-in/control_input.h"
+#include "stand-in/say.h"
 #include "transports.h"
 
 #include "platform/dates.h"
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
                     port.errorString());
     }
 
-    Start_Control_Input(sim);
+    Start_Control_Input([&sim](const QString& line) { return Control(sim, line); });
     Say(QStringLiteral("listening"));
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "session.h"
 
 #include "commands.h"
-#include "say.h"
+#include "stand-in/say.h"
 
 #include "link/snap_codec.h"
 

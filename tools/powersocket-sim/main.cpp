@@ -1,5 +1,8 @@
 // A stand-in for the network power socket: answers the switching requests over HTTP and
 // misbehaves on request (README.md).
+#include "stand-in/control_input.h"
+#include "stand-in/say.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
@@ -9,9 +12,6 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
-#include <iostream>
-#include <string>
-#include <thread>
 
 namespace {
 
@@ -47,11 +47,6 @@ bool Reply_From(const QString& name, Reply& reply) {
         }
     }
     return false;
-}
-
-void Say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
 }
 
 // CR and LF shown as \r and \n, so that a request fits on one line.
@@ -177,20 +172,6 @@ QString Control(Socket_Sim& sim, const QString& line) {
     return QStringLiteral("error: usage: reply KIND");
 }
 
-// Standard input blocks, and Qt offers no portable notifier for it: a thread of its own, which
-// quits the application when the input ends.
-void Start_Control_Input(Socket_Sim& sim) {
-    std::thread([&sim] {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            const QString text = QString::fromLocal8Bit(line).trimmed();
-            QMetaObject::invokeMethod(
-                qApp, [&sim, text] { Say(Control(sim, text)); }, Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }).detach();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -220,7 +201,7 @@ int main(int argc, char* argv[]) {
     if (!ok || port > 0xFFFF || !sim.listen(static_cast<quint16>(port)))
         return Fail(QStringLiteral("cannot listen on port ") + parser.value(port_option));
     Say(QStringLiteral("port %1").arg(sim.port()));
-    Start_Control_Input(sim);
+    Start_Control_Input([&sim](const QString& line) { return Control(sim, line); });
     Say(QStringLiteral("listening"));
     return app.exec();
 }

@@ -1,6 +1,7 @@
-#include "powersocket-sim/sim_process.h"
+#include "stand-in/stand_in_process.h"
 
 #include <QDeadlineTimer>
+
 #include <utility>
 
 namespace {
@@ -9,54 +10,59 @@ namespace {
 constexpr int Patience_Ms = 30000;
 
 const QString Received = QStringLiteral("received ");
+const QString Port = QStringLiteral("port ");
 
 } // namespace
 
-Power_Socket_Sim_Process::Power_Socket_Sim_Process(const QStringList& arguments) {
+Stand_In_Process::Stand_In_Process(const QString& name, const QString& program,
+                                   const QStringList& arguments)
+    : name(name) {
+    // Sanitizer reports and usage errors go straight to the test's output.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(POWERSOCKET_SIM_PATH),
-                  QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted()) {
-        problem = QStringLiteral("powersocket-sim: ") + process.errorString();
+        problem = name + QStringLiteral(": ") + process.errorString();
         return;
     }
     ready = read_until([this] { return answers.contains(QStringLiteral("listening")); });
     if (!ready) {
-        problem = QStringLiteral("powersocket-sim did not start listening (exit code %1)")
-                      .arg(process.exitCode());
+        problem = name +
+                  QStringLiteral(" did not start listening (exit code %1)").arg(process.exitCode());
         return;
     }
     for (const QString& line : std::as_const(answers)) {
-        if (line.startsWith(QStringLiteral("port ")))
-            tcp_port = static_cast<quint16>(line.mid(5).toUInt());
+        if (line.startsWith(Port))
+            tcp_port = static_cast<quint16>(line.mid(Port.size()).toUInt());
     }
     answers.clear();
 }
 
-Power_Socket_Sim_Process::~Power_Socket_Sim_Process() {
+Stand_In_Process::~Stand_In_Process() {
     if (process.state() == QProcess::NotRunning)
         return;
     process.closeWriteChannel();
     if (!process.waitForFinished(Patience_Ms)) {
-        qWarning("powersocket-sim did not end with its input; killed");
+        qWarning("%s did not end with its input; killed", qPrintable(name));
         process.kill();
         process.waitForFinished();
+    } else if (process.exitCode() != 0) {
+        qWarning("%s ended with exit code %d", qPrintable(name), process.exitCode());
     }
 }
 
-QString Power_Socket_Sim_Process::control(const QString& line) {
+QString Stand_In_Process::control(const QString& line) {
     process.write((line + QLatin1Char('\n')).toLocal8Bit());
     if (!read_until([this] { return !answers.isEmpty(); }))
         return QStringLiteral("no answer");
     return answers.takeFirst();
 }
 
-QStringList Power_Socket_Sim_Process::received(int count) {
+QStringList Stand_In_Process::received(int count) {
     read_until([this, count] { return received_lines.size() >= count; });
     return received_lines;
 }
 
-bool Power_Socket_Sim_Process::read_until(const std::function<bool()>& done) {
+bool Stand_In_Process::read_until(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(Patience_Ms);
     for (;;) {
         while (process.canReadLine()) {

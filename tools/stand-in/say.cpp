@@ -1,4 +1,4 @@
-#include "say.h"
+#include "stand-in/say.h"
 
 #include <cstdio>
 
