@@ -128,16 +128,6 @@ void Work_On_Station(KVKommunikationsStruktur& link, QWidget* owner, qint32 mode
         work(link);
 }
 
-template <typename Work> void Guarded(const char* procedure, Work&& work) {
-    try {
-        work();
-    } catch (const std::bad_alloc&) {
-        Fault_Line(7, QLatin1String(procedure)); // out of memory
-    } catch (const std::exception&) {
-        Fault_Line(5, QLatin1String(procedure));
-    }
-}
-
 } // namespace
 
 qint32 DX_Check_KORVEL_MsgBox(KVKommunikationsStruktur& link, QWidget* owner) {
@@ -161,7 +151,7 @@ void Do_Get_Station(QWidget* owner, qint32 mode) {
     KVKommunikationsStruktur link;
     std::memset(&link, 0, sizeof link);
     bool opened = false;
-    Guarded("Do_Get_Station", [&] {
+    Run_With_Fault_Line(QStringLiteral("Do_Get_Station"), [&] {
         InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
         const qint32 port = link.ComPort;
         if (OpenComPort(link) != port) {

@@ -46,17 +46,6 @@ const Kind_List Kind_Lists[] = {
     {&Sensors_SerVirt, &Sensors_SerVirt_Count, {3, 5}},
 };
 
-// A run-time fault writes the common fault line; the list keeps what it has.
-template <typename Work> void Guarded(const char* procedure, Work&& work) {
-    try {
-        work();
-    } catch (const std::bad_alloc&) {
-        Fault_Line(7, QLatin1String(procedure)); // out of memory
-    } catch (const std::exception&) {
-        Fault_Line(5, QLatin1String(procedure));
-    }
-}
-
 // Blanks only: NUL bytes stay in a name.
 QString Trim_Blanks(QByteArrayView bytes) {
     while (!bytes.isEmpty() && bytes.front() == ' ')
@@ -156,7 +145,7 @@ void Load_Sensors() {
 } // namespace
 
 void LoadStatArray(QStringList& names, qint32& count) {
-    Guarded("LoadStatArray", [&] {
+    Run_With_Fault_Line(QStringLiteral("LoadStatArray"), [&] {
         if (Server_Mode == 1)
             Browse(TDF_Station_Entry, names, count);
         else
@@ -165,7 +154,7 @@ void LoadStatArray(QStringList& names, qint32& count) {
 }
 
 void LoadSenArray(QStringList& names, qint32& count) {
-    Guarded("LoadSenArray", [&] {
+    Run_With_Fault_Line(QStringLiteral("LoadSenArray"), [&] {
         if (Server_Mode == 1)
             Browse(TDF_Sensor_Entry, names, count);
         else
@@ -174,9 +163,10 @@ void LoadSenArray(QStringList& names, qint32& count) {
 }
 
 void LoadModemArray(QStringList& names, qint32& count) {
-    Guarded("LoadModemArray", [&] { Scan<ModemRecord>(TDF_Modem, Modem_Key_Size, names, count); });
+    Run_With_Fault_Line(QStringLiteral("LoadModemArray"),
+                        [&] { Scan<ModemRecord>(TDF_Modem, Modem_Key_Size, names, count); });
 }
 
 void Load_All_Sensors() {
-    Guarded("Load_All_Sensors", Load_Sensors);
+    Run_With_Fault_Line(QStringLiteral("Load_All_Sensors"), Load_Sensors);
 }

@@ -2,8 +2,7 @@
 
 #include "platform/debug_output.h"
 
-#include <exception>
-#include <new>
+#include <utility>
 
 // The steps of Init_Global_Array, in its order; nothing else writes the tables. Each step sets
 // whole tables, so running the fill again starts from clean tables.
@@ -14,11 +13,5 @@ void Fill_Output_Vocabulary();
 
 // A failed step writes the fault line and the fill goes on with the next step.
 template <typename Step> void Resume_Next(Step&& step) {
-    try {
-        step();
-    } catch (const std::bad_alloc&) {
-        Fault_Line(7, QStringLiteral("Init_Global_Array")); // out of memory
-    } catch (const std::exception&) {
-        Fault_Line(5, QStringLiteral("Init_Global_Array"));
-    }
+    Run_With_Fault_Line(QStringLiteral("Init_Global_Array"), std::forward<Step>(step));
 }
