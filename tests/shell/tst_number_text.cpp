@@ -9,10 +9,10 @@
 namespace {
 const QLocale Dollar_Locale(QLocale::English, QLocale::UnitedStates);
 
-QString Finish(const QString& format_text, const QString& text) {
+QString Set_Text(const QString& format_text, const QString& text) {
     const Number_Format format = Read_Number_Format(format_text);
-    return VeveDaroZoz_Finish_Number(format, VeveDaroZoz_Locale_Symbols(format, Dollar_Locale),
-                                     text);
+    return VeveDaroZoz_Number_SetText(format, VeveDaroZoz_Locale_Symbols(format, Dollar_Locale),
+                                      text);
 }
 
 QString Normalize(const QString& format_text, const QString& text) {
@@ -73,7 +73,7 @@ private slots:
     }
 
     // What a text set by program, or left by the user, becomes.
-    void finish_number_data() {
+    void number_set_text_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
@@ -132,10 +132,20 @@ private slots:
                                                         << "$-1'234.50";
     }
 
-    void finish_number() {
+    void number_set_text() {
         QFETCH(QString, format);
         QFETCH(QString, text);
-        QTEST(Finish(format, text), "shown");
+        QTEST(Set_Text(format, text), "shown");
+    }
+
+    void number_kill_focus_keeps_the_selection() {
+        const Number_Format format = Read_Number_Format(u"6 2 YYNNN");
+        const Number_Symbols symbols = VeveDaroZoz_Locale_Symbols(format);
+
+        QCOMPARE(VeveDaroZoz_Number_KillFocus(format, symbols, {"12.5", 2, 2}),
+                 Edit_State({"12.50", 2, 2}));
+        QCOMPARE(VeveDaroZoz_Number_KillFocus(format, symbols, {"7", 0, 1}),
+                 Edit_State({"7.00", 0, 1}));
     }
 
     // What typing may leave in the field.

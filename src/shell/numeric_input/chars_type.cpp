@@ -6,6 +6,10 @@ QString VeveDaroZoz_Chars_Format(const Chars_Format& format, QStringView text) {
     return result;
 }
 
+QString VeveDaroZoz_Chars_SetText(const Chars_Format& format, QStringView text) {
+    return VeveDaroZoz_Chars_Format(format, text);
+}
+
 std::optional<Edit_State> VeveDaroZoz_Chars_Char(const Chars_Format& format, const Edit_State& now,
                                                  QChar c) {
     if (format.ExcludedChars.contains(c))

@@ -7,8 +7,11 @@
 
 #include <optional>
 
-// A text set by program: cut to the limit, then the refused characters taken out.
+// Cut to the limit, then the refused characters taken out.
 QString VeveDaroZoz_Chars_Format(const Chars_Format& format, QStringView text);
+
+// A text set by program, shaped as above.
+QString VeveDaroZoz_Chars_SetText(const Chars_Format& format, QStringView text);
 
 // A typed character. Nothing: the edit takes it as a plain edit does (control characters among
 // them, which copy, cut and paste); a state: what the field makes of it, unchanged when refused.

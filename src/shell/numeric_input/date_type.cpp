@@ -18,6 +18,10 @@ QChar VeveDaroZoz_Date_Separator(const QLocale& locale) {
     return u'/';
 }
 
+QString VeveDaroZoz_Date_SetText(QStringView text) {
+    return text.toString();
+}
+
 Edit_State VeveDaroZoz_Date_Char(Date_Order order, QChar separator, const Edit_State& now,
                                  QChar c) {
     const int caret = now.start;

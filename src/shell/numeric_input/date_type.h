@@ -11,5 +11,8 @@
 // The separator of the locale's short date format, "/" where it has none.
 QChar VeveDaroZoz_Date_Separator(const QLocale& locale = QLocale());
 
+// A text set by program stays as it is: a date is only shaped while it is typed.
+QString VeveDaroZoz_Date_SetText(QStringView text);
+
 // A typed character; a refused one gives the state back unchanged.
 Edit_State VeveDaroZoz_Date_Char(Date_Order order, QChar separator, const Edit_State& now, QChar c);

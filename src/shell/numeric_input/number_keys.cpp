@@ -141,8 +141,8 @@ Edit_State VeveDaroZoz_Number_Char(const Number_Format& format, const Number_Sym
     return Filter(format, symbols, now, c).value_or(now);
 }
 
-Edit_State VeveDaroZoz_Number_Delete(const Number_Format& format, const Number_Symbols& symbols,
-                                     const Edit_State& now) {
+Edit_State VeveDaroZoz_Number_KeyDown(const Number_Format& format, const Number_Symbols& symbols,
+                                      const Edit_State& now) {
     const int prefix = static_cast<int>(symbols.currency.size());
     if (now.start < prefix && prefix <= now.text.size())
         return now;
@@ -151,6 +151,11 @@ Edit_State VeveDaroZoz_Number_Delete(const Number_Format& format, const Number_S
         state = With_Caret(state, now.start + 1);
     return VeveDaroZoz_Number_Reformat(format, symbols, Delete_Standard(state),
                                        Count(now.text, symbols.separator));
+}
+
+Edit_State VeveDaroZoz_Number_KillFocus(const Number_Format& format, const Number_Symbols& symbols,
+                                        const Edit_State& now) {
+    return With_Caret({VeveDaroZoz_Number_SetText(format, symbols, now.text)}, now.start, now.end);
 }
 
 Edit_State VeveDaroZoz_Number_Reformat(const Number_Format& format, const Number_Symbols& symbols,

@@ -189,8 +189,8 @@ QString VeveDaroZoz_Group_Thousands(const Number_Format& format, const Number_Sy
     return result;
 }
 
-QString VeveDaroZoz_Finish_Number(const Number_Format& format, const Number_Symbols& symbols,
-                                  QStringView text) {
+QString VeveDaroZoz_Number_SetText(const Number_Format& format, const Number_Symbols& symbols,
+                                   QStringView text) {
     return VeveDaroZoz_Normalize_Number(format, symbols,
                                         VeveDaroZoz_Format_Number(format, symbols, text));
 }

@@ -45,6 +45,6 @@ QString VeveDaroZoz_Normalize_Number(const Number_Format& format, const Number_S
 QString VeveDaroZoz_Group_Thousands(const Number_Format& format, const Number_Symbols& symbols,
                                     const QString& kept, bool minus, bool currency);
 
-// A text set by program or left by the user: formatted, then normalised.
-QString VeveDaroZoz_Finish_Number(const Number_Format& format, const Number_Symbols& symbols,
-                                  QStringView text);
+// A text set by program: formatted, then normalised.
+QString VeveDaroZoz_Number_SetText(const Number_Format& format, const Number_Symbols& symbols,
+                                   QStringView text);

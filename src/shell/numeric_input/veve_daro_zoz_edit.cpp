@@ -57,10 +57,12 @@ void VeveDaroZoz_Edit::Apply(const Edit_State& state) {
 QString VeveDaroZoz_Edit::Shaped(const QString& text) const {
     switch (Data().InputType) {
     case Input_Type::Number:
-        return VeveDaroZoz_Finish_Number(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),
-                                         text);
+        return VeveDaroZoz_Number_SetText(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),
+                                          text);
     case Input_Type::Limited_Chars:
-        return VeveDaroZoz_Chars_Format(Data().Chars, text);
+        return VeveDaroZoz_Chars_SetText(Data().Chars, text);
+    case Input_Type::Date:
+        return VeveDaroZoz_Date_SetText(text);
     default:
         return text;
     }
@@ -110,8 +112,8 @@ void VeveDaroZoz_Edit::Key_Down(QKeyEvent* event) {
         if (isReadOnly())
             return;
         if (event->key() == Qt::Key_Delete) {
-            Apply(VeveDaroZoz_Number_Delete(Data().Number,
-                                            VeveDaroZoz_Locale_Symbols(Data().Number), State()));
+            Apply(VeveDaroZoz_Number_KeyDown(Data().Number,
+                                             VeveDaroZoz_Locale_Symbols(Data().Number), State()));
             return;
         }
     }
@@ -179,11 +181,9 @@ void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason)
         return;
     // Formatted before the receivers hear of it, so that they read the final text.
-    if (Data().InputType == Input_Type::Number) {
-        Edit_State state = State();
-        state.text = Shaped(state.text);
-        Apply(state);
-    }
+    if (Data().InputType == Input_Type::Number)
+        Apply(VeveDaroZoz_Number_KillFocus(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),
+                                           State()));
     frame_->Edit_Focus_Changed(false);
 }
 
