@@ -28,18 +28,18 @@ QByteArray ttds_Browse(qint32 handle, qint32 direction, qint32 key_number, qint3
         key_number != 1 || max_count < 1)
         return {};
     const bool from_start = direction == Ttds_Browse_First || file->browse_last.isEmpty();
-    const Ttds_Run run =
+    Ttds_Run run =
         from_start ? Ttds_Exec(*file, Ttds_Statement::Browse_First, {max_count})
                    : Ttds_Exec(*file, Ttds_Statement::Browse_Next, {file->browse_last, max_count});
     if (run.status != Ttds_Ok)
         return {};
     QByteArray chunk;
-    while (run.query->next()) {
-        const QByteArray key = run.query->value(0).toByteArray();
+    while (run.next()) {
+        const QByteArray key = run.value(0);
         chunk += key + Entry_End;
         file->browse_last = key;
         ++count;
     }
-    run.query->finish();
+    run.finish();
     return chunk;
 }

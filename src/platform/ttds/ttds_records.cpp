@@ -31,7 +31,7 @@ qint32 Read(Ttds_File& file, const Read_Kind& kind, qint32 key_number, const QBy
         return Ttds_Bad_Argument;
     if (kind.start == Start::Position && !file.position)
         return Ttds_No_Position;
-    Ttds_Run run{Ttds_Ok, nullptr};
+    Ttds_Run run;
     const QByteArray wanted = kind.start == Start::Key ? Ttds_Key(file, key) : QByteArray();
     switch (kind.start) {
     case Start::Key:
@@ -46,16 +46,16 @@ qint32 Read(Ttds_File& file, const Read_Kind& kind, qint32 key_number, const QBy
     }
     if (run.status != Ttds_Ok)
         return run.status;
-    const bool found = run.query->next();
+    const bool found = run.next();
     if (found) {
-        record = run.query->value(0).toByteArray();
+        record = run.value(0);
         // An equal match has the wanted key: no copy of it.
         file.position =
             kind.statement == Ttds_Statement::Get_Equal ? wanted : record.left(file.key_width);
     } else if (kind.start != Start::Position) {
         file.position.reset();
     }
-    run.query->finish(); // ends SQLite's read transaction
+    run.finish(); // ends SQLite's read transaction
     return found ? Ttds_Ok : kind.nothing;
 }
 
@@ -79,8 +79,8 @@ Ttds_File* Writable(qint32 handle) {
 qint32 Changed(Ttds_Run run) {
     if (run.status != Ttds_Ok)
         return run.status;
-    const int rows = run.query->numRowsAffected();
-    run.query->finish();
+    const int rows = run.rows_affected();
+    run.finish();
     // Another workstation removed the current record meanwhile.
     return rows == 1 ? Ttds_Ok : Ttds_No_Position;
 }
@@ -94,10 +94,10 @@ qint32 ttds_Insert(qint32 handle, const QByteArray& record) {
     if (record.size() < file->key_width)
         return Ttds_Bad_Argument;
     const QByteArray key = record.left(file->key_width);
-    const Ttds_Run run = Ttds_Exec(*file, Ttds_Statement::Insert, {key, record});
+    Ttds_Run run = Ttds_Exec(*file, Ttds_Statement::Insert, {key, record});
     if (run.status != Ttds_Ok)
         return run.status;
-    run.query->finish();
+    run.finish();
     file->position = key;
     return Ttds_Ok;
 }

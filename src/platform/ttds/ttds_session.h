@@ -3,6 +3,7 @@
 // What the record manager keeps between calls: the server connections and the open files with
 // their current record and prepared statements. Internal to the ttds_* calls.
 
+#include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_status.h"
 
 #include <QByteArray>
@@ -15,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+struct sqlite3_stmt;
 
 enum class Ttds_Statement {
     Get_Equal,
@@ -37,6 +40,17 @@ struct Ttds_Server {
     bool lost = false;
 };
 
+struct Ttds_Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+};
+
+// A prepared statement: native on a local file, where Qt's query layer would cost about half the
+// read rate; a QSqlQuery on the server.
+struct Ttds_Prepared {
+    std::unique_ptr<sqlite3_stmt, Ttds_Finalize> native;
+    std::unique_ptr<QSqlQuery> query;
+};
+
 struct Ttds_File {
     qint32 connection = 0; // 0 = local
     Ttds_Backend backend = Ttds_Backend::Local;
@@ -47,7 +61,7 @@ struct Ttds_File {
     qint32 result = 0;                  // of the last read
     bool browse_ready = false;
     QByteArray browse_last; // last key a browse gave
-    std::array<std::unique_ptr<QSqlQuery>, static_cast<int>(Ttds_Statement::Count)> statements;
+    std::array<Ttds_Prepared, static_cast<int>(Ttds_Statement::Count)> statements;
 };
 
 std::map<qint32, Ttds_Server>& Ttds_Servers();
@@ -64,13 +78,28 @@ bool Ttds_Connected(const Ttds_File& file);
 // The key as the file compares it: cut or blank-padded to its width.
 QByteArray Ttds_Key(const Ttds_File& file, const QByteArray& key);
 
-// Runs one of the file's statements (prepared on first use) with the values bound in order.
-// On failure the status, and a lost server connection is marked lost. The query stays active
-// for reading until the caller finishes it.
-struct Ttds_Run {
-    qint32 status;
-    QSqlQuery* query;
+// One run of a statement: the rows of a read, or what a write changed. It stays open, and on a
+// local file holds SQLite's read transaction, until finish().
+class Ttds_Run {
+public:
+    qint32 status = Ttds_Ok;
+
+    // To the next row; false after the last.
+    bool next();
+    QByteArray value(int column) const;
+    int rows_affected() const;
+    void finish();
+
+private:
+    friend Ttds_Run Ttds_Exec(Ttds_File&, Ttds_Statement, std::initializer_list<QVariant>);
+    QSqlQuery* query = nullptr;
+    sqlite3_stmt* native = nullptr;
+    bool row = false;  // native: the last step gave a row
+    bool first = true; // native: Ttds_Exec took the first step, next() hands it out
 };
+
+// Runs one of the file's statements (prepared on first use) with the values bound in order.
+// On failure the status, and a lost server connection is marked lost.
 Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
                    std::initializer_list<QVariant> values);
 

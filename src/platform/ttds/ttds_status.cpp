@@ -30,8 +30,7 @@ constexpr Error_Row Error_Table[] = {
     {Ttds_Backend::Server, "08", Ttds_Connection_Lost},  // connection_exception
 };
 
-QString Code_Of(Ttds_Backend backend, const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
+QString Code_Of(Ttds_Backend backend, const QString& code) {
     if (backend == Ttds_Backend::Server)
         return code;
     bool number = false;
@@ -39,10 +38,8 @@ QString Code_Of(Ttds_Backend backend, const QSqlError& error) {
     return number ? QString::number(value & 0xFF) : code;
 }
 
-} // namespace
-
-qint32 Ttds_Status_Of(Ttds_Backend backend, const QSqlError& error, bool connection_open) {
-    const QString code = Code_Of(backend, error);
+qint32 Status_Of_Code(Ttds_Backend backend, const QString& native_code, bool connection_open) {
+    const QString code = Code_Of(backend, native_code);
     for (const Error_Row& row : Error_Table) {
         if (row.backend != backend)
             continue;
@@ -54,6 +51,16 @@ qint32 Ttds_Status_Of(Ttds_Backend backend, const QSqlError& error, bool connect
     if (backend == Ttds_Backend::Server && !connection_open)
         return Ttds_Connection_Lost;
     return Ttds_IO_Error;
+}
+
+} // namespace
+
+qint32 Ttds_Status_Of(Ttds_Backend backend, const QSqlError& error, bool connection_open) {
+    return Status_Of_Code(backend, error.nativeErrorCode(), connection_open);
+}
+
+qint32 Ttds_Status_Of_Sqlite(int result_code) {
+    return Status_Of_Code(Ttds_Backend::Local, QString::number(result_code), true);
 }
 
 bool Ttds_Is_Lost(qint32 status) {
