@@ -59,6 +59,10 @@ void Set_Msg_Box_Service(Msg_Box_Service service) {
     msg_box_service() = std::move(service);
 }
 
+Msg_Box_Service Current_Msg_Box_Service() {
+    return msg_box_service();
+}
+
 void Pump_Messages() {
     if (pump_service())
         pump_service()();

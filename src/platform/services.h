@@ -37,6 +37,7 @@ Msg_Result Msg_Box(const Msg_Box_Request& request);
 
 using Msg_Box_Service = std::function<Msg_Result(const Msg_Box_Request&)>;
 void Set_Msg_Box_Service(Msg_Box_Service service);
+Msg_Box_Service Current_Msg_Box_Service();
 
 // ---- Message pump -----------------------------------------------------------------------------
 

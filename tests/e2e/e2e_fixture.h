@@ -14,6 +14,7 @@
 #include "records/tdf_files.h"
 #include "shell/settings_files.h"
 #include "shell/tst_start_fixture.h"
+#include "support/dialog_driver.h"
 
 #include <QAction>
 
@@ -41,11 +42,11 @@ public:
     bool ok() const { return ready; }
 
     // Chooses the menu item and runs action on the window it opens.
-    bool Choose(int item, const std::function<void(Form*)>& action) {
+    Dialog_Run Choose(int item, const std::function<void(Form*)>& action) {
         QAction* menu_item = Main_Menu_Item(item);
         if (!menu_item || !menu_item->isEnabled())
-            return false;
-        return Run_Dialog([menu_item] { menu_item->trigger(); }, action);
+            return {QStringLiteral("menu item %1 is missing or greyed").arg(item)};
+        return Drive_Dialog([menu_item] { menu_item->trigger(); }, action);
     }
 
     // A control line the simulator must take.

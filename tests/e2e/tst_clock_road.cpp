@@ -61,7 +61,8 @@ private slots:
 
         double pressed = 0;
         bool closed = false;
-        QVERIFY(program.Choose(KORVEL_Uhr, [&](Form* clock) {
+        program.start.boxes.expect();
+        VERIFY_DIALOG(program.Choose(KORVEL_Uhr, [&](Form* clock) {
             clock->Control<QDateTimeEdit>("dtpDate")->setDate(picked.date());
             clock->Control<QDateTimeEdit>("dtpTime")->setTime(picked.time());
             pressed = Date_Now();
@@ -121,7 +122,8 @@ private slots:
 
         const Fast_Clock fast(40);
         bool closed = false;
-        QVERIFY(program.Choose(KORVEL_Uhr, [&](Form* clock) {
+        program.start.boxes.expect();
+        VERIFY_DIALOG(program.Choose(KORVEL_Uhr, [&](Form* clock) {
             clock->Control<QDateTimeEdit>("dtpDate")->setDate(QDate(2031, 5, 17));
             QTest::mouseClick(clock->Control<QPushButton>("cmdSet_Clock"), Qt::LeftButton);
             closed = !Form_Exists(clock);
@@ -142,7 +144,8 @@ private slots:
         Program_With_Logger program({"--critical-error", "3"}, 0, QStringLiteral("NOSS HD"));
         QVERIFY(program.ok());
 
-        QVERIFY(program.Choose(KORVEL_Uhr, [&](Form* clock) {
+        program.start.boxes.expect();
+        VERIFY_DIALOG(program.Choose(KORVEL_Uhr, [&](Form* clock) {
             QTest::mouseClick(clock->Control<QPushButton>("cmdSet_Clock"), Qt::LeftButton);
         }));
         QCOMPARE(program.Codes(), QList<int>({13, 14}));

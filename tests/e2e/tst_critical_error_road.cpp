@@ -53,7 +53,7 @@ private slots:
 
         const Fast_Clock fast(40); // an unanswered request waits for the TCP time-out
         bool closed = false;
-        QVERIFY(program.Choose(Critical_Error, [&](Form* dialog) {
+        VERIFY_DIALOG(program.Choose(Critical_Error, [&](Form* dialog) {
             QWidget* line = dialog->Control("lblCritical_Error");
             QTRY_VERIFY(!Control_Text(line).isEmpty());
             QCOMPARE(Control_Text(line), text);

@@ -54,19 +54,23 @@ class Tst_Station_Command_Road : public QObject {
 
     std::unique_ptr<Program_With_Logger> program;
 
-    // Presses the action button of the dialog of item, once per answer queued for its question
-    // (at least once); whether the dialog is still open after.
-    bool Run(int item, const QList<Msg_Result>& answers, int presses) {
+    // Presses the action button of the dialog of item presses times, expecting the boxes: the
+    // questions answered in turn, the rest with their default; whether the dialog is still open
+    // after.
+    bool Run(int item, const QList<Msg_Result>& answers, int presses, const QStringList& boxes) {
         for (const Msg_Result answer : answers)
-            program->start.boxes.answers.enqueue(answer);
+            program->start.boxes.expect(answer);
+        program->start.boxes.expect(static_cast<int>(boxes.size() - answers.size()));
         bool open = false;
-        const bool chosen = program->Choose(item, [&](Form* dialog) {
+        const Dialog_Run run = program->Choose(item, [&](Form* dialog) {
             for (int i = 0; i < presses && Form_Exists(dialog); ++i)
                 QTest::mouseClick(dialog->Control<QPushButton>(QString::fromLatin1(Action(item))),
                                   Qt::LeftButton);
             open = Form_Exists(dialog);
         });
-        return chosen && open;
+        if (!run.problem.isEmpty())
+            QTest::qFail(qPrintable(run.problem), __FILE__, __LINE__);
+        return run.problem.isEmpty() && open;
     }
 
 private slots:
@@ -80,9 +84,8 @@ private slots:
         QVERIFY(program->Control("clear"));
         QVERIFY(program->Control("critical-error 255"));
         program->Codes();
-        program->start.boxes.boxes.clear();
-        program->start.boxes.answers.clear();
     }
+    void cleanup() { program->start.boxes.start_over(); }
     void cleanupTestCase() { program.reset(); }
 
     void asks_sends_and_tells_data() {
@@ -178,7 +181,7 @@ private slots:
         for (const QString& line : controls)
             QVERIFY(program->Control(line));
         const qint32 last = Last_Connection(program->sim.port());
-        QCOMPARE(Run(item, answers, presses), open);
+        QCOMPARE(Run(item, answers, presses, boxes), open);
         QCOMPARE(program->Codes(), codes);
         QStringList shown;
         for (const Msg_Box_Request& box : std::as_const(program->start.boxes.boxes)) {
@@ -220,7 +223,8 @@ private slots:
                            "[DXRESTART]\r\nmsgText_1=Wrong section\r\n"));
         for (const QString& line : controls)
             QVERIFY(program->Control(line));
-        Run(item, {Msg_Result::Yes}, 1);
+        const QList<Msg_Result> answers{Msg_Result::Yes};
+        Run(item, boxes.front().startsWith(u"Q:") ? answers : QList<Msg_Result>{}, 1, boxes);
         QStringList shown;
         for (const Msg_Box_Request& box : std::as_const(program->start.boxes.boxes))
             shown.append(Box(box));

@@ -119,7 +119,7 @@ private slots:
 
     void question_answered_through_hook() {
         Msg_Box_Hook hook;
-        hook.answers.enqueue(Msg_Result::No);
+        hook.expect(Msg_Result::No);
         Erase_Form form;
         form.show();
 

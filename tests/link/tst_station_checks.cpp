@@ -119,6 +119,7 @@ private slots:
         QFETCH(QByteArray, designation);
         QFETCH(int, result);
         Msg_Box_Hook boxes;
+        boxes.expect(result);
         QCOMPARE(Check_Logger_Type(nullptr, designation), result);
         QCOMPARE(boxes.boxes.size(), result);
         if (result == 1) {
@@ -145,6 +146,7 @@ private slots:
         QVERIFY2(line.ok(), qPrintable(line.error()));
         QVERIFY(line.control(control));
         Msg_Box_Hook boxes;
+        boxes.expect(1 - result);
         QCOMPARE(DX_Check_KORVEL_MsgBox(line.link, nullptr), result);
         QCOMPARE(boxes.boxes.size(), 1 - result);
         if (result == 0) {
@@ -191,6 +193,7 @@ private slots:
 
         Work_Probe work(Mode_MomentanWert);
         Msg_Box_Hook boxes;
+        boxes.expect(same ? 0 : 1);
         Abort_Flag = 1; // left over from before: the job starts without it
         Do_Get_Station(nullptr, Mode_MomentanWert);
         QCOMPARE(work.runs, same ? 1 : 0);
@@ -217,6 +220,7 @@ private slots:
 
         Work_Probe work(Mode_MittelWert);
         Msg_Box_Hook boxes;
+        boxes.expect();
         Do_Get_Station(nullptr, Mode_MittelWert);
         QCOMPARE(work.runs, 0);
         QCOMPARE(boxes.boxes.size(), 1);
@@ -264,6 +268,7 @@ private slots:
         Work_Probe work(Mode_MomentanWert);
         Work_Probe rohwert(Mode_RohWert);
         Msg_Box_Hook boxes;
+        boxes.expect(box.isEmpty() ? 0 : 1);
         {
             Fast_Clock fast(Clock_Factor);
             Do_Get_Station(nullptr, mode);
@@ -310,6 +315,7 @@ private slots:
         Set_Close_Window_Service([&closed](QWidget*, qint32 value) { closed.append(value); });
         Work_Probe work(Mode_MomentanWert);
         Msg_Box_Hook boxes;
+        boxes.expect();
         Link_Busy = 1;
         Abort_Flag = 1;
         Do_Get_Station(nullptr, Mode_MomentanWert);

@@ -58,29 +58,3 @@ inline quint16 Closed_Port() {
 inline bool Flags_Cleared() {
     return Link_Busy == 0 && Abort_Flag == 0 && Busy_Cursor_Flag == 0;
 }
-
-#include "forms/form.h"
-
-#include <QApplication>
-#include <QTimer>
-
-#include <functional>
-
-// Opens a window with open() (a show operation, a menu item) and runs action on it as soon as its
-// loop runs; a window the action leaves open is closed after it. False when no window came up.
-inline bool Run_Dialog(const std::function<void()>& open,
-                       const std::function<void(Form*)>& action) {
-    bool shown = false;
-    QObject scope; // the action goes with it when no window came up
-    QTimer::singleShot(0, &scope, [&] {
-        auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        shown = true;
-        action(form);
-        if (Form_Exists(form))
-            Close_Form(form, 0);
-    });
-    open();
-    return shown;
-}

@@ -11,6 +11,7 @@
 #include "maintenance/dxterminate.h"
 #include "maintenance_fixture.h"
 #include "shell/language_fixture.h"
+#include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
@@ -128,19 +129,19 @@ private slots:
         QFETCH(int, help);
 
         Help_Hook help_calls;
-        QVERIFY(Run_Dialog([&] { Row(form).show(nullptr, 1, 0); },
-                           [&](Form* window) {
-                               QCOMPARE(window->objectName(), "FORM_KORVEL_CMD_" + form + "_CLASS");
-                               QCOMPARE(window->windowTitle(), caption);
-                               QCOMPARE(window->palette().color(QPalette::Window),
-                                        To_QColor(background));
-                               for (const QString& text : texts) {
-                                   const QString name = text.section('=', 0, 0);
-                                   QCOMPARE(name + '=' + Control_Text(window->Control(name)), text);
-                               }
-                               QCOMPARE(window->focusWidget(), window->Control(focus));
-                               QTest::keyClick(window, Qt::Key_F1);
-                           }));
+        VERIFY_DIALOG(Drive_Dialog(
+            [&] { Row(form).show(nullptr, 1, 0); },
+            [&](Form* window) {
+                QCOMPARE(window->objectName(), "FORM_KORVEL_CMD_" + form + "_CLASS");
+                QCOMPARE(window->windowTitle(), caption);
+                QCOMPARE(window->palette().color(QPalette::Window), To_QColor(background));
+                for (const QString& text : texts) {
+                    const QString name = text.section('=', 0, 0);
+                    QCOMPARE(name + '=' + Control_Text(window->Control(name)), text);
+                }
+                QCOMPARE(window->focusWidget(), window->Control(focus));
+                QTest::keyClick(window, Qt::Key_F1);
+            }));
         QCOMPARE(help_calls.calls.size(), help == 0 ? 0 : 1);
         if (help != 0)
             QCOMPARE(help_calls.calls.front().context, help);
@@ -181,16 +182,17 @@ private slots:
                 "[DXTERMINATE]\r\nTitle=Stop firmware\r\n"
                 "[DXCLOCK]\r\nTitle=Clock\r\nLabel1=Date:\r\n"
                 "[DXCRITICALERROR]\r\nTitle=Critical error\r\n"));
-        QVERIFY(Run_Dialog([&] { Row(form).show(nullptr, 1, 0); },
-                           [&](Form* window) {
-                               for (const QString& text : texts) {
-                                   const QString name = text.section('=', 0, 0);
-                                   const QString shown = name == QLatin1String("Title")
-                                                             ? window->windowTitle()
-                                                             : Control_Text(window->Control(name));
-                                   QCOMPARE(name + '=' + shown, text);
-                               }
-                           }));
+        VERIFY_DIALOG(Drive_Dialog([&] { Row(form).show(nullptr, 1, 0); },
+                                   [&](Form* window) {
+                                       for (const QString& text : texts) {
+                                           const QString name = text.section('=', 0, 0);
+                                           const QString shown =
+                                               name == QLatin1String("Title")
+                                                   ? window->windowTitle()
+                                                   : Control_Text(window->Control(name));
+                                           QCOMPARE(name + '=' + shown, text);
+                                       }
+                                   }));
     }
 
     // While a job holds the link Cancel and the system close only ask for an abort; else they
@@ -210,25 +212,25 @@ private slots:
         const Window_Row& row = Row(form);
         Msg_Box_Hook boxes;
         bool closed = false;
-        QVERIFY(Run_Dialog([&] { QCOMPARE(row.show(nullptr, 1, 0), 0); },
-                           [&](Form* window) {
-                               window->Kill_Timer(1003); // the critical-error query
-                               const auto cancel = [&] {
-                                   if (system_close)
-                                       window->close();
-                                   else
-                                       Click(window, row.cancel);
-                               };
-                               Link_Busy = 1;
-                               cancel();
-                               QCOMPARE(Abort_Flag, 1);
-                               QVERIFY(Form_Exists(window));
+        VERIFY_DIALOG(Drive_Dialog([&] { QCOMPARE(row.show(nullptr, 1, 0), 0); },
+                                   [&](Form* window) {
+                                       window->Kill_Timer(1003); // the critical-error query
+                                       const auto cancel = [&] {
+                                           if (system_close)
+                                               window->close();
+                                           else
+                                               Click(window, row.cancel);
+                                       };
+                                       Link_Busy = 1;
+                                       cancel();
+                                       QCOMPARE(Abort_Flag, 1);
+                                       QVERIFY(Form_Exists(window));
 
-                               Link_Busy = 0;
-                               Abort_Flag = 0;
-                               cancel();
-                               closed = !Form_Exists(window);
-                           }));
+                                       Link_Busy = 0;
+                                       Abort_Flag = 0;
+                                       cancel();
+                                       closed = !Form_Exists(window);
+                                   }));
         QVERIFY(closed);
         QVERIFY(boxes.boxes.isEmpty());
     }
@@ -241,18 +243,20 @@ private slots:
 
         const Window_Row& row = Row(form);
         Msg_Box_Hook boxes;
-        boxes.answers.enqueue(Msg_Result::Yes);
+        if (row.asks)
+            boxes.expect(Msg_Result::Yes);
+        boxes.expect(); // the port error
         bool stays_open = false;
-        QVERIFY(Run_Dialog([&] { row.show(nullptr, 1, 0); },
-                           [&](Form* window) {
-                               if (row.action)
-                                   Click(window, row.action);
-                               else
-                                   QTRY_COMPARE(boxes.boxes.size(), 1);
-                               stays_open = Form_Exists(window);
-                               if (!row.action)
-                                   QCOMPARE(Text(window, "lblCritical_Error"), QString());
-                           }));
+        VERIFY_DIALOG(Drive_Dialog([&] { row.show(nullptr, 1, 0); },
+                                   [&](Form* window) {
+                                       if (row.action)
+                                           Click(window, row.action);
+                                       else
+                                           QTRY_COMPARE(boxes.boxes.size(), 1);
+                                       stays_open = Form_Exists(window);
+                                       if (!row.action)
+                                           QCOMPARE(Text(window, "lblCritical_Error"), QString());
+                                   }));
         QCOMPARE(boxes.boxes.size(), row.asks ? 2 : 1);
         if (row.asks)
             QCOMPARE(boxes.boxes.front().icon, Msg_Icon::Question);

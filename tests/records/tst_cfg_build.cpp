@@ -372,6 +372,7 @@ private slots:
         int owner = 0; // stands for the window; the box service only passes it on
         Station_Window = reinterpret_cast<QWidget*>(&owner);
         Msg_Box_Hook boxes;
+        boxes.expect(2);
         Stick_Config_File blocks;
         const qint32 err = Build(station, blocks);
         Station_Window = nullptr;

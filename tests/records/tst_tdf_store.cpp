@@ -355,6 +355,7 @@ private slots:
 
     void open_failures() {
         Msg_Box_Hook boxes;
+        boxes.expect();
         {
             Data_Store store(false);
             Data_Directory = store.dir.filePath(QStringLiteral("missing")) + QLatin1Char('/');
@@ -372,6 +373,7 @@ private slots:
             QCOMPARE(TDF_Files[TDF_Modem_Entry].File_Handle, 0); // not tried after the first
         }
         boxes.boxes.clear();
+        boxes.expect();
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
@@ -440,6 +442,7 @@ private slots:
         TDF_Waits.Reconnect_Pause_Sec = 1;
         TDF_Waits.Reconnect_Limit_Sec = 2;
         Msg_Box_Hook boxes;
+        boxes.expect();
         Debug_Capture debug;
         TTDS_Reconnect();
         QCOMPARE(boxes.boxes.size(), 1);
@@ -455,6 +458,7 @@ private slots:
         OPEN_STORE(store);
         TDF_Waits.Reconnect_Pause_Sec = 1;
         Msg_Box_Hook boxes;
+        boxes.expect(2);
         Debug_Capture debug;
         const QByteArray options = qgetenv("PGOPTIONS");
         qputenv("PGOPTIONS", "-c search_path=no_such_schema");

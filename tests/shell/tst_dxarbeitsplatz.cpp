@@ -11,6 +11,7 @@
 #include "records/tst_tdf_fixture.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
+#include "support/dialog_driver.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -256,19 +256,15 @@ private slots:
         Modem_Busy = 1;
         Main_Window_Hook window;
         bool open_after_keys = false;
-        QTimer::singleShot(0, this, [&open_after_keys] {
-            DXARBEITSPLATZ* form = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* found = qobject_cast<DXARBEITSPLATZ*>(widget);
-                    found && found->isVisible())
-                    form = found;
-            form->Control<QComboBox>("cbStation")->setCurrentIndex(0);
-            QTest::keyClick(form, Qt::Key_Return);
-            QTest::keyClick(form, Qt::Key_Escape);
-            open_after_keys = form->isVisible();
-            form->close();
-        });
-        QCOMPARE(DXARBEITSPLATZ_Show(nullptr, 1, 0), 0);
+        VERIFY_DIALOG(Drive_Dialog<DXARBEITSPLATZ>(
+            [] { QCOMPARE(DXARBEITSPLATZ_Show(nullptr, 1, 0), 0); },
+            [&open_after_keys](DXARBEITSPLATZ* form) {
+                form->Control<QComboBox>("cbStation")->setCurrentIndex(0);
+                QTest::keyClick(form, Qt::Key_Return);
+                QTest::keyClick(form, Qt::Key_Escape);
+                open_after_keys = form->isVisible();
+                form->close();
+            }));
         QVERIFY(open_after_keys);
         QCOMPARE(Bytes(ArbeitsplatzRecord), Bytes(before));
         QCOMPARE(Wrk(), Bytes(before));

@@ -5,6 +5,7 @@
 #include "language_fixture.h"
 #include "platform/program_state.h"
 #include "shell/settings_files.h"
+#include "support/dialog_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -129,21 +129,18 @@ private slots:
         Write(file);
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
 
-        QTimer::singleShot(0, this, [click_number, click_date] {
-            DXCSV* form = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* csv = qobject_cast<DXCSV*>(widget); csv && csv->isVisible())
-                    form = csv;
-            if (click_number >= 0)
-                Option(*form, "OptFormat", click_number)->click();
-            if (click_date >= 0)
-                Option(*form, "OptDatum", click_date)->click();
-            // Neither is a command of this dialog.
-            QTest::keyClick(form, Qt::Key_Return);
-            QTest::keyClick(form, Qt::Key_Escape);
-            QTest::mouseClick(form->Control<QPushButton>("cmdClose"), Qt::LeftButton);
-        });
-        QCOMPARE(DXCSV_Show(nullptr, 1, 0), 0);
+        VERIFY_DIALOG(Drive_Dialog<DXCSV>(
+            [] { QCOMPARE(DXCSV_Show(nullptr, 1, 0), 0); },
+            [click_number, click_date](DXCSV* form) {
+                if (click_number >= 0)
+                    Option(*form, "OptFormat", click_number)->click();
+                if (click_date >= 0)
+                    Option(*form, "OptDatum", click_date)->click();
+                // Neither is a command of this dialog.
+                QTest::keyClick(form, Qt::Key_Return);
+                QTest::keyClick(form, Qt::Key_Escape);
+                QTest::mouseClick(form->Control<QPushButton>("cmdClose"), Qt::LeftButton);
+            }));
         QCOMPARE(Read(), written);
         QCOMPARE(Record(CSV_Options.Number_Format, CSV_Options.Date_Format), written);
     }

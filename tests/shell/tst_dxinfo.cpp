@@ -5,10 +5,10 @@
 #include "language_fixture.h"
 #include "platform/program_state.h"
 #include "shell/app_info.h"
+#include "support/dialog_driver.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -90,17 +90,14 @@ private slots:
     void closes_with_its_button_only() {
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
         bool open_after_keys = false;
-        QTimer::singleShot(0, this, [&open_after_keys] {
-            DXINFO* form = nullptr;
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* info = qobject_cast<DXINFO*>(widget); info && info->isVisible())
-                    form = info;
-            QTest::keyClick(form, Qt::Key_Escape);
-            QTest::keyClick(form, Qt::Key_Return);
-            open_after_keys = form->isVisible();
-            QTest::mouseClick(form->Control<QPushButton>("cmdClose"), Qt::LeftButton);
-        });
-        QCOMPARE(DXINFO_Show(nullptr, 1, 0), 0);
+        VERIFY_DIALOG(Drive_Dialog<DXINFO>(
+            [] { QCOMPARE(DXINFO_Show(nullptr, 1, 0), 0); },
+            [&open_after_keys](DXINFO* form) {
+                QTest::keyClick(form, Qt::Key_Escape);
+                QTest::keyClick(form, Qt::Key_Return);
+                open_after_keys = form->isVisible();
+                QTest::mouseClick(form->Control<QPushButton>("cmdClose"), Qt::LeftButton);
+            }));
         QVERIFY(open_after_keys);
     }
 };

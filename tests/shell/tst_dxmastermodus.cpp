@@ -5,11 +5,11 @@
 #include "shell/main_menu.h"
 
 #include "platform/program_state.h"
+#include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <initializer_list>
@@ -68,14 +68,6 @@ void Type(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// The form of that class that runs its loop now.
-template <class F> F* Open_Form() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<F*>(widget); form && form->isVisible())
-            return form;
-    qFatal("no open form");
-}
-
 } // namespace
 
 class Tst_DXMASTERMODUS : public QObject {
@@ -121,6 +113,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, master_mode);
         Main_Window_Stand_In main;
+        if (master_mode == 0)
+            boxes->expect();
         Dialog dialog;
         Type(dialog.edit, typed);
         QTest::mouseClick(dialog.form->Control<QPushButton>("cmdOK"), Qt::LeftButton);
@@ -156,6 +150,7 @@ private slots:
         }
         QCOMPARE(Master_Mode, 1);
 
+        boxes->expect();
         Dialog dialog;
         QTest::keyClicks(dialog.edit, QStringLiteral("falsch"));
         QTest::keyClick(dialog.edit, Qt::Key_Return);
@@ -209,15 +204,15 @@ private slots:
     void show_runs_modally_and_keeps_the_text() {
         Master_Mode = 1;
         QString at_opening;
-        QTimer::singleShot(0, this, [&at_opening] {
-            auto* form = Open_Form<DXMASTERMODUS>();
-            at_opening = Master_Password_Text;
-            QTest::keyClicks(form->Control<QLineEdit>("txtPasswort"), QStringLiteral("abc"));
-            // The close shortcut: no check, the flag stays.
-            form->close();
-        });
         Master_Password_Text = QStringLiteral("left over");
-        QCOMPARE(DXMASTERMODUS_Show(nullptr, 1, 0), 0);
+        VERIFY_DIALOG(Drive_Dialog<DXMASTERMODUS>(
+            [] { QCOMPARE(DXMASTERMODUS_Show(nullptr, 1, 0), 0); },
+            [&at_opening](DXMASTERMODUS* form) {
+                at_opening = Master_Password_Text;
+                QTest::keyClicks(form->Control<QLineEdit>("txtPasswort"), QStringLiteral("abc"));
+                // The close shortcut: no check, the flag stays.
+                form->close();
+            }));
         QCOMPARE(at_opening, QString());
         QCOMPARE(Master_Mode, 1);
         QVERIFY(boxes->boxes.isEmpty());

@@ -3,6 +3,7 @@
 #include "tst_start_fixture.h"
 
 #include "shell/dxsprache.h"
+#include "support/dialog_driver.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -26,18 +27,15 @@ QStringList Entries(const DXSPRACHE& dialog) {
     return entries;
 }
 
-// While it lives, chooses language in the dialog as soon as it is shown and clicks Close.
-std::unique_ptr<When_Shown> Choose_When_Shown(const QString& language,
-                                              QStringList* listed = nullptr) {
-    return std::make_unique<When_Shown>(QStringLiteral("FORM_KORVEL_CMD_DXSPRACHE_CLASS"),
-                                        [language, listed](QWidget* w) {
-                                            auto* dialog = qobject_cast<DXSPRACHE*>(w);
-                                            if (listed)
-                                                *listed = Entries(*dialog);
-                                            auto* list = dialog->Control<QComboBox>("cbLanguage");
-                                            list->setCurrentIndex(list->findText(language));
-                                            dialog->Control<QPushButton>("cmdClose")->click();
-                                        });
+// Chooses language in the dialog and clicks Close.
+std::function<void(DXSPRACHE*)> Choose(const QString& language, QStringList* listed = nullptr) {
+    return [language, listed](DXSPRACHE* dialog) {
+        if (listed)
+            *listed = Entries(*dialog);
+        auto* list = dialog->Control<QComboBox>("cbLanguage");
+        list->setCurrentIndex(list->findText(language));
+        dialog->Control<QPushButton>("cmdClose")->click();
+    };
 }
 
 const QString Restart_Text = QStringLiteral(
@@ -141,16 +139,10 @@ private slots:
         Start_Home start;
         DXSTART* window = start.Start(QStringLiteral("NOSS"));
         QCOMPARE(Language_Change, 0);
-        bool dialog = false;
-        const When_Shown shown(QStringLiteral("FORM_KORVEL_CMD_DXSPRACHE_CLASS"),
-                               [&dialog](QWidget* w) {
-                                   dialog = true;
-                                   Close_Form(w, 0);
-                               });
+        const Dialog_Refused<DXSPRACHE> dialog;
 
         window->DXSTART_TIMER_1004();
 
-        QVERIFY(!dialog);
         QVERIFY(Form_Exists(window));
         QVERIFY(start.boxes.boxes.isEmpty());
     }
@@ -163,9 +155,10 @@ private slots:
         QCOMPARE(Current_Language, QStringLiteral("DEUTSCH"));
         QCOMPARE(Main_Menu_Item(6035)->text(), QStringLiteral("Exit"));
         QStringList listed;
-        const auto choose = Choose_When_Shown(QStringLiteral("ENGLISH"), &listed);
+        start.boxes.expect();
 
-        window->DXSTART_TIMER_1004();
+        VERIFY_DIALOG(Drive_Dialog<DXSPRACHE>([window] { window->DXSTART_TIMER_1004(); },
+                                              Choose(QStringLiteral("ENGLISH"), &listed)));
 
         QCOMPARE(listed, QStringList({"DEUTSCH", "ENGLISH"}));
         QCOMPARE(start.boxes.boxes.size(), 1);
@@ -197,8 +190,9 @@ private slots:
         QVERIFY(Form_Exists(window)); // nothing more until the timer fires
 
         // The same language: the end all the same.
-        const auto choose = Choose_When_Shown(QStringLiteral("DEUTSCH"));
-        window->DXSTART_TIMER_1002();
+        start.boxes.expect();
+        VERIFY_DIALOG(Drive_Dialog<DXSPRACHE>([window] { window->DXSTART_TIMER_1002(); },
+                                              Choose(QStringLiteral("DEUTSCH"))));
 
         QCOMPARE(start.boxes.boxes.size(), 1);
         QCOMPARE(start.boxes.boxes[0].text, Restart_Text);

@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, language);
         Language_Fixture fixture(language, English_File);
         Msg_Box_Hook boxes;
-        boxes.answers.enqueue(Msg_Result::No);
+        boxes.expect(Msg_Result::No);
         QWidget owner;
 
         QCOMPARE(Show_Message(Question, &owner), Msg_Result::No);
@@ -119,6 +119,7 @@ private slots:
     void message_default_button_of_the_platform() {
         Language_Fixture german(QStringLiteral("DEUTSCH"), QString());
         Msg_Box_Hook boxes;
+        boxes.expect();
         Lng_Message message = Question;
         message.default_button.reset();
         Show_Message(message, nullptr);
@@ -128,6 +129,7 @@ private slots:
     void message_of_a_missing_section() {
         Language_Fixture english(QStringLiteral("ENGLISH"), English_File);
         Msg_Box_Hook boxes;
+        boxes.expect();
         Lng_Message message = Question;
         message.section = QStringLiteral("DXNONE");
         Show_Message(message, nullptr);
@@ -151,6 +153,7 @@ private slots:
         QFETCH(QString, language);
         Language_Fixture fixture(language, English_File);
         Msg_Box_Hook boxes;
+        boxes.expect();
         QWidget owner;
         COM_Port_Error_MsgBox(&owner);
 

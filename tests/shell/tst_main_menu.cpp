@@ -207,14 +207,12 @@ private slots:
         DXSTART* window = start.Start(QStringLiteral("HD NOSS"));
         QWidget* owner = nullptr;
         bool modal = false;
-        const When_Shown shown(QStringLiteral("FORM_KORVEL_CMD_") + form + QStringLiteral("_CLASS"),
-                               [&](QWidget* opened) {
-                                   owner = opened->parentWidget();
-                                   modal = opened->isModal();
-                                   Close_Form(opened, 0);
-                               });
-
-        Main_Menu_Item(item)->trigger();
+        VERIFY_DIALOG(Drive_Dialog([item] { Main_Menu_Item(item)->trigger(); },
+                                   [&](Form* opened) {
+                                       owner = opened->parentWidget();
+                                       modal = opened->isModal();
+                                   },
+                                   Form_Window_Name(form)));
 
         QCOMPARE(owner, static_cast<QWidget*>(window));
         QVERIFY(modal);
@@ -265,6 +263,7 @@ private slots:
         Start_Home start;
         Write_Workplace(start, QString());
         start.Start(QStringLiteral("NOSS ALL3075"));
+        start.boxes.expect();
 
         Main_Menu_Item(6021)->trigger();
 

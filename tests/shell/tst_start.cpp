@@ -133,11 +133,8 @@ private slots:
         // A folder where the station file should be: SQLite cannot open it.
         QVERIFY(QDir(start.home.path()).mkdir(QStringLiteral("DX-STATION.TDF")));
         Command_Line = QStringLiteral("NOSS");
-        const When_Shown shown(QStringLiteral("FORM_KORVEL_CMD_DXSTART_CLASS"),
-                               [](QWidget* window) {
-                                   QTest::qFail("the main window was shown", __FILE__, __LINE__);
-                                   Close_Form(window, 0);
-                               });
+        const Dialog_Refused<DXSTART> main_window;
+        start.boxes.expect(2);
 
         QCOMPARE(DXSTART_Show(nullptr, 1, 0), 0);
 
@@ -159,6 +156,7 @@ private slots:
         const Env_Var id("ID", QStringLiteral("QUISTERAL"));
         const Env_Var network_dir("KORVEL_NETWORK_DIR", start.home.path());
         const Env_Var server("KORVEL_SERVER", QStringLiteral("127.0.0.1:%1").arg(Dead_Port()));
+        start.boxes.expect(2);
 
         DXSTART* window = start.Start(QStringLiteral("NOSS"));
 

@@ -17,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/start_modes.h"
+#include "support/dialog_driver.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
 
@@ -94,27 +95,4 @@ private:
     }
 
     QString start_folder;
-};
-
-// While it lives, runs action once on the first visible top-level window with that object name:
-// for a form that runs its own loop.
-class When_Shown {
-public:
-    When_Shown(const QString& object_name, std::function<void(QWidget*)> action) {
-        QObject::connect(&timer, &QTimer::timeout, [this, object_name, action] {
-            const QList<QWidget*> windows = QApplication::topLevelWidgets();
-            for (QWidget* widget : windows)
-                if (widget->objectName() == object_name && widget->isVisible()) {
-                    timer.stop();
-                    action(widget);
-                    return;
-                }
-        });
-        timer.start(10);
-    }
-    When_Shown(const When_Shown&) = delete;
-    When_Shown& operator=(const When_Shown&) = delete;
-
-private:
-    QTimer timer;
 };

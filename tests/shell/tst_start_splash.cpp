@@ -96,9 +96,10 @@ private slots:
             qint32 station_file = -1;
             bool settings_read = true;
         } during;
-        const When_Shown shown(
-            QStringLiteral("FORM_KORVEL_CMD_FRMSPLASH_CLASS"), [&during](QWidget* widget) {
-                auto* splash = qobject_cast<FRMSPLASH*>(widget);
+        DXSTART* window = nullptr;
+        VERIFY_DIALOG(Drive_Dialog<FRMSPLASH>(
+            [&] { window = start.Start(QStringLiteral("LABOR")); },
+            [&during](FRMSPLASH* splash) {
                 splash->Kill_Timer(Splash_Timer);
                 during.seen = true;
                 during.main_hidden = Main_Window && !Main_Window->isVisible();
@@ -106,9 +107,7 @@ private slots:
                 during.station_file = TDF_Files[TDF_Station_Entry].File_Handle;
                 during.settings_read = QFile::exists(QStringLiteral("KORVEL_CSV.CFG"));
                 Tick(*splash, 60);
-            });
-
-        DXSTART* window = start.Start(QStringLiteral("LABOR"));
+            }));
 
         // While the splash was up the modes were read, but nothing after it had run yet.
         QVERIFY(during.seen);

@@ -1,13 +1,44 @@
 #include "support/service_hooks.h"
 
-Msg_Box_Hook::Msg_Box_Hook() {
-    Set_Msg_Box_Service([this](const Msg_Box_Request& request) {
-        boxes.append(request);
-        return answers.isEmpty() ? request.default_button : answers.dequeue();
-    });
+#include <QtTest>
+
+namespace {
+void Fail(const QString& line, const std::source_location& where) {
+    QTest::qFail(qPrintable(line), where.file_name(), static_cast<int>(where.line()));
 }
+} // namespace
+
+Msg_Box_Hook::Msg_Box_Hook(std::source_location where)
+    : where(where), previous(Current_Msg_Box_Service()) {
+    Set_Msg_Box_Service([this](const Msg_Box_Request& request) { return Answer(request); });
+}
+
 Msg_Box_Hook::~Msg_Box_Hook() {
-    Set_Msg_Box_Service({});
+    Set_Msg_Box_Service(previous);
+    start_over();
+}
+
+void Msg_Box_Hook::start_over() {
+    // After a failure the rest of the test did not run: its boxes could not come.
+    if (!expected.isEmpty() && !QTest::currentTestFailed())
+        Fail(QStringLiteral("%1 expected message box(es) never came").arg(expected.size()), where);
+    expected.clear();
+    boxes.clear();
+    complaints.clear();
+}
+
+Msg_Result Msg_Box_Hook::Answer(const Msg_Box_Request& request) {
+    boxes.append(request);
+    if (!expected.isEmpty()) {
+        const std::optional<Msg_Result> answer = expected.dequeue();
+        return answer.value_or(request.default_button);
+    }
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    complaints.append(QStringLiteral("unexpected message box \"%1\" (caption \"%2\")")
+                          .arg(text, request.caption));
+    Fail(complaints.back(), where);
+    return request.default_button;
 }
 
 File_Dialog_Hook::File_Dialog_Hook() {

@@ -4,17 +4,42 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
-// Answers message boxes from a queue (the default button when it is empty) and records each box.
+#include <optional>
+#include <source_location>
+
+// Answers the message boxes the test expects, in order, and records every box. A box beyond the
+// expected ones fails the test (and takes its default button); so does an expected box that never
+// came. The service it replaced comes back when it goes.
 class Msg_Box_Hook {
 public:
-    Msg_Box_Hook();
+    explicit Msg_Box_Hook(std::source_location where = std::source_location::current());
     ~Msg_Box_Hook();
     Msg_Box_Hook(const Msg_Box_Hook&) = delete;
     Msg_Box_Hook& operator=(const Msg_Box_Hook&) = delete;
 
-    QQueue<Msg_Result> answers;
+    // One more box, answered with answer; without one, with the box's default button.
+    void expect(std::optional<Msg_Result> answer = std::nullopt) { expected.enqueue(answer); }
+    // count more boxes, each answered with its default button.
+    void expect(int count) {
+        for (int i = 0; i < count; ++i)
+            expect();
+    }
+
+    // For a hook that outlives one test: fails the test when an expected box never came, then
+    // forgets the boxes and the expectations.
+    void start_over();
+
     QList<Msg_Box_Request> boxes;
+    QStringList complaints; // one line for each box the test did not expect
+
+private:
+    Msg_Result Answer(const Msg_Box_Request& request);
+
+    QQueue<std::optional<Msg_Result>> expected;
+    std::source_location where;
+    Msg_Box_Service previous;
 };
 
 // Answers file dialogs from a queue (cancel when it is empty) and records each request.
