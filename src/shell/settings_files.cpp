@@ -4,10 +4,27 @@
 #include "shell/record_file.h"
 #include "shell/workplace_station.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+// The record over the file's first bytes, the bytes behind it kept. It goes to a new file that
+// then replaces the old one, so a write that fails halfway leaves the old file whole.
+template <typename Record>
+void Put_Record(Record_File& file, const QString& procedure, const Record& record) {
+    QByteArray bytes(std::max(file.size(), static_cast<qint64>(sizeof record)), '\0');
+    if (!file.read(0, bytes.data(), file.size()) || !file.close_synced())
+        return;
+    std::memcpy(bytes.data(), &record, sizeof record);
+    Record_File fresh(file.path() + QStringLiteral(".NEW"), procedure);
+    if (!fresh.is_open() || !fresh.truncate() || !fresh.write(0, bytes.constData(), bytes.size()) ||
+        !fresh.close_synced())
+        return;
+    Replace_File(fresh.path(), file.path(), procedure);
+}
 
 // Mode 0 reads the record, or hands a file shorter than the record to short_file; any other mode
 // writes it.
@@ -18,7 +35,7 @@ void Get_Set_Record(const QString& name, const QString& procedure, qint32 mode, 
     if (!file.is_open())
         return;
     if (mode != 0) {
-        file.write(0, &record, sizeof record);
+        Put_Record(file, procedure, record);
         return;
     }
     if (file.size() < static_cast<qint64>(sizeof record)) {

@@ -7,6 +7,7 @@
 #include "forms/form_help.h"
 #include "platform/program_state.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QLabel>
@@ -90,11 +91,6 @@ private:
     };
 };
 
-void Write_File(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 } // namespace
 
 class Tst_Form_Build : public QObject {
@@ -250,8 +246,8 @@ private slots:
                                  "Label3=a|b_c\r\nlblFixed=Caution!\r\nlblValue=Value\r\n"
                                  "txtValue=456\r\n[BUTTONS]\r\ncmdClose=Close\r\n"
                                  "cmdPrint=Write CFG\r\ncmdCFGSchreiben=wrong key\r\n";
-        Write_File(dir.filePath(QStringLiteral("ENGLISCH.INI")), texts);
-        Write_File(dir.filePath(QStringLiteral("DEUTSCH.INI")), texts);
+        QVERIFY(Write_File(dir.filePath(QStringLiteral("ENGLISCH.INI")), texts));
+        QVERIFY(Write_File(dir.filePath(QStringLiteral("DEUTSCH.INI")), texts));
         Current_Language = language;
         Language_File = dir.filePath(language + QStringLiteral(".INI"));
 

@@ -1,6 +1,8 @@
 // Language files: lookup rules, lengths, code page, file name case and re-reading.
 #include "platform/inifile.h"
 
+#include "support/test_files.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,12 +10,6 @@
 
 namespace {
 const QString Marker = QStringLiteral("§§§§§§");
-
-void Write_File(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 void Set_Modified(const QString& path, const QDateTime& time) {
     QFile file(path);
@@ -38,33 +34,33 @@ private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         language = dir.filePath(QStringLiteral("LANG.INI"));
-        Write_File(language, "Top=before any section\r\n"
-                             "[Main]\r\n"
-                             "Caption=Hello\r\n"
-                             "  Spaced Key \t=  \t padded  value \t \r\n"
-                             "Double=\"quoted\"\r\n"
-                             "Single='quoted'\r\n"
-                             "Padded_Quotes =  \" keep inner blanks \"  \r\n"
-                             "Unmatched=\"open\r\n"
-                             "Mixed=\"a'\r\n"
-                             "Inner=say \"hi\" now\r\n"
-                             "Lone=\"\r\n"
-                             "Empty_Quotes=\"\"\r\n"
-                             "Empty=\r\n"
-                             "Equals=a=b\r\n"
-                             "no equals sign\r\n"
-                             "Dup=first\r\n"
-                             "Dup=second\r\n"
-                             "Code_Page=\xE4\x80\xA7\r\n"
-                             "\xC4nderung=key with umlaut\r\n"
-                             "\r\n"
-                             "[ \tOther ]\r\n"
-                             "Caption=other\r\n"
-                             "[main]\r\n"
-                             "Caption=second main\r\n"
-                             "Only_Here=hidden\r\n"
-                             "[\xC4MTER]\r\n"
-                             "X=umlaut section");
+        QVERIFY(Write_File(language, "Top=before any section\r\n"
+                                     "[Main]\r\n"
+                                     "Caption=Hello\r\n"
+                                     "  Spaced Key \t=  \t padded  value \t \r\n"
+                                     "Double=\"quoted\"\r\n"
+                                     "Single='quoted'\r\n"
+                                     "Padded_Quotes =  \" keep inner blanks \"  \r\n"
+                                     "Unmatched=\"open\r\n"
+                                     "Mixed=\"a'\r\n"
+                                     "Inner=say \"hi\" now\r\n"
+                                     "Lone=\"\r\n"
+                                     "Empty_Quotes=\"\"\r\n"
+                                     "Empty=\r\n"
+                                     "Equals=a=b\r\n"
+                                     "no equals sign\r\n"
+                                     "Dup=first\r\n"
+                                     "Dup=second\r\n"
+                                     "Code_Page=\xE4\x80\xA7\r\n"
+                                     "\xC4nderung=key with umlaut\r\n"
+                                     "\r\n"
+                                     "[ \tOther ]\r\n"
+                                     "Caption=other\r\n"
+                                     "[main]\r\n"
+                                     "Caption=second main\r\n"
+                                     "Only_Here=hidden\r\n"
+                                     "[\xC4MTER]\r\n"
+                                     "X=umlaut section"));
     }
 
     void lookup_data() {
@@ -119,7 +115,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path =
             dir.filePath(QStringLiteral("ends_%1.ini").arg(QTest::currentDataTag()));
-        Write_File(path, bytes);
+        QVERIFY(Write_File(path, bytes));
         QCOMPARE(Get_Profile_String(QStringLiteral("A"), QStringLiteral("One"), Marker, path),
                  QStringLiteral("1"));
         QCOMPARE(Get_Profile_String(QStringLiteral("A"), QStringLiteral("Two"), Marker, path),
@@ -140,7 +136,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, expected);
         const QString path = dir.filePath(QStringLiteral("long.ini"));
-        Write_File(path, "[Long]\r\nText=" + value.toLatin1() + "\r\n");
+        QVERIFY(Write_File(path, "[Long]\r\nText=" + value.toLatin1() + "\r\n"));
         // Each row gives the file a new size, so the cached copy is dropped.
         QCOMPARE(Get_Profile_String(QStringLiteral("Long"), QStringLiteral("Text"), Marker, path),
                  expected);
@@ -170,8 +166,8 @@ private slots:
     void files_are_kept_apart() {
         const QString first = dir.filePath(QStringLiteral("first.ini"));
         const QString second = dir.filePath(QStringLiteral("second.ini"));
-        Write_File(first, "[F]\r\nK=one\r\n");
-        Write_File(second, "[F]\r\nK=two\r\n");
+        QVERIFY(Write_File(first, "[F]\r\nK=one\r\n"));
+        QVERIFY(Write_File(second, "[F]\r\nK=two\r\n"));
         for (int round = 0; round < 2; ++round) {
             QCOMPARE(Get_Profile_String(QStringLiteral("F"), QStringLiteral("K"), Marker, first),
                      QStringLiteral("one"));
@@ -186,17 +182,17 @@ private slots:
         auto read = [&] {
             return Get_Profile_String(QStringLiteral("S"), QStringLiteral("K"), Marker, path);
         };
-        Write_File(path, "[S]\r\nK=old\r\n");
+        QVERIFY(Write_File(path, "[S]\r\nK=old\r\n"));
         Set_Modified(path, start);
         QCOMPARE(read(), QStringLiteral("old"));
 
         // Same size, only the time differs.
-        Write_File(path, "[S]\r\nK=new\r\n");
+        QVERIFY(Write_File(path, "[S]\r\nK=new\r\n"));
         Set_Modified(path, start.addSecs(10));
         QCOMPARE(read(), QStringLiteral("new"));
 
         // Same time, only the size differs.
-        Write_File(path, "[S]\r\nK=newer\r\n");
+        QVERIFY(Write_File(path, "[S]\r\nK=newer\r\n"));
         Set_Modified(path, start.addSecs(10));
         QCOMPARE(read(), QStringLiteral("newer"));
 
@@ -206,4 +202,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(Tst_Inifile)
+#include "support/test_files.h"
 #include "tst_inifile.moc"

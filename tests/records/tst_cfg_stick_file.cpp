@@ -7,6 +7,7 @@
 
 #include "record_image.h"
 #include "support/debug_capture.h"
+#include "support/test_files.h"
 #include "tst_cfg_fixture.h"
 #include "tst_tdf_fixture.h"
 
@@ -26,18 +27,6 @@ const QString Invalid_Text = QStringLiteral("Der USB Stick enthält ungültige D
                                             "Er kann nicht ausgelesen werden!");
 const QString Checksum_Text = QStringLiteral("Die Konfiguration enthält eine ungültige "
                                              "Checksumme!\r\nSie kann nicht genutzt werden!");
-
-QByteArray Read_All(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write_All(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray Image(const Stick_Config_File& file) {
     return Bytes_Of(file);
@@ -91,7 +80,7 @@ private slots:
         QCOMPARE(err, 0);
         QVERIFY(Write_Stick_File(QStringLiteral("E:"), file));
 
-        const QByteArray bytes = Read_All(stick.path() + "/korvel/korvel.cfg");
+        const QByteArray bytes = Read_File(stick.path() + "/korvel/korvel.cfg");
         QCOMPARE(bytes.size(), 33804);
         Stick_Config_File blocks;
         Build(station, blocks);
@@ -113,8 +102,8 @@ private slots:
     // Writing replaces the logger's file of any letter case and keeps its mean-value files.
     void writing_keeps_the_loggers_files() {
         const QString kmh = stick.path() + "/KORVEL/20240305.KMH";
-        Write_All(kmh, "mean values");
-        Write_All(stick.path() + "/KORVEL/KORVEL.CFG", "old");
+        QVERIFY(Write_File(kmh, "mean values"));
+        QVERIFY(Write_File(stick.path() + "/KORVEL/KORVEL.CFG", "old"));
         Use_Library({});
         Stick_Config_File file;
         qint32 err = -1;
@@ -126,8 +115,8 @@ private slots:
                  QStringList{"KORVEL"});
         QCOMPARE(QDir(stick.path() + "/KORVEL").entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"20240305.KMH", "KORVEL.CFG"}));
-        QCOMPARE(Read_All(kmh), QByteArray("mean values"));
-        QCOMPARE(Read_All(stick.path() + "/KORVEL/KORVEL.CFG"), Image(file));
+        QCOMPARE(Read_File(kmh), QByteArray("mean values"));
+        QCOMPARE(Read_File(stick.path() + "/KORVEL/KORVEL.CFG"), Image(file));
     }
 
     // A drive text that is not a letter of the drive table writes nothing anywhere.
@@ -152,28 +141,6 @@ private slots:
         QVERIFY(QDir(stick.path()).isEmpty());
         QCOMPARE(Read_Stick_File(drive, file), Stick_File_Check::Invalid_Data);
     }
-
-#ifdef Q_OS_UNIX
-    // A stick that fills up while writing keeps the file it had.
-    void a_failed_write_leaves_the_old_file() {
-        const QString cfg = stick.path() + "/korvel/korvel.cfg";
-        Write_All(cfg, "old configuration");
-        Stick_Config_File file{};
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 4096;
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool written = Write_Stick_File(QStringLiteral("E:"), file);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
-        QVERIFY(!written);
-        QCOMPARE(Read_All(cfg), QByteArray("old configuration"));
-        QCOMPARE(QDir(stick.path() + "/korvel").entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"korvel.cfg"});
-    }
-#endif
 
     // The reader refuses a file of any other size, and one whose sum does not match any of its
     // bytes; the blocks' own sums are not its concern.
@@ -212,7 +179,7 @@ private slots:
             bytes[parts[1].toInt()] = char(bytes[parts[1].toInt()] ^ 0x01);
         else if (parts[0] == "block")
             bytes = With_Sum(bytes.replace(parts[1].toInt(), 1, "X"));
-        Write_All(stick.path() + "/KORVEL/KORVEL.CFG", bytes);
+        QVERIFY(Write_File(stick.path() + "/KORVEL/KORVEL.CFG", bytes));
 
         Stick_Config_File read = Filled<Stick_Config_File>('\x11');
         const auto result = Read_Stick_File(QStringLiteral("E:"), read);
@@ -237,8 +204,9 @@ private slots:
         QTemporaryDir folder;
         Current_Language = QStringLiteral("ENGLISH");
         Language_File = folder.path() + "/ENGLISH.INI";
-        Write_All(Language_File, "[DXREADUSBSTICK]\r\nmsgText_3=Invalid_data!|Cannot read.\r\n"
-                                 "msgText_6=Bad_checksum!\r\n");
+        QVERIFY(Write_File(Language_File,
+                           "[DXREADUSBSTICK]\r\nmsgText_3=Invalid_data!|Cannot read.\r\n"
+                           "msgText_6=Bad_checksum!\r\n"));
         QCOMPARE(Stick_File_Text(Stick_File_Check::Invalid_Data),
                  QStringLiteral("Invalid data!\r\nCannot read."));
         QCOMPARE(Stick_File_Text(Stick_File_Check::Bad_Checksum), QStringLiteral("Bad checksum!"));

@@ -4,6 +4,7 @@
 
 #include "shell/dxsprache.h"
 #include "support/dialog_driver.h"
+#include "support/test_files.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -12,11 +13,6 @@ namespace {
 
 QByteArray Padded(const QByteArray& name) {
     return name.leftJustified(32, ' ');
-}
-
-QByteArray Read_File(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 QStringList Entries(const DXSPRACHE& dialog) {

@@ -8,6 +8,7 @@
 #include "records/tdf_access.h"
 #include "records/tst_tdf_fixture.h"
 #include "support/debug_capture.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,17 +51,6 @@ constexpr Colour Light_Grey = RGB(212, 208, 200);
 
 template <typename Record> QByteArray Bytes(const Record& record) {
     return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-QByteArray Read_All(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write_All(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 Arbeitsplatz Workplace(const QString& station, const QString& modem) {
@@ -153,7 +143,7 @@ private slots:
         GetSetCSV(0);
         GetSetArbeitsplatz(0);
 
-        QCOMPARE(Read_All(Home_File("KORVEL_CSV.CFG")), QByteArray(8, '\0'));
+        QCOMPARE(Read_File(Home_File("KORVEL_CSV.CFG")), QByteArray(8, '\0'));
         QCOMPARE(CSV_Options.Number_Format, 0);
         QCOMPARE(CSV_Options.Date_Format, 0);
 
@@ -190,11 +180,11 @@ private slots:
 
     void csv_file() {
         QFETCH(QByteArray, file);
-        Write_All(Home_File("KORVEL_CSV.CFG"), file);
+        QVERIFY(Write_File(Home_File("KORVEL_CSV.CFG"), file));
         GetSetCSV(0);
         QTEST(int(CSV_Options.Number_Format), "number_format");
         QTEST(int(CSV_Options.Date_Format), "date_format");
-        QTEST(Read_All(Home_File("KORVEL_CSV.CFG")), "file_after");
+        QTEST(Read_File(Home_File("KORVEL_CSV.CFG")), "file_after");
     }
 
     void csv_meaning_data() {
@@ -222,20 +212,20 @@ private slots:
     }
 
     void csv_write_keeps_the_rest() {
-        Write_All(Home_File("KORVEL_CSV.CFG"), QByteArray(12, 'x'));
+        QVERIFY(Write_File(Home_File("KORVEL_CSV.CFG"), QByteArray(12, 'x')));
         CSV_Options = {1, 0};
         GetSetCSV(1);
-        QCOMPARE(Read_All(Home_File("KORVEL_CSV.CFG")),
+        QCOMPARE(Read_File(Home_File("KORVEL_CSV.CFG")),
                  QByteArray::fromHex("0100000000000000") + "xxxx");
     }
 
     void workplace_of_636_bytes_is_left_alone() {
         const QByteArray file = Bytes(Workplace(QStringLiteral("Alpha"), QString())).left(636);
-        Write_All(Home_File("KORVEL.WRK"), file);
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"), file));
         Main_Window_Hook window;
         GetSetArbeitsplatz(0);
         QCOMPARE(Bytes(ArbeitsplatzRecord), Bytes(Arbeitsplatz_Defaults()));
-        QCOMPARE(Read_All(Home_File("KORVEL.WRK")), file);
+        QCOMPARE(Read_File(Home_File("KORVEL.WRK")), file);
         QCOMPARE(window.lines.value(0).text, QStringLiteral("Keine Station angewählt!"));
     }
 
@@ -255,7 +245,7 @@ private slots:
         Store_Station(name.left(32), betriebsart);
         Store_Modem(QStringLiteral("GSM Modem"));
         const Arbeitsplatz workplace = Workplace(name, QStringLiteral("GSM Modem"));
-        Write_All(Home_File("KORVEL.WRK"), Bytes(workplace));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"), Bytes(workplace)));
 
         Main_Window_Hook window;
         GetSetArbeitsplatz(0);
@@ -277,8 +267,8 @@ private slots:
     void workplace_station_not_stored() {
         Store_Station(QStringLiteral("Other"), 2);
         Store_Modem(QStringLiteral("GSM Modem"));
-        Write_All(Home_File("KORVEL.WRK"),
-                  Bytes(Workplace(QStringLiteral("  Gone  "), QStringLiteral("GSM Modem"))));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"), Bytes(Workplace(QStringLiteral("  Gone  "),
+                                                                    QStringLiteral("GSM Modem")))));
 
         Main_Window_Hook window;
         GetSetArbeitsplatz(0);
@@ -292,8 +282,8 @@ private slots:
 
     void blank_station_leaves_the_modem() {
         Store_Modem(QStringLiteral("GSM Modem"));
-        Write_All(Home_File("KORVEL.WRK"),
-                  Bytes(Workplace(QString(), QStringLiteral("GSM Modem"))));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"),
+                           Bytes(Workplace(QString(), QStringLiteral("GSM Modem")))));
 
         Main_Window_Hook window;
         GetSetArbeitsplatz(0);
@@ -303,8 +293,8 @@ private slots:
 
     void missing_modem_keeps_its_defaults() {
         Store_Station(QStringLiteral("Alpha"), 0);
-        Write_All(Home_File("KORVEL.WRK"),
-                  Bytes(Workplace(QStringLiteral("Alpha"), QStringLiteral("Nowhere"))));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"),
+                           Bytes(Workplace(QStringLiteral("Alpha"), QStringLiteral("Nowhere")))));
         GetSetArbeitsplatz(0);
         QCOMPARE(Current_Station.Stationsnummer, 4711);
         QCOMPARE(Current_Modem.Wahlpause, 30);
@@ -325,7 +315,7 @@ private slots:
         Language_Fixture english(QStringLiteral("ENGLISH"),
                                  QStringLiteral("[DXMAIN]\nmsgText_1=No_station|chosen\n"
                                                 "msgText_2=Station:_\n"));
-        Write_All(Home_File("KORVEL.WRK"), Bytes(Workplace(station, QString())));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"), Bytes(Workplace(station, QString()))));
         Main_Window_Hook window;
         GetSetArbeitsplatz(0);
         QTEST(window.lines.value(0).text, "text");
@@ -333,13 +323,13 @@ private slots:
 
     void workplace_write_keeps_the_rest_and_reloads() {
         Store_Station(QStringLiteral("Alpha"), 3);
-        Write_All(Home_File("KORVEL.WRK"), QByteArray(700, 'x'));
+        QVERIFY(Write_File(Home_File("KORVEL.WRK"), QByteArray(700, 'x')));
         ArbeitsplatzRecord = Workplace(QStringLiteral("Alpha"), QString());
 
         Main_Window_Hook window;
         GetSetArbeitsplatz(1);
 
-        const QByteArray file = Read_All(Home_File("KORVEL.WRK"));
+        const QByteArray file = Read_File(Home_File("KORVEL.WRK"));
         QCOMPARE(file.left(637), Bytes(ArbeitsplatzRecord));
         QCOMPARE(file.mid(637), QByteArray(63, 'x'));
         QCOMPARE(Current_Station.Betriebsart, 3);
@@ -373,8 +363,9 @@ private slots:
     }
 
     void files_in_another_case() {
-        Write_All(Home_File("korvel_csv.cfg"), QByteArray::fromHex("0100000001000000"));
-        Write_All(Home_File("Korvel.wrk"), Bytes(Workplace(QStringLiteral("Gamma"), QString())));
+        QVERIFY(Write_File(Home_File("korvel_csv.cfg"), QByteArray::fromHex("0100000001000000")));
+        QVERIFY(Write_File(Home_File("Korvel.wrk"),
+                           Bytes(Workplace(QStringLiteral("Gamma"), QString()))));
         GetSetCSV(0);
         GetSetArbeitsplatz(0);
         QCOMPARE(CSV_Options.Number_Format, 1);

@@ -3,6 +3,7 @@
 #include "shell/status_history.h"
 
 #include "support/debug_capture.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,17 +29,6 @@ QByteArray Old_Records(qint32 count) {
         bytes.append(reinterpret_cast<const char*>(&record), Record_Size);
     }
     return bytes;
-}
-
-QByteArray Read_All(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write_All(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 StatusHistoryRecord Record_At(const QByteArray& bytes, qint64 n) {
@@ -80,7 +70,7 @@ private slots:
         DX_Store_Status(64, 45123.5, 12, counter);
         QCOMPARE(counter, 2);
 
-        const QByteArray bytes = Read_All(QStringLiteral("DX.DAT"));
+        const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), 2 * Record_Size);
         const StatusHistoryRecord first = Record_At(bytes, 1);
         QCOMPARE(first.Zeit, 45123.25);
@@ -110,13 +100,14 @@ private slots:
         QFETCH(qint64, extra_bytes);
         QFETCH(qint32, result_records);
         QFETCH(qint32, first_kept);
-        Write_All(QStringLiteral("DX.DAT"), Old_Records(records) + QByteArray(extra_bytes, 'x'));
+        QVERIFY(Write_File(QStringLiteral("DX.DAT"),
+                           Old_Records(records) + QByteArray(extra_bytes, 'x')));
 
         qint32 counter = 3;
         DX_Store_Status(0x41, 46000.5, 4711, counter);
         QCOMPARE(counter, 4);
 
-        const QByteArray bytes = Read_All(QStringLiteral("DX.DAT"));
+        const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), result_records * Record_Size);
         QVERIFY(Same(Record_At(bytes, 1), Old_Record(first_kept)));
         QVERIFY(Same(Record_At(bytes, result_records - 1),
@@ -128,37 +119,37 @@ private slots:
 
     void forty_five_bytes() {
         const QByteArray before = Old_Records(2) + QByteArray("abcde");
-        Write_All(QStringLiteral("DX.DAT"), before);
+        QVERIFY(Write_File(QStringLiteral("DX.DAT"), before));
         qint32 counter = 0;
         DX_Store_Status(1, 1.5, 3, counter);
 
-        const QByteArray bytes = Read_All(QStringLiteral("DX.DAT"));
+        const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), 60);
         QCOMPARE(bytes.left(40), before.left(40));
         QVERIFY(Same(Record_At(bytes, 3), StatusHistoryRecord{1.5, 3, 1, 1}));
     }
 
     void longer_leftover_of_a_trim_is_cut() {
-        Write_All(QStringLiteral("DX.DAT"), Old_Records(10000));
-        Write_All(QStringLiteral("DX.XXX"), QByteArray(8000 * Record_Size, '\x7f'));
+        QVERIFY(Write_File(QStringLiteral("DX.DAT"), Old_Records(10000)));
+        QVERIFY(Write_File(QStringLiteral("DX.XXX"), QByteArray(8000 * Record_Size, '\x7f')));
         qint32 counter = 1;
         DX_Store_Status(2, 2.0, 2, counter);
 
-        const QByteArray bytes = Read_All(QStringLiteral("DX.DAT"));
+        const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), 5002 * Record_Size);
         QVERIFY(Same(Record_At(bytes, 5001), Old_Record(10000)));
     }
 
     void interrupted_trim_keeps_the_history() {
         const QByteArray history = Old_Records(10000);
-        Write_All(QStringLiteral("DX.DAT"), history);
+        QVERIFY(Write_File(QStringLiteral("DX.DAT"), history));
         Set_Replace_File_Hook([](const QString&, const QString&) { return false; });
         Debug_Capture debug;
         qint32 counter = 0;
         DX_Store_Status(7, 7.0, 7, counter);
 
-        QCOMPARE(Read_All(QStringLiteral("DX.DAT")), history);
-        QCOMPARE(Read_All(QStringLiteral("DX.XXX")).size(), 5002 * Record_Size);
+        QCOMPARE(Read_File(QStringLiteral("DX.DAT")), history);
+        QCOMPARE(Read_File(QStringLiteral("DX.XXX")).size(), 5002 * Record_Size);
         QCOMPARE(debug.lines,
                  QStringList{"***  Runtime Error : 75 in KORVEL_Cmd   procedure: DX_Store_Status"});
         QCOMPARE(counter, 1);
@@ -166,7 +157,7 @@ private slots:
         // The next append trims again, over the leftover.
         Set_Replace_File_Hook({});
         DX_Store_Status(8, 8.0, 8, counter);
-        const QByteArray bytes = Read_All(QStringLiteral("DX.DAT"));
+        const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), 5002 * Record_Size);
         QVERIFY(Same(Record_At(bytes, 1), Old_Record(5000)));
         QVERIFY(Same(Record_At(bytes, 5002), StatusHistoryRecord{8.0, 8, 8, 0}));
@@ -185,10 +176,10 @@ private slots:
     }
 
     void history_in_lower_case() {
-        Write_All(QStringLiteral("dx.dat"), Old_Records(1));
+        QVERIFY(Write_File(QStringLiteral("dx.dat"), Old_Records(1)));
         qint32 counter = 1;
         DX_Store_Status(1, 1.0, 1, counter);
-        QCOMPARE(Read_All(QStringLiteral("dx.dat")).size(), 2 * Record_Size);
+        QCOMPARE(Read_File(QStringLiteral("dx.dat")).size(), 2 * Record_Size);
         QVERIFY(!QFile::exists(QStringLiteral("DX.DAT")));
         QFile::remove(QStringLiteral("dx.dat"));
     }
