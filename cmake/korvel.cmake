@@ -29,7 +29,8 @@ function(korvel_tests)
         get_filename_component(stem ${source} NAME_WE)
         set(target ${folder}_${stem})
         add_executable(${target} ${source})
-        target_link_libraries(${target} PRIVATE korvel_test_support ${ARG_LIBS} Qt6::Test)
+        target_link_libraries(${target} PRIVATE korvel_test_support korvel_test_strict_boxes
+                              ${ARG_LIBS} Qt6::Test)
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"

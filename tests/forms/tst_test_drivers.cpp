@@ -1,7 +1,8 @@
 // The test drivers themselves: the modal-dialog driver runs actions inside a dialog's loop and
 // fails at once, with one clear line, when the dialog never opens; the message-box hook answers
-// the boxes a test expects and fails it on any other. The failing runs are real test runs in a
-// child process, whose output is checked.
+// the boxes a test expects and fails it on any other, as every test program does on a box that
+// no test expected. The failing runs are real test runs in a child process, whose output is
+// checked.
 #include "fixture_forms.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
@@ -58,6 +59,7 @@ private slots:
         Msg_Box_Hook boxes;
         Msg_Box(QStringLiteral("Nicht erwartet!\r\n"));
     }
+    void box_without_a_hook() { Msg_Box(QStringLiteral("Niemand erwartet")); }
     void expected_box_never_came() {
         Msg_Box_Hook boxes;
         boxes.expect(Msg_Result::Yes);
@@ -122,7 +124,7 @@ private slots:
         QVERIFY(child.waitForFinished(120000));
         const QString output = QString::fromUtf8(child.readAll());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 5, qPrintable(output));
+        QVERIFY2(child.exitCode() == 6, qPrintable(output));
         for (const QString& line : {
                  QStringLiteral("dialog_never_opens() Probe_Form never opened: its opener "
                                 "returned without it"),
@@ -132,6 +134,8 @@ private slots:
                                 "which the test refused"),
                  QStringLiteral("unexpected_box() unexpected message box \"Nicht erwartet!\\n\" "
                                 "(caption \"KORVEL_Cmd\")"),
+                 QStringLiteral("box_without_a_hook() unexpected message box \"Niemand "
+                                "erwartet\" (caption \"KORVEL_Cmd\")"),
                  QStringLiteral("expected_box_never_came() 1 expected message box(es) never "
                                 "came"),
              })

@@ -8,6 +8,13 @@ void Fail(const QString& line, const std::source_location& where) {
 }
 } // namespace
 
+QString Unexpected_Box_Line(const Msg_Box_Request& request) {
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    return QStringLiteral("unexpected message box \"%1\" (caption \"%2\")")
+        .arg(text, request.caption);
+}
+
 Msg_Box_Hook::Msg_Box_Hook(std::source_location where)
     : where(where), previous(Current_Msg_Box_Service()) {
     Set_Msg_Box_Service([this](const Msg_Box_Request& request) { return Answer(request); });
@@ -33,10 +40,7 @@ Msg_Result Msg_Box_Hook::Answer(const Msg_Box_Request& request) {
         const std::optional<Msg_Result> answer = expected.dequeue();
         return answer.value_or(request.default_button);
     }
-    QString text = request.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    complaints.append(QStringLiteral("unexpected message box \"%1\" (caption \"%2\")")
-                          .arg(text, request.caption));
+    complaints.append(Unexpected_Box_Line(request));
     Fail(complaints.back(), where);
     return request.default_button;
 }

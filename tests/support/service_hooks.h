@@ -9,6 +9,9 @@
 #include <optional>
 #include <source_location>
 
+// The failure line of a box that no test expected.
+QString Unexpected_Box_Line(const Msg_Box_Request& request);
+
 // Answers the message boxes the test expects, in order, and records every box. A box beyond the
 // expected ones fails the test (and takes its default button); so does an expected box that never
 // came. The service it replaced comes back when it goes.
