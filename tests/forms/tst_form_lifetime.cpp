@@ -3,11 +3,11 @@
 #include "forms/form.h"
 #include "forms/page.h"
 #include "platform/services.h"
+#include "support/dialog_driver.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -141,11 +141,14 @@ private slots:
         Record record;
         auto form = std::make_unique<Job_Form>(record);
         QPointer<Job_Form> watch = form.get();
-        QTimer::singleShot(0, watch, [watch] {
-            QTest::mouseClick(watch->Control(QStringLiteral("cmdStart")), Qt::LeftButton);
-        });
+        int result = -1;
+        VERIFY_DIALOG(Drive_Dialog([&] { result = Show_Form(std::move(form)); },
+                                   [](Form* shown) {
+                                       QTest::mouseClick(shown->Control(QStringLiteral("cmdStart")),
+                                                         Qt::LeftButton);
+                                   }));
 
-        QCOMPARE(Show_Form(std::move(form)), 42);
+        QCOMPARE(result, 42);
 
         QVERIFY(watch.isNull());
         QVERIFY(record.job_ended);

@@ -4,12 +4,12 @@
 #include "forms/widget_services.h"
 #include "link/station_jobs.h"
 #include "platform/services.h"
+#include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -92,21 +92,22 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, caption);
         Seen_Box seen;
-        QTimer::singleShot(0, this, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = {box->windowTitle(),
-                    box->text(),
-                    box->icon(),
-                    box->standardButtons(),
-                    box->standardButton(box->defaultButton()),
-                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-
-        const Msg_Result answer = Msg_Box(
-            {QStringLiteral("Zeile 1\r\nZeile 2\r\n"), caption, static_cast<Msg_Buttons>(buttons),
-             static_cast<Msg_Icon>(icon), static_cast<Msg_Result>(default_button)});
+        Msg_Result answer{};
+        VERIFY_DIALOG(Drive_Dialog<QMessageBox>(
+            [&] {
+                answer = Msg_Box({QStringLiteral("Zeile 1\r\nZeile 2\r\n"), caption,
+                                  static_cast<Msg_Buttons>(buttons), static_cast<Msg_Icon>(icon),
+                                  static_cast<Msg_Result>(default_button)});
+            },
+            [&seen](QMessageBox* box) {
+                seen = {box->windowTitle(),
+                        box->text(),
+                        box->icon(),
+                        box->standardButtons(),
+                        box->standardButton(box->defaultButton()),
+                        box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+                QTest::keyClick(box, Qt::Key_Return);
+            }));
 
         QTEST(seen.title, "title");
         QCOMPARE(seen.text, QStringLiteral("Zeile 1\nZeile 2\n"));
@@ -147,10 +148,11 @@ private slots:
 
     // A station job that cannot open its port closes the window that called it.
     void calling_window_closed_with_its_value() {
-        auto form = std::make_unique<Erase_Form>();
-        QWidget* window = form.get();
-        QTimer::singleShot(0, window, [window] { Close_Calling_Window(window, 7); });
-        QCOMPARE(Show_Form(std::move(form)), 7);
+        int result = -1;
+        VERIFY_DIALOG(
+            Drive_Dialog([&result] { result = Show_Form(std::make_unique<Erase_Form>()); },
+                         [](Form* window) { Close_Calling_Window(window, 7); }));
+        QCOMPARE(result, 7);
     }
 };
 

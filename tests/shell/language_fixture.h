@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/program_state.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,8 +21,7 @@ public:
         Language_File = dir.path() + QLatin1Char('/') + language + QStringLiteral(".INI");
         if (file_text.isEmpty())
             return;
-        QFile file(Language_File);
-        if (!file.open(QIODevice::WriteOnly) || file.write(To_Cp1252(file_text)) < 0)
+        if (!Write_File(Language_File, To_Cp1252(file_text)))
             qFatal("language file not written");
     }
     ~Language_Fixture() {

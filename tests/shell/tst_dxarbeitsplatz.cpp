@@ -14,6 +14,7 @@
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -109,15 +110,10 @@ class Tst_DXARBEITSPLATZ : public QObject {
     std::unique_ptr<Language_Fixture> language;
 
     QString Wrk_File() const { return home->filePath(QStringLiteral("KORVEL.WRK")); }
-    QByteArray Wrk() const {
-        QFile file(Wrk_File());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-    }
+    QByteArray Wrk() const { return Read_File(Wrk_File()); }
     // The record as the start-up would have read it from KORVEL.WRK.
     void Start_With(const Arbeitsplatz& record) {
-        QFile file(Wrk_File());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(Bytes(record)), qint64(sizeof record));
+        QVERIFY(Write_File(Wrk_File(), Bytes(record)));
         ArbeitsplatzRecord = record;
     }
     // Current records that a reload would replace.

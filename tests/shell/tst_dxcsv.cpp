@@ -6,6 +6,7 @@
 #include "platform/program_state.h"
 #include "shell/settings_files.h"
 #include "support/dialog_driver.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,33 +45,19 @@ QString Selection(const DXCSV& form) {
 class Tst_DXCSV : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
-    QString start_folder;
+    std::unique_ptr<Work_Folder> folder;
 
-    QString File() const { return folder->filePath(QStringLiteral("KORVEL_CSV.CFG")); }
-    QByteArray Read() const {
-        QFile file(File());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-    }
-    void Write(const QByteArray& bytes) const {
-        QFile file(File());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QString File() const { return folder->file(QStringLiteral("KORVEL_CSV.CFG")); }
+    QByteArray Read() const { return Read_File(File()); }
+    void Write(const QByteArray& bytes) const { QVERIFY(Write_File(File(), bytes)); }
 
 private slots:
-    void initTestCase() { start_folder = QDir::currentPath(); }
-
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder = std::make_unique<Work_Folder>();
         CSV_Options = {0, 0};
         Busy_Cursor_Flag = 1;
     }
-    void cleanup() {
-        QDir::setCurrent(start_folder);
-        folder.reset();
-    }
+    void cleanup() { folder.reset(); }
 
     // The dialog shows the file as it is now, whatever the program held since its start.
     void opening_shows_the_file_data() {

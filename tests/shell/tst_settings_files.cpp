@@ -102,15 +102,13 @@ void Verify_Current_Defaults() {
 class Tst_Settings_Files : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<Work_Folder> home;
     std::unique_ptr<Data_Store> store; // open local data files: every workplace call reads them
-    QString start_folder;
 
-    QString Home_File(const char* name) const { return home->filePath(QLatin1String(name)); }
+    QString Home_File(const char* name) const { return home->file(QLatin1String(name)); }
 
 private slots:
     void initTestCase() {
-        start_folder = QDir::currentPath();
         // Before any read the program-wide records hold their defaults.
         QCOMPARE(Bytes(ArbeitsplatzRecord), Bytes(Arbeitsplatz_Defaults()));
         QCOMPARE(CSV_Options.Number_Format, 0);
@@ -119,10 +117,7 @@ private slots:
 
     void init() {
         // The program folder and the current directory, fresh for each test.
-        home = std::make_unique<QTemporaryDir>();
-        QVERIFY(home->isValid());
-        qputenv("KORVEL_HOME", home->path().toUtf8());
-        QVERIFY(QDir::setCurrent(home->path()));
+        home = std::make_unique<Work_Folder>();
         Current_Language = QStringLiteral("DEUTSCH");
         CSV_Options = {5, 5};
         ArbeitsplatzRecord = Workplace(QStringLiteral("stale"), QStringLiteral("stale"));
@@ -133,8 +128,6 @@ private slots:
 
     void cleanup() {
         store.reset();
-        QDir::setCurrent(start_folder);
-        qunsetenv("KORVEL_HOME");
         home.reset();
     }
 

@@ -20,12 +20,12 @@
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -53,8 +53,7 @@ public:
     QString File(const QString& name) const { return home.filePath(name); }
 
     void Write(const QString& name, const QByteArray& bytes) const {
-        QFile file(File(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
+        if (!Write_File(File(name), bytes))
             qFatal("test file not written");
     }
 

@@ -46,21 +46,16 @@ bool Same(const StatusHistoryRecord& a, const StatusHistoryRecord& b) {
 class Tst_Status_History : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString home;
+    std::unique_ptr<Work_Folder> folder;
 
 private slots:
     void init() {
         // A fresh current directory for each test: the history lives there.
-        home = QDir::currentPath();
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QFile::remove(QStringLiteral("DX.DAT"));
-        QFile::remove(QStringLiteral("DX.XXX"));
+        folder = std::make_unique<Work_Folder>();
     }
     void cleanup() {
         Set_Replace_File_Hook({});
-        QDir::setCurrent(home);
+        folder.reset();
     }
 
     void series_flag_and_counter() {
