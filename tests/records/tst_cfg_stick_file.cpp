@@ -16,11 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 namespace {
 
 const QString Invalid_Text = QStringLiteral("Der USB Stick enthält ungültige Daten!\r\n"
@@ -130,13 +125,9 @@ private slots:
     }
     void refused_drives() {
         QFETCH(QString, drive);
-        const QString before = QDir::currentPath();
-        QTemporaryDir work;
-        QDir::setCurrent(work.path());
+        const Work_Folder work;
         Stick_Config_File file{};
-        const bool written = Write_Stick_File(drive, file);
-        QDir::setCurrent(before);
-        QVERIFY(!written);
+        QVERIFY(!Write_Stick_File(drive, file));
         QVERIFY(QDir(work.path()).isEmpty());
         QVERIFY(QDir(stick.path()).isEmpty());
         QCOMPARE(Read_Stick_File(drive, file), Stick_File_Check::Invalid_Data);
