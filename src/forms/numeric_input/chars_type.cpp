@@ -1,4 +1,4 @@
-#include "shell/numeric_input/chars_type.h"
+#include "forms/numeric_input/chars_type.h"
 
 QString VeveDaroZoz_Chars_Format(const Chars_Format& format, QStringView text) {
     QString result = (format.MaxLength > 0 ? text.left(format.MaxLength) : text).toString();

@@ -3,8 +3,8 @@
 // The key rules of the number type: what a typed character, the Delete key and leaving the field do
 // to the text and the caret. Pure: the edit applies the state that comes back.
 
-#include "shell/numeric_input/edit_state.h"
-#include "shell/numeric_input/number_text.h"
+#include "forms/numeric_input/edit_state.h"
+#include "forms/numeric_input/number_text.h"
 
 // A typed character (a comma already read as the point). A refused character gives the state
 // back unchanged.

@@ -1,4 +1,4 @@
-#include "shell/numeric_input/underline_look.h"
+#include "forms/numeric_input/underline_look.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // A window with a numeric input between two plain edits, which records what the field tells it
 // and what keys reach it.
 
-#include "shell/numeric_input/vevedarozoz.h"
+#include "forms/numeric_input/vevedarozoz.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/numeric_input/number_text.h"
+#include "forms/numeric_input/number_text.h"
 
 #include <array>
 #include <charconv>

@@ -3,8 +3,8 @@
 // What one numeric input control holds: its look, colours, flags and the fields of its input type.
 
 #include "forms/colour.h"
-#include "shell/numeric_input/input_formats.h"
-#include "shell/numeric_input/underline_look.h"
+#include "forms/numeric_input/input_formats.h"
+#include "forms/numeric_input/underline_look.h"
 
 struct VeveDaroZoz_Data {
     Look Mode = Look::Standard;

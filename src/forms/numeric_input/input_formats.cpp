@@ -1,4 +1,4 @@
-#include "shell/numeric_input/input_formats.h"
+#include "forms/numeric_input/input_formats.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "shell/numeric_input/vevedarozoz.h"
+#include "forms/numeric_input/vevedarozoz.h"
 
 #include "forms/font_text.h"
 #include "forms/form_def.h"
-#include "shell/numeric_input/veve_daro_zoz_edit.h"
+#include "forms/numeric_input/veve_daro_zoz_edit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +21,11 @@ QColor Colour_Or(Colour colour, const QColor& fallback) {
 } // namespace
 
 VEVEDAROZOZ::VEVEDAROZOZ(QWidget* parent, Edit_Border border)
-    : QWidget(parent), border_(border), edit_(new VeveDaroZoz_Edit(this)) {
+    : QWidget(parent), border_(border),
+      edit_(new VeveDaroZoz_Edit(this, data_,
+                                 {[this](VeveDaroZoz_Key_Notify& notify) { emit FTN_KEY(&notify); },
+                                  [this](bool gained) { Edit_Focus_Changed(gained); },
+                                  [this] { Set_Hot(false); }})) {
     setFont(Font_From_Text(QString::fromLatin1(Default_Font)));
     // The frame takes no focus of its own: it hands it to the edit, which is the tab stop.
     setFocusPolicy(Qt::NoFocus);

@@ -3,8 +3,8 @@
 // The date type: up to ten characters, digits with the locale's date separator at fixed places.
 // Values are not checked. Pure.
 
-#include "shell/numeric_input/edit_state.h"
-#include "shell/numeric_input/input_formats.h"
+#include "forms/numeric_input/edit_state.h"
+#include "forms/numeric_input/input_formats.h"
 
 #include <QLocale>
 

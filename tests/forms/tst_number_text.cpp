@@ -1,8 +1,8 @@
 // The texts of the numeric input's number type: format texts, the value formatting of a set or
 // left field, and the character rules of typing.
-#include "shell/numeric_input/chars_type.h"
-#include "shell/numeric_input/number_keys.h"
-#include "shell/numeric_input/number_text.h"
+#include "forms/numeric_input/chars_type.h"
+#include "forms/numeric_input/number_keys.h"
+#include "forms/numeric_input/number_text.h"
 
 #include <QtTest>
 

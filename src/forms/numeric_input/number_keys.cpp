@@ -1,4 +1,4 @@
-#include "shell/numeric_input/number_keys.h"
+#include "forms/numeric_input/number_keys.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "shell/numeric_input/date_type.h"
+#include "forms/numeric_input/date_type.h"
 
-#include "shell/numeric_input/number_text.h"
+#include "forms/numeric_input/number_text.h"
 
 namespace {
 constexpr int Date_Length = 10;

@@ -2,8 +2,8 @@
 
 // The limited-characters type: a typing limit and a list of refused characters. Pure.
 
-#include "shell/numeric_input/edit_state.h"
-#include "shell/numeric_input/input_formats.h"
+#include "forms/numeric_input/edit_state.h"
+#include "forms/numeric_input/input_formats.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "shell/numeric_input/typed_character.h"
+#include "forms/numeric_input/typed_character.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 // The texts of the number type: the value formatting that a set text and a left field go through,
 // and the character rules that every keystroke goes through. Pure functions.
 
-#include "shell/numeric_input/input_formats.h"
+#include "forms/numeric_input/input_formats.h"
 
 #include <QLocale>
 #include <QString>

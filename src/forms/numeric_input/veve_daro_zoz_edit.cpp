@@ -1,12 +1,14 @@
-#include "shell/numeric_input/veve_daro_zoz_edit.h"
+#include "forms/numeric_input/veve_daro_zoz_edit.h"
 
-#include "shell/numeric_input/chars_type.h"
-#include "shell/numeric_input/date_type.h"
-#include "shell/numeric_input/number_keys.h"
-#include "shell/numeric_input/typed_character.h"
+#include "forms/numeric_input/chars_type.h"
+#include "forms/numeric_input/date_type.h"
+#include "forms/numeric_input/number_keys.h"
+#include "forms/numeric_input/typed_character.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace {
 constexpr QChar Tab = u'\t';
@@ -30,7 +32,9 @@ QWidget* Next_Tab_Stop(QWidget* frame, bool forward) {
 }
 } // namespace
 
-VeveDaroZoz_Edit::VeveDaroZoz_Edit(VEVEDAROZOZ* frame) : QLineEdit(frame), frame_(frame) {
+VeveDaroZoz_Edit::VeveDaroZoz_Edit(QWidget* frame, const VeveDaroZoz_Data& data,
+                                   VeveDaroZoz_Edit_Hooks hooks)
+    : QLineEdit(frame), data_(data), hooks_(std::move(hooks)) {
     // The platform's edits take no drops.
     setAcceptDrops(false);
 }
@@ -82,10 +86,11 @@ bool VeveDaroZoz_Edit::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
-bool VeveDaroZoz_Edit::Vetoed(int key, Key_Message message) {
+VeveDaroZoz_Key_Notify VeveDaroZoz_Edit::Notify(int key, Key_Message message) {
     VeveDaroZoz_Key_Notify notify{key, message, false};
-    emit frame_->FTN_KEY(&notify);
-    return notify.Discard;
+    if (hooks_.key)
+        hooks_.key(notify);
+    return notify;
 }
 
 // A key carrying a character is two messages, the key going down and the character; a receiver
@@ -93,14 +98,14 @@ bool VeveDaroZoz_Edit::Vetoed(int key, Key_Message message) {
 void VeveDaroZoz_Edit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const QChar c = Typed_Character(*event);
-    if (!Vetoed(event->key(), Key_Message::Key_Down) && c.isNull())
+    if (!Notify(event->key(), Key_Message::Key_Down).Discard && c.isNull())
         Key_Down(event);
     if (!c.isNull())
         Char(event, c);
 }
 
 void VeveDaroZoz_Edit::keyReleaseEvent(QKeyEvent* event) {
-    if (Vetoed(event->key(), Key_Message::Key_Up)) {
+    if (Notify(event->key(), Key_Message::Key_Up).Discard) {
         event->accept();
         return;
     }
@@ -125,8 +130,10 @@ void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
     const Input_Type type = Data().InputType;
     if (type == Input_Type::Number && c == u',')
         c = Number_Point;
-    if (Vetoed(c.unicode(), Key_Message::Char))
+    const VeveDaroZoz_Key_Notify notify = Notify(c.unicode(), Key_Message::Char);
+    if (notify.Discard)
         return;
+    c = QChar(static_cast<char16_t>(notify.Key));
     if (c == Tab) {
         Move_Tab(!(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)));
         return;
@@ -160,7 +167,7 @@ void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
 }
 
 void VeveDaroZoz_Edit::Move_Tab(bool forward) {
-    if (QWidget* next = Next_Tab_Stop(frame_, forward))
+    if (QWidget* next = Next_Tab_Stop(parentWidget(), forward))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -173,7 +180,8 @@ void VeveDaroZoz_Edit::focusInEvent(QFocusEvent* event) {
         selectAll();
     else
         deselect();
-    frame_->Edit_Focus_Changed(true);
+    if (hooks_.focus_changed)
+        hooks_.focus_changed(true);
 }
 
 void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
@@ -184,10 +192,12 @@ void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
     if (Data().InputType == Input_Type::Number)
         Apply(VeveDaroZoz_Number_KillFocus(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),
                                            State()));
-    frame_->Edit_Focus_Changed(false);
+    if (hooks_.focus_changed)
+        hooks_.focus_changed(false);
 }
 
 void VeveDaroZoz_Edit::enterEvent(QEnterEvent* event) {
     QLineEdit::enterEvent(event);
-    frame_->Set_Hot(false);
+    if (hooks_.mouse_entered)
+        hooks_.mouse_entered();
 }

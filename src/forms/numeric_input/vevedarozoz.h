@@ -5,22 +5,14 @@
 // text, and may listen to the FTN_ signals; a receiver of FTN_KEY may drop the key.
 
 #include "forms/colour.h"
-#include "shell/numeric_input/veve_daro_zoz_data.h"
+#include "forms/numeric_input/key_notify.h"
+#include "forms/numeric_input/veve_daro_zoz_data.h"
 
 #include <QWidget>
 
 #include <utility>
 
 class VeveDaroZoz_Edit;
-
-enum class Key_Message { Key_Down, Key_Up, Char };
-
-struct VeveDaroZoz_Key_Notify {
-    int Key = 0; // Key_Down, Key_Up: the Qt key; Char: the character, a number field's comma
-                 // already the point
-    Key_Message Message = Key_Message::Char;
-    bool Discard = false; // set by a receiver: the field drops the key
-};
 
 class VEVEDAROZOZ : public QWidget {
     Q_OBJECT
@@ -77,8 +69,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    friend class VeveDaroZoz_Edit;
-
     void Lay_Out();
     void Recolour();
     bool Button_Shown() const;

@@ -1,4 +1,4 @@
-#include "shell/numeric_input/edit_state.h"
+#include "forms/numeric_input/edit_state.h"
 
 #include <QtGlobal>
 
