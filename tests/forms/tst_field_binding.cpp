@@ -182,6 +182,16 @@ private slots:
         QCOMPARE(outside, before);
     }
 
+    void a_trimmed_text_row_trims_what_it_reads() {
+        Binding_Form form;
+        Put(form, "txtName", QStringLiteral("  a b  "));
+        Field_Binding trimmed = Row("txtName");
+        trimmed.blanks = Blanks::Trimmed;
+        Fixture_Record record = Sample();
+        Read_Fields(form, std::span(&trimmed, 1), record);
+        QCOMPARE(Field_Bytes(record, "txtName"), QByteArray("a b         "));
+    }
+
     void an_option_array_with_none_chosen_reads_as_its_last() {
         Binding_Form form;
         Fixture_Record record = Sample();
