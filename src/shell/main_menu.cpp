@@ -78,7 +78,7 @@ void Set_Up(QAction* action, const Menu_Item_Def& item) {
                        (item.place == Place::Drop_Down || Has_Menu_Command(item.id)));
 }
 
-// Once enabled, a mode item stays so for the run; its window must exist to be chosen.
+// Once enabled, a mode item stays so for the run; its window must be registered to be chosen.
 void Show_Mode_Items(Mode mode) {
     for (const Menu_Item_Def& item : Items) {
         if (item.mode != mode)
