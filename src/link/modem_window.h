@@ -1,7 +1,7 @@
 #pragma once
 
 // The dialling-status window FRMMODEM belongs to the maintenance dialogs; the dialling reaches it
-// only through this service, which the shell fills at start and tests fill with their own hook.
+// only through this service, which the program fills at start and tests fill with their own hook.
 // Without a service the dialling runs without a visible status.
 
 #include "platform/service.h"
