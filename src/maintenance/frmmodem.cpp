@@ -53,7 +53,7 @@ void FRMMODEM_Show(QWidget* /*owner*/, qint32 /*modal*/, qint32 /*user_value*/) 
 }
 
 void Install_FRMMODEM() {
-    Set_Modem_Window_Service({
+    Modem_Window_Service().exchange({
         [] { FRMMODEM_Show(nullptr, 0, 0); },
         [](const QString& text) {
             if (lblStatus)

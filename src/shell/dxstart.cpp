@@ -62,10 +62,11 @@ DXSTART::DXSTART(QWidget* owner)
     Build(this, Controls, Routes);
     Control<QLabel>("Ship_Picture")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));
     Place_Controls();
-    Set_Status_Line_Service([this](const QString& text, Colour text_colour, Colour background) {
-        Show_Status(text, text_colour, background);
-    });
-    Set_Ship_Picture_Service(
+    Status_Line_Service().exchange(
+        [this](const QString& text, Colour text_colour, Colour background) {
+            Show_Status(text, text_colour, background);
+        });
+    Ship_Picture_Service().exchange(
         [this](bool visible) { Control<QLabel>("Ship_Picture")->setVisible(visible); });
 
     DXSTART_WM_CREATE(this, 0);
@@ -77,8 +78,8 @@ DXSTART::DXSTART(QWidget* owner)
 }
 
 DXSTART::~DXSTART() {
-    Set_Status_Line_Service({});
-    Set_Ship_Picture_Service({});
+    Status_Line_Service().exchange({});
+    Ship_Picture_Service().exchange({});
 }
 
 void DXSTART::DXSTART_TIMER_1002() {

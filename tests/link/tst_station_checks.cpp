@@ -99,7 +99,6 @@ private slots:
     void cleanup() {
         Abort_Flag = 0;
         Link_Busy = 0;
-        Set_Close_Window_Service({});
     }
 
     void logger_types_data() {
@@ -307,7 +306,8 @@ private slots:
         Choose_Sim_Station(port); // nobody listens there any more
 
         QList<qint32> closed;
-        Set_Close_Window_Service([&closed](QWidget*, qint32 value) { closed.append(value); });
+        const Scoped_Service close(Close_Window_Service(),
+                                   [&closed](QWidget*, qint32 value) { closed.append(value); });
         Work_Probe work(Mode_MomentanWert);
         Msg_Box_Hook boxes;
         Link_Busy = 1;

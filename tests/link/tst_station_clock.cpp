@@ -127,10 +127,7 @@ class Tst_Station_Clock : public QObject {
 
 private slots:
     void init() { Init_Unix_Epoch(); }
-    void cleanup() {
-        Abort_Flag = 0;
-        Set_Pump_Service({});
-    }
+    void cleanup() { Abort_Flag = 0; }
 
     void snap_times_data() {
         QTest::addColumn<double>("date");
@@ -220,7 +217,7 @@ private slots:
         QVERIFY2(line.ok(), qPrintable(line.error()));
         QVERIFY(line.control("clock-set-error 4"));
         bool corrected = false;
-        Set_Pump_Service([&] {
+        const Scoped_Service pump(Pump_Service(), [&] {
             if (!corrected)
                 corrected = line.control("clock-set-error 0");
         });

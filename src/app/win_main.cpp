@@ -1,4 +1,4 @@
-#include "shell/win_main.h"
+#include "app/win_main.h"
 
 #include "shell/app_info.h"
 #include "shell/dxstart.h"
