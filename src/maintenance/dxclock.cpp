@@ -33,21 +33,12 @@ constexpr Control_Def Controls[] = {
     {1006, "cmdClose", Kind::Button, "Schließen", {134, 56, 80, 24}},
 };
 
-const QString Section = QStringLiteral("DXCLOCK");
-const Lng_Message Clock_Set{Section,
-                            1,
-                            QStringLiteral("Die Echtzeituhr des KORVEL wurde erfolgreich "
-                                           "eingestellt!\r\n"),
-                            Msg_Buttons::Ok,
-                            Msg_Icon::Information,
-                            std::nullopt};
-const Lng_Message Clock_Not_Set{Section,
-                                2,
-                                QStringLiteral("Die Echtzeituhr des KORVEL konnte nicht "
-                                               "eingestellt werden!\r\n"),
-                                Msg_Buttons::Ok,
-                                Msg_Icon::Error,
-                                std::nullopt};
+constexpr Message_Def Messages[] = {
+    {1, "Die Echtzeituhr des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Information},
+    {2, "Die Echtzeituhr des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Error},
+};
 
 // The logger counts unsigned 32-bit seconds from 1970-01-01: a day outside would wrap to another
 // time.
@@ -125,7 +116,9 @@ void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
     Abort_Flag = 0;
     if (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0) {
         value += Date_Now() - start;
-        Show_Message(DX_SetClock(link, value) == 1 ? Clock_Set : Clock_Not_Set, this);
+        Show_Message(Section(),
+                     DX_SetClock(link, value) == 1 ? Message(Messages, 1) : Message(Messages, 2),
+                     this);
     }
     Close_Station_Link(link);
     Show_Arrow_Cursor(this);

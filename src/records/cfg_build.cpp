@@ -1,5 +1,6 @@
 #include "records/cfg_build.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/language_texts.h"
@@ -25,12 +26,11 @@ template <class Block> void Clear(Block& block) {
 void Report_Missing_Sensor(QByteArrayView name) {
     const QString bare = From_Cp1252(name);
     const QString text =
-        Current_Language == QLatin1String("DEUTSCH")
-            ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
-                             "gelöscht:\r\n\r\n") +
-                  bare + QStringLiteral("\r\n")
-            : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
-                  QStringLiteral("\r\n") + bare;
+        Is_German() ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
+                                     "gelöscht:\r\n\r\n") +
+                          bare + QStringLiteral("\r\n")
+                    : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
+                          QStringLiteral("\r\n") + bare;
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window);
 }
 

@@ -1,5 +1,6 @@
 #include "records/cfg_rebuild.h"
 
+#include "platform/blanks.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "records/cfg_channel.h"

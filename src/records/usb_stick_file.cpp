@@ -69,7 +69,7 @@ Stick_File_Check Read_Stick_File(const QString& drive, Stick_Config_File& file) 
 }
 
 QString Stick_File_Text(Stick_File_Check check) {
-    const bool german = Current_Language == QLatin1String("DEUTSCH");
+    const bool german = Is_German();
     const QString section = QStringLiteral("DXREADUSBSTICK");
     switch (check) {
     case Stick_File_Check::Ok:

@@ -2,10 +2,10 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/program_state.h"
 #include "records/record_lists.h"
-#include "shell/blanks.h"
 #include "shell/settings_files.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "forms/form_help.h"
 #include "platform/services.h"
-#include "shell/language_choice.h"
+#include "shell/dxsprache.h"
 #include "shell/main_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/start_up.h"

@@ -150,8 +150,7 @@ void FRMSPLASH::FRMSPLASH_WM_CREATE() {
     text->document()->setDocumentMargin(0);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QString disclaimer =
-        Current_Language == QLatin1String("DEUTSCH") ? German_Text() : English_Text();
+    const QString disclaimer = Is_German() ? German_Text() : English_Text();
     text->setPlainText(QString(disclaimer).replace(Line, QStringLiteral("\n")));
 }
 

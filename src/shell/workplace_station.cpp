@@ -1,13 +1,13 @@
 #include "shell/workplace_station.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
-#include "platform/language_file.h"
 #include "platform/language_texts.h"
+#include "platform/program_state.h"
 #include "records/modem_record.h"
 #include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
-#include "shell/blanks.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
 
@@ -34,15 +34,13 @@ void Load_Workplace_Station() {
 
     const QString station = Trimmed_Field(ArbeitsplatzRecord.Station_Name);
     if (station.isEmpty()) {
-        Show_Status_Line(Reads_Language_File()
-                             ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_1"))
-                             : QStringLiteral("Keine Station angewählt!"),
+        Show_Status_Line(!Is_German() ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_1"))
+                                      : QStringLiteral("Keine Station angewählt!"),
                          No_Station_Text, No_Station_Background);
         return;
     }
-    Show_Status_Line((Reads_Language_File()
-                          ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_2"))
-                          : QStringLiteral("Station:    ")) +
+    Show_Status_Line((!Is_German() ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_2"))
+                                   : QStringLiteral("Station:    ")) +
                          station,
                      Station_Text, Station_Background);
 
