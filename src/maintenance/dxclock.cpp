@@ -16,13 +16,12 @@
 #include <QToolButton>
 
 namespace {
-constexpr Form_Def Window{"DXCLOCK",
-                          "Uhrzeit und Datum einstellen",
-                          {2, 2, 242, 127},
-                          Window_Style::Sizable,
-                          1200,
-                          nullptr,
-                          System_Button_Face};
+constexpr Form_Def Window{.form = "DXCLOCK",
+                          .caption = "Uhrzeit und Datum einstellen",
+                          .place = {2, 2, 242, 127},
+                          .style = Window_Style::Sizable,
+                          .help_context = 1200,
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
     {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},

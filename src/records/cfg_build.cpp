@@ -10,6 +10,7 @@
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
 #include "records/dac_data_kind.h"
+#include "records/empty_channel.h"
 #include "records/record_lists.h"
 
 #include <algorithm>
@@ -48,9 +49,9 @@ std::span<const SensorRecord> Library() {
 // since the station was saved (reported, err = 1).
 const SensorRecord* Channel_Sensor(const StationRecord& station, int ch, qint32& err) {
     const QByteArrayView key(station.Kanal_Sensor[ch], Sensor_Key_Size);
-    const QByteArrayView name = Trimmed_Blanks(key);
-    if (name.isEmpty() || name == "---")
+    if (Is_Empty_Channel(key))
         return nullptr;
+    const QByteArrayView name = Trimmed_Blanks(key);
     const SensorRecord* sensor = Find_Sensor(Library(), key);
     if (sensor == nullptr) {
         Report_Missing_Sensor(name);

@@ -9,9 +9,12 @@
 QString Master_Password_Text;
 
 namespace {
-constexpr Form_Def Window{
-    "DXMASTERMODUS",   "Mastermodus", {0, 0, 194, 97}, Window_Style::Sizable, 0, "",
-    System_Button_Face};
+constexpr Form_Def Window{.form = "DXMASTERMODUS",
+                          .caption = "Mastermodus",
+                          .place = {0, 0, 194, 97},
+                          .style = Window_Style::Sizable,
+                          .section = "",
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},

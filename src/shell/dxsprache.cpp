@@ -14,12 +14,11 @@
 
 namespace {
 
-constexpr Form_Def Window{"DXSPRACHE",
-                          "Select Language",
-                          {2, 2, 232, 239},
-                          Window_Style::Sizable | Window_Style::Topmost,
-                          0,
-                          ""};
+constexpr Form_Def Window{.form = "DXSPRACHE",
+                          .caption = "Select Language",
+                          .place = {2, 2, 232, 239},
+                          .style = Window_Style::Sizable | Window_Style::Topmost,
+                          .section = ""};
 
 constexpr Control_Def Controls[] = {
     {1000, "cbLanguage", Kind::Combo, "", {4, 8, 208, 21}},
