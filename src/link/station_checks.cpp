@@ -93,15 +93,14 @@ bool Is_Current_Station(const StationStatusRecord& status) {
 QString Mismatch_Text(const StationStatusRecord& status) {
     const QString name = From_Cp1252(Logger_Name(status));
     const QString configured = Format_Date(Unix_To_Date(status.Konfigurationszeit), Date_Mask);
-    if (!Is_German())
-        return Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_2")) + name + Crlf +
-               Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_3")) + configured + Crlf +
-               Crlf;
-    return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
-                          "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n\r\n"
-                          "Die angeschlossene Station hat den Namen:\r\n") +
-           name + QStringLiteral("\r\n\r\nSie wurde zuletzt konfiguriert am:\r\n") + configured +
-           QStringLiteral("\r\n\r\n");
+    if (Is_German())
+        return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
+                              "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n"
+                              "\r\nDie angeschlossene Station hat den Namen:\r\n") +
+               name + QStringLiteral("\r\n\r\nSie wurde zuletzt konfiguriert am:\r\n") +
+               configured + QStringLiteral("\r\n\r\n");
+    return Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_2")) + name + Crlf +
+           Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_3")) + configured + Crlf + Crlf;
 }
 
 // The checks and the work on an open link; the caller closes it.

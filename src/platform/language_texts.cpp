@@ -28,10 +28,10 @@ Msg_Result Show_Message(const QString& section, const Message_Def& message, QWid
 
 void COM_Port_Error_MsgBox(QWidget* owner) {
     const QString text =
-        !Is_German()
-            ? Get_Lng_Text(QStringLiteral("FELDINIT"), QStringLiteral("COM_Port_Error"))
-            : QStringLiteral("Die angwählte Schnittstelle kann nicht göffnet werden.\r\n"
+        Is_German()
+            ? QStringLiteral("Die angwählte Schnittstelle kann nicht göffnet werden.\r\n"
                              "Sie ist entweder nicht vorhanden, oder bereits durch eine \r\n"
-                             "andere Anwendung geöffnet!\r\n");
+                             "andere Anwendung geöffnet!\r\n")
+            : Get_Lng_Text(QStringLiteral("FELDINIT"), QStringLiteral("COM_Port_Error"));
     Msg_Box({text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Msg_Result::Ok, owner});
 }
