@@ -7,6 +7,7 @@
 #include "forms/tab_strip.h"
 #include "platform/debug_output.h"
 #include "platform/language_file.h"
+#include "platform/program_state.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -114,7 +115,7 @@ void Form_Core::Add(const Control_Def& def) {
 }
 
 void Form_Core::Load_Captions(const QString& section) {
-    if (!Reads_Language_File() || section.isEmpty())
+    if (Is_German() || section.isEmpty())
         return;
     if (host_->isWindow())
         host_->setWindowTitle(Read_Caption(section, QStringLiteral("Title")));

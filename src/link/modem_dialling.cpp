@@ -5,6 +5,7 @@
 #include "link/link_transport.h"
 #include "link/link_waits.h"
 #include "link/modem_window.h"
+#include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
