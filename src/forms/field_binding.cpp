@@ -1,6 +1,7 @@
 #include "forms/field_binding.h"
 
 #include "forms/control_text.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
