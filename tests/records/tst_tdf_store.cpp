@@ -18,27 +18,6 @@
 
 namespace {
 
-StationRecord Station(const QString& name, char fill) {
-    StationRecord station;
-    std::memset(&station, fill, sizeof station);
-    Put_Text(station.Stationsname, name);
-    return station;
-}
-
-QByteArray Bytes(const StationRecord& station) {
-    return QByteArray(reinterpret_cast<const char*>(&station), sizeof station);
-}
-
-// The save sequence of every editor: find, then update or insert.
-qint32 Save(StationRecord& station) {
-    StationRecord scratch{};
-    qint32 status = -1;
-    const QByteArray key(station.Stationsname, Station_Key_Size);
-    TDF_Station(TDF_GetEqual, scratch, key, status);
-    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, station, key, status);
-    return status;
-}
-
 // Read all: GetEqualOrGreater on blanks, then GetNext while 0.
 QList<StationRecord> Read_All() {
     QList<StationRecord> all;
