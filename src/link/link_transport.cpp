@@ -4,9 +4,9 @@
 #include "link/link_record.h"
 #include "link/link_waits.h"
 #include "link/modem_dialling.h"
-#include "link/tcp_connections.h"
 #include "platform/comport/comport.h"
 #include "platform/program_state.h"
+#include "platform/tcp_connections.h"
 #include "platform/timeouts.h"
 
 #include <QThread>

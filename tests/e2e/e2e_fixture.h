@@ -4,12 +4,12 @@
 // simulator over loopback TCP, and what the simulator was asked and shows afterwards.
 
 #include "link/link_record.h"
-#include "link/tcp_connections.h"
 #include "logger-sim/sim_line.h"
 #include "logger-sim/sim_process.h"
 #include "maintenance/maintenance_fixture.h"
 #include "maintenance/maintenance_windows.h"
 #include "platform/dates.h"
+#include "platform/tcp_connections.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "shell/settings_files.h"
