@@ -5,11 +5,11 @@
 
 #include "app/install_program.h"
 #include "link/link_record.h"
-#include "link/tcp_connections.h"
 #include "logger-sim/sim_line.h"
 #include "logger-sim/sim_process.h"
 #include "maintenance/maintenance_fixture.h"
 #include "platform/dates.h"
+#include "platform/tcp_connections.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "shell/settings_files.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-// TCP connections of the link layer, named by number like the serial ports, and driven from one
-// thread without an event loop. Numbers start at 1 and are not reused while the program runs.
+// TCP connections, named by number like the serial ports, and driven from one thread without an
+// event loop. Numbers start at 1 and are not reused while the program runs.
 
-#include "link/link_codes.h"
+#include "platform/link_error.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "link/tcp_connections.h"
+#include "platform/tcp_connections.h"
 
 #include "platform/timeouts.h"
 
