@@ -1,27 +1,19 @@
 // libFuzzer target: the CSV options file and the workplace file read at start, whatever they hold.
 // The first byte picks the file. A short file gives the defaults (the CSV options written back as
 // zeros, the workplace file left alone); a long one gives its first record; nothing else changes.
-#include "fuzz_support.h"
-#include "platform/dates.h"
-#include "platform/named_mutex.h"
-#include "platform/program_state.h"
+#include "fuzz_data_store.h"
 #include "records/modem_record.h"
 #include "records/station_record.h"
-#include "records/tdf_files.h"
-#include "records/tdf_open.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
-#include "tables/init_global_array.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
-QTemporaryDir* Home = nullptr;
+const QTemporaryDir* Home = nullptr;
 QString Shown;
 
 QString File_Path(const char* name) {
@@ -72,6 +64,7 @@ void Read_Workplace(const QByteArray& bytes) {
     // The data files are empty: whatever the names, the defaults stay current.
     StationRecord station{};
     Init_Station(station);
+    station.Letzte_Konfiguration = Current_Station.Letzte_Konfiguration; // the time it was made
     ModemRecord modem{};
     Init_Modem(modem);
     Require(Bytes_Of(Current_Station) == Bytes_Of(station));
@@ -82,20 +75,8 @@ void Read_Workplace(const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static QTemporaryDir home(Temp_Template());
-    Require(home.isValid());
-    Home = &home;
-    qputenv("KORVEL_HOME", home.path().toUtf8());
-    Current_Language = QStringLiteral("DEUTSCH");
-    Init_Global_Array();
-    Init_Unix_Epoch();
-    Data_Directory = home.path() + QLatin1Char('/');
-    TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_fuzz_%1").arg(getpid()));
-    Init_TDF_Table();
-    qint32 op = 0;
-    qint32 err = -1;
-    Open_Close_TDF(op, err);
-    Require(err == 0);
+    Home = &Open_Fuzz_Data_Store();
+    qputenv("KORVEL_HOME", Home->path().toUtf8());
     Set_Status_Line_Service([](const QString& text, Colour, Colour) { Shown = text; });
     return 0;
 }

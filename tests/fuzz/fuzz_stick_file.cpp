@@ -2,23 +2,16 @@
 // into the local data files. The bytes as they come are read as the logger's file; then they are
 // made a file of the right size with a right sum, so that every block's contents reach the rebuild
 // of the station, which must store exactly the station it gives back.
-#include "fuzz_support.h"
-#include "platform/dates.h"
-#include "platform/named_mutex.h"
-#include "platform/program_state.h"
+#include "fuzz_data_store.h"
 #include "records/cfg_conventions.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
-#include "records/tdf_open.h"
 #include "records/usb_stick_file.h"
-#include "tables/init_global_array.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -36,20 +29,10 @@ void Write(const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static QTemporaryDir home(Temp_Template());
-    Require(home.isValid() && QDir(home.path()).mkpath(QStringLiteral("stick/KORVEL")));
+    const QTemporaryDir& home = Open_Fuzz_Data_Store();
+    Require(QDir(home.path()).mkpath(QStringLiteral("stick/KORVEL")));
     qputenv("KORVEL_DRIVES", ("E=" + home.filePath(QStringLiteral("stick"))).toUtf8());
     Cfg_Path = home.filePath(QStringLiteral("stick/KORVEL/KORVEL.CFG"));
-    Current_Language = QStringLiteral("DEUTSCH");
-    Init_Global_Array();
-    Init_Unix_Epoch();
-    Data_Directory = home.path() + QLatin1Char('/');
-    TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_fuzz_%1").arg(getpid()));
-    Init_TDF_Table();
-    qint32 op = 0;
-    qint32 err = -1;
-    Open_Close_TDF(op, err);
-    Require(err == 0);
     return 0;
 }
 
