@@ -14,6 +14,16 @@ namespace {
 constexpr int Name_Length = 32;
 const QString German = QStringLiteral("DEUTSCH");
 
+// Only a file in the program folder may be a language file: a name that leads elsewhere counts
+// as no choice.
+bool Is_Plain_File_Name(const QString& name) {
+    static const QString Not_In_A_Name = QStringLiteral("/\\:*?\"<>|");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || Not_In_A_Name.contains(c); });
+}
+
 qint32 Read_Language(Record_File& file) {
     Current_Language = German;
     if (file.size() < Name_Length)
@@ -24,6 +34,8 @@ qint32 Read_Language(Record_File& file) {
     const QString name = Trim_Blanks(Get_Text(record).toUpper());
     if (name == German)
         return 1;
+    if (!Is_Plain_File_Name(name))
+        return 0;
     if (File_Exists(App_Info.Program_Folder + name + QStringLiteral(".INI")) == 1) {
         Current_Language = name;
         return 1;
