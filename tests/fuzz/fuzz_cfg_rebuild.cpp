@@ -3,6 +3,7 @@
 // repeated to fill them all. The station's texts are the PC's blank-padded texts, and every named
 // sensor of a channel in use is in the sensor file afterwards.
 #include "fuzz_data_store.h"
+#include "platform/blanks.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_rebuild.h"
 #include "records/sensor_record.h"

@@ -77,7 +77,7 @@ void Read_Workplace(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Home = &Open_Fuzz_Data_Store();
     qputenv("KORVEL_HOME", Home->path().toUtf8());
-    Set_Status_Line_Service([](const QString& text, Colour, Colour) { Shown = text; });
+    Status_Line_Service().exchange([](const QString& text, Colour, Colour) { Shown = text; });
     return 0;
 }
 
