@@ -76,13 +76,13 @@ void Bench_Rebuild_STAT_SEN(benchmark::State& state) {
     Stick_Config_File blocks;
     Build(Full_Station(), blocks);
     StationRecord station;
-    Set_Debug_Output_Hook([](const QString&) {}); // "Sensor bereits vorhanden", 60 times a run
-    Rebuild(blocks, station);                     // stores the sensors
+    // "Sensor bereits vorhanden", 60 times a run
+    const Scoped_Service quiet(Debug_Output_Hook(), [](const QString&) {});
+    Rebuild(blocks, station); // stores the sensors
     for (auto _ : state) {
         benchmark::DoNotOptimize(Rebuild(blocks, station));
         benchmark::ClobberMemory();
     }
-    Set_Debug_Output_Hook({});
 }
 BENCHMARK(Bench_Rebuild_STAT_SEN)->Unit(benchmark::kMicrosecond);
 

@@ -53,3 +53,26 @@ stop_record_server() {
     [[ -f "$dir/postmaster.pid" ]] && as_pg "$bin/pg_ctl" -D "$dir" -m fast -w stop >/dev/null
     return 0
 }
+
+# restart_record_server DIR: a fast restart, as an administrator would: sessions are ended.
+restart_record_server() {
+    local dir=$1 bin
+    bin=$(pg_bin)
+    as_pg "$bin/pg_ctl" -D "$dir" -l "$dir/server.log" -m fast -w -t 60 restart >/dev/null
+}
+
+# freeze_record_server DIR, thaw_record_server DIR: stop and resume every process of the cluster,
+# as a hung host leaves a server: its connections stay open and nothing answers. The postmaster
+# stops first, so that it starts no process in between.
+freeze_record_server() {
+    local main
+    main=$(head -n 1 "$1/postmaster.pid")
+    kill -STOP "$main"
+    kill -STOP $(pgrep -P "$main")
+}
+
+thaw_record_server() {
+    local main
+    main=$(head -n 1 "$1/postmaster.pid")
+    kill -CONT $(pgrep -P "$main") "$main"
+}

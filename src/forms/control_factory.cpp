@@ -5,6 +5,7 @@
 #include "forms/form_def.h"
 #include "forms/ip_address_edit.h"
 #include "forms/line_edit.h"
+#include "forms/numeric_input/vevedarozoz.h"
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
 
@@ -154,6 +155,13 @@ QWidget* Make_Time_Picker(const Control_Def&, QWidget* parent) {
     return Make_Picker(parent, "HH:mm:ss");
 }
 
+QWidget* Make_Numeric(const Control_Def& def, QWidget* parent) {
+    Q_ASSERT_X(def.format, "Make_Control", def.name);
+    auto* field = new VEVEDAROZOZ(parent);
+    Set_Up_Number_Field(field, def.format);
+    return field;
+}
+
 QWidget* Make_Custom(const Control_Def& def, QWidget* parent) {
     Q_ASSERT_X(def.make, "Make_Control", def.name);
     return def.make ? def.make(parent) : new QWidget(parent);
@@ -181,12 +189,15 @@ constexpr std::array Makers{
     Maker{Kind::Date_Picker, Make_Date_Picker},
     Maker{Kind::Time_Picker, Make_Time_Picker},
     Maker{Kind::Ip_Address, Make_Ip_Address},
+    Maker{Kind::Numeric, Make_Numeric},
     Maker{Kind::Custom, Make_Custom},
 };
 
+// A control that hands its focus on (the numeric field to its edit) is a tab stop through it.
 void Set_Tab_Stop(QWidget* control, Styles style) {
-    if ((style & Style::No_Tab_Stop) && control->focusPolicy() != Qt::NoFocus)
-        control->setFocusPolicy(Qt::ClickFocus);
+    QWidget* stop = control->focusProxy() ? control->focusProxy() : control;
+    if ((style & Style::No_Tab_Stop) && stop->focusPolicy() != Qt::NoFocus)
+        stop->setFocusPolicy(Qt::ClickFocus);
 }
 } // namespace
 

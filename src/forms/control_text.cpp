@@ -1,5 +1,7 @@
 #include "forms/control_text.h"
 
+#include "forms/numeric_input/vevedarozoz.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +10,9 @@
 #include <QPlainTextEdit>
 
 void Set_Control_Text(QWidget* control, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* field = qobject_cast<VEVEDAROZOZ*>(control))
+        field->Set_Text(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
@@ -23,6 +27,8 @@ void Set_Control_Text(QWidget* control, const QString& text) {
 }
 
 QString Control_Text(const QWidget* control) {
+    if (const auto* field = qobject_cast<const VEVEDAROZOZ*>(control))
+        return field->Text();
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))

@@ -2,10 +2,12 @@
 
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
+#include "forms/numeric_input/vevedarozoz.h"
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
 #include "platform/debug_output.h"
 #include "platform/language_file.h"
+#include "platform/program_state.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -52,6 +54,11 @@ QChar Typed_Character(const QKeyEvent& event) {
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
     return event.text().size() == 1 ? event.text().front() : QChar();
+}
+
+// The characters of the dialog keys, as a numeric field reports them.
+bool Is_Dialog_Character(int character) {
+    return character == u'\t' || character == u'\r' || character == u'\n' || character == 0x1B;
 }
 
 void Table_Fault(const QString& what) {
@@ -108,7 +115,7 @@ void Form_Core::Add(const Control_Def& def) {
 }
 
 void Form_Core::Load_Captions(const QString& section) {
-    if (!Reads_Language_File() || section.isEmpty())
+    if (Is_German() || section.isEmpty())
         return;
     if (host_->isWindow())
         host_->setWindowTitle(Read_Caption(section, QStringLiteral("Title")));
@@ -134,7 +141,9 @@ void Form_Core::Bind(const char* control, Event event, Handler handler) {
         if (qstrcmp(entry.name, control) != 0)
             continue;
         found = true;
-        if (event == Event::Set_Focus || event == Event::Kill_Focus) {
+        const bool focus = event == Event::Set_Focus || event == Event::Kill_Focus;
+        // A numeric field's focus is its inner edit's, which it reports itself.
+        if (focus && !qobject_cast<VEVEDAROZOZ*>(entry.widget)) {
             Watch& watch = watches_[entry.widget];
             (event == Event::Set_Focus ? watch.set_focus : watch.kill_focus) = handler;
             entry.widget->installEventFilter(this);
@@ -150,6 +159,10 @@ void Form_Core::Connect(const Entry& entry, Event event, const Handler& handler)
     const int index = entry.index;
     const auto call = [handler, index] { handler(index); };
     QWidget* widget = entry.widget;
+    if (auto* field = qobject_cast<VEVEDAROZOZ*>(widget)) {
+        Connect_Numeric(field, event, call);
+        return;
+    }
     if (event == Event::Clicked) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             connect(button, &QAbstractButton::clicked, this, call);
@@ -176,12 +189,39 @@ void Form_Core::Connect(const Entry& entry, Event event, const Handler& handler)
     }
 }
 
+void Form_Core::Connect_Numeric(VEVEDAROZOZ* field, Event event,
+                                const std::function<void()>& call) {
+    if (event == Event::Change)
+        connect(field, &VEVEDAROZOZ::FTN_CHANGE, this, call);
+    else if (event == Event::Set_Focus)
+        connect(field, &VEVEDAROZOZ::FTN_SETFOCUS, this, call);
+    else if (event == Event::Kill_Focus)
+        connect(field, &VEVEDAROZOZ::FTN_KILLFOCUS, this, call);
+    else
+        Table_Fault(QStringLiteral("event cannot be bound to a numeric field: ") +
+                    field->objectName());
+}
+
 void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
     bool found = false;
     for (const Entry& entry : entries_) {
         if (qstrcmp(entry.name, control) != 0)
             continue;
         found = true;
+        if (auto* field = qobject_cast<VEVEDAROZOZ*>(entry.widget)) {
+            const int index = entry.index;
+            connect(field, &VEVEDAROZOZ::FTN_KEY, this,
+                    [filter, index](VeveDaroZoz_Key_Notify* key) {
+                        if (key->Message != Key_Message::Char || Is_Dialog_Character(key->Key))
+                            return;
+                        QChar character(static_cast<char16_t>(key->Key));
+                        if (filter(index, character))
+                            key->Discard = true;
+                        else
+                            key->Key = character.unicode();
+                    });
+            continue;
+        }
         watches_[entry.widget].key_filter = filter;
         entry.widget->installEventFilter(this);
     }

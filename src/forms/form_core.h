@@ -23,6 +23,7 @@
 class QButtonGroup;
 class QKeyEvent;
 class QTimer;
+class VEVEDAROZOZ;
 
 enum class Event {
     Clicked,    // BN_CLICKED: a button or static clicked by the user (or by click())
@@ -93,6 +94,7 @@ private:
 
     void Add(const Control_Def& def);
     void Connect(const Entry& entry, Event event, const Handler& handler);
+    void Connect_Numeric(VEVEDAROZOZ* field, Event event, const std::function<void()>& call);
     bool Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter);
 
     QWidget* host_;

@@ -26,6 +26,7 @@ enum class Kind {
     Date_Picker,  // date with a drop-down calendar, short date format
     Time_Picker,  // time of day with up-down arrows
     Ip_Address,   // IPv4 address entry
+    Numeric,      // numeric input control of Control_Def::format, in the program-wide look
     Custom,       // made by Control_Def::make
 };
 
@@ -77,6 +78,7 @@ struct Control_Def {
     Colour back_colour = Colour_Default;
     const char* resize = nullptr; // "FL,FT,FR,FB": the parent edge each edge keeps its distance to
     QWidget* (*make)(QWidget* parent) = nullptr; // Kind::Custom only
+    const char* format = nullptr; // Kind::Numeric only: its number format, e.g. "6 2 YYNNN"
 };
 
 enum class Window_Style : quint32 {

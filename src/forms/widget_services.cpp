@@ -119,9 +119,9 @@ void Pump() {
 } // namespace
 
 void Install_Widget_Services() {
-    Set_Msg_Box_Service(Show_Box);
-    Set_Pump_Service(Pump);
-    Set_File_Dialog_Service(Choose_File);
-    Set_Help_Service(Open_Help);
-    Set_Close_Window_Service(Close_Form);
+    Msg_Box_Service().exchange(Show_Box);
+    Pump_Service().exchange(Pump);
+    File_Dialog_Service().exchange(Choose_File);
+    Help_Service().exchange(Open_Help);
+    Close_Window_Service().exchange(Close_Form);
 }

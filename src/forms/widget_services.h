@@ -1,5 +1,5 @@
 #pragma once
 
 // Fills the platform services with the real widgets: message boxes, the message pump, help and
-// file dialogs. The program's main calls it once, after the application object exists.
+// file dialogs. The program's start calls it once, after the application object exists.
 void Install_Widget_Services();

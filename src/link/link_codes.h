@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/link_error.h"
+
 #include <QtGlobal>
 
 // Result codes of the link layer; the station commands pass them on to the windows.
@@ -14,9 +15,3 @@ inline constexpr qint32 Link_Dial_Failed = 1211;  // the clock command's diallin
 inline constexpr qint32 Link_Wrong_Address = 1371;  // a frame not for the PC or not from the logger
 inline constexpr qint32 Link_Aborted = 1996;        // Abort_Flag was set
 inline constexpr qint32 Link_Tcp_Open_Failed = -99; // OpenComPort over TCP
-
-// Why a transport failed, for the debug lines.
-struct Link_Error {
-    qint32 number = 0; // the socket error, or -1 for a receive that timed out
-    QString text;
-};

@@ -2,9 +2,10 @@
 
 #include "link/link_codes.h"
 #include "link/link_record.h"
-#include "link/tcp_connections.h"
+#include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
+#include "platform/tcp_connections.h"
 
 #include <climits>
 

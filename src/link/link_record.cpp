@@ -23,16 +23,6 @@ void Copy_Text(char (&target)[To], const char (&source)[From]) {
 
 } // namespace
 
-QByteArray Trim_Blanks(QByteArrayView field) {
-    qsizetype first = 0;
-    qsizetype end = field.size();
-    while (first < end && field[first] == ' ')
-        ++first;
-    while (end > first && field[end - 1] == ' ')
-        --end;
-    return field.sliced(first, end - first).toByteArray();
-}
-
 qint32 Tcp_Connection_TimeOut(const KVKommunikationsStruktur& link) {
     return std::max<qint32>(link.TimeOut, 30);
 }

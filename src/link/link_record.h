@@ -59,9 +59,3 @@ void InitKVKommunikationsStruktur(KVKommunikationsStruktur& link, const StationR
 
 // Seconds that bound the TCP connect and every receive on the connection.
 qint32 Tcp_Connection_TimeOut(const KVKommunikationsStruktur& link);
-
-// A text field without its leading and trailing blanks.
-QByteArray Trim_Blanks(QByteArrayView field);
-template <std::size_t N> QByteArray Trim_Blanks(const char (&field)[N]) {
-    return Trim_Blanks(QByteArrayView(field, N));
-}

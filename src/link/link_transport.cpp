@@ -4,9 +4,9 @@
 #include "link/link_record.h"
 #include "link/link_waits.h"
 #include "link/modem_dialling.h"
-#include "link/tcp_connections.h"
 #include "platform/comport/comport.h"
 #include "platform/program_state.h"
+#include "platform/tcp_connections.h"
 #include "platform/timeouts.h"
 
 #include <QThread>
@@ -138,5 +138,7 @@ qint32 Serial_Write(qint32 handle, QByteArrayView text, qint32 seconds, qint32 s
 bool Link_Reconnect(KVKommunikationsStruktur& link) {
     CloseComPort(link);
     Link_Sleep_MSec(Reconnect_Pause_MSec);
-    return OpenComPort(link) != Link_Tcp_Open_Failed;
+    // A serial open that fails gives 0, which is not the TCP failure code.
+    const qint32 opened = OpenComPort(link);
+    return link.ComPort > 0 ? opened == link.ComPort : opened != Link_Tcp_Open_Failed;
 }

@@ -4,7 +4,9 @@
 #include "link/link_record.h"
 #include "link/link_transport.h"
 #include "link/link_waits.h"
+#include "link/modem_answers.h"
 #include "link/modem_window.h"
+#include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
@@ -12,8 +14,6 @@
 #include "platform/services.h"
 #include "platform/str.h"
 #include "platform/timeouts.h"
-
-#include <array>
 
 namespace {
 
@@ -25,10 +25,6 @@ constexpr int Hang_Up_MSec = 500;
 constexpr int Answer_Seconds = 3;
 constexpr int Gsm_Settle_Seconds = 3;
 constexpr double Gsm_Registration_Days = 300.0 / 86400.0;
-
-// In the order of the test: the first word found ends the connect wait.
-constexpr std::array<const char*, 7> Answer_Words = {
-    "CONNECT", "ERROR", "BUSY", "NO DIALTONE", "NO CARRIER", "NO ANSWER", "BLACKLISTED"};
 
 enum class Line_Ends { CR_Only, CR_And_LF };
 
@@ -71,12 +67,6 @@ QByteArray Ask_Gsm(KVKommunikationsStruktur& link, const QByteArray& command) {
     return answer;
 }
 
-// The state after the first comma of a +CREG answer; 1 is registered, 5 (roaming) is not.
-bool Registered(const QByteArray& answer) {
-    const qsizetype comma = answer.indexOf(',');
-    return comma >= 0 && comma + 1 < answer.size() && answer[comma + 1] == '1';
-}
-
 void Wait_For_Registration(KVKommunikationsStruktur& link) {
     const double limit = Date_Now() + Gsm_Registration_Days;
     for (;;) {
@@ -85,7 +75,7 @@ void Wait_For_Registration(KVKommunikationsStruktur& link) {
         Ask_Gsm(link, QByteArrayLiteral("AT+CSQ"));
         if (Abort_Flag != 0)
             break;
-        if (Registered(Ask_Gsm(link, QByteArrayLiteral("AT+CREG?"))))
+        if (Gsm_Registered(Ask_Gsm(link, QByteArrayLiteral("AT+CREG?"))))
             break;
         if (Date_Now() > limit)
             break;
@@ -210,14 +200,10 @@ qint32 GetConnect(KVKommunikationsStruktur& link) {
             Pump_Messages();
         }
         Read_Waiting(link.Handle, answer);
-        if (!answer.isEmpty()) {
-            answer = answer.toUpper();
-            for (std::size_t i = 0; i < Answer_Words.size(); ++i) {
-                if (answer.contains(Answer_Words[i])) {
-                    Show_Answer(answer);
-                    return i == 0 ? 1 : 0; // only CONNECT connects
-                }
-            }
+        const qint32 word = Modem_Answer_Word(answer);
+        if (word >= 0) {
+            Show_Answer(answer.toUpper());
+            return word == 0 ? 1 : 0; // only CONNECT connects
         }
         if (TimeOut_Expired(wait))
             return 0;

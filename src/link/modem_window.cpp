@@ -1,27 +1,21 @@
 #include "link/modem_window.h"
 
-namespace {
-Modem_Window_Service& Service() {
-    static Modem_Window_Service service;
+Service<Modem_Window_Fns>& Modem_Window_Service() {
+    static Service<Modem_Window_Fns> service;
     return service;
-}
-} // namespace
-
-void Set_Modem_Window_Service(Modem_Window_Service service) {
-    Service() = std::move(service);
 }
 
 void Show_Modem_Window() {
-    if (Service().show)
-        Service().show();
+    if (const auto show = Modem_Window_Service().get().show)
+        show();
 }
 
 void Set_Modem_Status(const QString& text) {
-    if (Service().set_status)
-        Service().set_status(text);
+    if (const auto set_status = Modem_Window_Service().get().set_status)
+        set_status(text);
 }
 
 void Close_Modem_Window() {
-    if (Service().close)
-        Service().close();
+    if (const auto close = Modem_Window_Service().get().close)
+        close();
 }

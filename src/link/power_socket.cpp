@@ -1,7 +1,7 @@
 #include "link/power_socket.h"
 
-#include "link/tcp_connections.h"
 #include "platform/cp1252.h"
+#include "platform/tcp_connections.h"
 
 #include <QByteArray>
 

@@ -4,10 +4,10 @@
 #include "link/link_record.h"
 #include "link/station_jobs.h"
 #include "link/value_requests.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
-#include "platform/language_file.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -36,18 +36,12 @@ constexpr qsizetype Version_Width = 4;
 // date cannot tell the two apart more finely.
 constexpr double Date_Resolution = 1e-4;
 
-const Lng_Message Not_Korvel{QStringLiteral("DXSTATION"),
-                             51,
-                             QStringLiteral("Dieser Logger ist kein KORVEL II!\r\n"),
-                             Msg_Buttons::Ok,
-                             Msg_Icon::Error,
-                             std::nullopt};
-const Lng_Message No_Answer{Mismatch_Section,
-                            4,
-                            QStringLiteral("Die Station antwortet nicht!\r\n"),
-                            Msg_Buttons::Ok,
-                            Msg_Icon::Error,
-                            std::nullopt};
+const QString Station_Section = QStringLiteral("DXSTATION");
+// Rows of the station window's and the mean-value window's message tables.
+constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Msg_Buttons::Ok,
+                                 Msg_Icon::Error};
+constexpr Message_Def No_Answer{4, "Die Station antwortet nicht!\r\n", Msg_Buttons::Ok,
+                                Msg_Icon::Error};
 
 void Stop_Box(const QString& text, QWidget* owner) {
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
@@ -99,15 +93,14 @@ bool Is_Current_Station(const StationStatusRecord& status) {
 QString Mismatch_Text(const StationStatusRecord& status) {
     const QString name = From_Cp1252(Logger_Name(status));
     const QString configured = Format_Date(Unix_To_Date(status.Konfigurationszeit), Date_Mask);
-    if (Reads_Language_File())
-        return Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_2")) + name + Crlf +
-               Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_3")) + configured + Crlf +
-               Crlf;
-    return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
-                          "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n\r\n"
-                          "Die angeschlossene Station hat den Namen:\r\n") +
-           name + QStringLiteral("\r\n\r\nSie wurde zuletzt konfiguriert am:\r\n") + configured +
-           QStringLiteral("\r\n\r\n");
+    if (Is_German())
+        return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
+                              "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n"
+                              "\r\nDie angeschlossene Station hat den Namen:\r\n") +
+               name + QStringLiteral("\r\n\r\nSie wurde zuletzt konfiguriert am:\r\n") +
+               configured + QStringLiteral("\r\n\r\n");
+    return Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_2")) + name + Crlf +
+           Get_Lng_Text(Mismatch_Section, QStringLiteral("msgText_3")) + configured + Crlf + Crlf;
 }
 
 // The checks and the work on an open link; the caller closes it.
@@ -117,7 +110,7 @@ void Work_On_Station(KVKommunikationsStruktur& link, QWidget* owner, qint32 mode
     StationStatusRecord status;
     std::memset(&status, 0, sizeof status);
     if (DX_Get_Station_Status(link, status) == 0) {
-        Show_Message(No_Answer, owner);
+        Show_Message(Mismatch_Section, No_Answer, owner);
         return;
     }
     if (!Is_Current_Station(status)) {
@@ -143,7 +136,7 @@ qint32 Check_Logger_Type(QWidget* owner, QByteArrayView designation) {
     if (!t.isEmpty() && t.contains(QByteArrayView("KORVEL")) &&
         Firmware_Version(t) < Highest_Version)
         return 0;
-    Show_Message(Not_Korvel, owner);
+    Show_Message(Station_Section, Not_Korvel, owner);
     return 1;
 }
 

@@ -28,11 +28,6 @@ Station_Job* Job(qint32 mode) {
     return found == jobs.end() ? nullptr : &*found;
 }
 
-Close_Window_Service& Close_Service() {
-    static Close_Window_Service service;
-    return service;
-}
-
 } // namespace
 
 bool Register_Station_Work(qint32 mode, Station_Work work) {
@@ -48,11 +43,12 @@ Station_Work Station_Work_For(qint32 mode) {
     return job ? job->work : Station_Work();
 }
 
-void Set_Close_Window_Service(Close_Window_Service service) {
-    Close_Service() = std::move(service);
+Service<Close_Window_Fn>& Close_Window_Service() {
+    static Service<Close_Window_Fn> service;
+    return service;
 }
 
 void Close_Calling_Window(QWidget* window, qint32 value) {
-    if (Close_Service())
-        Close_Service()(window, value);
+    if (const Close_Window_Fn service = Close_Window_Service().get())
+        service(window, value);
 }

@@ -4,6 +4,8 @@
 // mean-value windows above this layer; they register here at start, by the mode their windows
 // pass. The same goes for closing the window that called it when the port does not open.
 
+#include "platform/service.h"
+
 #include <QtGlobal>
 #include <functional>
 
@@ -24,6 +26,6 @@ bool Register_Station_Work(qint32 mode, Station_Work work);
 Station_Work Station_Work_For(qint32 mode);
 
 // Close_Form of the form framework: ends the window's loop with the value.
-using Close_Window_Service = std::function<void(QWidget* window, qint32 value)>;
-void Set_Close_Window_Service(Close_Window_Service service);
+using Close_Window_Fn = std::function<void(QWidget* window, qint32 value)>;
+Service<Close_Window_Fn>& Close_Window_Service();
 void Close_Calling_Window(QWidget* window, qint32 value);

@@ -3,100 +3,20 @@
 #include "link/clock_commands.h"
 #include "link/station_exchange.h"
 #include "link/value_records.h"
-#include "platform/debug_output.h"
-#include "records/logger_double.h"
+#include "link/value_replies.h"
 #include "records/station_status_record.h"
 
-#include <QtEndian>
-#include <array>
-#include <cstring>
-#include <type_traits>
-
 namespace {
-
-constexpr qsizetype Time_Size = 4;
-constexpr qsizetype Double_Size = 8;
-constexpr qsizetype Status_Size = 4;
-constexpr qsizetype Least_Mean_Value = Time_Size + Double_Size + Status_Size;
-constexpr qint32 No_Critical_Error = 255;
-constexpr char Blank = ' ';
-
-constexpr std::array<std::size_t, 4> Wind_Group_Values = {
-    offsetof(WindDatenRecord, Paar[0].Gruppe[0].Mittel_2min),
-    offsetof(WindDatenRecord, Paar[0].Gruppe[1].Mittel_2min),
-    offsetof(WindDatenRecord, Paar[1].Gruppe[0].Mittel_2min),
-    offsetof(WindDatenRecord, Paar[1].Gruppe[1].Mittel_2min),
-};
 
 bool Request(KVKommunikationsStruktur& link, const Station_Command& command, QByteArray& reply,
              QByteArrayView arguments = {}) {
     return Request_Transfer(link, command.transfer, Command_Data(command, arguments), reply);
 }
 
-// The record's bytes: the reply cut to the record or filled up with blanks.
-template <class Record> QByteArray Record_Bytes(const QByteArray& reply) {
-    QByteArray bytes = reply.left(sizeof(Record));
-    bytes.append(static_cast<qsizetype>(sizeof(Record)) - bytes.size(), Blank);
-    return bytes;
-}
-
-void Swap_Doubles(QByteArray& bytes, std::size_t offset, qsizetype count) {
-    for (qsizetype i = 0; i < count; ++i)
-        Swap_Double_Bytes(bytes.data() + offset + i * Double_Size);
-}
-
-template <class Record> void Put_Record(Record& record, const QByteArray& bytes) {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    std::memcpy(static_cast<void*>(&record), bytes.constData(), sizeof record);
-}
-
 qint32 Get_Values(KVKommunikationsStruktur& link, const Station_Command& command,
                   MomentanwertRecord& record) {
     QByteArray reply;
-    if (!Request(link, command, reply))
-        return 0;
-    const qsizetype count =
-        qBound(qsizetype(0), (reply.size() - Time_Size) / Double_Size, qsizetype(Channel_Count));
-    QByteArray bytes = Record_Bytes<MomentanwertRecord>(reply);
-    Swap_Doubles(bytes, offsetof(MomentanwertRecord, Wert), count);
-    Put_Record(record, bytes);
-    return 1;
-}
-
-bool Is_Code_Reply(const QByteArray& reply) {
-    return reply.size() == 2 && static_cast<quint8>(reply[0]) == Code_Reply_Marker;
-}
-
-qint32 Code_Of(const QByteArray& reply) {
-    return static_cast<quint8>(reply[1]);
-}
-
-enum class Code_Replies { Taken, Refused };
-
-qint32 Fill_Mittelwert(QByteArray reply, Code_Replies code_replies, MittelwertRecord& record,
-                       qint32& count, qint32& status, qint32& code, const QString& sum_error) {
-    if (code_replies == Code_Replies::Taken && reply.size() == 2) {
-        if (!Is_Code_Reply(reply))
-            return 0;
-        code = Code_Of(reply);
-        return 1;
-    }
-    if (Check_Record_Sum(reply) == 0) {
-        if (!sum_error.isEmpty())
-            Debug_Output(sum_error);
-        return 0;
-    }
-    const qsizetype n = reply.size();
-    if (n < Least_Mean_Value)
-        return 0;
-    const qsizetype values =
-        qMin<qsizetype>((n - Time_Size - Status_Size) / Double_Size, Mittelwert_Count);
-    QByteArray bytes = Record_Bytes<MittelwertRecord>(reply);
-    Swap_Doubles(bytes, offsetof(MittelwertRecord, Wert), values);
-    Put_Record(record, bytes);
-    count = static_cast<qint32>(values);
-    status = qFromLittleEndian<qint32>(reply.constData() + n - Status_Size);
-    return 1;
+    return Request(link, command, reply) ? Read_Momentanwert_Reply(reply, record) : 0;
 }
 
 } // namespace
@@ -111,21 +31,15 @@ qint32 DX_Get_Rohwert(KVKommunikationsStruktur& link, MomentanwertRecord& record
 
 qint32 DX_Get_WindDaten(KVKommunikationsStruktur& link, WindDatenRecord& record) {
     QByteArray reply;
-    if (!Request(link, DX_Command::Get_WindDaten, reply))
-        return 0;
-    QByteArray bytes = Record_Bytes<WindDatenRecord>(reply);
-    for (const std::size_t values : Wind_Group_Values)
-        Swap_Doubles(bytes, values, Wind_Werte_Count);
-    Put_Record(record, bytes);
-    return 1;
+    return Request(link, DX_Command::Get_WindDaten, reply) ? Read_WindDaten_Reply(reply, record)
+                                                           : 0;
 }
 
 qint32 DX_Get_Station_Status(KVKommunikationsStruktur& link, StationStatusRecord& record) {
     QByteArray reply;
-    if (!Request(link, DX_Command::Get_Station_Status, reply))
-        return 0;
-    Put_Record(record, Record_Bytes<StationStatusRecord>(reply));
-    return 1;
+    return Request(link, DX_Command::Get_Station_Status, reply)
+               ? Read_Station_Status_Reply(reply, record)
+               : 0;
 }
 
 qint32 DX_Get_LastMittelwert(KVKommunikationsStruktur& link, MittelwertRecord& record,
@@ -134,7 +48,7 @@ qint32 DX_Get_LastMittelwert(KVKommunikationsStruktur& link, MittelwertRecord& r
     if (!Request(link, DX_Command::Get_LastMittelwert, reply))
         return 0;
     qint32 code = 0;
-    return Fill_Mittelwert(reply, Code_Replies::Refused, record, count, status, code, {});
+    return Read_Mittelwert_Reply(reply, Code_Replies::Refused, record, count, status, code, {});
 }
 
 qint32 DX_Get_Mittelwert(KVKommunikationsStruktur& link, MittelwertRecord& record, double time,
@@ -143,8 +57,8 @@ qint32 DX_Get_Mittelwert(KVKommunikationsStruktur& link, MittelwertRecord& recor
     QByteArray reply;
     if (!Request(link, DX_Command::Get_Mittelwert, reply, Date_To_SNAP_Time(time)))
         return 0;
-    return Fill_Mittelwert(reply, Code_Replies::Taken, record, count, status, code,
-                           QStringLiteral("Mittelwertfehler"));
+    return Read_Mittelwert_Reply(reply, Code_Replies::Taken, record, count, status, code,
+                                 QStringLiteral("Mittelwertfehler"));
 }
 
 qint32 DX_Get_Next_Mittelwert(KVKommunikationsStruktur& link, MittelwertRecord& record,
@@ -153,13 +67,11 @@ qint32 DX_Get_Next_Mittelwert(KVKommunikationsStruktur& link, MittelwertRecord& 
     QByteArray reply;
     if (!Request(link, DX_Command::Get_Next_Mittelwert, reply))
         return 0;
-    return Fill_Mittelwert(reply, Code_Replies::Taken, record, count, status, code, {});
+    return Read_Mittelwert_Reply(reply, Code_Replies::Taken, record, count, status, code, {});
 }
 
 qint32 DX_Get_Critical_Error(KVKommunikationsStruktur& link) {
     QByteArray reply;
-    if (!Request(link, DX_Command::Get_Critical_Error, reply) || !Is_Code_Reply(reply))
-        return 0;
-    const qint32 code = Code_Of(reply);
-    return code == 0 ? No_Critical_Error : code;
+    return Request(link, DX_Command::Get_Critical_Error, reply) ? Read_Critical_Error_Reply(reply)
+                                                                : 0;
 }

@@ -5,25 +5,32 @@
 #include "platform/program_state.h"
 
 namespace {
+constexpr Message_Def Messages[] = {
+    {1,
+     "Der Speicher wird neu initialisiert.\r\n"
+     "Alle Daten im Speicher werden gelöscht.\r\n"
+     "Wollen Sie den KORVEL Speicher wirklich löschen?\r\n",
+     Msg_Buttons::Yes_No, Msg_Icon::Question},
+    {2, "Der KORVEL Speicher wurde gelöscht!\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
+    {3, "Der KORVEL Speicher konnte nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+};
+
 constexpr Station_Command_Def Command{
-    {"DXCLEARCF",
-     "KORVEL Clear Memeory",
-     {2, 2, 206, 85},
-     Window_Style::Sizable,
-     2200,
-     nullptr,
-     Destructive_Command},
-    {{1000, "cmdCancel", Kind::Button, "Abbruch", {100, 12, 80, 24}},
-     {1001, "cmdClear_CF", Kind::Button, "Clear Memory", {8, 12, 80, 24}}},
-    &DX_Clear_CF,
-    "Der Speicher wird neu initialisiert.\r\n"
-    "Alle Daten im Speicher werden gelöscht.\r\n"
-    "Wollen Sie den KORVEL Speicher wirklich löschen?\r\n",
-    "Der KORVEL Speicher wurde gelöscht!\r\n",
-    "Der KORVEL Speicher konnte nicht gelöscht werden!\r\n",
-    true,
-    true,
-    0};
+    .window = {.form = "DXCLEARCF",
+               .caption = "KORVEL Clear Memeory",
+               .place = {2, 2, 206, 85},
+               .style = Window_Style::Sizable,
+               .help_context = 2200,
+               .background = Destructive_Command},
+    .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {100, 12, 80, 24}},
+                 {1001, "cmdClear_CF", Kind::Button, "Clear Memory", {8, 12, 80, 24}}},
+    .command = &DX_Clear_CF,
+    .question = &Message(Messages, 1),
+    .success = &Message(Messages, 2),
+    .failure = &Message(Messages, 3),
+    .check_station = true,
+    .hold_busy_cursor = true,
+    .pause_before_success_ms = 0};
 } // namespace
 
 const Route<DXCLEARCF> DXCLEARCF::Routes[] = {

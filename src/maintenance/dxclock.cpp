@@ -16,13 +16,12 @@
 #include <QToolButton>
 
 namespace {
-constexpr Form_Def Window{"DXCLOCK",
-                          "Uhrzeit und Datum einstellen",
-                          {2, 2, 242, 127},
-                          Window_Style::Sizable,
-                          1200,
-                          nullptr,
-                          System_Button_Face};
+constexpr Form_Def Window{.form = "DXCLOCK",
+                          .caption = "Uhrzeit und Datum einstellen",
+                          .place = {2, 2, 242, 127},
+                          .style = Window_Style::Sizable,
+                          .help_context = 1200,
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
     {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
@@ -33,21 +32,12 @@ constexpr Control_Def Controls[] = {
     {1006, "cmdClose", Kind::Button, "Schließen", {134, 56, 80, 24}},
 };
 
-const QString Section = QStringLiteral("DXCLOCK");
-const Lng_Message Clock_Set{Section,
-                            1,
-                            QStringLiteral("Die Echtzeituhr des KORVEL wurde erfolgreich "
-                                           "eingestellt!\r\n"),
-                            Msg_Buttons::Ok,
-                            Msg_Icon::Information,
-                            std::nullopt};
-const Lng_Message Clock_Not_Set{Section,
-                                2,
-                                QStringLiteral("Die Echtzeituhr des KORVEL konnte nicht "
-                                               "eingestellt werden!\r\n"),
-                                Msg_Buttons::Ok,
-                                Msg_Icon::Error,
-                                std::nullopt};
+constexpr Message_Def Messages[] = {
+    {1, "Die Echtzeituhr des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Information},
+    {2, "Die Echtzeituhr des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Error},
+};
 
 // The logger counts unsigned 32-bit seconds from 1970-01-01: a day outside would wrap to another
 // time.
@@ -125,7 +115,9 @@ void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
     Abort_Flag = 0;
     if (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0) {
         value += Date_Now() - start;
-        Show_Message(DX_SetClock(link, value) == 1 ? Clock_Set : Clock_Not_Set, this);
+        Show_Message(Section(),
+                     DX_SetClock(link, value) == 1 ? Message(Messages, 1) : Message(Messages, 2),
+                     this);
     }
     Close_Station_Link(link);
     Show_Arrow_Cursor(this);

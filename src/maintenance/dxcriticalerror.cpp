@@ -11,9 +11,12 @@ namespace {
 constexpr int Query_Timer = 1003;
 constexpr int Query_Delay_MSec = 500;
 
-constexpr Form_Def Window{
-    "DXCRITICALERROR", "Abfrage kritischer Fehler", {0, 0, 505, 103}, Window_Style::Sizable, 2300,
-    nullptr,           System_Button_Face};
+constexpr Form_Def Window{.form = "DXCRITICALERROR",
+                          .caption = "Abfrage kritischer Fehler",
+                          .place = {0, 0, 505, 103},
+                          .style = Window_Style::Sizable,
+                          .help_context = 2300,
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
     {.id = 1000,

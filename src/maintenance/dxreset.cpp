@@ -5,24 +5,33 @@
 #include "platform/program_state.h"
 
 namespace {
+constexpr Message_Def Messages[] = {
+    {1,
+     "Wollen Sie KORVEL wirklich auf die Werkseinstellungen zurücksetzen?\r\n"
+     "Alle Daten im KORVEL Datenspeicher werden gelöscht!\r\n",
+     Msg_Buttons::Yes_No, Msg_Icon::Question},
+    {2, "KORVEL wurde auf die Werkseinstellungen zurückgesetzt!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Information},
+    {3, "KORVEL konnte nicht auf die Werkseinstellungen zurückgesetzt werden!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Error},
+};
+
 constexpr Station_Command_Def Command{
-    {"DXRESET",
-     "KORVEL Factory Reset",
-     {0, 0, 197, 85},
-     Window_Style::Sizable,
-     2000,
-     nullptr,
-     Destructive_Command},
-    {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
-     {1001, "cmdReset", Kind::Button, "Reset", {8, 12, 80, 24}}},
-    &DX_Reset,
-    "Wollen Sie KORVEL wirklich auf die Werkseinstellungen zurücksetzen?\r\n"
-    "Alle Daten im KORVEL Datenspeicher werden gelöscht!\r\n",
-    "KORVEL wurde auf die Werkseinstellungen zurückgesetzt!\r\n",
-    "KORVEL konnte nicht auf die Werkseinstellungen zurückgesetzt werden!\r\n",
-    false,
-    false,
-    0};
+    .window = {.form = "DXRESET",
+               .caption = "KORVEL Factory Reset",
+               .place = {0, 0, 197, 85},
+               .style = Window_Style::Sizable,
+               .help_context = 2000,
+               .background = Destructive_Command},
+    .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
+                 {1001, "cmdReset", Kind::Button, "Reset", {8, 12, 80, 24}}},
+    .command = &DX_Reset,
+    .question = &Message(Messages, 1),
+    .success = &Message(Messages, 2),
+    .failure = &Message(Messages, 3),
+    .check_station = false,
+    .hold_busy_cursor = false,
+    .pause_before_success_ms = 0};
 } // namespace
 
 const Route<DXRESET> DXRESET::Routes[] = {

@@ -5,23 +5,28 @@
 #include "platform/program_state.h"
 
 namespace {
+constexpr Message_Def Messages[] = {
+    {1, "KORVEL wurde neu gestartet!\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
+    {2, "Der Neustart von KORVEL schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+};
+
 constexpr Station_Command_Def Command{
-    {"DXRESTART",
-     "KORVEL Reboot",
-     {2, 2, 197, 80},
-     Window_Style::Sizable,
-     2100,
-     "DXREBOOT",
-     Harmless_Command},
-    {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
-     {1001, "cmdReboot", Kind::Button, "Reboot", {4, 12, 80, 24}}},
-    &DX_Restart,
-    nullptr,
-    "KORVEL wurde neu gestartet!\r\n",
-    "Der Neustart von KORVEL schlug fehl!\r\n",
-    true,
-    true,
-    0};
+    .window = {.form = "DXRESTART",
+               .caption = "KORVEL Reboot",
+               .place = {2, 2, 197, 80},
+               .style = Window_Style::Sizable,
+               .help_context = 2100,
+               .section = "DXREBOOT",
+               .background = Harmless_Command},
+    .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
+                 {1001, "cmdReboot", Kind::Button, "Reboot", {4, 12, 80, 24}}},
+    .command = &DX_Restart,
+    .question = nullptr,
+    .success = &Message(Messages, 1),
+    .failure = &Message(Messages, 2),
+    .check_station = true,
+    .hold_busy_cursor = true,
+    .pause_before_success_ms = 0};
 } // namespace
 
 const Route<DXRESTART> DXRESTART::Routes[] = {

@@ -5,26 +5,34 @@
 #include "platform/program_state.h"
 
 namespace {
+constexpr Message_Def Messages[] = {
+    {1,
+     "Wollen Sie die Ausführung der KORVEL Firmware wirklich abbrechen?\r\n"
+     "KORVEL kann dann nur noch von der Konsole aus betrieben werden!\r\n"
+     "Ausschalten und wieder Einschalten setzen KORVEL wieder in den normalen Betriebsmodus.\r\n",
+     Msg_Buttons::Yes_No, Msg_Icon::Question},
+    {2, "Die Ausführung der KORVEL Firmware wurde beendet!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Information},
+    {3, "Die Ausführung der KORVEL Firmware konnte nicht beendet werden!\r\n", Msg_Buttons::Ok,
+     Msg_Icon::Error},
+};
+
 constexpr Station_Command_Def Command{
-    {"DXTERMINATE",
-     "KORVEL Terminate Firmware",
-     {0, 0, 218, 85},
-     Window_Style::Sizable,
-     0,
-     nullptr,
-     Destructive_Command},
-    {{1000, "cmdCancel", Kind::Button, "Abbruch", {116, 12, 80, 24}},
-     {1001, "cmdReset", Kind::Button, "Terminate", {8, 12, 80, 24}}},
-    &DX_Terminate_KV,
-    "Wollen Sie die Ausführung der KORVEL Firmware wirklich abbrechen?\r\n"
-    "KORVEL kann dann nur noch von der Konsole aus betrieben werden!\r\n"
-    "Ausschalten und wieder Einschalten setzen KORVEL wieder in den normalen Betriebsmodus.\r\n",
-    "Die Ausführung der KORVEL Firmware wurde beendet!\r\n",
-    "Die Ausführung der KORVEL Firmware konnte nicht beendet werden!\r\n",
-    false,
-    false,
+    .window = {.form = "DXTERMINATE",
+               .caption = "KORVEL Terminate Firmware",
+               .place = {0, 0, 218, 85},
+               .style = Window_Style::Sizable,
+               .background = Destructive_Command},
+    .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {116, 12, 80, 24}},
+                 {1001, "cmdReset", Kind::Button, "Terminate", {8, 12, 80, 24}}},
+    .command = &DX_Terminate_KV,
+    .question = &Message(Messages, 1),
+    .success = &Message(Messages, 2),
+    .failure = &Message(Messages, 3),
+    .check_station = false,
+    .hold_busy_cursor = false,
     // The logger needs the time before it takes anything again.
-    1500};
+    .pause_before_success_ms = 1500};
 } // namespace
 
 const Route<DXTERMINATE> DXTERMINATE::Routes[] = {

@@ -8,14 +8,13 @@ QPointer<FRMMODEM> Modem_Window;
 QPointer<QWidget> lblStatus;
 
 namespace {
-constexpr Form_Def Window{"FRMMODEM",
-                          "Status   Modem Connection",
-                          {2, 2, 762, 79},
-                          Window_Style::Sizable | Window_Style::Topmost,
-                          0,
-                          "",
-                          System_Button_Face,
-                          "IMAGE_MODEM"};
+constexpr Form_Def Window{.form = "FRMMODEM",
+                          .caption = "Status   Modem Connection",
+                          .place = {2, 2, 762, 79},
+                          .style = Window_Style::Sizable | Window_Style::Topmost,
+                          .section = "",
+                          .background = System_Button_Face,
+                          .icon = "IMAGE_MODEM"};
 
 constexpr Control_Def Controls[] = {
     {.id = 1000,
@@ -53,7 +52,7 @@ void FRMMODEM_Show(QWidget* /*owner*/, qint32 /*modal*/, qint32 /*user_value*/) 
 }
 
 void Install_FRMMODEM() {
-    Set_Modem_Window_Service({
+    Modem_Window_Service().exchange({
         [] { FRMMODEM_Show(nullptr, 0, 0); },
         [](const QString& text) {
             if (lblStatus)

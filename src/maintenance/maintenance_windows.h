@@ -1,5 +1,5 @@
 #pragma once
 
-// Lets the main menu open the maintenance windows by their form names: the menu lives in a layer
-// below them. The program's main calls it once.
+// Registers the maintenance windows that the menu opens by their form names, and the dialling's
+// status window. The program's start calls it once.
 void Install_Maintenance_Windows();

@@ -4,17 +4,7 @@
 #include "link/station_checks.h"
 #include "maintenance/command_frame.h"
 #include "platform/comport/comport.h"
-#include "platform/language_texts.h"
 #include "platform/program_state.h"
-
-namespace {
-// Message keys count from msgText_1: the question first where there is one.
-Lng_Message Message(const QString& section, const Station_Command_Def& def, int place,
-                    const char* german, Msg_Buttons buttons, Msg_Icon icon) {
-    const int number = place + (def.question ? 1 : 0);
-    return {section, number, QString::fromUtf8(german), buttons, icon, std::nullopt};
-}
-} // namespace
 
 Station_Command_Frame::Station_Command_Frame(QWidget* owner, const Station_Command_Def& def)
     : Form(owner, def.window), def_(def) {}
@@ -23,9 +13,7 @@ void Station_Command_Frame::Run_Command() {
     const Job_Guard job(running_);
     if (!job.Owns())
         return;
-    if (def_.question && Show_Message(Message(Section(), def_, 0, def_.question,
-                                              Msg_Buttons::Yes_No, Msg_Icon::Question),
-                                      this) == Msg_Result::No)
+    if (def_.question && Show_Message(Section(), *def_.question, this) == Msg_Result::No)
         return;
 
     Show_Wait_Cursor(this);
@@ -42,11 +30,7 @@ void Station_Command_Frame::Run_Command() {
             const bool done = def_.command(link) == 1;
             if (done && def_.pause_before_success_ms > 0)
                 ComSleepMS(link.Handle, def_.pause_before_success_ms);
-            Show_Message(
-                done ? Message(Section(), def_, 1, def_.success, Msg_Buttons::Ok,
-                               Msg_Icon::Information)
-                     : Message(Section(), def_, 2, def_.failure, Msg_Buttons::Ok, Msg_Icon::Error),
-                this);
+            Show_Message(Section(), done ? *def_.success : *def_.failure, this);
         }
         Close_Station_Link(link);
     }

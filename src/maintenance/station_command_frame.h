@@ -5,6 +5,7 @@
 // behind the action. Each dialog is a row of Station_Command_Def and its named handlers.
 
 #include "forms/form.h"
+#include "platform/language_texts.h"
 
 struct KVKommunikationsStruktur;
 
@@ -12,9 +13,10 @@ struct Station_Command_Def {
     Form_Def window;
     Control_Def controls[2]; // Cancel (1000), then the action button (1001)
     qint32 (*command)(KVKommunikationsStruktur& link);
-    const char* question; // German lines; nullptr: the command goes at the first press
-    const char* success;
-    const char* failure;
+    // Rows of the dialog's message table.
+    const Message_Def* question; // nullptr: the command goes at the first press
+    const Message_Def* success;
+    const Message_Def* failure;
     bool check_station;    // the logger's critical error first
     bool hold_busy_cursor; // the wait cursor stays while the pointer moves
     int pause_before_success_ms;

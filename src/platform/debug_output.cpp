@@ -9,20 +9,14 @@
 #include <windows.h>
 #endif
 
-namespace {
-Debug_Output_Hook& hook() {
-    static Debug_Output_Hook instance;
-    return instance;
-}
-} // namespace
-
-void Set_Debug_Output_Hook(Debug_Output_Hook hook_) {
-    hook() = std::move(hook_);
+Service<Debug_Output_Hook_Fn>& Debug_Output_Hook() {
+    static Service<Debug_Output_Hook_Fn> service;
+    return service;
 }
 
 void Debug_Output(const QString& line) {
-    if (hook()) {
-        hook()(line);
+    if (const Debug_Output_Hook_Fn hook = Debug_Output_Hook().get()) {
+        hook(line);
         return;
     }
 #ifdef Q_OS_WIN

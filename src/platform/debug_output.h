@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/service.h"
+
 #include <QString>
 
 #include <exception>
@@ -24,6 +26,6 @@ template <typename Work> void Run_With_Fault_Line(const QString& procedure, Work
     }
 }
 
-// Tests collect the lines instead; an empty function restores the channel.
-using Debug_Output_Hook = std::function<void(const QString& line)>;
-void Set_Debug_Output_Hook(Debug_Output_Hook hook);
+// Tests collect the lines instead; while it is empty the lines go to the channel.
+using Debug_Output_Hook_Fn = std::function<void(const QString& line)>;
+Service<Debug_Output_Hook_Fn>& Debug_Output_Hook();

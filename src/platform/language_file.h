@@ -5,9 +5,6 @@
 
 #include <QString>
 
-// True when captions come from the language file: the language is not "DEUTSCH" (case counts).
-bool Reads_Language_File();
-
 // The text of section and key in Language_File, Missing_Text_Marker when it is missing.
 QString Read_Caption(const QString& section, const QString& key);
 

@@ -1,6 +1,10 @@
 #include "platform/program_state.h"
 
 QString Current_Language;
+
+bool Is_German() {
+    return Current_Language == QLatin1String("DEUTSCH");
+}
 QString Language_File;
 QString Missing_Text_Marker = QStringLiteral("§§§§§§");
 

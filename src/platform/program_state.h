@@ -10,7 +10,9 @@
 
 // Language
 extern QString Current_Language; // upper-cased, trimmed; "DEUTSCH" = built-in texts, "" = none yet
-extern QString Language_File;    // program folder + Current_Language + ".INI"
+// The built-in German texts, not the language file: Current_Language is "DEUTSCH" (case counts).
+bool Is_German();
+extern QString Language_File; // program folder + Current_Language + ".INI"
 extern QString Missing_Text_Marker;
 
 // Data files and the record server

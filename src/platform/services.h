@@ -1,7 +1,9 @@
 #pragma once
 
-// Services that code below the windows calls and that the shell fills at start with the real
-// widgets. Tests install their own hooks through the same setters.
+// Services that code below the windows calls and that the program fills at start with the real
+// widgets. Tests put their own hooks in with Scoped_Service.
+
+#include "platform/service.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,25 +37,26 @@ Msg_Result Msg_Box(const QString& text, const QString& caption = Msg_Caption,
                    QWidget* owner = nullptr);
 Msg_Result Msg_Box(const Msg_Box_Request& request);
 
-using Msg_Box_Service = std::function<Msg_Result(const Msg_Box_Request&)>;
-void Set_Msg_Box_Service(Msg_Box_Service service);
-Msg_Box_Service Current_Msg_Box_Service();
+using Msg_Box_Fn = std::function<Msg_Result(const Msg_Box_Request&)>;
+Service<Msg_Box_Fn>& Msg_Box_Service();
+// Installs service and returns the one it replaced.
+Msg_Box_Fn Set_Msg_Box_Service(Msg_Box_Fn service);
 
 // ---- Message pump -----------------------------------------------------------------------------
 
 // One pass that dispatches every pending message, then returns.
 void Pump_Messages();
 
-using Pump_Service = std::function<void()>;
-void Set_Pump_Service(Pump_Service service);
+using Pump_Fn = std::function<void()>;
+Service<Pump_Fn>& Pump_Service();
 
 // ---- Help -------------------------------------------------------------------------------------
 
 // Opens the help file at a context number; a missing file is no error.
 void Show_Help(const QString& help_file, int context);
 
-using Help_Service = std::function<void(const QString& help_file, int context)>;
-void Set_Help_Service(Help_Service service);
+using Help_Fn = std::function<void(const QString& help_file, int context)>;
+Service<Help_Fn>& Help_Service();
 
 // ---- File dialogs -----------------------------------------------------------------------------
 
@@ -70,13 +73,5 @@ struct File_Dialog_Request {
 // The chosen path, or an empty text when the user cancelled.
 QString File_Dialog(const File_Dialog_Request& request);
 
-using File_Dialog_Service = std::function<QString(const File_Dialog_Request&)>;
-void Set_File_Dialog_Service(File_Dialog_Service service);
-
-// ---- Opening windows --------------------------------------------------------------------------
-
-// Opens a form of a higher layer by its name; false when no such form is registered.
-bool Open_Window(const QString& form);
-
-using Window_Opener = std::function<void()>;
-void Register_Window(const QString& form, Window_Opener opener);
+using File_Dialog_Fn = std::function<QString(const File_Dialog_Request&)>;
+Service<File_Dialog_Fn>& File_Dialog_Service();

@@ -11,11 +11,6 @@
 namespace {
 constexpr qint64 Tick_Range = 4294967296LL;
 
-Tick_Source& tick_source() {
-    static Tick_Source instance;
-    return instance;
-}
-
 quint32 Real_Ticks() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
@@ -49,12 +44,14 @@ void Wait_Ticks(qint64 length) {
 }
 } // namespace
 
-qint64 Tick_Count() {
-    return static_cast<qint64>(tick_source() ? tick_source()() : Real_Ticks());
+Service<Tick_Source_Fn>& Tick_Source() {
+    static Service<Tick_Source_Fn> service;
+    return service;
 }
 
-void Set_Tick_Source(Tick_Source source) {
-    tick_source() = std::move(source);
+qint64 Tick_Count() {
+    const Tick_Source_Fn source = Tick_Source().get();
+    return static_cast<qint64>(source ? source() : Real_Ticks());
 }
 
 qint64 Ticks_Elapsed(qint64 start, qint64 now) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/service.h"
+
 #include <QtGlobal>
 #include <functional>
 
@@ -7,10 +9,10 @@
 // widened without sign extension.
 qint64 Tick_Count();
 
-// Tests replace the tick source to reach the wrap without waiting; an empty function restores
-// the real clock.
-using Tick_Source = std::function<quint32()>;
-void Set_Tick_Source(Tick_Source source);
+// Tests replace the tick source to reach the wrap without waiting; while it is empty the real
+// clock counts.
+using Tick_Source_Fn = std::function<quint32()>;
+Service<Tick_Source_Fn>& Tick_Source();
 
 // Milliseconds from start to now, across one wrap of the tick count.
 qint64 Ticks_Elapsed(qint64 start, qint64 now);

@@ -1,6 +1,7 @@
 #include "platform/value_format.h"
 
 #include "platform/language_file.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 #include <array>
@@ -119,7 +120,7 @@ QString Status_Format(qint32 status) {
 QString Critical_Error_Text(qint32 code) {
     const auto found = std::find_if(Critical_Errors.begin(), Critical_Errors.end() - 1,
                                     [&](const Critical_Error& row) { return row.code == code; });
-    if (Reads_Language_File())
-        return Read_Caption(QStringLiteral("FELDINIT"), QString::fromLatin1(found->key));
-    return QString::fromUtf8(found->german);
+    if (Is_German())
+        return QString::fromUtf8(found->german);
+    return Read_Caption(QStringLiteral("FELDINIT"), QString::fromLatin1(found->key));
 }

@@ -1,5 +1,6 @@
 #include "records/cfg_build.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/language_texts.h"
@@ -9,6 +10,7 @@
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
 #include "records/dac_data_kind.h"
+#include "records/empty_channel.h"
 #include "records/record_lists.h"
 
 #include <algorithm>
@@ -25,12 +27,11 @@ template <class Block> void Clear(Block& block) {
 void Report_Missing_Sensor(QByteArrayView name) {
     const QString bare = From_Cp1252(name);
     const QString text =
-        Current_Language == QLatin1String("DEUTSCH")
-            ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
-                             "gelöscht:\r\n\r\n") +
-                  bare + QStringLiteral("\r\n")
-            : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
-                  QStringLiteral("\r\n") + bare;
+        Is_German() ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
+                                     "gelöscht:\r\n\r\n") +
+                          bare + QStringLiteral("\r\n")
+                    : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
+                          QStringLiteral("\r\n") + bare;
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window);
 }
 
@@ -48,9 +49,9 @@ std::span<const SensorRecord> Library() {
 // since the station was saved (reported, err = 1).
 const SensorRecord* Channel_Sensor(const StationRecord& station, int ch, qint32& err) {
     const QByteArrayView key(station.Kanal_Sensor[ch], Sensor_Key_Size);
-    const QByteArrayView name = Trimmed_Blanks(key);
-    if (name.isEmpty() || name == "---")
+    if (Is_Empty_Channel(key))
         return nullptr;
+    const QByteArrayView name = Trimmed_Blanks(key);
     const SensorRecord* sensor = Find_Sensor(Library(), key);
     if (sensor == nullptr) {
         Report_Missing_Sensor(name);

@@ -1,5 +1,6 @@
 #include "records/cfg_channel.h"
 
+#include "platform/blanks.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
 

@@ -1,5 +1,6 @@
 #include "records/cfg_conventions.h"
 
+#include "platform/blanks.h"
 #include "platform/debug_output.h"
 #include "platform/str.h"
 #include "records/logger_double.h"
@@ -113,14 +114,6 @@ void Entry_From_Logger(const Field_Map& field, const void* logger, std::size_t f
 }
 
 } // namespace
-
-QByteArrayView Trimmed_Blanks(QByteArrayView text) {
-    while (!text.isEmpty() && text.front() == ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
-}
 
 quint32 CFG_Checksum(QByteArrayView data) {
     quint32 sum = 0;

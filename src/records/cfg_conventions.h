@@ -43,9 +43,6 @@ template <class Part> void Copy_Front(const Part& from, Part& to, std::size_t si
 
 enum class Trim { None, Blanks }; // Blanks: leading and trailing 0x20 only
 
-// text without leading and trailing blanks (0x20; tabs and NULs stay).
-QByteArrayView Trimmed_Blanks(QByteArrayView text);
-
 // The PC's blank-padded text into a zero-terminated field: at most size - 1 characters, up to a
 // NUL in the text, then one NUL. The bytes behind that NUL keep what they held.
 void Text_To_Logger(char* field, std::size_t size, QByteArrayView pc_text, Trim trim);

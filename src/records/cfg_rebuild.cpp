@@ -6,6 +6,7 @@
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
 #include "records/dac_data_kind.h"
+#include "records/empty_channel.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 
@@ -73,8 +74,7 @@ void Rebuild_STAT_SEN(StationRecord& station, const Station_Block& stationBlk,
 
 void Create_Sensor(const SensorRecord& sensor, qint32& created) {
     const QByteArray key(sensor.Sensorname, Sensor_Key_Size);
-    const QByteArrayView name = Trimmed_Blanks(key);
-    if (name.isEmpty() || name == "---")
+    if (Is_Empty_Channel(key))
         return;
     created = 1;
     SensorRecord stored{};

@@ -1,6 +1,7 @@
 #include "records/channel_assignment.h"
 
 #include "platform/cp1252.h"
+#include "records/empty_channel.h"
 
 #include <cstring>
 
@@ -41,7 +42,7 @@ void Assign(Station_Channels& t, int ch, const SensorRecord& sensor) {
 
 void Clear(Station_Channels& t, int ch) {
     t.Channel_Used[ch] = 0;
-    Put_Text(t.Channel_Sensor[ch], QStringLiteral("---"));
+    Put_Text(t.Channel_Sensor[ch], QString::fromLatin1(No_Sensor));
     Put_Text(t.Channel_LCD[ch], QString());
     t.Channel_Param[ch] = 0;
     t.Channel_Vector_Partner[ch] = 0;

@@ -1,4 +1,5 @@
 #include "records/kanal_block.h"
+#include "records/empty_channel.h"
 
 #include <cstring>
 
@@ -15,7 +16,7 @@ template <std::size_t N, std::size_t M> void Put_Default(char (&field)[N], const
 void Init_Kanal(KanalBlock& block) {
     const Logger_Double zero = Swap_Double(0.0);
     block.Kanal_Aktiv = 0;
-    Put_Default(block.Sensorname, "---");
+    Put_Default(block.Sensorname, No_Sensor);
     Put_Default(block.Bezeichnung, "");
     Put_Default(block.LCD_Name, "");
     Put_Default(block.Einheit, "");

@@ -1,5 +1,6 @@
 #include "records/record_lists.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
@@ -46,20 +47,11 @@ const Kind_List Kind_Lists[] = {
     {&Sensors_SerVirt, &Sensors_SerVirt_Count, {3, 5}},
 };
 
-// Blanks only: NUL bytes stay in a name.
-QString Trim_Blanks(QByteArrayView bytes) {
-    while (!bytes.isEmpty() && bytes.front() == ' ')
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && bytes.back() == ' ')
-        bytes.chop(1);
-    return From_Cp1252(bytes);
-}
-
 void Append_Name(QStringList& names, qint32& count, QByteArrayView key) {
     ++count;
     if (names.size() < count + 1)
         names.resize(count + 1);
-    names[count] = Trim_Blanks(key);
+    names[count] = From_Cp1252(Trimmed_Blanks(key)); // NUL bytes stay in a name
 }
 
 template <typename Record>

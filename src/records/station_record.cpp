@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/program_state.h"
+#include "records/empty_channel.h"
 
 #include <QByteArrayView>
 #include <algorithm>
@@ -31,7 +32,7 @@ void Zero_Fields(StationRecord& station, std::size_t from, std::size_t to) {
 void Init_Channels(StationRecord& station) {
     for (int c = 0; c < Channel_Count; ++c) {
         station.Kanal_Aktiv[c] = 0;
-        Put_Text(station.Kanal_Sensor[c], QStringLiteral("---"));
+        Put_Text(station.Kanal_Sensor[c], QString::fromLatin1(No_Sensor));
         Put_Text(station.Kanal_LCD_Name[c], QString());
         station.Kanal_Logger_Parameter[c] = 0;
         station.Kanal_Vektorpartner[c] = 0;

@@ -39,6 +39,7 @@ void Access(int entry_index, qint32 op, Record& record, const QByteArray& key, q
         }
         if (status == Ttds_Connection_Lost || status == Ttds_Not_Connected) {
             TTDS_Reconnect();
+            TDF_Files_Reopened();
             continue;
         }
         if (!TDF_Is_Quiet_Status(status))

@@ -11,35 +11,51 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <new>
 
 namespace {
 
 using Read_Call = QByteArray (*)(qint32 handle, const QByteArray& key);
 
+// What a call does to the file's current record besides setting it on success.
+enum class Position_Effect {
+    Keep,           // writes, and the steps: a step past either end keeps it
+    Lose_On_Nothing // keyed and end reads that find nothing
+};
+
 struct Operation {
     qint32 code;
     const char* trace_name;
     Read_Call read; // nullptr for the writes
+    Position_Effect effect;
 };
 
 constexpr Operation Operations[] = {
-    {TDF_Insert, "Insert", nullptr},
-    {TDF_Update, "Update", nullptr},
-    {TDF_Delete, "Delete", nullptr},
-    {TDF_GetEqual, "GetEqual",
-     [](qint32 h, const QByteArray& k) { return ttds_GetEqual(h, 1, k); }},
-    {TDF_GetNext, "GetNext", [](qint32 h, const QByteArray&) { return ttds_GetNext(h); }},
-    {TDF_GetPrevious, "GetPrevious", [](qint32 h, const QByteArray&) { return ttds_GetPrev(h); }},
+    {TDF_Insert, "Insert", nullptr, Position_Effect::Keep},
+    {TDF_Update, "Update", nullptr, Position_Effect::Keep},
+    {TDF_Delete, "Delete", nullptr, Position_Effect::Keep},
+    {TDF_GetEqual, "GetEqual", [](qint32 h, const QByteArray& k) { return ttds_GetEqual(h, 1, k); },
+     Position_Effect::Lose_On_Nothing},
+    {TDF_GetNext, "GetNext", [](qint32 h, const QByteArray&) { return ttds_GetNext(h); },
+     Position_Effect::Keep},
+    {TDF_GetPrevious, "GetPrevious", [](qint32 h, const QByteArray&) { return ttds_GetPrev(h); },
+     Position_Effect::Keep},
     {TDF_GetGreater, "GetGreater",
-     [](qint32 h, const QByteArray& k) { return ttds_GetGreater(h, 1, k); }},
+     [](qint32 h, const QByteArray& k) { return ttds_GetGreater(h, 1, k); },
+     Position_Effect::Lose_On_Nothing},
     {TDF_GetEqualOrGreater, "GetEqualOrGreater",
-     [](qint32 h, const QByteArray& k) { return ttds_GetEqualOrGreater(h, 1, k); }},
-    {TDF_GetLess, "GetLess", [](qint32 h, const QByteArray& k) { return ttds_GetLess(h, 1, k); }},
+     [](qint32 h, const QByteArray& k) { return ttds_GetEqualOrGreater(h, 1, k); },
+     Position_Effect::Lose_On_Nothing},
+    {TDF_GetLess, "GetLess", [](qint32 h, const QByteArray& k) { return ttds_GetLess(h, 1, k); },
+     Position_Effect::Lose_On_Nothing},
     {TDF_GetEqualOrLess, "GetEqualOrLess",
-     [](qint32 h, const QByteArray& k) { return ttds_GetEqualOrLess(h, 1, k); }},
-    {TDF_GetFirst, "GetFirst", [](qint32 h, const QByteArray&) { return ttds_GetFirst(h, 1); }},
-    {TDF_GetLast, "GetLast", [](qint32 h, const QByteArray&) { return ttds_GetLast(h, 1); }},
+     [](qint32 h, const QByteArray& k) { return ttds_GetEqualOrLess(h, 1, k); },
+     Position_Effect::Lose_On_Nothing},
+    {TDF_GetFirst, "GetFirst", [](qint32 h, const QByteArray&) { return ttds_GetFirst(h, 1); },
+     Position_Effect::Lose_On_Nothing},
+    {TDF_GetLast, "GetLast", [](qint32 h, const QByteArray&) { return ttds_GetLast(h, 1); },
+     Position_Effect::Lose_On_Nothing},
 };
 
 constexpr qint32 Transient_Statuses[] = {1202, 1203, 1204, 1003, 1004};
@@ -47,6 +63,43 @@ constexpr int Transient_Attempts = 5;
 constexpr int Lost_Attempts = 2;
 constexpr qsizetype Trace_Record_Chars = 40;
 constexpr qsizetype Trace_Line_Chars = 255;
+
+// The current record of each data file as this program's calls left it. A reopen (the reconnect)
+// leaves the record manager with none on the new handles, so an Update or Delete repeated there
+// first finds the caller's record again, as the caller's GetEqual had on the lost connection.
+struct Current_Record {
+    QByteArray record; // its first bytes are the key; empty: none
+    bool lost = false; // the file was opened anew since
+};
+
+std::map<const TDF_File*, Current_Record>& Current_Records() {
+    static std::map<const TDF_File*, Current_Record> records;
+    return records;
+}
+
+void Note_Position(const Operation& operation, const QByteArray& record, qint32 status,
+                   Current_Record& current) {
+    if (status == 0 && operation.code != TDF_Delete) {
+        current = Current_Record{record, false};
+    } else if ((status == Ttds_Key_Not_Found || status == Ttds_End_Of_File) &&
+               operation.effect == Position_Effect::Lose_On_Nothing) {
+        current = Current_Record{};
+    }
+}
+
+// The record manager cuts the record to the key. Statuses 0, 4 and 9 let the call go on; with
+// the record gone it then reports no current record, as it would on the old connection.
+qint32 Find_Again(qint32 handle, Current_Record& current) {
+    if (!current.lost || current.record.isEmpty())
+        return 0;
+    ttds_GetEqual(handle, 1, current.record);
+    const qint32 status = ttds_Result(handle);
+    if (status == 0)
+        current.lost = false;
+    else if (status == Ttds_Key_Not_Found || status == Ttds_End_Of_File)
+        current = Current_Record{};
+    return TDF_Is_Quiet_Status(status) ? 0 : status;
+}
 
 const Operation* Find_Operation(qint32 code) {
     const auto it = std::find_if(std::begin(Operations), std::end(Operations),
@@ -80,16 +133,24 @@ Attempt Attempt_Once(const Operation* operation, const TDF_File& entry, std::spa
     const qint32 handle = entry.File_Handle;
     const auto length =
         static_cast<qsizetype>(std::clamp<qint64>(entry.Record_Length, 0, record.size()));
+    Current_Record& current = Current_Records()[&entry];
     if (operation->code == TDF_Insert || operation->code == TDF_Update) {
         attempt.sent = QByteArray(record.data(), length);
         attempt.reply = attempt.sent;
-        status = operation->code == TDF_Insert ? ttds_Insert(handle, attempt.sent)
-                                               : ttds_Update(handle, attempt.sent);
+        if (operation->code == TDF_Update)
+            status = Find_Again(handle, current);
+        if (status == 0)
+            status = operation->code == TDF_Insert ? ttds_Insert(handle, attempt.sent)
+                                                   : ttds_Update(handle, attempt.sent);
+        Note_Position(*operation, attempt.sent, status, current);
     } else if (operation->code == TDF_Delete) {
-        status = ttds_Delete(handle);
+        status = Find_Again(handle, current);
+        if (status == 0)
+            status = ttds_Delete(handle);
     } else {
         attempt.reply = operation->read(handle, key);
         status = ttds_Result(handle);
+        Note_Position(*operation, attempt.reply, status, current);
         if (status == 0) {
             attempt.reply_length = attempt.reply.size();
             if (attempt.reply.size() < length) {
@@ -164,6 +225,11 @@ void Runtime_Error(int number) {
 }
 
 } // namespace
+
+void TDF_Files_Reopened() {
+    for (auto& [entry, current] : Current_Records())
+        current.lost = true;
+}
 
 bool TDF_Is_Quiet_Status(qint32 status) {
     return status == 0 || status == Ttds_Key_Not_Found || status == Ttds_End_Of_File;

@@ -13,3 +13,7 @@ void TTDS_Dispatch(qint32 op, TDF_File& entry, std::span<char> record, const QBy
                    qint32& status);
 
 bool TDF_Is_Quiet_Status(qint32 status); // 0, 4 and 9: no trace, no error line
+
+// After a reconnect: the files' current records are gone with the old handles; an Update or
+// Delete first finds its record again.
+void TDF_Files_Reopened();

@@ -69,19 +69,22 @@ Stick_File_Check Read_Stick_File(const QString& drive, Stick_Config_File& file) 
 }
 
 QString Stick_File_Text(Stick_File_Check check) {
-    const bool german = Current_Language == QLatin1String("DEUTSCH");
+    // Rows of the stick reader's message table.
+    static constexpr Message_Def Messages[] = {
+        {3, "Der USB Stick enthält ungültige Daten!\r\nEr kann nicht ausgelesen werden!",
+         Msg_Buttons::Ok, Msg_Icon::Error},
+        {6,
+         "Die Konfiguration enthält eine ungültige Checksumme!\r\nSie kann nicht genutzt werden!",
+         Msg_Buttons::Ok, Msg_Icon::Error},
+    };
     const QString section = QStringLiteral("DXREADUSBSTICK");
     switch (check) {
     case Stick_File_Check::Ok:
         break;
     case Stick_File_Check::Invalid_Data:
-        return german ? QStringLiteral("Der USB Stick enthält ungültige Daten!\r\n"
-                                       "Er kann nicht ausgelesen werden!")
-                      : Get_Lng_Text(section, QStringLiteral("msgText_3"));
+        return Message_Text(section, Message(Messages, 3));
     case Stick_File_Check::Bad_Checksum:
-        return german ? QStringLiteral("Die Konfiguration enthält eine ungültige Checksumme!\r\n"
-                                       "Sie kann nicht genutzt werden!")
-                      : Get_Lng_Text(section, QStringLiteral("msgText_6"));
+        return Message_Text(section, Message(Messages, 6));
     }
     return QString();
 }

@@ -2,39 +2,42 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/program_state.h"
 #include "records/record_lists.h"
-#include "shell/blanks.h"
 #include "shell/settings_files.h"
 
 #include <QComboBox>
 
 namespace {
-constexpr Form_Def Window{"DXARBEITSPLATZ",
-                          "Auswahl aktuelle Station",
-                          {0, 0, 521, 122},
-                          Window_Style::Close_Box | Window_Style::Sizable,
-                          1000,
-                          nullptr,
-                          System_Button_Face};
+constexpr Form_Def Window{.form = "DXARBEITSPLATZ",
+                          .caption = "Auswahl aktuelle Station",
+                          .place = {0, 0, 521, 122},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable,
+                          .help_context = 1000,
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
-    {1000,
-     "lblPowerSocket",
-     Kind::Label,
-     "ALL3075 IP",
-     {4, 56, 88, 21},
-     Style::Hidden | Style::No_Key},
-    {1001,
-     "ipPowerSocket",
-     Kind::Ip_Address,
-     "",
-     {112, 56, 188, 24},
-     Style::Hidden | Style::Disabled},
+    {.id = 1000,
+     .name = "lblPowerSocket",
+     .kind = Kind::Label,
+     .caption = "ALL3075 IP",
+     .place = {4, 56, 88, 21},
+     .style = Style::Hidden | Style::No_Key},
+    {.id = 1001,
+     .name = "ipPowerSocket",
+     .kind = Kind::Ip_Address,
+     .place = {112, 56, 188, 24},
+     .style = Style::Hidden | Style::Disabled},
     {1002, "cbStation", Kind::Combo, "", {113, 4, 392, 21}},
     {1003, "cbModem", Kind::Combo, "", {113, 28, 392, 21}},
-    {1004, "cmdOK", Kind::Button, "OK", {424, 56, 80, 24}, {}, 0, 0, nullptr, "cmdClose"},
+    {.id = 1004,
+     .name = "cmdOK",
+     .kind = Kind::Button,
+     .caption = "OK",
+     .place = {424, 56, 80, 24},
+     .key = "cmdClose"},
     {1005, "Label1", Kind::Label, "Messanlage:", {4, 4, 88, 21}},
     {1006, "Label2", Kind::Label, "Modem", {4, 28, 88, 21}},
 };

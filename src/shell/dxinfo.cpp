@@ -6,7 +6,10 @@
 #include "shell/app_info.h"
 
 namespace {
-constexpr Form_Def Window{"DXINFO", "Information", {2, 2, 403, 199}, Window_Style::Sizable};
+constexpr Form_Def Window{.form = "DXINFO",
+                          .caption = "Information",
+                          .place = {2, 2, 403, 199},
+                          .style = Window_Style::Sizable};
 
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Programm:", {4, 3, 72, 20}},

@@ -1,7 +1,7 @@
 #include "shell/dxmastermodus.h"
 
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
-#include "platform/services.h"
 #include "shell/main_menu.h"
 
 #include <QLineEdit>
@@ -9,14 +9,21 @@
 QString Master_Password_Text;
 
 namespace {
-constexpr Form_Def Window{
-    "DXMASTERMODUS",   "Mastermodus", {0, 0, 194, 97}, Window_Style::Sizable, 0, "",
-    System_Button_Face};
+constexpr Form_Def Window{.form = "DXMASTERMODUS",
+                          .caption = "Mastermodus",
+                          .place = {0, 0, 194, 97},
+                          .style = Window_Style::Sizable,
+                          .section = "",
+                          .background = System_Button_Face};
 
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},
     {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}},
     {1, "cmdOK", Kind::Button, "OK", {112, 28, 60, 24}},
+};
+
+constexpr Message_Def Messages[] = {
+    {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
 constexpr char16_t Backspace = 8;
@@ -81,8 +88,7 @@ void DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED() {
         Show_MasterMode_Menu();
     } else {
         Master_Mode = 0;
-        Msg_Box(QStringLiteral("Ungültiges Passwort!\r\n"), Msg_Caption, Msg_Buttons::Ok,
-                Msg_Icon::Error, this);
+        Show_Message(Section(), Message(Messages, 1), this);
     }
     Close_Form(this, 0);
 }

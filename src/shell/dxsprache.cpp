@@ -1,10 +1,12 @@
 #include "shell/dxsprache.h"
 
+#include "platform/blanks.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "shell/app_info.h"
-#include "shell/blanks.h"
 #include "shell/file_list.h"
 #include "shell/language_choice.h"
+#include "shell/menu_commands.h"
 
 #include <QComboBox>
 
@@ -12,16 +14,27 @@
 
 namespace {
 
-constexpr Form_Def Window{"DXSPRACHE",
-                          "Select Language",
-                          {2, 2, 232, 239},
-                          Window_Style::Sizable | Window_Style::Topmost,
-                          0,
-                          ""};
+constexpr Form_Def Window{.form = "DXSPRACHE",
+                          .caption = "Select Language",
+                          .place = {2, 2, 232, 239},
+                          .style = Window_Style::Sizable | Window_Style::Topmost,
+                          .section = ""};
 
 constexpr Control_Def Controls[] = {
     {1000, "cbLanguage", Kind::Combo, "", {4, 8, 208, 21}},
     {1001, "cmdClose", Kind::Button, "Close", {128, 168, 84, 24}},
+};
+
+// The same in every language: the language file is not read for it.
+constexpr Message_Def Messages[] = {
+    {1,
+     "KORVEL_Zentaro wird beendet!\r\n"
+     "Starten Sie das Programm erneut um die Spracheinstellungen zu aktivieren!\r\n"
+     "\r\n"
+     "\r\n"
+     "KORVEL_Zentaro will be terminated.\r\n"
+     "Please  restart the program to activate the language settings\"\r\n",
+     Msg_Buttons::Ok, Msg_Icon::Information},
 };
 
 // Some installers leave their own "UNWISE.INI" beside the program.
@@ -69,4 +82,15 @@ void DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED() {
 
 qint32 DXSPRACHE_Show(QWidget* owner, qint32, qint32) {
     return Show_Form(std::make_unique<DXSPRACHE>(owner));
+}
+
+qint32 Check_Language_Restart(Form* window, qint32 timer_id) {
+    if (window)
+        window->Kill_Timer(timer_id);
+    if (Language_Change == 0)
+        return 0;
+    DXSPRACHE_Show(window, 1, 0);
+    Show_Message(QString::fromUtf8(Window.section), Message(Messages, 1), window);
+    Exit_Program();
+    return 0;
 }

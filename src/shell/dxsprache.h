@@ -18,3 +18,7 @@ private:
 };
 
 qint32 DXSPRACHE_Show(QWidget* owner, qint32 modal, qint32 user_value);
+
+// Stops the timer; when a choice is due, shows the language dialog, tells the user that the
+// program ends, and ends it. Always 0.
+qint32 Check_Language_Restart(Form* window, qint32 timer_id);

@@ -2,7 +2,7 @@
 
 #include "forms/form_help.h"
 #include "platform/services.h"
-#include "shell/language_choice.h"
+#include "shell/dxsprache.h"
 #include "shell/main_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/start_up.h"
@@ -24,18 +24,26 @@ constexpr QSize Client_Design(640, 420);
 constexpr Geometry Ship_Place{428, 184, 200, 169};
 constexpr Geometry Status_Place{0, 396, 640, 24};
 
-constexpr Form_Def Window{"DXSTART",
-                          "KORVEL-Zentaro",
-                          {0, 0, 646, 473},
-                          Window_Style::Close_Box | Window_Style::Minimize_Box |
-                              Window_Style::Sizable,
-                          0,
-                          ""};
+constexpr Form_Def Window{.form = "DXSTART",
+                          .caption = "KORVEL-Zentaro",
+                          .place = {0, 0, 646, 473},
+                          .style = Window_Style::Close_Box | Window_Style::Minimize_Box |
+                                   Window_Style::Sizable,
+                          .section = ""};
 
 constexpr Control_Def Controls[] = {
-    {1000, "Ship_Picture", Kind::Picture, "", Ship_Place, Style::Hidden},
-    {1002, "Status_Line", Kind::Label, "", Status_Place, Style::Centre | Style::No_Key, 0, 0,
-     nullptr, nullptr, "Segoe UI,-13,0,0,0,700", System_Window_Text},
+    {.id = 1000,
+     .name = "Ship_Picture",
+     .kind = Kind::Picture,
+     .place = Ship_Place,
+     .style = Style::Hidden},
+    {.id = 1002,
+     .name = "Status_Line",
+     .kind = Kind::Label,
+     .place = Status_Place,
+     .style = Style::Centre | Style::No_Key,
+     .font = "Segoe UI,-13,0,0,0,700",
+     .text_colour = System_Window_Text},
 };
 
 // The hidden key combination that offers the master-mode item.
@@ -62,10 +70,11 @@ DXSTART::DXSTART(QWidget* owner)
     Build(this, Controls, Routes);
     Control<QLabel>("Ship_Picture")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));
     Place_Controls();
-    Set_Status_Line_Service([this](const QString& text, Colour text_colour, Colour background) {
-        Show_Status(text, text_colour, background);
-    });
-    Set_Ship_Picture_Service(
+    Status_Line_Service().exchange(
+        [this](const QString& text, Colour text_colour, Colour background) {
+            Show_Status(text, text_colour, background);
+        });
+    Ship_Picture_Service().exchange(
         [this](bool visible) { Control<QLabel>("Ship_Picture")->setVisible(visible); });
 
     DXSTART_WM_CREATE(this, 0);
@@ -77,8 +86,8 @@ DXSTART::DXSTART(QWidget* owner)
 }
 
 DXSTART::~DXSTART() {
-    Set_Status_Line_Service({});
-    Set_Ship_Picture_Service({});
+    Status_Line_Service().exchange({});
+    Ship_Picture_Service().exchange({});
 }
 
 void DXSTART::DXSTART_TIMER_1002() {

@@ -21,39 +21,38 @@ constexpr QSize Window_Size(498, 664);
 constexpr QSize Exit_Icon_Size(32, 32);
 constexpr Colour Pale_Yellow = RGB(255, 255, 230);
 
-constexpr Form_Def Window{"FRMSPLASH", "Form1", {0, 0, 498, 664}, {}, 0, ""};
+constexpr Form_Def Window{
+    .form = "FRMSPLASH", .caption = "Form1", .place = {0, 0, 498, 664}, .style = {}, .section = ""};
 
 constexpr Control_Def Controls[] = {
-    {1000, "imgAchtung", Kind::Picture, "", {17, 8, 58, 53}, {}, 0},
-    {1001, "imgAchtung", Kind::Picture, "", {421, 8, 59, 53}, {}, 1},
-    {1002,
-     "lblProdukt",
-     Kind::Label,
-     "KORVEL_Zentaro",
-     {112, 12, 273, 38},
-     {},
-     0,
-     0,
-     nullptr,
-     nullptr,
-     "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
-     System_Window_Text,
-     System_Button_Face},
-    {1003,
-     "txtHinweis",
-     Kind::Multi_Edit,
-     "",
-     {12, 64, 470, 531},
-     Style::Read_Only,
-     0,
-     0,
-     nullptr,
-     nullptr,
-     "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
-     System_Window_Text,
-     Pale_Yellow},
+    {1000, "imgAchtung", Kind::Picture, "", {17, 8, 58, 53}},
+    {.id = 1001,
+     .name = "imgAchtung",
+     .kind = Kind::Picture,
+     .place = {421, 8, 59, 53},
+     .index = 1},
+    {.id = 1002,
+     .name = "lblProdukt",
+     .kind = Kind::Label,
+     .caption = "KORVEL_Zentaro",
+     .place = {112, 12, 273, 38},
+     .font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
+     .text_colour = System_Window_Text,
+     .back_colour = System_Button_Face},
+    {.id = 1003,
+     .name = "txtHinweis",
+     .kind = Kind::Multi_Edit,
+     .place = {12, 64, 470, 531},
+     .style = Style::Read_Only,
+     .font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
+     .text_colour = System_Window_Text,
+     .back_colour = Pale_Yellow},
     {1004, "pbFortschritt", Kind::Progress_Bar, "", {16, 608, 397, 23}},
-    {1005, "cmdClose", Kind::Button, "", {424, 600, 56, 45}, Style::Hidden},
+    {.id = 1005,
+     .name = "cmdClose",
+     .kind = Kind::Button,
+     .place = {424, 600, 56, 45},
+     .style = Style::Hidden},
 };
 
 const QString Line = QStringLiteral("\r\n");
@@ -150,8 +149,7 @@ void FRMSPLASH::FRMSPLASH_WM_CREATE() {
     text->document()->setDocumentMargin(0);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QString disclaimer =
-        Current_Language == QLatin1String("DEUTSCH") ? German_Text() : English_Text();
+    const QString disclaimer = Is_German() ? German_Text() : English_Text();
     text->setPlainText(QString(disclaimer).replace(Line, QStringLiteral("\n")));
 }
 

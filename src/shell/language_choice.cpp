@@ -1,14 +1,10 @@
 #include "shell/language_choice.h"
 
-#include "forms/form.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/file_helpers.h"
 #include "platform/program_state.h"
-#include "platform/services.h"
 #include "shell/app_info.h"
-#include "shell/blanks.h"
-#include "shell/dxsprache.h"
-#include "shell/menu_commands.h"
 #include "shell/record_file.h"
 
 #include <algorithm>
@@ -18,14 +14,15 @@ namespace {
 constexpr int Name_Length = 32;
 const QString German = QStringLiteral("DEUTSCH");
 
-// The same in every language: the language file is not read for it.
-const QString Restart_Message =
-    QStringLiteral("KORVEL_Zentaro wird beendet!\r\n"
-                   "Starten Sie das Programm erneut um die Spracheinstellungen zu aktivieren!\r\n"
-                   "\r\n"
-                   "\r\n"
-                   "KORVEL_Zentaro will be terminated.\r\n"
-                   "Please  restart the program to activate the language settings\"\r\n");
+// Only a file in the program folder may be a language file: a name that leads elsewhere counts
+// as no choice.
+bool Is_Plain_File_Name(const QString& name) {
+    static const QString Not_In_A_Name = QStringLiteral("/\\:*?\"<>|");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || Not_In_A_Name.contains(c); });
+}
 
 qint32 Read_Language(Record_File& file) {
     Current_Language = German;
@@ -37,6 +34,8 @@ qint32 Read_Language(Record_File& file) {
     const QString name = Trim_Blanks(Get_Text(record).toUpper());
     if (name == German)
         return 1;
+    if (!Is_Plain_File_Name(name))
+        return 0;
     if (File_Exists(App_Info.Program_Folder + name + QStringLiteral(".INI")) == 1) {
         Current_Language = name;
         return 1;
@@ -57,15 +56,4 @@ qint32 GetSetLanguage(qint32 mode) {
     Put_Text(record, Current_Language);
     file.write(0, record, Name_Length);
     return 1;
-}
-
-qint32 Check_Language_Restart(Form* window, qint32 timer_id) {
-    if (window)
-        window->Kill_Timer(timer_id);
-    if (Language_Change == 0)
-        return 0;
-    DXSPRACHE_Show(window, 1, 0);
-    Msg_Box(Restart_Message, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, window);
-    Exit_Program();
-    return 0;
 }

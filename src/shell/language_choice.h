@@ -6,8 +6,6 @@
 
 #include <QtGlobal>
 
-class Form;
-
 inline constexpr char Language_Choice_File[] = "KORVEL.LNG";
 
 // 1 while a language choice is due.
@@ -17,7 +15,3 @@ extern qint32 Language_Change;
 // exists in the program folder, else 0 with "DEUTSCH". Any other mode stores Current_Language
 // (cut to 32 characters) and gives 1.
 qint32 GetSetLanguage(qint32 mode);
-
-// Stops the timer; when a choice is due, shows the language dialog, tells the user that the
-// program ends, and ends it. Always 0.
-qint32 Check_Language_Restart(Form* window, qint32 timer_id);

@@ -73,12 +73,12 @@ const QString Master_Mode_Mark = QStringLiteral("   *** MASTERMODE ***");
 void Set_Up(QAction* action, const Menu_Item_Def& item) {
     action->setObjectName(QLatin1String(item.name));
     action->setData(item.id);
-    // A mode item is greyed until its mode enables it; any item without a window yet.
+    // A mode item is greyed until its mode enables it; any item whose window is not registered.
     action->setEnabled(item.mode == Mode::None &&
                        (item.place == Place::Drop_Down || Has_Menu_Command(item.id)));
 }
 
-// Once enabled, a mode item stays so for the run; its window must exist to be chosen.
+// Once enabled, a mode item stays so for the run; its window must be registered to be chosen.
 void Show_Mode_Items(Mode mode) {
     for (const Menu_Item_Def& item : Items) {
         if (item.mode != mode)

@@ -12,7 +12,7 @@ constexpr int First_Menu_Item = 6000;
 constexpr int Last_Menu_Item = 6035;
 
 // The menu bar of window; every item carries its identifier as data and runs its command
-// (DXSTART_WM_COMMAND) when chosen. An item whose command has no window yet starts greyed.
+// (DXSTART_WM_COMMAND) when chosen. An item whose window is not registered starts greyed.
 QMenuBar* Create_Main_Menu(QWidget* window);
 
 // The item of Main_Window's menu; nullptr when there is none.

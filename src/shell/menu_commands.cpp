@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/form_help.h"
 #include "link/power_socket.h"
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
@@ -10,27 +11,20 @@
 #include "platform/ttds/ttds.h"
 #include "records/tdf_files.h"
 #include "records/tdf_open.h"
-#include "shell/blanks.h"
-#include "shell/dxarbeitsplatz.h"
-#include "shell/dxcsv.h"
-#include "shell/dxinfo.h"
-#include "shell/dxmastermodus.h"
 #include "shell/dxstart.h"
 #include "shell/language_choice.h"
 #include "shell/settings_files.h"
+#include "shell/window_registry.h"
 
 namespace {
 
 constexpr int Ping_Wait_MSec = 100;
 constexpr int Language_Timer_MSec = 500;
 
-using Show_Operation = qint32 (*)(QWidget* owner, qint32 modal, qint32 user_value);
-
 struct Menu_Command {
     qint32 id;
-    Show_Operation show = nullptr; // a window of the shell, opened with (main window, modal, 0)
-    const char* form = nullptr;    // a window of a layer above, opened by the opener it registered
-    void (*run)() = nullptr;       // a command of the main window itself
+    const char* form = nullptr; // a registered window, opened with (main window, modal, 0)
+    void (*run)() = nullptr;    // a command of the main window itself
 };
 
 // The call blocks the window until the socket has answered or the connection has failed.
@@ -60,21 +54,21 @@ void Open_Help_File() {
 }
 
 constexpr Menu_Command Commands[] = {
-    {.id = 6012, .form = "DXRESET"},            // KORVEL Factory Reset
-    {.id = 6013, .form = "DXRESTART"},          // KORVEL Reboot
-    {.id = 6014, .form = "DXCLEARCF"},          // KORVEL Clear Memory
-    {.id = 6015, .form = "DXCRITICALERROR"},    // KORVEL Critical Error
-    {.id = 6020, .form = "DXTERMINATE"},        // KORVEL Terminate
-    {.id = 6021, .run = &Power_On},             // Power ON
-    {.id = 6022, .run = &Power_Off},            // Power OFF
-    {.id = 6024, .show = &DXARBEITSPLATZ_Show}, // Aktuelle Station
-    {.id = 6026, .form = "DXCLOCK"},            // KORVEL Uhr
-    {.id = 6029, .show = &DXCSV_Show},          // CSV Format Einstellung
-    {.id = 6031, .show = &DXMASTERMODUS_Show},  // Master-Modus
-    {.id = 6032, .show = &DXINFO_Show},         // Info
-    {.id = 6033, .run = &Choose_Language},      // Sprache
-    {.id = 6034, .run = &Open_Help_File},       // Hilfe
-    {.id = 6035, .run = &Exit_Program},         // Exit
+    {.id = 6012, .form = "DXRESET"},         // KORVEL Factory Reset
+    {.id = 6013, .form = "DXRESTART"},       // KORVEL Reboot
+    {.id = 6014, .form = "DXCLEARCF"},       // KORVEL Clear Memory
+    {.id = 6015, .form = "DXCRITICALERROR"}, // KORVEL Critical Error
+    {.id = 6020, .form = "DXTERMINATE"},     // KORVEL Terminate
+    {.id = 6021, .run = &Power_On},          // Power ON
+    {.id = 6022, .run = &Power_Off},         // Power OFF
+    {.id = 6024, .form = "DXARBEITSPLATZ"},  // Aktuelle Station
+    {.id = 6026, .form = "DXCLOCK"},         // KORVEL Uhr
+    {.id = 6029, .form = "DXCSV"},           // CSV Format Einstellung
+    {.id = 6031, .form = "DXMASTERMODUS"},   // Master-Modus
+    {.id = 6032, .form = "DXINFO"},          // Info
+    {.id = 6033, .run = &Choose_Language},   // Sprache
+    {.id = 6034, .run = &Open_Help_File},    // Hilfe
+    {.id = 6035, .run = &Exit_Program},      // Exit
 };
 
 const Menu_Command* Find_Command(qint32 id) {
@@ -93,17 +87,16 @@ qint32 DXSTART_WM_COMMAND(qint32 id) {
     const Menu_Command* command = Find_Command(id);
     if (!command)
         return 0;
-    if (command->show)
-        command->show(Main_Window, 1, 0);
-    else if (command->form)
-        Open_Window(QLatin1String(command->form));
+    if (command->form)
+        Open_Window(QLatin1String(command->form), Main_Window);
     else
         command->run();
     return 0;
 }
 
 bool Has_Menu_Command(qint32 id) {
-    return Find_Command(id) != nullptr;
+    const Menu_Command* command = Find_Command(id);
+    return command && (!command->form || Window_Registered(QLatin1String(command->form)));
 }
 
 void Exit_Program() {

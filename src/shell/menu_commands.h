@@ -1,8 +1,8 @@
 #pragma once
 
-// What the main menu's commands do: a routing table from item identifier to the window it opens
-// or the main window's own command (power socket, language, help, exit), the end of the
-// program, and the record-server keep-alive.
+// What the main menu's commands do: a routing table from item identifier to the registered
+// window it opens or the main window's own command (power socket, language, help, exit), the end
+// of the program, and the record-server keep-alive.
 
 #include <QtGlobal>
 
@@ -16,7 +16,7 @@ extern qint32 Exit_Active;
 // Runs the command of the item; an item without one does nothing. Always 0.
 qint32 DXSTART_WM_COMMAND(qint32 id);
 
-// False for the items whose window is not built yet, and for the drop-down headings.
+// False for the items whose window is not registered, and for the drop-down headings.
 bool Has_Menu_Command(qint32 id);
 
 // The end of the program: stops the keep-alive, closes the data files or the record-server

@@ -1,7 +1,7 @@
 #include "shell/port_list.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
-#include "shell/blanks.h"
 #include "shell/port_sources.h"
 
 #include <algorithm>

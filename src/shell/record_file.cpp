@@ -12,13 +12,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-Replace_File_Hook& Hook() {
-    static Replace_File_Hook hook;
-    return hook;
-}
-} // namespace
-
 Record_File::Record_File(const QString& name, const QString& procedure)
     : file_(Resolve_Case(name)), procedure_(procedure) {
     if (!file_.open(QIODevice::ReadWrite))
@@ -65,14 +58,15 @@ bool Record_File::fail(int error_number) {
     return false;
 }
 
-void Set_Replace_File_Hook(Replace_File_Hook hook) {
-    Hook() = std::move(hook);
+Service<Replace_File_Hook_Fn>& Replace_File_Hook() {
+    static Service<Replace_File_Hook_Fn> service;
+    return service;
 }
 
 bool Replace_File(const QString& source, const QString& target, const QString& procedure) {
     bool replaced = false;
-    if (Hook()) {
-        replaced = Hook()(source, target);
+    if (const Replace_File_Hook_Fn hook = Replace_File_Hook().get()) {
+        replaced = hook(source, target);
     } else {
         // Unlike QFile::rename, this replaces an existing target in one step.
         std::error_code error;

@@ -5,6 +5,8 @@
 // it, and the procedure goes on with its next step, so every operation here reports with a bool
 // and has already written its line.
 
+#include "platform/service.h"
+
 #include <QFile>
 #include <QString>
 #include <functional>
@@ -41,7 +43,6 @@ private:
 // Replaces target by source in one step: target is either the old or the new file, never gone.
 bool Replace_File(const QString& source, const QString& target, const QString& procedure);
 
-// Runs in place of the rename while set, so that tests can interrupt a replace; an empty
-// function restores the rename.
-using Replace_File_Hook = std::function<bool(const QString& source, const QString& target)>;
-void Set_Replace_File_Hook(Replace_File_Hook hook);
+// Runs in place of the rename while set, so that tests can interrupt a replace.
+using Replace_File_Hook_Fn = std::function<bool(const QString& source, const QString& target)>;
+Service<Replace_File_Hook_Fn>& Replace_File_Hook();

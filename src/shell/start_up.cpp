@@ -23,12 +23,10 @@
 
 namespace {
 
-const QString German = QStringLiteral("DEUTSCH");
-
 void Set_Language_Paths() {
     const QString folder = App_Info.Program_Folder;
-    Help_File = Current_Language == German ? folder + QStringLiteral("KORVEL.CHM")
-                                           : folder + Current_Language + QStringLiteral(".CHM");
+    Help_File = Is_German() ? folder + QStringLiteral("KORVEL.CHM")
+                            : folder + Current_Language + QStringLiteral(".CHM");
     Language_File = folder + Current_Language + QStringLiteral(".INI");
 }
 
@@ -64,7 +62,7 @@ qint32 DXSTART_WM_CREATE(Form* window, qint32) {
     Language_Change = GetSetLanguage(0) == 0 ? 1 : 0;
     Missing_Text_Marker = QStringLiteral("§§§§§§");
     Set_Language_Paths();
-    if (Current_Language != German)
+    if (!Is_German())
         Load_Menu_Language();
     Clear_Modes();
     Base_Title = window->windowTitle();

@@ -4,6 +4,7 @@
 // window fills when it exists. Until then, and in tests without a hook, nothing is shown.
 
 #include "forms/colour.h"
+#include "platform/service.h"
 
 #include <QString>
 #include <functional>
@@ -11,9 +12,9 @@
 void Show_Status_Line(const QString& text, Colour text_colour, Colour background);
 void Show_Ship_Picture(bool visible);
 
-using Status_Line_Service =
+using Status_Line_Fn =
     std::function<void(const QString& text, Colour text_colour, Colour background)>;
-void Set_Status_Line_Service(Status_Line_Service service);
+Service<Status_Line_Fn>& Status_Line_Service();
 
-using Ship_Picture_Service = std::function<void(bool visible)>;
-void Set_Ship_Picture_Service(Ship_Picture_Service service);
+using Ship_Picture_Fn = std::function<void(bool visible)>;
+Service<Ship_Picture_Fn>& Ship_Picture_Service();

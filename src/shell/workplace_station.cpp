@@ -1,13 +1,13 @@
 #include "shell/workplace_station.h"
 
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
-#include "platform/language_file.h"
 #include "platform/language_texts.h"
+#include "platform/program_state.h"
 #include "records/modem_record.h"
 #include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
-#include "shell/blanks.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
 
@@ -22,6 +22,12 @@ constexpr Colour Station_Background = RGB(212, 208, 200);
 
 const QString Main_Section = QStringLiteral("DXMAIN");
 
+// Rows of the main window's message table that the status line shows.
+constexpr Message_Def Messages[] = {
+    {1, "Keine Station angewählt!"},
+    {2, "Station:    "},
+};
+
 template <std::size_t N> QString Trimmed_Field(const char (&field)[N]) {
     return Trim_Blanks(Get_Text(field));
 }
@@ -34,17 +40,12 @@ void Load_Workplace_Station() {
 
     const QString station = Trimmed_Field(ArbeitsplatzRecord.Station_Name);
     if (station.isEmpty()) {
-        Show_Status_Line(Reads_Language_File()
-                             ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_1"))
-                             : QStringLiteral("Keine Station angewählt!"),
-                         No_Station_Text, No_Station_Background);
+        Show_Status_Line(Message_Text(Main_Section, Message(Messages, 1)), No_Station_Text,
+                         No_Station_Background);
         return;
     }
-    Show_Status_Line((Reads_Language_File()
-                          ? Get_Lng_Text(Main_Section, QStringLiteral("msgText_2"))
-                          : QStringLiteral("Station:    ")) +
-                         station,
-                     Station_Text, Station_Background);
+    Show_Status_Line(Message_Text(Main_Section, Message(Messages, 2)) + station, Station_Text,
+                     Station_Background);
 
     qint32 status = -1;
     TDF_Station(TDF_GetEqual, Current_Station,

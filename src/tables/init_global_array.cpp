@@ -10,7 +10,7 @@ void Init_Global_Array() {
                            Fill_Processing_Vocabulary, Fill_Output_Vocabulary})
         Resume_Next(fill);
     // Exact: no case folding, no trimming; an empty language runs the step too.
-    if (Current_Language == QStringLiteral("DEUTSCH"))
+    if (Is_German())
         return;
     Replace_Table_Texts([](const QString& key) {
         return Get_Profile_String(QStringLiteral("FELDINIT"), key, Missing_Text_Marker,

@@ -3,13 +3,13 @@
 // The whole program started offscreen in a folder of its own, its workplace station the logger
 // simulator over loopback TCP, and what the simulator was asked and shows afterwards.
 
+#include "app/install_program.h"
 #include "link/link_record.h"
-#include "link/tcp_connections.h"
 #include "logger-sim/sim_line.h"
 #include "logger-sim/sim_process.h"
 #include "maintenance/maintenance_fixture.h"
-#include "maintenance/maintenance_windows.h"
 #include "platform/dates.h"
+#include "platform/tcp_connections.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "shell/settings_files.h"
@@ -18,14 +18,18 @@
 
 #include <QAction>
 
-class Program_With_Logger {
+// The program installed as main installs it, before the test's own hooks replace its boxes.
+struct Installed_Program {
+    Installed_Program() { Install_Program(); }
+};
+
+class Program_With_Logger : Installed_Program {
 public:
     // sim_options: further options of the simulator; retries and command_line as the station
     // and the start take them.
     explicit Program_With_Logger(const QStringList& sim_options = {}, qint32 retries = 0,
                                  const QString& command_line = QStringLiteral("NOSS"))
         : sim(QStringList{"--tcp", "0", "--address", QString::number(Sim_Station)} + sim_options) {
-        Install_Maintenance_Windows();
         window = start.Start(command_line);
         if (!sim.ok() || !Form_Exists(window))
             return;

@@ -74,8 +74,11 @@ private slots:
         const double spent = Date_Now() - pressed;
         const double logger = program.Logger_Clock();
         const double expected = Ole_Date(picked) + spent;
-        // Whole-second readings on both sides.
-        QVERIFY2(std::fabs(logger - expected) <= 2.0 / 86400,
+        // Every clock here ticks in whole seconds (the press, the dialog's and the command's
+        // starts, the logger's set and read-back), so the logger lies up to 2 s off, depending
+        // on where the second boundaries fall; the half second keeps whole seconds clear of
+        // rounding.
+        QVERIFY2(std::fabs(logger - expected) < 2.5 / 86400,
                  qPrintable(Shown(logger) + " against " + Shown(expected)));
 
         const QList<Msg_Box_Request>& boxes = program.start.boxes.boxes;

@@ -1,16 +1,8 @@
 // libFuzzer target: Decode_SNAP_Record on any bytes, as a receive buffer and as data to frame.
+#include "fuzz_support.h"
 #include "link/snap_codec.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
 namespace {
-
-void Require(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 // Takes the buffer apart frame by frame, as a reader of a stream does.
 void Decode_Stream(const QByteArray& input) {
@@ -60,7 +52,7 @@ void Round_Trip(const QByteArray& input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const QByteArray input(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    const QByteArray input = Input_Bytes(bytes, size);
     Decode_Stream(input);
     Round_Trip(input);
     return 0;

@@ -48,18 +48,18 @@ inline KVKommunikationsStruktur Tcp_Link(quint16 tcp_port, int timeout = 1) {
 // (time-outs, the reconnect pause, the dialling's fixed waits) pass quickly.
 class Fast_Clock {
 public:
-    explicit Fast_Clock(int factor) {
-        real.start();
-        const qint64 base = Tick_Count();
-        Set_Tick_Source(
-            [this, base, factor] { return static_cast<quint32>(base + real.elapsed() * factor); });
-    }
-    ~Fast_Clock() { Set_Tick_Source({}); }
-    Fast_Clock(const Fast_Clock&) = delete;
-    Fast_Clock& operator=(const Fast_Clock&) = delete;
+    explicit Fast_Clock(int factor) : source(Tick_Source(), Faster(factor)) {}
 
 private:
+    Tick_Source_Fn Faster(int factor) {
+        real.start();
+        const qint64 base = Tick_Count();
+        return
+            [this, base, factor] { return static_cast<quint32>(base + real.elapsed() * factor); };
+    }
+
     QElapsedTimer real;
+    Scoped_Service<Tick_Source_Fn> source;
 };
 
 // Sets Abort_Flag for the scope and clears it after.
@@ -74,23 +74,20 @@ public:
 // Records what the dialling shows; on_status may act on a text (press Stop, say).
 class Modem_Window_Hook {
 public:
-    Modem_Window_Hook() {
-        Set_Modem_Window_Service({[this] { ++shown; },
-                                  [this](const QString& text) {
-                                      texts.append(text);
-                                      if (on_status)
-                                          on_status(text);
-                                  },
-                                  [this] { ++closed; }});
-    }
-    ~Modem_Window_Hook() { Set_Modem_Window_Service({}); }
-    Modem_Window_Hook(const Modem_Window_Hook&) = delete;
-    Modem_Window_Hook& operator=(const Modem_Window_Hook&) = delete;
-
     int shown = 0;
     int closed = 0;
     QStringList texts;
     std::function<void(const QString&)> on_status;
+
+private:
+    Scoped_Service<Modem_Window_Fns> service{Modem_Window_Service(),
+                                             {[this] { ++shown; },
+                                              [this](const QString& text) {
+                                                  texts.append(text);
+                                                  if (on_status)
+                                                      on_status(text);
+                                              },
+                                              [this] { ++closed; }}};
 };
 
 // A fake port whose writes take at most `take` bytes a call; a negative take fails the write.

@@ -1,7 +1,9 @@
 // The packet layer against a small peer that the test holds: replies to another address, a reply
-// in pieces behind junk, and a connection that the logger closed while the link was idle.
+// in pieces behind junk, a connection that the logger closed while the link was idle, and a
+// serial port that does not open again.
 #include "link/link_codes.h"
 #include "link/link_open.h"
+#include "link/link_transport.h"
 #include "link/snap_codec.h"
 #include "link/snap_packets.h"
 #include "link_fixtures.h"
@@ -14,6 +16,7 @@
 #include <QThread>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -150,6 +153,23 @@ private slots:
         QCOMPARE(SNAP_Read(link, data, ack), Link_OK);
         QCOMPARE(data, QByteArray("time"));
         CloseComPort(link);
+    }
+
+    void a_serial_reopen_counts_only_when_the_port_opens_data() {
+        QTest::addColumn<bool>("device_there");
+        QTest::newRow("the device is there") << true;
+        QTest::newRow("the device has gone") << false;
+    }
+    void a_serial_reopen_counts_only_when_the_port_opens() {
+        QFETCH(bool, device_there);
+        Pty_Line line;
+        QVERIFY2(line.open(), qPrintable(line.pty.error()));
+        std::optional<Env_Var> gone;
+        if (!device_there)
+            gone.emplace("KORVEL_COM202", line.pty.a() + QStringLiteral(".gone"));
+
+        Fast_Clock fast(50); // the 10 s pause before the reopen
+        QCOMPARE(Link_Reconnect(line.link), device_there);
     }
 };
 

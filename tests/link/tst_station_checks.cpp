@@ -5,9 +5,9 @@
 #include "link/link_record.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
-#include "link/tcp_connections.h"
 #include "platform/dates.h"
 #include "platform/program_state.h"
+#include "platform/tcp_connections.h"
 #include "platform/value_format.h"
 #include "records/cfg_conventions.h"
 #include "records/modem_record.h"
@@ -99,7 +99,6 @@ private slots:
     void cleanup() {
         Abort_Flag = 0;
         Link_Busy = 0;
-        Set_Close_Window_Service({});
     }
 
     void logger_types_data() {
@@ -312,7 +311,8 @@ private slots:
         Choose_Sim_Station(port); // nobody listens there any more
 
         QList<qint32> closed;
-        Set_Close_Window_Service([&closed](QWidget*, qint32 value) { closed.append(value); });
+        const Scoped_Service close(Close_Window_Service(),
+                                   [&closed](QWidget*, qint32 value) { closed.append(value); });
         Work_Probe work(Mode_MomentanWert);
         Msg_Box_Hook boxes;
         boxes.expect();

@@ -29,6 +29,11 @@ qint64 Seconds_Between(double from, double to) {
     return std::llround((to - from) * 86400);
 }
 
+// Both clocks tick in whole seconds, so a clock set some seconds off reads back as up to two
+// seconds less off, depending on where the second boundaries fall (one between sending the time
+// and the logger taking it, one between reading it back and comparing). Cases that must pass lie
+// within the tolerance of 3 s even then; cases that must fail lie at least 2 s beyond it.
+
 // The simulator on a pseudo-terminal and an open serial link to it.
 struct Serial_Sim {
     Pty_Pair pty;
@@ -127,10 +132,7 @@ class Tst_Station_Clock : public QObject {
 
 private slots:
     void init() { Init_Unix_Epoch(); }
-    void cleanup() {
-        Abort_Flag = 0;
-        Set_Pump_Service({});
-    }
+    void cleanup() { Abort_Flag = 0; }
 
     void snap_times_data() {
         QTest::addColumn<double>("date");
@@ -181,9 +183,10 @@ private slots:
         QTest::addColumn<int>("retries");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("tries");
-        QTest::newRow("2 s off") << 2 << 5 << 1 << 1;
-        QTest::newRow("3 s behind") << -3 << 5 << 1 << 1;
-        QTest::newRow("4 s off on every try") << 4 << 1 << 0 << 2;
+        QTest::newRow("3 s ahead") << 3 << 5 << 1 << 1;
+        QTest::newRow("1 s behind") << -1 << 5 << 1 << 1;
+        QTest::newRow("6 s ahead on every try") << 6 << 1 << 0 << 2;
+        QTest::newRow("6 s behind") << -6 << 0 << 0 << 1;
         QTest::newRow("62 s off") << 62 << 0 << 0 << 1;
     }
     void setting_the_clock_over_tcp() {
@@ -197,6 +200,7 @@ private slots:
         QVERIFY(line.control(QStringLiteral("clock-set-error %1").arg(set_error)));
         line.link.Retries = retries;
         const double target = Date_Serial_Time(2031, 7, 14, 9, 30, 0);
+        const double before = Date_Now();
         QCOMPARE(DX_SetClock(line.link, target), result);
 
         // Each try: the time acknowledged, then read back.
@@ -206,21 +210,27 @@ private slots:
         QCOMPARE(line.codes(2 * tries), expected);
         const QList<QByteArray> requests = line.requests(2 * tries);
         QCOMPARE(requests[0].size(), 5);
-        QVERIFY(std::abs(Seconds_Between(target, SNAP_Time_To_Date(requests[0].mid(1)))) <= 1);
 
+        // The time sent and the clock read back run ahead of the target by the whole seconds
+        // that passed, never more.
         double clock = 0;
         QCOMPARE(DX_GetClock(line.link, clock), 1);
-        QVERIFY(std::abs(Seconds_Between(target, clock) - set_error) <= 2);
+        const qint64 passed = Seconds_Between(before, Date_Now());
+        const qint64 sent_ahead = Seconds_Between(target, SNAP_Time_To_Date(requests[0].mid(1)));
+        QVERIFY2(sent_ahead >= 0 && sent_ahead <= passed, qPrintable(QString::number(sent_ahead)));
+        const qint64 clock_ahead = Seconds_Between(target, clock) - set_error;
+        QVERIFY2(clock_ahead >= 0 && clock_ahead <= passed,
+                 qPrintable(QString::number(clock_ahead)));
     }
 
     // The waits over TCP dispatch messages: the first, before the read-back, sets the logger
-    // right, so the clock read back is 4 s off once, and the next try is confirmed.
-    void a_clock_4_s_off_is_sent_again() {
+    // right, so the clock read back is 6 s off once, and the next try is confirmed.
+    void a_clock_off_is_sent_again() {
         Station_Sim line;
         QVERIFY2(line.ok(), qPrintable(line.error()));
-        QVERIFY(line.control("clock-set-error 4"));
+        QVERIFY(line.control("clock-set-error 6"));
         bool corrected = false;
-        Set_Pump_Service([&] {
+        const Scoped_Service pump(Pump_Service(), [&] {
             if (!corrected)
                 corrected = line.control("clock-set-error 0");
         });
@@ -239,9 +249,9 @@ private slots:
             Abort_Set stop;
             QCOMPARE(DX_SetClock(line.link, target), 0);
         }
-        QCOMPARE(line.sim->control("clock-set-error -2"), QStringLiteral("ok"));
+        QCOMPARE(line.sim->control("clock-set-error -1"), QStringLiteral("ok"));
         QCOMPARE(DX_SetClock(line.link, target), 1);
-        QCOMPARE(line.sim->control("clock-set-error 4"), QStringLiteral("ok"));
+        QCOMPARE(line.sim->control("clock-set-error 6"), QStringLiteral("ok"));
         line.link.Retries = 0;
         QCOMPARE(DX_SetClock(line.link, target), 0);
         // Nothing from the stopped call; then set and read back, twice.
@@ -261,7 +271,7 @@ private slots:
         QTest::newRow("no connection") << QByteArray("NO CARRIER") << 0 << Link_Dial_Failed << 0;
         QTest::newRow("9 s off is within a modem's tolerance")
             << QByteArray("CONNECT 9600") << 9 << 1 << 2;
-        QTest::newRow("11 s off is not") << QByteArray("CONNECT 9600") << 11 << 0 << 2;
+        QTest::newRow("13 s off is not") << QByteArray("CONNECT 9600") << 13 << 0 << 2;
     }
     void over_a_modem() {
         QFETCH(QByteArray, dial_answer);

@@ -154,6 +154,20 @@ private slots:
                  Marker);
     }
 
+    // A larger file reads as a missing one, without being taken into memory.
+    void size_limit() {
+        const QString path = dir.filePath(QStringLiteral("big.ini"));
+        QByteArray bytes = "[Big]\r\nKey=found\r\n";
+        bytes += QByteArray(Largest_Profile_File - bytes.size(), ';');
+        QVERIFY(Write_File(path, bytes));
+        auto read = [&] {
+            return Get_Profile_String(QStringLiteral("Big"), QStringLiteral("Key"), Marker, path);
+        };
+        QCOMPARE(read(), QStringLiteral("found"));
+        QVERIFY(Write_File(path, bytes + ';'));
+        QCOMPARE(read(), Marker);
+    }
+
     void file_name_ignores_case() {
         QCOMPARE(Get_Profile_String(QStringLiteral("Main"), QStringLiteral("Caption"), Marker,
                                     dir.filePath(QStringLiteral("lang.ini"))),

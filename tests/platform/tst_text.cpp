@@ -1,4 +1,5 @@
-// Code page 1252, fixed text fields, the number text and the fault line.
+// Code page 1252, fixed text fields, blanks, the number text and the fault line.
+#include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/str.h"
 #include "support/debug_capture.h"
@@ -45,6 +46,30 @@ private slots:
         QCOMPARE(Get_Text(field), QStringLiteral("Überlä"));
         Put_Text(field, QStringLiteral("x"), '\0');
         QCOMPARE(Get_Text(field), QStringLiteral("x"));
+    }
+
+    void blanks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+        QTest::newRow("both ends") << "  COM1  "
+                                   << "COM1";
+        QTest::newRow("inner blanks stay") << " a  b "
+                                           << "a  b";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        // Only code 32 is a blank: other white space belongs to the text.
+        QTest::newRow("tab, line break, no-break space")
+            << QStringLiteral("\t a\u00A0 \r\n") << QStringLiteral("\t a\u00A0 \r\n");
+    }
+    void blanks() {
+        QFETCH(QString, text);
+        QTEST(Trim_Blanks(text), "trimmed");
+        QTEST(From_Cp1252(Trim_Blanks(To_Cp1252(text))), "trimmed");
+    }
+
+    void blanks_of_a_field_count_every_byte() {
+        const char field[8] = {' ', 'A', '\0', 'B', ' ', ' ', ' ', ' '};
+        QCOMPARE(Trim_Blanks(field), QByteArray("A\0B", 3));
     }
 
     void number_text_has_a_leading_blank_unless_negative() {

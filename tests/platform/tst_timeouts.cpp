@@ -9,11 +9,6 @@
 class Tst_Timeouts : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        Set_Tick_Source({});
-        Set_Pump_Service({});
-    }
-
     void expiry_data() {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<quint32>("start");
@@ -48,7 +43,7 @@ private slots:
         QFETCH(quint32, tick);
         QFETCH(qint32, expired);
         quint32 now = start;
-        Set_Tick_Source([&now] { return now; });
+        const Scoped_Service clock(Tick_Source(), [&now] { return now; });
         TimeOutRec record;
         record.Seconds = seconds;
         TimeOut_Start(record);
@@ -76,7 +71,7 @@ private slots:
 
     void negative_wait_returns_after_one_dispatch() {
         int passes = 0;
-        Set_Pump_Service([&passes] {
+        const Scoped_Service pump(Pump_Service(), [&passes] {
             ++passes;
             QCoreApplication::processEvents();
         });

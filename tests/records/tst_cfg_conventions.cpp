@@ -1,6 +1,7 @@
 // How logger blocks hold values: the byte sum that closes them, zero-terminated texts, references
 // from 0, and rows looked up as rates and minutes.
 #include "records/cfg_conventions.h"
+#include "records/empty_channel.h"
 #include "records/station_block.h"
 
 #include "record_image.h"
@@ -219,6 +220,24 @@ private slots:
             (QStringList{"Mittelwert_Intervall: row 10 lies outside its table, row 5 sent instead",
                          "COM_Baud: row-1 lies outside its table, row 8 sent instead",
                          "COM_Baud: row 11 lies outside its table, row 8 sent instead"}));
+    }
+
+    void empty_channel_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("32 blanks") << QByteArray(32, ' ') << true;
+        QTest::newRow("no bytes") << QByteArray() << true;
+        QTest::newRow("--- padded") << QByteArray("---").leftJustified(32, ' ') << true;
+        QTest::newRow("--- behind blanks") << QByteArray("   ---   ") << true;
+        QTest::newRow("a sensor") << QByteArray("TEMP").leftJustified(32, ' ') << false;
+        QTest::newRow("longer than ---") << QByteArray("----") << false;
+        // Blanks only are cut: a NUL or a tab belongs to the key.
+        QTest::newRow("--- padded with NULs") << QByteArray("---").leftJustified(32, '\0') << false;
+        QTest::newRow("a tab") << QByteArray("\t") << false;
+    }
+    void empty_channel() {
+        QFETCH(QByteArray, key);
+        QTEST(Is_Empty_Channel(key), "empty");
     }
 };
 

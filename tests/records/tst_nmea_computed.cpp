@@ -43,6 +43,8 @@ Station_Channels Channels(const QStringList& names) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(NMEA_Settings)
+
 class Tst_NMEA_Computed : public QObject {
     Q_OBJECT
 private slots:
@@ -121,8 +123,6 @@ private slots:
         QCOMPARE(qint32(settings.MWV_WG_ms), 0);
     }
 };
-
-Q_DECLARE_METATYPE(NMEA_Settings)
 
 QTEST_GUILESS_MAIN(Tst_NMEA_Computed)
 #include "tst_nmea_computed.moc"

@@ -6,6 +6,7 @@
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
 #include "records/station_record.h"
+#include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "records/tdf_open.h"
 
@@ -14,10 +15,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <optional>
 
 inline QByteArray Key(const QString& name, int width = Station_Key_Size) {
     return To_Cp1252(name).leftJustified(width, ' ');
+}
+
+inline StationRecord Station(const QString& name, char fill) {
+    StationRecord station;
+    std::memset(&station, fill, sizeof station);
+    Put_Text(station.Stationsname, name);
+    return station;
+}
+
+inline QByteArray Bytes(const StationRecord& station) {
+    return QByteArray(reinterpret_cast<const char*>(&station), sizeof station);
+}
+
+// The save sequence of every editor: find, then update or insert.
+inline qint32 Save(StationRecord& station) {
+    StationRecord scratch{};
+    qint32 status = -1;
+    const QByteArray key(station.Stationsname, Station_Key_Size);
+    TDF_Station(TDF_GetEqual, scratch, key, status);
+    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, station, key, status);
+    return status;
 }
 
 inline QString Path(const QString& file) {

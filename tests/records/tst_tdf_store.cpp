@@ -18,27 +18,6 @@
 
 namespace {
 
-StationRecord Station(const QString& name, char fill) {
-    StationRecord station;
-    std::memset(&station, fill, sizeof station);
-    Put_Text(station.Stationsname, name);
-    return station;
-}
-
-QByteArray Bytes(const StationRecord& station) {
-    return QByteArray(reinterpret_cast<const char*>(&station), sizeof station);
-}
-
-// The save sequence of every editor: find, then update or insert.
-qint32 Save(StationRecord& station) {
-    StationRecord scratch{};
-    qint32 status = -1;
-    const QByteArray key(station.Stationsname, Station_Key_Size);
-    TDF_Station(TDF_GetEqual, scratch, key, status);
-    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, station, key, status);
-    return status;
-}
-
 // Read all: GetEqualOrGreater on blanks, then GetNext while 0.
 QList<StationRecord> Read_All() {
     QList<StationRecord> all;
@@ -428,6 +407,73 @@ private slots:
         StationRecord beta = Station(QStringLiteral("Beta"), 'b');
         QCOMPARE(Save(beta), 0);
         QCOMPARE(Read_All().size(), 2);
+    }
+
+    // The connection lost (or the local file closed) between a GetEqual and its Update or
+    // Delete: after the reconnect the call finds its record again and goes through; a record
+    // removed meanwhile is not brought back.
+    void change_after_reconnect_data() {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<qint32>("op");
+        QTest::addColumn<bool>("removed_meanwhile");
+        QTest::newRow("local update") << false << TDF_Update << false;
+        QTest::newRow("local delete") << false << TDF_Delete << false;
+        QTest::newRow("server update") << true << TDF_Update << false;
+        QTest::newRow("server delete") << true << TDF_Delete << false;
+        QTest::newRow("server update, removed meanwhile") << true << TDF_Update << true;
+    }
+    void change_after_reconnect() {
+        QFETCH(bool, server);
+        QFETCH(qint32, op);
+        QFETCH(bool, removed_meanwhile);
+        Data_Store store(server);
+        OPEN_STORE(store);
+        TDF_Waits.Reconnect_Pause_Sec = 1;
+        TDF_Waits.Retry_Pause_MSec = 10;
+        Msg_Box_Hook boxes;
+        StationRecord alpha = Station(QStringLiteral("Alpha"), 'a');
+        StationRecord beta = Station(QStringLiteral("Beta"), 'b');
+        QCOMPARE(Save(alpha), 0);
+        QCOMPARE(Save(beta), 0);
+
+        // Beta is not the first record: a wrong position would change Alpha.
+        const QByteArray key = Key(QStringLiteral("Beta"));
+        StationRecord found{};
+        qint32 status = -1;
+        TDF_Station(TDF_GetEqual, found, key, status);
+        QCOMPARE(status, 0);
+        const qint32 handle = TDF_Files[TDF_Station_Entry].File_Handle;
+        if (server) {
+            QCOMPARE(store.schema->terminate_sessions(), 1);
+            if (removed_meanwhile)
+                QVERIFY(store.schema->run(
+                    QStringLiteral("DELETE FROM %1.dx_station WHERE record_key = '\\x%2'")
+                        .arg(store.schema->name, QString::fromLatin1(key.toHex()))));
+        } else {
+            ttds_CloseAll(0);
+        }
+
+        Debug_Capture debug;
+        StationRecord changed = Station(QStringLiteral("Beta"), 'c');
+        TDF_Station(op, changed, key, status);
+        QVERIFY(TDF_Files[TDF_Station_Entry].File_Handle != handle);
+        QCOMPARE(
+            debug.lines.count(QStringLiteral("z.Z keine Verbindung zum Server.  Bitte warten!")),
+            1);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QList<QByteArray> stored;
+        for (const StationRecord& station : Read_All())
+            stored.append(Bytes(station));
+        if (removed_meanwhile) {
+            QCOMPARE(status, Ttds_No_Position);
+            QCOMPARE(stored, QList<QByteArray>{Bytes(alpha)});
+        } else if (op == TDF_Update) {
+            QCOMPARE(status, 0);
+            QCOMPARE(stored, (QList<QByteArray>{Bytes(alpha), Bytes(changed)}));
+        } else {
+            QCOMPARE(status, 0);
+            QCOMPARE(stored, QList<QByteArray>{Bytes(alpha)});
+        }
     }
 
     // A server that stays away: connect attempts show no box, giving up does.

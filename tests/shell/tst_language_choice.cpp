@@ -81,6 +81,28 @@ private slots:
             QCOMPARE(Read_File(start.File(QStringLiteral("KORVEL.LNG"))), QByteArray());
     }
 
+    // Only a plain name of a file in the program folder is a choice; each of these files exists.
+    void a_path_is_no_choice() {
+        Start_Home start(QString{});
+        QVERIFY(QDir(start.home.path()).mkpath(QStringLiteral("PROGRAM/SUB")));
+        start.Write(QStringLiteral("OUTSIDE.INI"), "[DXMAIN]\r\n");
+        start.Write(QStringLiteral("PROGRAM/SUB/INSIDE.INI"), "[DXMAIN]\r\n");
+        start.Write(QStringLiteral("PROGRAM/ENGLISH.INI"), "[DXMAIN]\r\n");
+        const QString program = start.File(QStringLiteral("PROGRAM"));
+        Env_Var home("KORVEL_HOME", program);
+        Init_App_Info();
+        for (const QByteArray& name : {QByteArray("../OUTSIDE"), QByteArray("..\\OUTSIDE"),
+                                       QByteArray("SUB/INSIDE"), QByteArray("./ENGLISH")}) {
+            start.Write(QStringLiteral("PROGRAM/KORVEL.LNG"), Padded(name));
+            Current_Language = QStringLiteral("ENGLISH");
+            QCOMPARE(GetSetLanguage(0), 0);
+            QCOMPARE(Current_Language, QStringLiteral("DEUTSCH"));
+        }
+        start.Write(QStringLiteral("PROGRAM/KORVEL.LNG"), Padded("english"));
+        QCOMPARE(GetSetLanguage(0), 1);
+        QCOMPARE(Current_Language, QStringLiteral("ENGLISH"));
+    }
+
     void store_choice() {
         Start_Home start(QString{});
         start.Write(QStringLiteral("KORVEL.LNG"), Padded("SVENSKA") + "tail");

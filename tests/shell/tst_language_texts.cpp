@@ -20,12 +20,9 @@ const QString English_File =
                    "[FELDINIT]\n"
                    "COM_Port_Error=Port busy.|Close_the_other program.|\n");
 
-const Lng_Message Question{QStringLiteral("DXTEST"),
-                           7,
-                           QStringLiteral("Sieben?\r\n"),
-                           Msg_Buttons::Yes_No,
-                           Msg_Icon::Question,
-                           Msg_Result::Yes};
+const QString Section = QStringLiteral("DXTEST");
+constexpr Message_Def Question{7, "Sieben?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
+                               Msg_Result::Yes};
 
 } // namespace
 
@@ -105,7 +102,7 @@ private slots:
         boxes.expect(Msg_Result::No);
         QWidget owner;
 
-        QCOMPARE(Show_Message(Question, &owner), Msg_Result::No);
+        QCOMPARE(Show_Message(Section, Question, &owner), Msg_Result::No);
         QCOMPARE(boxes.boxes.size(), 1);
         const Msg_Box_Request& box = boxes.boxes[0];
         QTEST(box.text, "text");
@@ -120,20 +117,29 @@ private slots:
         Language_Fixture german(QStringLiteral("DEUTSCH"), QString());
         Msg_Box_Hook boxes;
         boxes.expect();
-        Lng_Message message = Question;
+        Message_Def message = Question;
         message.default_button.reset();
-        Show_Message(message, nullptr);
+        Show_Message(Section, message, nullptr);
         QCOMPARE(boxes.boxes.value(0).default_button, Msg_Result::No);
     }
 
-    void message_of_a_missing_section() {
+    void message_section_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("missing section") << "DXNONE"
+                                         << "§§§§§§";
+        QTest::newRow("a window without one: German always") << ""
+                                                             << "Sieben?\r\n";
+    }
+
+    void message_section() {
+        QFETCH(QString, section);
         Language_Fixture english(QStringLiteral("ENGLISH"), English_File);
         Msg_Box_Hook boxes;
         boxes.expect();
-        Lng_Message message = Question;
-        message.section = QStringLiteral("DXNONE");
-        Show_Message(message, nullptr);
-        QCOMPARE(boxes.boxes.value(0).text, QStringLiteral("§§§§§§"));
+        Show_Message(section, Question, nullptr);
+        QTEST(boxes.boxes.value(0).text, "text");
     }
 
     void com_port_error_data() {

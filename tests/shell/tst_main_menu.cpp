@@ -6,6 +6,8 @@
 #include "platform/ttds/ttds.h"
 #include "powersocket-sim/sim_process.h"
 #include "shell/settings_files.h"
+#include "shell/shell_windows.h"
+#include "shell/window_registry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +68,9 @@ class Tst_Main_Menu : public QObject {
     Q_OBJECT
 
 private slots:
+    // The shell's own windows; the windows of the layers above are not registered here.
+    void initTestCase() { Install_Shell_Windows(); }
+
     void items_without_modes() {
         Start_Home start;
         DXSTART* window = start.Start(QStringLiteral("NOSS"));
@@ -86,11 +91,10 @@ private slots:
             QCOMPARE(Caption(id), QStringLiteral("---"));
             QVERIFY2(!Main_Menu_Item(id)->isEnabled(), qPrintable(QString::number(id)));
         }
-        // Windows that exist can be chosen; the others are greyed until they are built.
-        for (int id :
-             {6000, 6008, 6011, 6012, 6015, 6023, 6024, 6026, 6029, 6032, 6033, 6034, 6035})
+        // Registered windows can be chosen; the others are greyed.
+        for (int id : {6000, 6008, 6011, 6023, 6024, 6029, 6032, 6033, 6034, 6035})
             QVERIFY2(Main_Menu_Item(id)->isEnabled(), qPrintable(QString::number(id)));
-        for (int id : {6001, 6006, 6016, 6019, 6025, 6028})
+        for (int id : {6001, 6006, 6012, 6015, 6016, 6019, 6025, 6026, 6028})
             QVERIFY2(!Main_Menu_Item(id)->isEnabled(), qPrintable(QString::number(id)));
     }
 
@@ -155,10 +159,10 @@ private slots:
             {6020, "KORVEL Terminate"}};
         for (const auto& [item, caption] : named)
             QCOMPARE(Caption(item), caption);
-        // Enabled where the window exists.
-        for (int item : {6020, 6021, 6022, 6031})
+        // Enabled where the window is registered (KORVEL Terminate's is not, here).
+        for (int item : {6021, 6022, 6031})
             QVERIFY(Main_Menu_Item(item)->isEnabled());
-        for (int item : {6007, 6010, 6030})
+        for (int item : {6007, 6010, 6020, 6030})
             QVERIFY(!Main_Menu_Item(item)->isEnabled());
 
         // A right master password, twice: one mark.
@@ -219,25 +223,29 @@ private slots:
         QVERIFY(Form_Exists(window));
     }
 
-    // Windows of the layers above the shell open through the opener they registered.
+    // Windows of the layers above the shell open through the show operation they registered,
+    // with the main window as owner, modal.
     void registered_windows() {
+        const QStringList forms = {"DXRESET",         "DXRESTART",   "DXCLEARCF",
+                                   "DXCRITICALERROR", "DXTERMINATE", "DXCLOCK"};
+        QStringList opened;
+        for (const QString& form : forms)
+            Register_Window(form, [&opened, form](QWidget* owner, qint32 modal, qint32 user) {
+                if (owner == Main_Window && modal == 1 && user == 0)
+                    opened.append(form);
+                return 0;
+            });
         Start_Home start;
         const Env_Var id("ID", QStringLiteral("QUISTERAL VEZEDAVIR")); // offers 6020
         start.Start(QStringLiteral("HD NOSS"));
-        QStringList opened;
-        for (const char* form :
-             {"DXRESET", "DXRESTART", "DXCLEARCF", "DXCRITICALERROR", "DXTERMINATE", "DXCLOCK"})
-            Register_Window(QLatin1String(form),
-                            [&opened, form] { opened.append(QLatin1String(form)); });
 
         for (int item : {6012, 6013, 6014, 6015, 6020, 6026})
             Main_Menu_Item(item)->trigger();
 
-        QCOMPARE(opened, QStringList({"DXRESET", "DXRESTART", "DXCLEARCF", "DXCRITICALERROR",
-                                      "DXTERMINATE", "DXCLOCK"}));
-        for (const char* form :
-             {"DXRESET", "DXRESTART", "DXCLEARCF", "DXCRITICALERROR", "DXTERMINATE", "DXCLOCK"})
-            Register_Window(QLatin1String(form), {});
+        QCOMPARE(opened, forms);
+        for (const QString& form : forms)
+            Register_Window(form, {});
+        QVERIFY(!Window_Registered(QStringLiteral("DXCLOCK")));
     }
 
     void power_socket() {

@@ -30,18 +30,12 @@ struct Main_Window_Hook {
     QList<Line> lines;
     QList<bool> ship;
 
-    Main_Window_Hook() {
-        Set_Status_Line_Service([this](const QString& text, Colour text_colour, Colour background) {
+    Scoped_Service<Status_Line_Fn> status_line{
+        Status_Line_Service(), [this](const QString& text, Colour text_colour, Colour background) {
             lines.append({text, text_colour, background});
-        });
-        Set_Ship_Picture_Service([this](bool visible) { ship.append(visible); });
-    }
-    ~Main_Window_Hook() {
-        Set_Status_Line_Service({});
-        Set_Ship_Picture_Service({});
-    }
-    Main_Window_Hook(const Main_Window_Hook&) = delete;
-    Main_Window_Hook& operator=(const Main_Window_Hook&) = delete;
+        }};
+    Scoped_Service<Ship_Picture_Fn> ship_picture{Ship_Picture_Service(),
+                                                 [this](bool visible) { ship.append(visible); }};
 };
 
 constexpr Colour Yellow = RGB(255, 255, 0);

@@ -3,11 +3,11 @@
 // the settings files and the status line.
 #include "tst_start_fixture.h"
 
+#include "platform/blanks.h"
 #include "platform/ttds/ttds.h"
 #include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tst_tdf_fixture.h"
-#include "shell/blanks.h"
 #include "shell/settings_files.h"
 
 #include <QLabel>

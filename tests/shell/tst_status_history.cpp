@@ -53,10 +53,7 @@ private slots:
         // A fresh current directory for each test: the history lives there.
         folder = std::make_unique<Work_Folder>();
     }
-    void cleanup() {
-        Set_Replace_File_Hook({});
-        folder.reset();
-    }
+    void cleanup() { folder.reset(); }
 
     void series_flag_and_counter() {
         qint32 counter = 0;
@@ -138,19 +135,21 @@ private slots:
     void interrupted_trim_keeps_the_history() {
         const QByteArray history = Old_Records(10000);
         QVERIFY(Write_File(QStringLiteral("DX.DAT"), history));
-        Set_Replace_File_Hook([](const QString&, const QString&) { return false; });
-        Debug_Capture debug;
         qint32 counter = 0;
-        DX_Store_Status(7, 7.0, 7, counter);
+        {
+            const Scoped_Service refused(Replace_File_Hook(),
+                                         [](const QString&, const QString&) { return false; });
+            Debug_Capture debug;
+            DX_Store_Status(7, 7.0, 7, counter);
 
-        QCOMPARE(Read_File(QStringLiteral("DX.DAT")), history);
-        QCOMPARE(Read_File(QStringLiteral("DX.XXX")).size(), 5002 * Record_Size);
-        QCOMPARE(debug.lines,
-                 QStringList{"***  Runtime Error : 75 in KORVEL_Cmd   procedure: DX_Store_Status"});
-        QCOMPARE(counter, 1);
+            QCOMPARE(Read_File(QStringLiteral("DX.DAT")), history);
+            QCOMPARE(Read_File(QStringLiteral("DX.XXX")).size(), 5002 * Record_Size);
+            QCOMPARE(debug.lines, QStringList{"***  Runtime Error : 75 in KORVEL_Cmd   procedure: "
+                                              "DX_Store_Status"});
+            QCOMPARE(counter, 1);
+        }
 
         // The next append trims again, over the leftover.
-        Set_Replace_File_Hook({});
         DX_Store_Status(8, 8.0, 8, counter);
         const QByteArray bytes = Read_File(QStringLiteral("DX.DAT"));
         QCOMPARE(bytes.size(), 5002 * Record_Size);

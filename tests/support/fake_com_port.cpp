@@ -58,25 +58,20 @@ Fake_Com_Ports::Fake_Com_Ports(std::initializer_list<int> ports) {
         owned.push_back(std::make_unique<Fake_Com_Port>());
         fakes[number] = owned.back().get();
     }
-    Install();
 }
 
 Fake_Com_Ports::Fake_Com_Ports(int number, Fake_Com_Port& fake) {
     fakes[number] = &fake;
-    Install();
 }
 
-void Fake_Com_Ports::Install() {
-    Set_Com_Device_Factory([this](int number) -> std::unique_ptr<Com_Device> {
-        const auto found = fakes.find(number);
-        if (found == fakes.end())
-            return nullptr;
-        return std::make_unique<Fake_Handle>(*found->second);
-    });
+std::unique_ptr<Com_Device> Fake_Com_Ports::Open(int number) {
+    const auto found = fakes.find(number);
+    if (found == fakes.end())
+        return nullptr;
+    return std::make_unique<Fake_Handle>(*found->second);
 }
 
 Fake_Com_Ports::~Fake_Com_Ports() {
-    Set_Com_Device_Factory({});
     // A port the test left open must not outlive its fake.
     for (const auto& [number, fake] : fakes) {
         if (fake->is_open)

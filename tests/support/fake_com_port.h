@@ -69,8 +69,10 @@ public:
     Fake_Com_Port& port(int number) { return *fakes.at(number); }
 
 private:
-    void Install();
+    std::unique_ptr<Com_Device> Open(int number);
 
     std::map<int, Fake_Com_Port*> fakes;
     std::vector<std::unique_ptr<Fake_Com_Port>> owned;
+    Scoped_Service<Com_Device_Factory_Fn> factory{Com_Device_Factory(),
+                                                  [this](int number) { return Open(number); }};
 };

@@ -15,13 +15,9 @@ QString Unexpected_Box_Line(const Msg_Box_Request& request) {
         .arg(text, request.caption);
 }
 
-Msg_Box_Hook::Msg_Box_Hook(std::source_location where)
-    : where(where), previous(Current_Msg_Box_Service()) {
-    Set_Msg_Box_Service([this](const Msg_Box_Request& request) { return Answer(request); });
-}
+Msg_Box_Hook::Msg_Box_Hook(std::source_location where) : where(where) {}
 
 Msg_Box_Hook::~Msg_Box_Hook() {
-    Set_Msg_Box_Service(previous);
     start_over();
 }
 
@@ -43,21 +39,4 @@ Msg_Result Msg_Box_Hook::Answer(const Msg_Box_Request& request) {
     complaints.append(Unexpected_Box_Line(request));
     Fail(complaints.back(), where);
     return request.default_button;
-}
-
-File_Dialog_Hook::File_Dialog_Hook() {
-    Set_File_Dialog_Service([this](const File_Dialog_Request& request) {
-        requests.append(request);
-        return answers.isEmpty() ? QString() : answers.dequeue();
-    });
-}
-File_Dialog_Hook::~File_Dialog_Hook() {
-    Set_File_Dialog_Service({});
-}
-
-Help_Hook::Help_Hook() {
-    Set_Help_Service([this](const QString& file, int context) { calls.append({file, context}); });
-}
-Help_Hook::~Help_Hook() {
-    Set_Help_Service({});
 }

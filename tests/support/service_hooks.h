@@ -42,32 +42,35 @@ private:
 
     QQueue<std::optional<Msg_Result>> expected;
     std::source_location where;
-    Msg_Box_Service previous;
+    Scoped_Service<Msg_Box_Fn> service{
+        Msg_Box_Service(), [this](const Msg_Box_Request& request) { return Answer(request); }};
 };
 
 // Answers file dialogs from a queue (cancel when it is empty) and records each request.
 class File_Dialog_Hook {
 public:
-    File_Dialog_Hook();
-    ~File_Dialog_Hook();
-    File_Dialog_Hook(const File_Dialog_Hook&) = delete;
-    File_Dialog_Hook& operator=(const File_Dialog_Hook&) = delete;
-
     QQueue<QString> answers;
     QList<File_Dialog_Request> requests;
+
+private:
+    Scoped_Service<File_Dialog_Fn> service{
+        File_Dialog_Service(), [this](const File_Dialog_Request& request) {
+            requests.append(request);
+            return answers.isEmpty() ? QString() : answers.dequeue();
+        }};
 };
 
 // Records every help request.
 class Help_Hook {
 public:
-    Help_Hook();
-    ~Help_Hook();
-    Help_Hook(const Help_Hook&) = delete;
-    Help_Hook& operator=(const Help_Hook&) = delete;
-
     struct Call {
         QString file;
         int context;
     };
     QList<Call> calls;
+
+private:
+    Scoped_Service<Help_Fn> service{Help_Service(), [this](const QString& file, int context) {
+                                        calls.append({file, context});
+                                    }};
 };

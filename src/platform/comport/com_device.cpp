@@ -7,11 +7,6 @@
 
 namespace {
 
-Com_Device_Factory& Factory() {
-    static Com_Device_Factory factory;
-    return factory;
-}
-
 int Clamp_To_Int(qint64 value) {
     return static_cast<int>(qMin<qint64>(value, std::numeric_limits<int>::max()));
 }
@@ -96,13 +91,14 @@ std::unique_ptr<Com_Device> Make_Serial_Device(const QString& device_name) {
     return std::make_unique<Serial_Com_Device>(device_name);
 }
 
-void Set_Com_Device_Factory(Com_Device_Factory factory) {
-    Factory() = std::move(factory);
+Service<Com_Device_Factory_Fn>& Com_Device_Factory() {
+    static Service<Com_Device_Factory_Fn> service;
+    return service;
 }
 
 std::unique_ptr<Com_Device> Create_Com_Device(int port) {
-    if (Factory()) {
-        if (std::unique_ptr<Com_Device> device = Factory()(port))
+    if (const Com_Device_Factory_Fn factory = Com_Device_Factory().get()) {
+        if (std::unique_ptr<Com_Device> device = factory(port))
             return device;
     }
     const QString name = Com_Port_Device(port);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/service.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -38,9 +40,9 @@ public:
 std::unique_ptr<Com_Device> Make_Serial_Device(const QString& device_name);
 
 // When set and it returns a device for a port, ComOpen uses that device instead of the real
-// port. An empty function restores the real ports.
-using Com_Device_Factory = std::function<std::unique_ptr<Com_Device>(int port)>;
-void Set_Com_Device_Factory(Com_Device_Factory factory);
+// port. While it is empty the real ports open.
+using Com_Device_Factory_Fn = std::function<std::unique_ptr<Com_Device>(int port)>;
+Service<Com_Device_Factory_Fn>& Com_Device_Factory();
 
 // The factory's device for the port, else the real port (Com_Port_Device); null when neither.
 std::unique_ptr<Com_Device> Create_Com_Device(int port);

@@ -9,16 +9,24 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cstring>
+
 namespace {
 
-const QString Server_Database = QStringLiteral("korvel");
+constexpr const char* Server_Database = "korvel";
 
 // Long enough for a slow network, short enough that four connect attempts fit the reconnect.
-constexpr int Connect_Timeout_Sec = 5;
+constexpr const char* Connect_Timeout_Sec = "5";
+// A dead host or a cut line ends the connection: an idle one after about 20 s of unanswered
+// keep-alives, a busy one once sent data stays unacknowledged as long as a statement may take.
+constexpr const char* Keepalive_Idle_Sec = "10";
+constexpr const char* Keepalive_Interval_Sec = "3";
+constexpr const char* Keepalive_Count = "3";
+const QByteArray User_Timeout_MSec = QByteArray::number(Ttds_Server_Wait_MSec);
 // A write that meets a row lock of a foreign session gives up after a second and reports
 // locked; the server's notices are no output of ours.
-const QStringList Server_Settings = {QStringLiteral("SET lock_timeout = 1000"),
-                                     QStringLiteral("SET client_min_messages = warning")};
+constexpr const char* Server_Settings[] = {"SET lock_timeout = 1000",
+                                           "SET client_min_messages = warning"};
 // WAL lets readers go on while one process writes; FULL makes each commit durable; the cache
 // holds a station file of a thousand stations, so that reads need no file access.
 const QStringList Local_Settings = {QStringLiteral("PRAGMA journal_mode=WAL"),
@@ -41,14 +49,6 @@ QString Without_Trailing_Blanks(const QString& text) {
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
-}
-
-// A value of a libpq connection string.
-QString Quoted(const QString& value) {
-    QString text = value;
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 bool Run(QSqlDatabase& database, const QString& text, QSqlError& error) {
@@ -100,21 +100,73 @@ qint32 Open_Local(const QString& path, const Ttds_Layout& layout, Ttds_File& fil
 }
 
 // Two workstations may create the same table at once: the loser finds it made.
-qint32 Open_Server(qint32 connection, const Ttds_Layout& layout, Ttds_File& file) {
-    const auto server = Ttds_Servers().find(connection);
-    if (server == Ttds_Servers().end() || server->second.lost)
+qint32 Open_Server(qint32 connection, const Ttds_Layout& layout) {
+    Ttds_Server* server = Ttds_Find_Server(connection);
+    if (!server || server->lost)
         return Ttds_Not_Connected;
-    file.database = server->second.database;
-    QSqlDatabase database = QSqlDatabase::database(file.database, false);
-    QSqlError error;
-    if (Run(database, Create_Table(layout, Ttds_Backend::Server), error))
+    PGconn* link = server->link.get();
+    const qint32 status = Ttds_Note_Reply(
+        *server, Ttds_Server_Command(link, Create_Table(layout, Ttds_Backend::Server).toLatin1()));
+    if (status == Ttds_Ok || server->lost)
+        return status;
+    const Ttds_Server_Reply exists = Ttds_Server_Command(link, QByteArray("SELECT to_regclass('") +
+                                                                   layout.table + "') IS NOT NULL");
+    if (Ttds_Note_Reply(*server, exists) == Ttds_Ok && PQntuples(exists.result.get()) == 1 &&
+        qstrcmp(PQgetvalue(exists.result.get(), 0, 0), "t") == 0)
         return Ttds_Ok;
-    QSqlQuery exists(database);
-    if (exists.exec(QStringLiteral("SELECT to_regclass('%1') IS NOT NULL")
-                        .arg(QLatin1String(layout.table))) &&
-        exists.next() && exists.value(0).toBool())
-        return Ttds_Ok;
-    return Ttds_Failure(file, error);
+    return status;
+}
+
+// The connection, non-blocking and set up, or the failure code of ttds_Connect.
+qint32 Connect_Server(const QString& address, qint32 port, const QString& application,
+                      const QString& user, const QString& password, Ttds_Pq_Connection& link) {
+    const QByteArray host = address.trimmed().toUtf8();
+    const QByteArray port_text = QByteArray::number(port);
+    const QByteArray user_text = user.toUtf8();
+    const QByteArray password_text = password.toUtf8();
+    // A fallback name, so that PGAPPNAME can tell workstations apart on the server.
+    const QByteArray application_text = application.toUtf8();
+    const char* const keywords[] = {"host",
+                                    "port",
+                                    "dbname",
+                                    "user",
+                                    "password",
+                                    "connect_timeout",
+                                    "fallback_application_name",
+                                    "keepalives",
+                                    "keepalives_idle",
+                                    "keepalives_interval",
+                                    "keepalives_count",
+                                    "tcp_user_timeout",
+                                    nullptr};
+    const char* const values[] = {host.constData(),
+                                  port_text.constData(),
+                                  Server_Database,
+                                  user_text.constData(),
+                                  password_text.constData(),
+                                  Connect_Timeout_Sec,
+                                  application_text.constData(),
+                                  "1",
+                                  Keepalive_Idle_Sec,
+                                  Keepalive_Interval_Sec,
+                                  Keepalive_Count,
+                                  User_Timeout_MSec.constData(),
+                                  nullptr};
+    link.reset(PQconnectdbParams(keywords, values, 0));
+    if (!link)
+        return Ttds_Server_Unreachable;
+    if (PQstatus(link.get()) != CONNECTION_OK) {
+        // Only a server that answered can refuse: its refusals are FATAL messages.
+        const bool answered = std::strstr(PQerrorMessage(link.get()), "FATAL") != nullptr;
+        return answered ? Ttds_Login_Refused : Ttds_Server_Unreachable;
+    }
+    if (PQsetnonblocking(link.get(), 1) != 0)
+        return Ttds_Server_Unreachable;
+    for (const char* setting : Server_Settings) {
+        if (Ttds_Server_Command(link.get(), setting).status != Ttds_Ok)
+            return Ttds_Server_Unreachable;
+    }
+    return Ttds_Ok;
 }
 
 } // namespace
@@ -123,36 +175,13 @@ qint32 ttds_Connect(const QString& address, qint32 port, const QString& applicat
                     const QString& user, const QString& password, qint32 reserved) {
     Q_UNUSED(reserved);
     static qint32 next_connection = 0;
-    const QString name = Ttds_Database_Name();
-    qint32 result = Ttds_Server_Unreachable;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        database.setHostName(address.trimmed());
-        database.setPort(port);
-        database.setDatabaseName(Server_Database);
-        database.setUserName(user);
-        database.setPassword(password);
-        // A fallback name, so that PGAPPNAME can tell workstations apart on the server.
-        database.setConnectOptions(QStringLiteral("connect_timeout=%1;fallback_application_name=%2")
-                                       .arg(Connect_Timeout_Sec)
-                                       .arg(Quoted(application)));
-        QSqlError error;
-        if (database.open() && Run_All(database, Server_Settings, error)) {
-            result = ++next_connection;
-        } else {
-            // Only a server that answered can refuse: its refusals are FATAL messages.
-            const bool answered =
-                database.lastError().databaseText().contains(QLatin1String("FATAL"));
-            result = answered ? Ttds_Login_Refused : Ttds_Server_Unreachable;
-            database.close();
-        }
-    }
-    if (result < 1) {
-        QSqlDatabase::removeDatabase(name);
-        return result;
-    }
-    Ttds_Servers()[result] = Ttds_Server{name, false};
-    return result;
+    Ttds_Pq_Connection link;
+    const qint32 failure = Connect_Server(address, port, application, user, password, link);
+    if (failure != Ttds_Ok)
+        return failure;
+    const qint32 connection = ++next_connection;
+    Ttds_Servers()[connection].link = std::move(link);
+    return connection;
 }
 
 QString ttds_ErrorMessage(qint32 code) {
@@ -164,25 +193,17 @@ QString ttds_ErrorMessage(qint32 code) {
 }
 
 void ttds_Disconnect(qint32 connection) {
-    const auto it = Ttds_Servers().find(connection);
-    if (it == Ttds_Servers().end())
+    if (!Ttds_Find_Server(connection))
         return;
     ttds_CloseAll(connection);
-    const QString database = it->second.database;
-    Ttds_Servers().erase(it);
-    QSqlDatabase::database(database, false).close();
-    QSqlDatabase::removeDatabase(database);
+    Ttds_Servers().erase(connection);
 }
 
 void ttds_Ping(qint32 connection) {
-    const auto it = Ttds_Servers().find(connection);
-    if (it == Ttds_Servers().end() || it->second.lost)
+    Ttds_Server* server = Ttds_Find_Server(connection);
+    if (!server || server->lost)
         return;
-    QSqlDatabase database = QSqlDatabase::database(it->second.database, false);
-    QSqlError error;
-    if (!Run(database, QStringLiteral("SELECT 1"), error) &&
-        Ttds_Is_Lost(Ttds_Status_Of(Ttds_Backend::Server, error, database.isOpen())))
-        it->second.lost = true;
+    Ttds_Note_Reply(*server, Ttds_Server_Command(server->link.get(), "SELECT 1"));
 }
 
 qint32 ttds_Open(qint32 connection, const QString& file_name, qint32 mode) {
@@ -197,8 +218,8 @@ qint32 ttds_Open(qint32 connection, const QString& file_name, qint32 mode) {
     file->backend = connection == 0 ? Ttds_Backend::Local : Ttds_Backend::Server;
     file->table = QLatin1String(layout->table);
     file->key_width = layout->key_width;
-    const qint32 status = connection == 0 ? Open_Local(name, *layout, *file)
-                                          : Open_Server(connection, *layout, *file);
+    const qint32 status =
+        connection == 0 ? Open_Local(name, *layout, *file) : Open_Server(connection, *layout);
     if (status != Ttds_Ok)
         return -status;
     const qint32 handle = ++next_file;

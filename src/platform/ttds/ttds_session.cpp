@@ -4,7 +4,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
-#include <QSqlError>
 
 #include <sqlite3.h>
 
@@ -28,12 +27,21 @@ constexpr const char* Statement_Text[] = {
 };
 static_assert(std::size(Statement_Text) == static_cast<std::size_t>(Ttds_Statement::Count));
 
-bool Connection_Open(const Ttds_File& file) {
-    return QSqlDatabase::database(file.database, false).isOpen();
-}
-
 QString Statement_Of(const Ttds_File& file, Ttds_Statement statement) {
     return QString::fromLatin1(Statement_Text[static_cast<int>(statement)]).arg(file.table);
+}
+
+// PostgreSQL numbers its parameters: $1, $2 ... for each "?".
+QByteArray Numbered_Parameters(const QString& text) {
+    QByteArray numbered;
+    int parameter = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('?'))
+            numbered += '$' + QByteArray::number(++parameter);
+        else
+            numbered += c.toLatin1();
+    }
+    return numbered;
 }
 
 // The SQLite connection under a local file's Qt connection.
@@ -44,23 +52,31 @@ sqlite3* Native_Handle(const Ttds_File& file) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-qint32 Prepare(Ttds_File& file, Ttds_Statement statement, Ttds_Prepared& prepared) {
-    if (file.backend == Ttds_Backend::Local) {
-        sqlite3* database = Native_Handle(file);
-        sqlite3_stmt* native = nullptr;
-        const int result =
-            database
-                ? sqlite3_prepare_v2(database, Statement_Of(file, statement).toUtf8().constData(),
-                                     -1, &native, nullptr)
-                : SQLITE_MISUSE;
-        prepared.native.reset(native);
-        return result == SQLITE_OK ? Ttds_Ok : Ttds_Status_Of_Sqlite(result);
+qint32 Prepare_Local(Ttds_File& file, Ttds_Statement statement, Ttds_Prepared& prepared) {
+    sqlite3* database = Native_Handle(file);
+    sqlite3_stmt* native = nullptr;
+    const int result =
+        database ? sqlite3_prepare_v2(database, Statement_Of(file, statement).toUtf8().constData(),
+                                      -1, &native, nullptr)
+                 : SQLITE_MISUSE;
+    prepared.native.reset(native);
+    return result == SQLITE_OK ? Ttds_Ok : Ttds_Status_Of_Sqlite(result);
+}
+
+// Files of one table on one connection share the server's statements.
+qint32 Prepare_Server(Ttds_Server& server, const Ttds_File& file, Ttds_Statement statement,
+                      Ttds_Prepared& prepared) {
+    const QByteArray name =
+        file.table.toLatin1() + '_' + QByteArray::number(static_cast<int>(statement));
+    if (!server.prepared.contains(name)) {
+        const qint32 status = Ttds_Note_Reply(
+            server, Ttds_Server_Prepare(server.link.get(), name,
+                                        Numbered_Parameters(Statement_Of(file, statement))));
+        if (status != Ttds_Ok)
+            return status;
+        server.prepared.insert(name);
     }
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(file.database, false));
-    query->setForwardOnly(true);
-    if (!query->prepare(Statement_Of(file, statement)))
-        return Ttds_Failure(file, query->lastError());
-    prepared.query = std::move(query);
+    prepared.server_name = name;
     return Ttds_Ok;
 }
 
@@ -100,6 +116,17 @@ QString Ttds_Database_Name() {
     return QStringLiteral("ttds_%1").arg(++next);
 }
 
+Ttds_Server* Ttds_Find_Server(qint32 connection) {
+    const auto it = Ttds_Servers().find(connection);
+    return it == Ttds_Servers().end() ? nullptr : &it->second;
+}
+
+qint32 Ttds_Note_Reply(Ttds_Server& server, const Ttds_Server_Reply& reply) {
+    if (Ttds_Is_Lost(reply.status))
+        server.lost = true;
+    return reply.status;
+}
+
 Ttds_File* Ttds_Find_File(qint32 handle) {
     const auto it = Ttds_Files().find(handle);
     return it == Ttds_Files().end() ? nullptr : it->second.get();
@@ -120,23 +147,16 @@ QByteArray Ttds_Key(const Ttds_File& file, const QByteArray& key) {
     return normal;
 }
 
-qint32 Ttds_Failure(Ttds_File& file, const QSqlError& error) {
-    const qint32 status = Ttds_Status_Of(file.backend, error, Connection_Open(file));
-    if (Ttds_Is_Lost(status) && file.backend == Ttds_Backend::Server)
-        Ttds_Servers()[file.connection].lost = true;
-    return status;
-}
-
 Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
                    std::initializer_list<QVariant> values) {
     Ttds_Prepared& prepared = file.statements[static_cast<int>(statement)];
     Ttds_Run run;
-    if (!prepared.native && !prepared.query) {
-        run.status = Prepare(file, statement, prepared);
-        if (run.status != Ttds_Ok)
-            return run;
-    }
-    if (prepared.native) {
+    if (file.backend == Ttds_Backend::Local) {
+        if (!prepared.native) {
+            run.status = Prepare_Local(file, statement, prepared);
+            if (run.status != Ttds_Ok)
+                return run;
+        }
         // The first step, as Qt's exec takes it, so that a busy file fails the call.
         run.native = prepared.native.get();
         int result = Bind_Native(run.native, values);
@@ -149,22 +169,26 @@ Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
         }
         return run;
     }
-    QSqlQuery& query = *prepared.query;
-    int index = 0;
-    for (const QVariant& value : values)
-        query.bindValue(index++, value);
-    if (!query.exec()) {
-        run.status = Ttds_Failure(file, query.lastError());
-        query.finish();
+    Ttds_Server* server = Ttds_Find_Server(file.connection);
+    if (!server || server->lost) {
+        run.status = Ttds_Not_Connected;
         return run;
     }
-    run.query = &query;
+    if (prepared.server_name.isEmpty()) {
+        run.status = Prepare_Server(*server, file, statement, prepared);
+        if (run.status != Ttds_Ok)
+            return run;
+    }
+    Ttds_Server_Reply reply = Ttds_Server_Execute(server->link.get(), prepared.server_name, values);
+    run.status = Ttds_Note_Reply(*server, reply);
+    if (run.status == Ttds_Ok)
+        run.result.reset(reply.result.release(), Ttds_Pq_Clear());
     return run;
 }
 
 bool Ttds_Run::next() {
     if (!native)
-        return query->next();
+        return result && ++result_row < PQntuples(result.get());
     if (!first && row)
         row = sqlite3_step(native) == SQLITE_ROW;
     first = false;
@@ -173,20 +197,23 @@ bool Ttds_Run::next() {
 
 QByteArray Ttds_Run::value(int column) const {
     if (!native)
-        return query->value(column).toByteArray();
+        return QByteArray(PQgetvalue(result.get(), result_row, column),
+                          PQgetlength(result.get(), result_row, column));
     const char* bytes = static_cast<const char*>(sqlite3_column_blob(native, column));
     return QByteArray(bytes, sqlite3_column_bytes(native, column));
 }
 
 int Ttds_Run::rows_affected() const {
-    return native ? sqlite3_changes(sqlite3_db_handle(native)) : query->numRowsAffected();
+    if (native)
+        return sqlite3_changes(sqlite3_db_handle(native));
+    return result ? QByteArray(PQcmdTuples(result.get())).toInt() : 0;
 }
 
 void Ttds_Run::finish() {
     if (native)
         sqlite3_reset(native);
     else
-        query->finish();
+        result.reset();
 }
 
 void Ttds_Finalize::operator()(sqlite3_stmt* statement) const {

@@ -4,10 +4,10 @@
 // their current record and prepared statements. Internal to the ttds_* calls.
 
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_server_call.h"
 #include "platform/ttds/ttds_status.h"
 
 #include <QByteArray>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 struct sqlite3_stmt;
 
@@ -36,8 +37,9 @@ enum class Ttds_Statement {
 };
 
 struct Ttds_Server {
-    QString database; // Qt connection name
+    Ttds_Pq_Connection link;
     bool lost = false;
+    std::set<QByteArray> prepared; // statement names, one per table and statement
 };
 
 struct Ttds_Finalize {
@@ -45,16 +47,16 @@ struct Ttds_Finalize {
 };
 
 // A prepared statement: native on a local file, where Qt's query layer would cost about half the
-// read rate; a QSqlQuery on the server.
+// read rate; on the server the name it was prepared under.
 struct Ttds_Prepared {
     std::unique_ptr<sqlite3_stmt, Ttds_Finalize> native;
-    std::unique_ptr<QSqlQuery> query;
+    QByteArray server_name;
 };
 
 struct Ttds_File {
     qint32 connection = 0; // 0 = local
     Ttds_Backend backend = Ttds_Backend::Local;
-    QString database; // Qt connection name: the file's own when local, else the server's
+    QString database; // Qt connection name of a local file
     QString table;
     int key_width = 0;
     std::optional<QByteArray> position; // key of the current record
@@ -69,6 +71,11 @@ std::map<qint32, std::unique_ptr<Ttds_File>>& Ttds_Files();
 
 // A new Qt connection name of the record manager.
 QString Ttds_Database_Name();
+
+// The server connection, or nullptr.
+Ttds_Server* Ttds_Find_Server(qint32 connection);
+// The status of a call on the server connection; a lost connection is marked lost.
+qint32 Ttds_Note_Reply(Ttds_Server& server, const Ttds_Server_Reply& reply);
 
 // The open file of the handle, or nullptr.
 Ttds_File* Ttds_Find_File(qint32 handle);
@@ -92,7 +99,8 @@ public:
 
 private:
     friend Ttds_Run Ttds_Exec(Ttds_File&, Ttds_Statement, std::initializer_list<QVariant>);
-    QSqlQuery* query = nullptr;
+    std::shared_ptr<PGresult> result; // server
+    int result_row = -1;              // server: the row next() is on
     sqlite3_stmt* native = nullptr;
     bool row = false;  // native: the last step gave a row
     bool first = true; // native: Ttds_Exec took the first step, next() hands it out
@@ -102,9 +110,6 @@ private:
 // On failure the status, and a lost server connection is marked lost.
 Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
                    std::initializer_list<QVariant> values);
-
-// The status of a failure on the file's connection, marking a lost server connection.
-qint32 Ttds_Failure(Ttds_File& file, const class QSqlError& error);
 
 // Drops the file: its statements, and its local database.
 void Ttds_Close_File(qint32 handle);

@@ -63,6 +63,10 @@ qint32 Ttds_Status_Of_Sqlite(int result_code) {
     return Status_Of_Code(Ttds_Backend::Local, QString::number(result_code), true);
 }
 
+qint32 Ttds_Status_Of_Server(const QString& sqlstate, bool connection_open) {
+    return Status_Of_Code(Ttds_Backend::Server, sqlstate, connection_open);
+}
+
 bool Ttds_Is_Lost(qint32 status) {
     return status == Ttds_Connection_Lost || status == Ttds_Not_Connected;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QSqlError;
@@ -11,6 +12,8 @@ enum class Ttds_Backend { Local, Server };
 qint32 Ttds_Status_Of(Ttds_Backend backend, const QSqlError& error, bool connection_open);
 // The same for a result code of SQLite's own interface.
 qint32 Ttds_Status_Of_Sqlite(int result_code);
+// The same for a SQLSTATE of the record server (empty when the failure had none).
+qint32 Ttds_Status_Of_Server(const QString& sqlstate, bool connection_open);
 
 // After these the connection is gone for good.
 bool Ttds_Is_Lost(qint32 status);

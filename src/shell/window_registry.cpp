@@ -1,0 +1,35 @@
+#include "shell/window_registry.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, Show_Window_Fn>& Windows() {
+    static QHash<QString, Show_Window_Fn> windows;
+    return windows;
+}
+} // namespace
+
+void Register_Window(const QString& form, Show_Window_Fn show) {
+    if (show)
+        Windows().insert(form, std::move(show));
+    else
+        Windows().remove(form);
+}
+
+void Register_Windows(std::span<const Window_Def> windows) {
+    for (const Window_Def& window : windows)
+        Register_Window(QLatin1String(window.form), window.show);
+}
+
+bool Window_Registered(const QString& form) {
+    return Windows().contains(form);
+}
+
+bool Open_Window(const QString& form, QWidget* owner, qint32 modal, qint32 user_value) {
+    // A copy: the window may register or remove names while it runs its loop.
+    const Show_Window_Fn show = Windows().value(form);
+    if (!show)
+        return false;
+    show(owner, modal, user_value);
+    return true;
+}

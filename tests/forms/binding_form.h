@@ -1,0 +1,149 @@
+#pragma once
+
+// A page-like form with one control of each bound kind, the record its binding table reads and
+// writes, and a log of every route that fires.
+
+#include "forms/combo_items.h"
+#include "forms/field_binding.h"
+#include "forms/form.h"
+#include "platform/program_state.h"
+
+#include <QComboBox>
+#include <QStringList>
+
+#pragma pack(push, 1)
+struct Fixture_Record {
+    char Name[12]; // blank-padded
+    char Note[8];  // zero-terminated
+    qint32 Count;  // numeric field
+    double Factor; // numeric field with two decimals
+    qint32 Port;   // plain edit, shown "0000"
+    qint32 Kind;   // list index
+    qint16 Active; // check box, 16 bits
+    qint32 Choice; // option array of three
+    char Tail[6];  // bound to nothing
+};
+#pragma pack(pop)
+static_assert(sizeof(Fixture_Record) == 52);
+
+inline constexpr Field_Binding Fixture_Fields[] = {
+    {.control = "txtName",
+     .field = RECORD_FIELD(Fixture_Record, Name),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtNote",
+     .kind = Binding_Kind::Zero_Text,
+     .field = RECORD_FIELD(Fixture_Record, Note)},
+    {.control = "txtCount",
+     .kind = Binding_Kind::Number,
+     .field = RECORD_FIELD(Fixture_Record, Count),
+     .mask = "####0"},
+    {.control = "txtFactor",
+     .kind = Binding_Kind::Number,
+     .field = RECORD_FIELD(Fixture_Record, Factor),
+     .mask = "#0.00"},
+    {.control = "txtPort",
+     .kind = Binding_Kind::Number,
+     .field = RECORD_FIELD(Fixture_Record, Port),
+     .mask = "0000"},
+    {.control = "cbKind",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(Fixture_Record, Kind)},
+    {.control = "chkActive",
+     .kind = Binding_Kind::Check,
+     .field = RECORD_FIELD(Fixture_Record, Active)},
+    {.control = "optChoice",
+     .kind = Binding_Kind::Option,
+     .field = RECORD_FIELD(Fixture_Record, Choice)},
+};
+
+class Binding_Form : public Form {
+public:
+    Binding_Form() : Form(nullptr, Window) {
+        Build(this, Controls, Routes);
+        for (const char* item : {"Analog", "Digital", "Seriell"})
+            Add_Combo_Item(Control<QComboBox>(QStringLiteral("cbKind")), QString::fromLatin1(item));
+    }
+
+    QStringList log;       // "control event" for every route, in order
+    QList<qint32> filling; // Filling_Controls at each change of txtName
+
+private:
+    void FIXBIND_TXTNAME_EN_CHANGE() {
+        log << QStringLiteral("txtName change");
+        filling << Filling_Controls;
+    }
+    void FIXBIND_TXTNAME_EN_SETFOCUS() { log << QStringLiteral("txtName setfocus"); }
+    void FIXBIND_TXTNAME_EN_KILLFOCUS() { log << QStringLiteral("txtName killfocus"); }
+    void FIXBIND_TXTCOUNT_FTN_CHANGE() { log << QStringLiteral("txtCount change"); }
+    void FIXBIND_TXTCOUNT_FTN_SETFOCUS() { log << QStringLiteral("txtCount setfocus"); }
+    void FIXBIND_TXTCOUNT_FTN_KILLFOCUS() { log << QStringLiteral("txtCount killfocus"); }
+    // Swallows a 9 and types a 2 for a 1.
+    bool Count_Key(int, QChar& character) {
+        log << QStringLiteral("txtCount char ") + character;
+        if (character == u'9')
+            return true;
+        if (character == u'1')
+            character = u'2';
+        return false;
+    }
+    void FIXBIND_CBKIND_CBN_SELCHANGE() { log << QStringLiteral("cbKind selchange"); }
+    void FIXBIND_CHKACTIVE_BN_CLICKED() { log << QStringLiteral("chkActive clicked"); }
+    void FIXBIND_OPTCHOICE_BN_CLICKED(int index) {
+        log << QStringLiteral("optChoice clicked ") + QString::number(index);
+    }
+
+    static constexpr Form_Def Window{
+        .form = "FIXBIND", .caption = "Bindung", .place = {0, 0, 420, 260}};
+    static constexpr Control_Def Controls[] = {
+        {.id = 1000, .name = "txtName", .kind = Kind::Edit, .place = {8, 8, 160, 21}},
+        {.id = 1001, .name = "txtNote", .kind = Kind::Edit, .place = {8, 36, 160, 21}},
+        {.id = 1002,
+         .name = "txtCount",
+         .kind = Kind::Numeric,
+         .place = {8, 64, 80, 21},
+         .format = "4 0 NNNNN"},
+        {.id = 1003,
+         .name = "txtFactor",
+         .kind = Kind::Numeric,
+         .place = {8, 92, 80, 21},
+         .format = "6 2 YYNNN"},
+        {.id = 1004, .name = "txtPort", .kind = Kind::Edit, .place = {8, 120, 80, 21}},
+        {.id = 1005, .name = "cbKind", .kind = Kind::Combo, .place = {200, 8, 150, 21}},
+        {.id = 1006,
+         .name = "chkActive",
+         .kind = Kind::Check_Box,
+         .caption = "Aktiv",
+         .place = {200, 36, 100, 20}},
+        {.id = 1007,
+         .name = "optChoice",
+         .kind = Kind::Option,
+         .caption = "Eins",
+         .place = {200, 64, 100, 20},
+         .style = Style::Group,
+         .index = 0},
+        {.id = 1008,
+         .name = "optChoice",
+         .kind = Kind::Option,
+         .caption = "Zwei",
+         .place = {200, 88, 100, 20},
+         .index = 1},
+        {.id = 1009,
+         .name = "optChoice",
+         .kind = Kind::Option,
+         .caption = "Drei",
+         .place = {200, 112, 100, 20},
+         .index = 2},
+    };
+    static constexpr Route<Binding_Form> Routes[] = {
+        {"txtName", Event::Change, &Binding_Form::FIXBIND_TXTNAME_EN_CHANGE},
+        {"txtName", Event::Set_Focus, &Binding_Form::FIXBIND_TXTNAME_EN_SETFOCUS},
+        {"txtName", Event::Kill_Focus, &Binding_Form::FIXBIND_TXTNAME_EN_KILLFOCUS},
+        {"txtCount", Event::Change, &Binding_Form::FIXBIND_TXTCOUNT_FTN_CHANGE},
+        {"txtCount", Event::Set_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_SETFOCUS},
+        {"txtCount", Event::Kill_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_KILLFOCUS},
+        {"txtCount", &Binding_Form::Count_Key},
+        {"cbKind", Event::Sel_Change, &Binding_Form::FIXBIND_CBKIND_CBN_SELCHANGE},
+        {"chkActive", Event::Clicked, &Binding_Form::FIXBIND_CHKACTIVE_BN_CLICKED},
+        {"optChoice", Event::Clicked, &Binding_Form::FIXBIND_OPTCHOICE_BN_CLICKED},
+    };
+};
