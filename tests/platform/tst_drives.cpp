@@ -1,6 +1,8 @@
 // The drive table from KORVEL_DRIVES or the removable mounts, and paths with drive letters.
 #include "platform/drives.h"
 
+#include "support/test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,10 +101,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, native);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Stick/KORVEL")));
-        QFile file(dir.filePath(QStringLiteral("Stick/KORVEL/Station.CFG")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        QVERIFY(Write_File(dir.filePath(QStringLiteral("Stick/KORVEL/Station.CFG")), {}));
         qputenv("KORVEL_DRIVES", QStringLiteral("E=%1/Stick;F=%1/Stick/").arg(dir.path()).toUtf8());
         path.replace(QLatin1Char('@'), dir.path());
         native.replace(QLatin1Char('@'), dir.path());

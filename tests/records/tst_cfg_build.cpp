@@ -8,6 +8,7 @@
 #include "record_image.h"
 #include "support/debug_capture.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
 #include "tst_cfg_fixture.h"
 
 #include <QTemporaryDir>
@@ -79,8 +80,7 @@ public:
     Language(const QString& language, const QByteArray& file_text) {
         Current_Language = language;
         Language_File = dir.path() + QStringLiteral("/") + language + QStringLiteral(".INI");
-        QFile file(Language_File);
-        if (!file.open(QIODevice::WriteOnly) || file.write(file_text) < 0)
+        if (!Write_File(Language_File, file_text))
             qFatal("language file not written");
     }
     ~Language() { Current_Language = QStringLiteral("DEUTSCH"); }

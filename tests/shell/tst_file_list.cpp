@@ -1,6 +1,8 @@
 // The file search of the USB-stick reader, in a real folder.
 #include "shell/file_list.h"
 
+#include "support/test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,8 +31,7 @@ private slots:
         QVERIFY(dir.isValid());
         for (const char* name :
              {"a.txt", "B.TXT", ".hidden.txt", "x[1].txt", "two words.txt", "noext", "other.dat"}) {
-            QFile file(dir.filePath(QLatin1String(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(Write_File(dir.filePath(QLatin1String(name)), {}));
         }
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.txt")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath("dead.txt")));

@@ -2,6 +2,7 @@
 #include "platform/cp1252.h"
 #include "platform/program_state.h"
 #include "support/debug_capture.h"
+#include "support/test_files.h"
 #include "table_cells.h"
 #include "tables/init_global_array.h"
 #include "tables/table_texts.h"
@@ -82,8 +83,7 @@ class Tst_Table_Texts : public QObject {
     // A new name each time: the reader keeps files it has parsed.
     QString Write_Language(const QByteArray& bytes) {
         const QString path = dir.filePath(QStringLiteral("LANG%1.INI").arg(++files));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!Write_File(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
