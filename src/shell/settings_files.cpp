@@ -5,6 +5,7 @@
 #include "shell/workplace_station.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -21,9 +22,8 @@ void Put_Record(Record_File& file, const QString& procedure, const Record& recor
     std::memcpy(bytes.data(), &record, sizeof record);
     Record_File fresh(file.path() + QStringLiteral(".NEW"), procedure);
     if (!fresh.is_open() || !fresh.truncate() || !fresh.write(0, bytes.constData(), bytes.size()) ||
-        !fresh.close_synced())
-        return;
-    Replace_File(fresh.path(), file.path(), procedure);
+        !fresh.close_synced() || !Replace_File(fresh.path(), file.path(), procedure))
+        QFile::remove(fresh.path()); // a half-written copy is of no use to anyone
 }
 
 // Mode 0 reads the record, or hands a file shorter than the record to short_file; any other mode

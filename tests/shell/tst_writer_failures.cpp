@@ -137,6 +137,8 @@ private slots:
         } else {
             COMPARE_BYTES(now, writer.old);
         }
+        QVERIFY2(!QFile::exists(path + QStringLiteral(".NEW")),
+                 "a half-written copy stayed behind");
     }
 };
 
