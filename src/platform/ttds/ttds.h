@@ -5,6 +5,7 @@
 // byte. Every call comes from one thread.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -69,3 +70,7 @@ constexpr qint32 Ttds_Browse_Next = 6;
 qint32 ttds_SetBrowse(qint32 file, const QString& description);
 QByteArray ttds_Browse(qint32 file, qint32 direction, qint32 key_number, qint32 max_count,
                        qint32& count);
+
+// Every key of the file in key order (key number 1), in one read and without the records: what
+// a name list needs. The status of the read; on a failure keys holds none.
+qint32 ttds_Keys(qint32 file, qint32 key_number, QList<QByteArray>& keys);

@@ -1,9 +1,54 @@
-// Key lists: ttds_SetBrowse and ttds_Browse.
+// Key lists: ttds_SetBrowse, ttds_Browse and ttds_Keys.
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_session.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+
 namespace {
+
 const QByteArray Entry_End = QByteArrayLiteral("\r\n");
+
+// One statement: the keys come from one snapshot of the file, off the key's index.
+qint32 Local_Keys(Ttds_File& file, QList<QByteArray>& keys) {
+    Ttds_Run run =
+        Ttds_Exec(file, Ttds_Statement::Browse_First, {std::numeric_limits<qint32>::max()});
+    if (run.status != Ttds_Ok)
+        return run.status;
+    while (run.next())
+        keys.append(run.value(0));
+    run.finish();
+    return Ttds_Ok;
+}
+
+// The server sends the keys as one value, off the key's index: a row each costs three times as
+// much. An aggregate keeps the order of a sorted subquery in practice, not by promise: the keys
+// are put in order here when they come otherwise.
+qint32 Server_Keys(Ttds_File& file, QList<QByteArray>& keys) {
+    QSqlQuery query(QSqlDatabase::database(file.database, false));
+    query.setForwardOnly(true);
+    const QString text = QStringLiteral("SELECT string_agg(record_key, ''::bytea) FROM "
+                                        "(SELECT record_key FROM %1 ORDER BY record_key) AS k")
+                             .arg(file.table);
+    if (!query.exec(text) || !query.next())
+        return Ttds_Failure(file, query.lastError());
+    const QByteArray all = query.value(0).toByteArray();
+    // Only a foreign writer could have left a key of another width.
+    if (all.size() % file.key_width != 0)
+        return Ttds_IO_Error;
+    keys.reserve(all.size() / file.key_width);
+    for (qsizetype at = 0; at < all.size(); at += file.key_width)
+        keys.append(all.mid(at, file.key_width));
+    // Byte order, as the server's.
+    if (!std::is_sorted(keys.begin(), keys.end()))
+        std::sort(keys.begin(), keys.end());
+    return Ttds_Ok;
+}
+
 } // namespace
 
 qint32 ttds_SetBrowse(qint32 handle, const QString& description) {
@@ -42,4 +87,15 @@ QByteArray ttds_Browse(qint32 handle, qint32 direction, qint32 key_number, qint3
     }
     run.finish();
     return chunk;
+}
+
+qint32 ttds_Keys(qint32 handle, qint32 key_number, QList<QByteArray>& keys) {
+    keys.clear();
+    Ttds_File* file = Ttds_Find_File(handle);
+    if (!file || !Ttds_Connected(*file))
+        return Ttds_Not_Connected;
+    if (key_number != 1)
+        return Ttds_Bad_Argument;
+    return file->backend == Ttds_Backend::Local ? Local_Keys(*file, keys)
+                                                : Server_Keys(*file, keys);
 }
