@@ -18,6 +18,7 @@ constexpr qint32 Ttds_No_Position = 8; // Update, Delete, GetNext, GetPrev witho
 constexpr qint32 Ttds_End_Of_File = 9; // a search or a scan that finds nothing
 constexpr qint32 Ttds_File_Not_Found = 12;
 constexpr qint32 Ttds_Bad_Argument = 22; // key number, record shorter than its key, browse text
+constexpr qint32 Ttds_Not_Our_File = 30; // ttds_Open: a database of another program
 constexpr qint32 Ttds_Locked = 99;
 constexpr qint32 Ttds_Connection_Lost = 1200; // the connection broke during this call
 constexpr qint32 Ttds_Not_Connected = 1201;   // the handle has no live connection (any more)
