@@ -5,6 +5,8 @@
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_layouts.h"
+#include "platform/ttds/ttds_local_check.h"
 #include "platform/ttds/ttds_server_address.h"
 #include "records/record_lists.h"
 #include "records/station_record.h"
@@ -497,6 +499,17 @@ void Plain_Key_Names(benchmark::State& state, Plain_Sqlite& plain) {
     }
 }
 
+// What opening a local file adds before it touches the file: is it ours, is it sound.
+void Ttds_Open_Check(benchmark::State& state) {
+    const QString path = Local().dir.filePath(QStringLiteral("DX-STATION.TDF"));
+    const Ttds_Layout& layout = *Ttds_Layout_For(path);
+    for (auto _ : state) {
+        bool unmarked = true;
+        if (Ttds_Check_Local_File(path, layout, unmarked) != Ttds_Ok)
+            state.SkipWithError("refused");
+    }
+}
+
 // Through the access operation: the lock, the dispatcher and the copy into the record.
 void Tdf_Station_GetEqual(benchmark::State& state) {
     StationRecord station{};
@@ -551,6 +564,7 @@ const Entry Local_Benchmarks[] = {
     {"SQLite/LoadStatArray/plain", [](benchmark::State& s) { Plain_Names(s, Local().plain_list); }},
     {"SQLite/LoadStatArray/plain_keys_only",
      [](benchmark::State& s) { Plain_Key_Names(s, Local().plain_list); }},
+    {"SQLite/OpenCheck/ttds", Ttds_Open_Check},
     {"SQLite/ReadAll/ttds",
      [](benchmark::State& s) {
          Local_Program();
@@ -577,7 +591,8 @@ const Entry Server_Benchmarks[] = {
 // Wall time: a durable write waits for the disk, not the processor.
 void Register(const Entry& entry) {
     auto* benchmark = benchmark::RegisterBenchmark(entry.name, entry.run)->UseRealTime();
-    if (std::strstr(entry.name, "LoadStatArray") || std::strstr(entry.name, "ReadAll"))
+    if (std::strstr(entry.name, "LoadStatArray") || std::strstr(entry.name, "ReadAll") ||
+        std::strstr(entry.name, "OpenCheck"))
         benchmark->Unit(benchmark::kMillisecond);
 }
 
