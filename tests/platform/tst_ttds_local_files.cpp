@@ -5,6 +5,7 @@
 
 #include "tst_sqlite_files.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +146,23 @@ private slots:
         QCOMPARE(ttds_GetEqual(again, 1, Record("New", 'n').left(Key_Width)), Record("New", 'n'));
         ttds_CloseAll(0);
         QCOMPARE(Side_Files(path), QStringList());
+    }
+
+    // The check reads the very file, whatever the folder is called.
+    void folder_names_with_marks() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Daten #1 ?a=b&c %41 \u00e4"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QLatin1Char('/') + Sensor_File;
+        QVERIFY(Sqlite_Exec(path, {Foreign_Table}));
+        QCOMPARE(ttds_Open(0, path, 1), -Ttds_Not_Our_File);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(Our_File(path));
+        const qint32 file = ttds_Open(0, path, 1);
+        QVERIFY(file > 0);
+        QCOMPARE(ttds_GetEqual(file, 1, Record("Sensor 7", 'r').left(Key_Width)),
+                 Record("Sensor 7", 'r'));
+        ttds_CloseAll(0);
     }
 
     // A second program has the file open, its log beside it: the check reads through the log.

@@ -73,5 +73,5 @@ QByteArray ttds_Browse(qint32 file, qint32 direction, qint32 key_number, qint32 
                        qint32& count);
 
 // Every key of the file in key order (key number 1), in one read and without the records: what
-// a name list needs. The status of the read; on a failure keys holds none.
+// a name list needs. The status of the read; keys stays empty unless it is 0.
 qint32 ttds_Keys(qint32 file, qint32 key_number, QList<QByteArray>& keys);

@@ -23,10 +23,13 @@ struct Finalize {
 };
 
 // Read-only. Without a write-ahead log beside it the file is read as it stands, so that no side
-// files are left next to a file we refuse; with one the log counts too.
+// files are left next to a file we refuse; with one the log counts too. The path goes without an
+// authority, which SQLite refuses: "file:" and "//" before a rooted or network path.
 QByteArray Uri_Of(const QString& path) {
     const bool log = QFileInfo::exists(path + QStringLiteral("-wal"));
-    return QUrl::fromLocalFile(path).toEncoded() + (log ? "?mode=ro" : "?mode=ro&immutable=1");
+    const QByteArray root = path.startsWith(QLatin1Char('/')) ? "//" : "";
+    return "file:" + root + QUrl::toPercentEncoding(path, "/:") +
+           (log ? "?mode=ro" : "?mode=ro&immutable=1");
 }
 
 // Each row's columns joined by a tab. A damaged file fails here as SQLite finds it.
