@@ -3,10 +3,12 @@
 #include "platform/ttds/ttds_session.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
+#include <QVariant>
 
-#include <algorithm>
+#include <libpq-fe.h>
+
 #include <limits>
 
 namespace {
@@ -25,27 +27,42 @@ qint32 Local_Keys(Ttds_File& file, QList<QByteArray>& keys) {
     return Ttds_Ok;
 }
 
-// The server sends the keys as one value, off the key's index: a row each costs three times as
-// much. An aggregate keeps the order of a sorted subquery in practice, not by promise: the keys
-// are put in order here when they come otherwise.
+// The libpq connection under a server file's Qt connection.
+PGconn* Server_Handle(const Ttds_File& file) {
+    const QVariant handle = QSqlDatabase::database(file.database, false).driver()->handle();
+    // Qt names the type by libpq's struct.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+struct Clear_Result {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+
+// In binary and at once, on libpq's own interface: Qt's query layer would hand out the keys in
+// text, one result each, at a third of the rate.
 qint32 Server_Keys(Ttds_File& file, QList<QByteArray>& keys) {
-    QSqlQuery query(QSqlDatabase::database(file.database, false));
-    query.setForwardOnly(true);
-    const QString text = QStringLiteral("SELECT string_agg(record_key, ''::bytea) FROM "
-                                        "(SELECT record_key FROM %1 ORDER BY record_key) AS k")
-                             .arg(file.table);
-    if (!query.exec(text) || !query.next())
-        return Ttds_Failure(file, query.lastError());
-    const QByteArray all = query.value(0).toByteArray();
-    // Only a foreign writer could have left a key of another width.
-    if (all.size() % file.key_width != 0)
-        return Ttds_IO_Error;
-    keys.reserve(all.size() / file.key_width);
-    for (qsizetype at = 0; at < all.size(); at += file.key_width)
-        keys.append(all.mid(at, file.key_width));
-    // Byte order, as the server's.
-    if (!std::is_sorted(keys.begin(), keys.end()))
-        std::sort(keys.begin(), keys.end());
+    PGconn* connection = Server_Handle(file);
+    if (!connection)
+        return Ttds_Failure(file, QSqlError());
+    const QByteArray text =
+        "SELECT record_key FROM " + file.table.toLatin1() + " ORDER BY record_key";
+    const std::unique_ptr<PGresult, Clear_Result> result(
+        PQexecParams(connection, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 1));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        const bool open = PQstatus(connection) == CONNECTION_OK;
+        return Ttds_Failure(file,
+                            QSqlError(QString(), QString::fromUtf8(PQerrorMessage(connection)),
+                                      QSqlError::StatementError,
+                                      QString::fromLatin1(state ? state : (open ? "" : "08006"))));
+    }
+    const int rows = PQntuples(result.get());
+    keys.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        keys.append(
+            QByteArray(PQgetvalue(result.get(), row, 0), PQgetlength(result.get(), row, 0)));
     return Ttds_Ok;
 }
 
