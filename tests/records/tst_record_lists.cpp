@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(count, 256);
     }
 
+    // The server lists of stations and sensors give up on a lost connection; the modem list
+    // makes it anew, as every access to the modem file does.
+    void lists_after_a_lost_connection() {
+        Data_Store store(true);
+        OPEN_STORE(store);
+        TDF_Waits.Reconnect_Pause_Sec = 1;
+        Insert(TDF_Station, Named<StationRecord>("Alpha"));
+        Insert(TDF_Modem, Named<ModemRecord>("GSM"));
+        QCOMPARE(store.schema->terminate_sessions(), 1);
+        QStringList names;
+        qint32 count = -1;
+        LoadStatArray(names, count);
+        QCOMPARE(count, 0);
+        LoadModemArray(names, count);
+        QCOMPARE(Listed(names, count), QStringList{"GSM"});
+        LoadStatArray(names, count);
+        QCOMPARE(Listed(names, count), QStringList{"Alpha"});
+    }
+
     void server_browse_without_lock() {
         Data_Store store(true);
         OPEN_STORE(store);
