@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -40,8 +41,17 @@ struct Clear_Result {
     void operator()(PGresult* result) const { PQclear(result); }
 };
 
+// The failure as Qt would report it, so that it maps as every other; a connection that broke
+// without a word counts as connection_failure.
+QSqlError Error_Of(PGconn* connection, const PGresult* result) {
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char* broken = PQstatus(connection) == CONNECTION_OK ? "" : "08006";
+    return QSqlError(QString(), QString::fromUtf8(PQerrorMessage(connection)),
+                     QSqlError::StatementError, QString::fromLatin1(state ? state : broken));
+}
+
 // In binary and at once, on libpq's own interface: Qt's query layer would hand out the keys in
-// text, one result each, at a third of the rate.
+// text, one result each, at half the rate.
 qint32 Server_Keys(Ttds_File& file, QList<QByteArray>& keys) {
     PGconn* connection = Server_Handle(file);
     if (!connection)
@@ -50,14 +60,8 @@ qint32 Server_Keys(Ttds_File& file, QList<QByteArray>& keys) {
         "SELECT record_key FROM " + file.table.toLatin1() + " ORDER BY record_key";
     const std::unique_ptr<PGresult, Clear_Result> result(
         PQexecParams(connection, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 1));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-        const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
-        const bool open = PQstatus(connection) == CONNECTION_OK;
-        return Ttds_Failure(file,
-                            QSqlError(QString(), QString::fromUtf8(PQerrorMessage(connection)),
-                                      QSqlError::StatementError,
-                                      QString::fromLatin1(state ? state : (open ? "" : "08006"))));
-    }
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        return Ttds_Failure(file, Error_Of(connection, result.get()));
     const int rows = PQntuples(result.get());
     keys.reserve(rows);
     for (int row = 0; row < rows; ++row)
