@@ -4,8 +4,6 @@
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/ttds/ttds.h"
-#include "records/modem_record.h"
-#include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "records/tdf_open.h"

@@ -82,10 +82,9 @@ qint32 Identify(sqlite3* database, const Ttds_Layout& layout, bool& unmarked) {
 } // namespace
 
 qint32 Ttds_Check_Local_File(const QString& path, const Ttds_Layout& layout, bool& unmarked) {
-    unmarked = true;
-    if (!QFileInfo::exists(path))
+    unmarked = !QFileInfo::exists(path);
+    if (unmarked)
         return Ttds_Ok; // made on open
-    unmarked = false;
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(Uri_Of(path).constData(), &raw,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
