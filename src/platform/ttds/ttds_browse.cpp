@@ -50,16 +50,27 @@ QSqlError Error_Of(PGconn* connection, const PGresult* result) {
                      QSqlError::StatementError, QString::fromLatin1(state ? state : broken));
 }
 
-// In binary and at once, on libpq's own interface: Qt's query layer would hand out the keys in
-// text, one result each, at half the rate.
+// In binary, at once and prepared, on libpq's own interface: Qt's query layer would hand out the
+// keys in text, one result each, at half the rate.
 qint32 Server_Keys(Ttds_File& file, QList<QByteArray>& keys) {
     PGconn* connection = Server_Handle(file);
     if (!connection)
         return Ttds_Failure(file, QSqlError());
-    const QByteArray text =
-        "SELECT record_key FROM " + file.table.toLatin1() + " ORDER BY record_key";
-    const std::unique_ptr<PGresult, Clear_Result> result(
-        PQexecParams(connection, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 1));
+    const QByteArray name = "ttds_keys_" + file.table.toLatin1();
+    const auto run = [&] {
+        return std::unique_ptr<PGresult, Clear_Result>(
+            PQexecPrepared(connection, name.constData(), 0, nullptr, nullptr, nullptr, 1));
+    };
+    std::unique_ptr<PGresult, Clear_Result> result = run();
+    const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+    // Prepared on a connection's first list: until then the server knows no such statement.
+    if (state && qstrcmp(state, "26000") == 0) {
+        const QByteArray text =
+            "SELECT record_key FROM " + file.table.toLatin1() + " ORDER BY record_key";
+        result.reset(PQprepare(connection, name.constData(), text.constData(), 0, nullptr));
+        if (PQresultStatus(result.get()) == PGRES_COMMAND_OK)
+            result = run();
+    }
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return Ttds_Failure(file, Error_Of(connection, result.get()));
     const int rows = PQntuples(result.get());
