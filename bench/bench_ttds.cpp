@@ -1,10 +1,12 @@
 // The record manager against plain SQLite and plain libpq doing the same work on 1,000 station
-// records: GetEqual, durable single-record Update and Insert, and the station name list. The
-// server part runs when KORVEL_SERVER names a record server; it works in schemas of its own,
-// dropped at the end.
+// records: GetEqual, durable single-record Update and Insert, reading all records, and the station
+// name list (plain SQLite's from the records and from the key column alone). The server part runs
+// when KORVEL_SERVER names a record server; it works in schemas of its own, dropped at the end.
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_layouts.h"
+#include "platform/ttds/ttds_local_check.h"
 #include "platform/ttds/ttds_server_address.h"
 #include "records/record_lists.h"
 #include "records/station_record.h"
@@ -76,9 +78,10 @@ public:
             prepare("UPDATE dx_station SET record_key = ?, record_data = ? WHERE record_key = ?");
         insert = prepare("INSERT INTO dx_station (record_key, record_data) VALUES (?, ?)");
         scan = prepare("SELECT record_data FROM dx_station ORDER BY record_key");
+        key_scan = prepare("SELECT record_key FROM dx_station ORDER BY record_key");
     }
     ~Plain_Sqlite() {
-        for (sqlite3_stmt* statement : {get, update, insert, scan})
+        for (sqlite3_stmt* statement : {get, update, insert, scan, key_scan})
             sqlite3_finalize(statement);
         sqlite3_close(db);
     }
@@ -119,13 +122,9 @@ public:
         return done;
     }
 
-    QStringList names() {
-        QStringList names;
-        while (sqlite3_step(scan) == SQLITE_ROW)
-            names.append(Trimmed_Name(static_cast<const char*>(sqlite3_column_blob(scan, 0))));
-        sqlite3_reset(scan);
-        return names;
-    }
+    // The names from the records, or from the key column alone.
+    QStringList names() { return Names_Of(scan); }
+    QStringList key_names() { return Names_Of(key_scan); }
 
 private:
     sqlite3_stmt* prepare(const char* text) {
@@ -133,6 +132,13 @@ private:
         if (sqlite3_prepare_v2(db, text, -1, &statement, nullptr) != SQLITE_OK)
             Fail(text);
         return statement;
+    }
+    static QStringList Names_Of(sqlite3_stmt* statement) {
+        QStringList names;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            names.append(Trimmed_Name(static_cast<const char*>(sqlite3_column_blob(statement, 0))));
+        sqlite3_reset(statement);
+        return names;
     }
     static void Bind(sqlite3_stmt* statement, int index, const QByteArray& bytes) {
         sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()),
@@ -148,6 +154,7 @@ private:
     sqlite3_stmt* update = nullptr;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* scan = nullptr;
+    sqlite3_stmt* key_scan = nullptr;
 };
 
 // ---- Plain libpq -------------------------------------------------------------------------------
@@ -463,7 +470,7 @@ void Load_Stat_Array(benchmark::State& state) {
     }
 }
 
-// The local name list's reads alone, without the access operation around each.
+// The store sequence "read all": whole records, one read each, without the access operation.
 void Ttds_Scan(benchmark::State& state, qint32 file) {
     const QByteArray blanks(Key_Width, ' ');
     for (auto _ : state) {
@@ -481,6 +488,25 @@ template <typename Plain> void Plain_Names(benchmark::State& state, Plain& plain
         const QStringList names = plain.names();
         if (names.size() != Stations)
             state.SkipWithError("wrong count");
+    }
+}
+
+void Plain_Key_Names(benchmark::State& state, Plain_Sqlite& plain) {
+    for (auto _ : state) {
+        const QStringList names = plain.key_names();
+        if (names.size() != Stations)
+            state.SkipWithError("wrong count");
+    }
+}
+
+// What opening a local file adds before it touches the file: is it ours, is it sound.
+void Ttds_Open_Check(benchmark::State& state) {
+    const QString path = Local().dir.filePath(QStringLiteral("DX-STATION.TDF"));
+    const Ttds_Layout& layout = *Ttds_Layout_For(path);
+    for (auto _ : state) {
+        bool unmarked = true;
+        if (Ttds_Check_Local_File(path, layout, unmarked) != Ttds_Ok)
+            state.SkipWithError("refused");
     }
 }
 
@@ -535,12 +561,15 @@ const Entry Local_Benchmarks[] = {
          Local_Program();
          Load_Stat_Array(s);
      }},
-    {"SQLite/LoadStatArray/ttds_reads_only",
+    {"SQLite/LoadStatArray/plain", [](benchmark::State& s) { Plain_Names(s, Local().plain_list); }},
+    {"SQLite/LoadStatArray/plain_keys_only",
+     [](benchmark::State& s) { Plain_Key_Names(s, Local().plain_list); }},
+    {"SQLite/OpenCheck/ttds", Ttds_Open_Check},
+    {"SQLite/ReadAll/ttds",
      [](benchmark::State& s) {
          Local_Program();
          Ttds_Scan(s, TDF_Files[TDF_Station_Entry].File_Handle);
      }},
-    {"SQLite/LoadStatArray/plain", [](benchmark::State& s) { Plain_Names(s, Local().plain_list); }},
 };
 
 const Entry Server_Benchmarks[] = {
@@ -562,7 +591,8 @@ const Entry Server_Benchmarks[] = {
 // Wall time: a durable write waits for the disk, not the processor.
 void Register(const Entry& entry) {
     auto* benchmark = benchmark::RegisterBenchmark(entry.name, entry.run)->UseRealTime();
-    if (std::strstr(entry.name, "LoadStatArray"))
+    if (std::strstr(entry.name, "LoadStatArray") || std::strstr(entry.name, "ReadAll") ||
+        std::strstr(entry.name, "OpenCheck"))
         benchmark->Unit(benchmark::kMillisecond);
 }
 

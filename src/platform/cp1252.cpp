@@ -33,11 +33,11 @@ QByteArray To_Cp1252(const QString& text) {
 }
 
 QString From_Cp1252(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        text.append(u >= 0x80 && u <= 0x9F ? QChar(High_Controls[u - 0x80]) : QChar(u));
+        *out++ = u >= 0x80 && u <= 0x9F ? QChar(High_Controls[u - 0x80]) : QChar(u);
     }
     return text;
 }

@@ -5,10 +5,9 @@
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/ttds/ttds.h"
-#include "records/modem_record.h"
-#include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
+#include "records/tdf_open.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,10 +28,7 @@ qint32 Sensors_SerVirt_Count = 0;
 namespace {
 
 constexpr int Browse_Wait_MSec = 1000;
-constexpr qint32 Browse_Chunk = 200;
-constexpr qsizetype Browse_Key_Width = 32;
-constexpr qsizetype Browse_Entry_Width = 34;
-const QString Browse_Description = QStringLiteral("1;32;s");
+constexpr int Scan_Wait_MSec = 100;
 
 struct Kind_List {
     QList<SensorRecord>* list;
@@ -47,60 +43,57 @@ const Kind_List Kind_Lists[] = {
     {&Sensors_SerVirt, &Sensors_SerVirt_Count, {3, 5}},
 };
 
-void Append_Name(QStringList& names, qint32& count, QByteArrayView key) {
-    ++count;
-    if (names.size() < count + 1)
-        names.resize(count + 1);
-    names[count] = From_Cp1252(Trimmed_Blanks(key)); // NUL bytes stay in a name
-}
-
-template <typename Record>
-using Access_Operation = void (*)(qint32, Record&, const QByteArray&, qint32&);
-
-template <typename Record>
-void Scan(Access_Operation<Record> access, int key_width, QStringList& names, qint32& count) {
+// Entries 1 .. count; a longer list keeps its tail.
+void Fill_Names(const QList<QByteArray>& keys, QStringList& names, qint32& count) {
     count = 0;
-    const QByteArray key(key_width, ' ');
-    Record scratch{};
-    qint32 status = 0;
-    access(TDF_GetEqualOrGreater, scratch, key, status);
-    while (status == 0) {
-        Append_Name(names, count,
-                    QByteArrayView(reinterpret_cast<const char*>(&scratch), key_width));
-        access(TDF_GetNext, scratch, key, status);
-    }
+    if (!keys.isEmpty() && names.size() < keys.size() + 1)
+        names.resize(keys.size() + 1);
+    for (const QByteArray& key : keys)
+        names[++count] = From_Cp1252(Trimmed_Blanks(key)); // NUL bytes stay in a name
 }
 
-// Each call under its own short hold of TTDS_Mutex; false after a failed wait.
-template <typename Call> bool Locked_Call(Call&& call) {
+// The server's station and sensor lists: a failed wait ends the list; no status checks, retries
+// or trace.
+void Browse_Keys(int entry_index, QList<QByteArray>& keys) {
+    const qint32 handle = TDF_Files[static_cast<std::size_t>(entry_index)].File_Handle;
     if (Wait_Named_Mutex(TTDS_Mutex, Browse_Wait_MSec) == Mutex_Wait::Failed) {
         Debug_Output(QStringLiteral("LAN ACCESS ERROR"));
-        return false;
+        return;
     }
-    call();
+    ttds_Keys(handle, 1, keys);
     Release_Named_Mutex(TTDS_Mutex);
-    return true;
 }
 
-// Keys only, 200 a call: no status checks, retries or trace.
-void Browse(int entry_index, QStringList& names, qint32& count) {
-    count = 0;
-    const qint32 handle = TDF_Files[static_cast<std::size_t>(entry_index)].File_Handle;
-    qint32 ready = -1;
-    if (!Locked_Call([&] { ready = ttds_SetBrowse(handle, Browse_Description); }) || ready != 0)
-        return;
-    QByteArray chunk;
-    qint32 n = 0;
-    if (!Locked_Call([&] { chunk = ttds_Browse(handle, Ttds_Browse_First, 1, Browse_Chunk, n); }))
-        return;
-    while (n != 0) {
-        for (QByteArrayView rest(chunk); rest.size() >= Browse_Key_Width;
-             rest = rest.sliced(qMin(Browse_Entry_Width, rest.size())))
-            Append_Name(names, count, rest.first(Browse_Key_Width));
-        if (!Locked_Call(
-                [&] { chunk = ttds_Browse(handle, Ttds_Browse_Next, 1, Browse_Chunk, n); }))
+// The other lists keep to the access operation's rules: the read goes ahead after any wait, a
+// locked file is asked again and a lost connection made anew; any other failure ends the list.
+void Scan_Keys(int entry_index, QList<QByteArray>& keys) {
+    bool lock_line = false;
+    for (;;) {
+        const TDF_File& entry = TDF_Files[static_cast<std::size_t>(entry_index)];
+        const bool locked = Wait_Named_Mutex(TTDS_Mutex, Scan_Wait_MSec) != Mutex_Wait::Failed;
+        if (!locked)
+            Lock_Line_Once(entry, lock_line);
+        const qint32 status = ttds_Keys(entry.File_Handle, 1, keys);
+        if (locked)
+            Release_Named_Mutex(TTDS_Mutex);
+        if (status == Ttds_Locked) {
+            Lock_Line_Once(entry, lock_line);
+        } else if (status == Ttds_Connection_Lost || status == Ttds_Not_Connected) {
+            TTDS_Reconnect(); // a new handle in TDF_Files
+        } else {
             return;
+        }
     }
+}
+
+// The keys alone, never the records.
+void Key_List(int entry_index, bool browse, QStringList& names, qint32& count) {
+    QList<QByteArray> keys;
+    if (browse)
+        Browse_Keys(entry_index, keys);
+    else
+        Scan_Keys(entry_index, keys);
+    Fill_Names(keys, names, count);
 }
 
 void Append_Sensor(QList<SensorRecord>& list, qint32& count, const SensorRecord& sensor) {
@@ -137,26 +130,18 @@ void Load_Sensors() {
 } // namespace
 
 void LoadStatArray(QStringList& names, qint32& count) {
-    Run_With_Fault_Line(QStringLiteral("LoadStatArray"), [&] {
-        if (Server_Mode == 1)
-            Browse(TDF_Station_Entry, names, count);
-        else
-            Scan<StationRecord>(TDF_Station, Station_Key_Size, names, count);
-    });
+    Run_With_Fault_Line(QStringLiteral("LoadStatArray"),
+                        [&] { Key_List(TDF_Station_Entry, Server_Mode == 1, names, count); });
 }
 
 void LoadSenArray(QStringList& names, qint32& count) {
-    Run_With_Fault_Line(QStringLiteral("LoadSenArray"), [&] {
-        if (Server_Mode == 1)
-            Browse(TDF_Sensor_Entry, names, count);
-        else
-            Scan<SensorRecord>(TDF_Sensor, Sensor_Key_Size, names, count);
-    });
+    Run_With_Fault_Line(QStringLiteral("LoadSenArray"),
+                        [&] { Key_List(TDF_Sensor_Entry, Server_Mode == 1, names, count); });
 }
 
 void LoadModemArray(QStringList& names, qint32& count) {
     Run_With_Fault_Line(QStringLiteral("LoadModemArray"),
-                        [&] { Scan<ModemRecord>(TDF_Modem, Modem_Key_Size, names, count); });
+                        [&] { Key_List(TDF_Modem_Entry, false, names, count); });
 }
 
 void Load_All_Sensors() {

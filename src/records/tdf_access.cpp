@@ -11,14 +11,6 @@ namespace {
 
 constexpr int Lock_Wait_MSec = 100;
 
-void Lock_Line_Once(const TDF_File& entry, bool& written) {
-    if (written)
-        return;
-    written = true;
-    Debug_Output(QStringLiteral("Datei:") + entry.File_Name.trimmed() +
-                 QStringLiteral(" ist gesperret. Bitte warten!"));
-}
-
 template <typename Record>
 void Access(int entry_index, qint32 op, Record& record, const QByteArray& key, qint32& status) {
     TDF_File& entry = TDF_Files[static_cast<std::size_t>(entry_index)];
@@ -50,6 +42,14 @@ void Access(int entry_index, qint32 op, Record& record, const QByteArray& key, q
 }
 
 } // namespace
+
+void Lock_Line_Once(const TDF_File& entry, bool& written) {
+    if (written)
+        return;
+    written = true;
+    Debug_Output(QStringLiteral("Datei:") + entry.File_Name.trimmed() +
+                 QStringLiteral(" ist gesperret. Bitte warten!"));
+}
 
 void TDF_Station(qint32 op, StationRecord& record, const QByteArray& key, qint32& status) {
     Access(TDF_Station_Entry, op, record, key, status);

@@ -11,6 +11,11 @@
 
 #include <QByteArray>
 
+struct TDF_File;
+
 void TDF_Station(qint32 op, StationRecord& record, const QByteArray& key, qint32& status);
 void TDF_Sensor(qint32 op, SensorRecord& record, const QByteArray& key, qint32& status);
 void TDF_Modem(qint32 op, ModemRecord& record, const QByteArray& key, qint32& status);
+
+// The line a locked file writes, once per operation (written says whether it has).
+void Lock_Line_Once(const TDF_File& entry, bool& written);

@@ -150,6 +150,10 @@ private slots:
             QCOMPARE(ttds_Insert(f, key + QByteArray(8, 'r')), Ttds_Ok);
 
         QCOMPARE(Scan_Keys(f), sorted);
+        QList<QByteArray> keys;
+        QCOMPARE(ttds_Keys(f, 1, keys), Ttds_Ok);
+        QCOMPARE(keys, sorted);
+        QCOMPARE(ttds_Keys(f, 2, keys), Ttds_Bad_Argument);
         QCOMPARE(ttds_GetNext(f), QByteArray());
         QCOMPARE(ttds_Result(f), Ttds_End_Of_File);
 

@@ -31,6 +31,26 @@ QStringList Listed(const QStringList& names, qint32 count) {
     return names.mid(1, count);
 }
 
+// The names as the store sequence "read all" gives them: every record, one read each, from the
+// first (a scan from a key of blanks would miss the names below the blank).
+template <typename Record>
+QStringList Read_All(void (*access)(qint32, Record&, const QByteArray&, qint32&), int key_width) {
+    QStringList names;
+    Record record{};
+    qint32 status = -1;
+    for (access(TDF_GetFirst, record, QByteArray(), status); status == 0;
+         access(TDF_GetNext, record, QByteArray(), status)) {
+        // Blanks only: QString::trimmed would take NUL bytes too.
+        QByteArrayView name(reinterpret_cast<const char*>(&record), key_width);
+        while (!name.isEmpty() && name.front() == ' ')
+            name = name.sliced(1);
+        while (!name.isEmpty() && name.back() == ' ')
+            name.chop(1);
+        names.append(From_Cp1252(name));
+    }
+    return names;
+}
+
 QStringList Sensor_Names(const QList<SensorRecord>& list, qint32 count) {
     QStringList names;
     for (qint32 i = 1; i <= count; ++i)
@@ -75,7 +95,7 @@ private slots:
                  (QStringList{"Leading", "Alpha", QString::fromLatin1("Nul\0Name", 8), "Zeta",
                               QString::fromLatin1("\xC4-Nord")}));
 
-        // 450 sensors: on the server three browse pages and the empty fourth.
+        // 450 sensors.
         QStringList expected;
         for (int i = 0; i < 450; ++i) {
             const QByteArray name = "Sensor " + QByteArray::number(10000 + i);
@@ -87,7 +107,7 @@ private slots:
         QCOMPARE(sensors.size(), 451);
         QCOMPARE(Listed(sensors, count), expected);
 
-        // Modem names are 40 characters, in both modes read record by record.
+        // Modem names are 40 characters.
         const QByteArray long_name = "Modem with a name of 38 characters ...";
         Insert(TDF_Modem, Named<ModemRecord>(long_name));
         Insert(TDF_Modem, Named<ModemRecord>("GSM"));
@@ -95,6 +115,50 @@ private slots:
         QCOMPARE(count, 2);
         QCOMPARE(Listed(modems, count), (QStringList{"GSM", QString::fromLatin1(long_name)}));
         QCOMPARE(debug.lines, QStringList());
+    }
+
+    // The lists come from the keys alone: the same names in the same order as the records give.
+    void lists_match_the_records_data() { Backends(); }
+    void lists_match_the_records() {
+        QFETCH(bool, server);
+        Data_Store store(server);
+        OPEN_STORE(store);
+        // Every byte value at the start and at the end of a name, in a scrambled insert order.
+        for (int i = 0; i < 256; ++i) {
+            const char c = static_cast<char>((i * 97) % 256);
+            const QByteArray name = QByteArray(1, c) + "Mitte" + QByteArray(1, c);
+            Insert(TDF_Station, Named<StationRecord>(name));
+            Insert(TDF_Sensor, Named<SensorRecord>(name));
+            Insert(TDF_Modem, Named<ModemRecord>(name + QByteArray(8, c)));
+        }
+        QStringList names;
+        qint32 count = -1;
+        LoadStatArray(names, count);
+        QCOMPARE(Listed(names, count), Read_All(TDF_Station, Station_Key_Size));
+        LoadSenArray(names, count);
+        QCOMPARE(Listed(names, count), Read_All(TDF_Sensor, Sensor_Key_Size));
+        LoadModemArray(names, count);
+        QCOMPARE(Listed(names, count), Read_All(TDF_Modem, Modem_Key_Size));
+        QCOMPARE(count, 256);
+    }
+
+    // The server lists of stations and sensors give up on a lost connection; the modem list
+    // makes it anew, as every access to the modem file does.
+    void lists_after_a_lost_connection() {
+        Data_Store store(true);
+        OPEN_STORE(store);
+        TDF_Waits.Reconnect_Pause_Sec = 1;
+        Insert(TDF_Station, Named<StationRecord>("Alpha"));
+        Insert(TDF_Modem, Named<ModemRecord>("GSM"));
+        QCOMPARE(store.schema->terminate_sessions(), 1);
+        QStringList names;
+        qint32 count = -1;
+        LoadStatArray(names, count);
+        QCOMPARE(count, 0);
+        LoadModemArray(names, count);
+        QCOMPARE(Listed(names, count), QStringList{"GSM"});
+        LoadStatArray(names, count);
+        QCOMPARE(Listed(names, count), QStringList{"Alpha"});
     }
 
     void server_browse_without_lock() {

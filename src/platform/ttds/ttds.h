@@ -5,6 +5,7 @@
 // byte. Every call comes from one thread.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,6 +18,7 @@ constexpr qint32 Ttds_No_Position = 8; // Update, Delete, GetNext, GetPrev witho
 constexpr qint32 Ttds_End_Of_File = 9; // a search or a scan that finds nothing
 constexpr qint32 Ttds_File_Not_Found = 12;
 constexpr qint32 Ttds_Bad_Argument = 22; // key number, record shorter than its key, browse text
+constexpr qint32 Ttds_Not_Our_File = 30; // ttds_Open: a database of another program
 constexpr qint32 Ttds_Locked = 99;
 constexpr qint32 Ttds_Connection_Lost = 1200; // the connection broke during this call
 constexpr qint32 Ttds_Not_Connected = 1201;   // the handle has no live connection (any more)
@@ -69,3 +71,7 @@ constexpr qint32 Ttds_Browse_Next = 6;
 qint32 ttds_SetBrowse(qint32 file, const QString& description);
 QByteArray ttds_Browse(qint32 file, qint32 direction, qint32 key_number, qint32 max_count,
                        qint32& count);
+
+// Every key of the file in key order (key number 1), in one read and without the records: what
+// a name list needs. The status of the read; keys stays empty unless it is 0.
+qint32 ttds_Keys(qint32 file, qint32 key_number, QList<QByteArray>& keys);

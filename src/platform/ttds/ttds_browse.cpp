@@ -1,9 +1,28 @@
-// Key lists: ttds_SetBrowse and ttds_Browse.
+// Key lists: ttds_SetBrowse, ttds_Browse and ttds_Keys.
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_session.h"
 
+#include <QVariant>
+
+#include <limits>
+
 namespace {
+
 const QByteArray Entry_End = QByteArrayLiteral("\r\n");
+
+// One statement: the keys come from one snapshot of the file, off the key's index (on the server
+// prepared and in binary, under the same time limit as every server call).
+qint32 All_Keys(Ttds_File& file, QList<QByteArray>& keys) {
+    Ttds_Run run =
+        Ttds_Exec(file, Ttds_Statement::Browse_First, {std::numeric_limits<qint32>::max()});
+    if (run.status != Ttds_Ok)
+        return run.status;
+    while (run.next())
+        keys.append(run.value(0));
+    run.finish();
+    return Ttds_Ok;
+}
+
 } // namespace
 
 qint32 ttds_SetBrowse(qint32 handle, const QString& description) {
@@ -42,4 +61,14 @@ QByteArray ttds_Browse(qint32 handle, qint32 direction, qint32 key_number, qint3
     }
     run.finish();
     return chunk;
+}
+
+qint32 ttds_Keys(qint32 handle, qint32 key_number, QList<QByteArray>& keys) {
+    keys.clear();
+    Ttds_File* file = Ttds_Find_File(handle);
+    if (!file || !Ttds_Connected(*file))
+        return Ttds_Not_Connected;
+    if (key_number != 1)
+        return Ttds_Bad_Argument;
+    return All_Keys(*file, keys);
 }

@@ -2,6 +2,7 @@
 // ttds_CloseAll.
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_layouts.h"
+#include "platform/ttds/ttds_local_check.h"
 #include "platform/ttds/ttds_session.h"
 
 #include <QSqlDatabase>
@@ -32,8 +33,6 @@ constexpr const char* Server_Settings[] = {"SET lock_timeout = 1000",
 const QStringList Local_Settings = {QStringLiteral("PRAGMA journal_mode=WAL"),
                                     QStringLiteral("PRAGMA synchronous=FULL"),
                                     QStringLiteral("PRAGMA cache_size=-65536")};
-// SQLite waits this long for another process's write transaction before reporting locked.
-constexpr int Busy_Timeout_MSec = 1000;
 
 struct Message_Row {
     qint32 code;
@@ -70,27 +69,39 @@ bool Run_All(QSqlDatabase& database, const QStringList& texts, QSqlError& error)
 // Keyed on the record's first bytes, byte-wise order (BLOB and bytea both compare so).
 QString Create_Table(const Ttds_Layout& layout, Ttds_Backend backend) {
     const char* type = backend == Ttds_Backend::Local ? "BLOB" : "bytea";
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (record_key %2 PRIMARY KEY, "
-                          "record_data %2 NOT NULL)")
-        .arg(QLatin1String(layout.table), QLatin1String(type));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + Ttds_Table_Definition(layout, type);
 }
 
-qint32 Prepare_Local(QSqlDatabase& database, const Ttds_Layout& layout) {
+// The table and the marks in one transaction: a file is never marked without its table.
+QStringList Make_Local(const Ttds_Layout& layout) {
+    return {QStringLiteral("BEGIN IMMEDIATE"), Create_Table(layout, Ttds_Backend::Local),
+            QStringLiteral("PRAGMA application_id = %1").arg(Ttds_Application_Id),
+            QStringLiteral("PRAGMA user_version = %1").arg(Ttds_File_Format),
+            QStringLiteral("COMMIT")};
+}
+
+qint32 Prepare_Local(QSqlDatabase& database, const Ttds_Layout& layout, bool unmarked) {
     QSqlError error;
     const bool ready = Run_All(database, Local_Settings, error) &&
-                       Run(database, Create_Table(layout, Ttds_Backend::Local), error);
+                       (unmarked ? Run_All(database, Make_Local(layout), error)
+                                 : Run(database, Create_Table(layout, Ttds_Backend::Local), error));
     return ready ? Ttds_Ok : Ttds_Status_Of(Ttds_Backend::Local, error, database.isOpen());
 }
 
+// Nothing touches the file before the check has found it ours or empty.
 qint32 Open_Local(const QString& path, const Ttds_Layout& layout, Ttds_File& file) {
+    bool unmarked = false;
+    const qint32 checked = Ttds_Check_Local_File(path, layout, unmarked);
+    if (checked != Ttds_Ok)
+        return checked;
     file.database = Ttds_Database_Name();
     qint32 status = Ttds_Ok;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file.database);
         database.setDatabaseName(path);
         database.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Busy_Timeout_MSec));
-        status = database.open() ? Prepare_Local(database, layout) : Ttds_File_Not_Found;
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Ttds_Busy_Timeout_MSec));
+        status = database.open() ? Prepare_Local(database, layout, unmarked) : Ttds_File_Not_Found;
         if (status != Ttds_Ok)
             database.close();
     }

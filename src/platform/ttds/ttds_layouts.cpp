@@ -19,3 +19,8 @@ const Ttds_Layout* Ttds_Layout_For(const QString& file_name) {
     }
     return nullptr;
 }
+
+QString Ttds_Table_Definition(const Ttds_Layout& layout, const char* type) {
+    return QStringLiteral("%1 (record_key %2 PRIMARY KEY, record_data %2 NOT NULL)")
+        .arg(QLatin1String(layout.table), QLatin1String(type));
+}

@@ -12,3 +12,7 @@ struct Ttds_Layout {
 
 // nullptr for a name that is no data file; a path counts by its last part.
 const Ttds_Layout* Ttds_Layout_For(const QString& file_name);
+
+// The table after CREATE TABLE, with the type of both columns ("BLOB" or "bytea": both compare
+// byte by byte): "name (record_key type PRIMARY KEY, record_data type NOT NULL)".
+QString Ttds_Table_Definition(const Ttds_Layout& layout, const char* type);
