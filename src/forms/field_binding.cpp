@@ -4,6 +4,7 @@
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/leading_number.h"
 #include "platform/program_state.h"
 #include "records/cfg_conventions.h"
 
@@ -231,32 +232,6 @@ void Read_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
                  std::span<std::byte> record) {
     for (const Field_Binding& row : rows)
         Read_Field(page, row, record);
-}
-
-double Leading_Number(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    QByteArray number;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        number.append(char(text[i++].unicode()));
-    bool point = false;
-    bool digits = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'.' && !point)
-            point = true;
-        else if (c >= u'0' && c <= u'9')
-            digits = true;
-        else
-            break;
-        number.append(char(c.unicode()));
-    }
-    if (!digits)
-        return 0;
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
 }
 
 QString Format_Number(double value, const char* mask) {

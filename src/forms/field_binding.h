@@ -81,9 +81,6 @@ void Read_Fields(const Control_Host& page, std::span<const Field_Binding> rows, 
     Read_Fields(page, rows, std::as_writable_bytes(std::span(&record, 1)));
 }
 
-// The number a text begins with: blanks, a sign, digits with one point; 0 without one.
-double Leading_Number(QStringView text);
-
 // mask: "#" a digit shown when needed, "0" one always shown, "." the decimal point; a negative
 // value gets a minus sign. Without a mask the plain number.
 QString Format_Number(double value, const char* mask);

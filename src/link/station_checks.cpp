@@ -9,6 +9,7 @@
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
+#include "platform/leading_number.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/value_format.h"
@@ -47,30 +48,10 @@ void Stop_Box(const QString& text, QWidget* owner) {
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
 }
 
-// The number a text starts with: digits with one point, a sign first; 0 without one.
-double Leading_Number(QByteArrayView text) {
-    QByteArray number;
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        number.append(text[i++]);
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point)
-            point = true;
-        else if (c < '0' || c > '9')
-            break;
-        number.append(c);
-    }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok ? value : 0;
-}
-
 double Firmware_Version(QByteArrayView designation) {
     QByteArray rest = designation.toByteArray();
     rest.replace("KORVEL V", "");
-    return Leading_Number(QByteArrayView(rest).first(qMin(rest.size(), Version_Width)));
+    return Leading_Number(QString::fromLatin1(rest.first(qMin(rest.size(), Version_Width))));
 }
 
 QByteArray Logger_Name(const StationStatusRecord& status) {
