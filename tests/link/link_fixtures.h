@@ -1,7 +1,7 @@
 #pragma once
 
-// Small fixtures of the link tests: link records, a faster clock, the dialling-status hook and a
-// fake port whose writes can fall short.
+// Small fixtures of the link tests: link records, a faster and a stepping clock, the
+// dialling-status hook and a fake port whose writes can fall short.
 
 #include "link/link_record.h"
 #include "link/modem_window.h"
@@ -60,6 +60,21 @@ private:
 
     QElapsedTimer real;
     Scoped_Service<Tick_Source_Fn> source;
+};
+
+// The platform tick count moves on by step ms each time it is read, and only then: a time-out
+// runs out after a fixed number of checks, however slowly a loaded machine runs the loop.
+class Stepping_Clock {
+public:
+    explicit Stepping_Clock(qint64 step) : now(Tick_Count()), step(step) {}
+
+private:
+    qint64 now;
+    qint64 step;
+    Scoped_Service<Tick_Source_Fn> source{Tick_Source(), [this] {
+                                              now += step;
+                                              return static_cast<quint32>(now);
+                                          }};
 };
 
 // Sets Abort_Flag for the scope and clears it after.

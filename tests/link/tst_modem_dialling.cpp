@@ -122,12 +122,14 @@ private slots:
         QCOMPARE(line.window.closed, 1);
     }
 
-    // The only test on the real clock: the countdown follows the wall clock's seconds.
+    // The countdown follows the wall clock's seconds. The time-out of 1 s takes 200 polls of at
+    // least 10 ms each on this clock, so the wall clock's second turns before it runs out.
     void no_answer_runs_into_the_connect_time_out() {
         Modem_Line line;
         line.link.ConnectTimeOut = 1;
         line.link.RedialPause = 0;
         line.modem.answer("ATD", {"RING"}); // no answer word: the wait goes on
+        Stepping_Clock clock(5);
         QCOMPARE(line.dial(), 0);
         QCOMPARE(line.window.texts.filter("Timeout in").first(),
                  QStringLiteral("Timeout in 0 sec"));
@@ -197,18 +199,20 @@ private slots:
         Modem_Line line;
         line.link.TimeOut = 5;
         line.fake.take = 3;
+        Stepping_Clock clock(500);
         QCOMPARE(V24ModemSenden(line.link, "AT&F\r"), Link_OK);
         QCOMPARE(line.fake.write_sizes, (QList<int>{5, 2}));
 
         line.fake.take = 0;
-        Fast_Clock fast(50);
         QCOMPARE(V24ModemSenden(line.link, "AT&F\r"), Link_Write_Failed);
     }
 
     void answers_and_their_end_mark() {
         Modem_Line line;
         line.fake.feed("+CSQ: 18");
-        Fast_Clock fast(50);
+        // The wait checks the time before Stop: only a clock that no load can run on lets Stop
+        // come first.
+        Stepping_Clock clock(100);
         QByteArray answer = "old";
         QCOMPARE(V24ModemEmpfang(line.link, answer, "\r", 1), Link_No_End_Mark);
         QCOMPARE(answer, QByteArray("+CSQ: 18")); // what arrived stays

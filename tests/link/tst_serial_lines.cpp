@@ -42,7 +42,9 @@ private slots:
         Fake_Line line;
         line.link.Handshake = 1;
         line.fake.cts_on = false;
-        Fast_Clock fast(50);
+        // The wait checks the time before Stop: only a clock that no load can run on lets Stop
+        // come first.
+        Stepping_Clock clock(100);
 
         QByteArray data = "old";
         qint32 ack = -1;
@@ -121,6 +123,7 @@ private slots:
 
         Fake_Line line;
         line.fake.take = take;
+        Stepping_Clock clock(100);       // the pause between two writes never runs out the time
         const QByteArray data(140, 'd'); // a frame of 150 bytes with its length word
         QCOMPARE(Frame(data).size(), 150);
         if (abort)
@@ -140,7 +143,7 @@ private slots:
     void a_write_that_never_finishes() {
         Fake_Line line;
         line.fake.take = 0;
-        Fast_Clock fast(50);
+        Stepping_Clock clock(300); // a time-out of 1 s leaves room for more than one try
         QCOMPARE(SNAP_Print(line.link, "\x0E", SNAP_No_Ack), Link_Write_Failed);
         QVERIFY(line.fake.write_sizes.size() > 1);
         QCOMPARE(COMPrint_Modem(line.link, "ATZ\r"), Link_Write_Failed);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int Clock_Factor = 50;
 constexpr qint32 No_Work_Mode = 3;
 
 const QString No_Korvel = QStringLiteral("Dieser Logger ist kein KORVEL II!\r\n");
@@ -269,7 +268,7 @@ private slots:
         Msg_Box_Hook boxes;
         boxes.expect(box.isEmpty() ? 0 : 1);
         {
-            Fast_Clock fast(Clock_Factor);
+            Stepping_Clock stepping(Sim_Clock_Step);
             Do_Get_Station(nullptr, mode);
         }
         QCOMPARE(work.runs + rohwert.runs, 0);

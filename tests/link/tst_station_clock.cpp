@@ -291,7 +291,7 @@ private slots:
         Station_Sim line;
         QVERIFY2(line.ok(), qPrintable(line.error()));
         const IdentitatBlock sent = Identity("A-4711");
-        Fast_Clock fast(Clock_Factor); // the pause before the restart
+        Stepping_Clock stepping(Sim_Clock_Step); // the pause before the restart
         QCOMPARE(DX_Set_Identitat(line.link, sent), 1);
         QCOMPARE(line.codes(2), (QList<int>{1, 0}));
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int Clock_Factor = 50;
-
 // Changes a few bytes in the middle and closes the block again, so that the logger takes it.
 template <class Block> Block Changed(const Block& block, char mark) {
     Block changed = block;
@@ -210,7 +208,7 @@ private slots:
         QTest::newRow("never answered, no retries") << QStringList{"fault no-reply"} << 0 << 0 << 1;
     }
 
-    // The slow paths: each unanswered try runs into the TCP time-out, on a faster clock.
+    // The slow paths: each unanswered try runs into the TCP time-out, on a stepping clock.
     void tries_and_their_outcome() {
         QFETCH(QStringList, controls);
         QFETCH(int, retries);
@@ -227,7 +225,7 @@ private slots:
         line.link.Retries = retries;
 
         {
-            Fast_Clock fast(Clock_Factor);
+            Stepping_Clock stepping(Sim_Clock_Step);
             QCOMPARE(
                 DX_SendKonfiguration(
                     line.link, QByteArray(1, '\x03') +

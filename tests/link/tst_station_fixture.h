@@ -12,6 +12,11 @@
 
 inline constexpr quint16 Sim_Address = 7;
 
+// The step of the Stepping_Clock for runs into time-outs against the simulator: the receive's
+// 30 s on a TCP link take 30 polls of at least 20 ms each, so an answer has 0.6 s however loaded
+// the machine, and the 10 s pause of a reconnect passes in 10 sleeps of 10 ms.
+inline constexpr int Sim_Clock_Step = 1000;
+
 class Station_Sim {
 public:
     // extra: further simulator options, "--filled-channels", "5" say.

@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -326,7 +327,11 @@ private slots:
         QVERIFY2(line.ok(), qPrintable(line.error()));
         QVERIFY(line.control(control));
         line.link.Retries = 1;
-        Fast_Clock fast(Clock_Factor); // for the one that runs into its time-outs
+        // Only the one that runs into its time-outs gets the faster clock: on it an answer that a
+        // loaded machine delays would count as none.
+        std::optional<Fast_Clock> fast;
+        if (control.startsWith("fault no-reply"))
+            fast.emplace(Clock_Factor);
         QCOMPARE(DX_Get_Critical_Error(line.link), code);
     }
 
