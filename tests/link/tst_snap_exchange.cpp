@@ -216,7 +216,7 @@ private slots:
     void a_late_reply_is_not_taken_for_the_next() {
         Sim_Line line(false);
         QVERIFY2(line.ok(), qPrintable(line.error()));
-        QCOMPARE(line.sim->control("slow-ms 300"), QStringLiteral("ok"));
+        QCOMPARE(line.sim->control("slow-ms 1500"), QStringLiteral("ok"));
         QCOMPARE(line.sim->control("fault slow"), QStringLiteral("ok"));
 
         QByteArray data;
