@@ -68,8 +68,9 @@ constexpr qsizetype Trace_Line_Chars = 255;
 // leaves the record manager with none on the new handles, so an Update or Delete repeated there
 // first finds the caller's record again, as the caller's GetEqual had on the lost connection.
 struct Current_Record {
-    QByteArray record; // its first bytes are the key; empty: none
-    bool lost = false; // the file was opened anew since
+    QByteArray record;            // its first bytes are the key; empty: none
+    bool lost = false;            // the file was opened anew since
+    QByteArray unanswered_insert; // sent by an Insert that got no reply: it may be stored
 };
 
 std::map<const TDF_File*, Current_Record>& Current_Records() {
@@ -80,7 +81,7 @@ std::map<const TDF_File*, Current_Record>& Current_Records() {
 void Note_Position(const Operation& operation, const QByteArray& record, qint32 status,
                    Current_Record& current) {
     if (status == 0 && operation.code != TDF_Delete) {
-        current = Current_Record{record, false};
+        current = Current_Record{record, false, {}};
     } else if ((status == Ttds_Key_Not_Found || status == Ttds_End_Of_File) &&
                operation.effect == Position_Effect::Lose_On_Nothing) {
         current = Current_Record{};
@@ -116,6 +117,23 @@ bool Is_Lost(qint32 status) {
     return status == Ttds_Connection_Lost || status == Ttds_Not_Connected;
 }
 
+// An Insert whose reply was lost may have been committed all the same; repeated, it then meets
+// its own record under the key. Only an exact copy counts as ours: another writer's record stays
+// a duplicate.
+qint32 Insert(qint32 handle, const QByteArray& record, Current_Record& current) {
+    qint32 status = ttds_Insert(handle, record);
+    if (status == Ttds_Duplicate_Key && current.unanswered_insert == record) {
+        const QByteArray stored = ttds_GetEqual(handle, 1, record);
+        const qint32 read = ttds_Result(handle);
+        if (Is_Lost(read))
+            status = read;
+        else if (read == 0 && stored == record)
+            status = 0;
+    }
+    current.unanswered_insert = Is_Lost(status) || Is_Transient(status) ? record : QByteArray();
+    return status;
+}
+
 // What one attempt sent and got, for the trace.
 struct Attempt {
     QByteArray sent;
@@ -140,7 +158,7 @@ Attempt Attempt_Once(const Operation* operation, const TDF_File& entry, std::spa
         if (operation->code == TDF_Update)
             status = Find_Again(handle, current);
         if (status == 0)
-            status = operation->code == TDF_Insert ? ttds_Insert(handle, attempt.sent)
+            status = operation->code == TDF_Insert ? Insert(handle, attempt.sent, current)
                                                    : ttds_Update(handle, attempt.sent);
         Note_Position(*operation, attempt.sent, status, current);
     } else if (operation->code == TDF_Delete) {

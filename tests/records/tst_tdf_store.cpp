@@ -4,6 +4,7 @@
 #include "records/tdf_access.h"
 
 #include "support/debug_capture.h"
+#include "support/lost_reply_proxy.h"
 #include "support/service_hooks.h"
 #include "tst_tdf_fixture.h"
 
@@ -29,6 +30,13 @@ QList<StationRecord> Read_All() {
         TDF_Station(TDF_GetNext, station, Key(QString()), status);
     }
     return all;
+}
+
+QList<QByteArray> Stored_All() {
+    QList<QByteArray> stored;
+    for (const StationRecord& station : Read_All())
+        stored.append(Bytes(station));
+    return stored;
 }
 
 QStringList Matching(const QStringList& lines, const QString& start) {
@@ -461,9 +469,7 @@ private slots:
             debug.lines.count(QStringLiteral("z.Z keine Verbindung zum Server.  Bitte warten!")),
             1);
         QCOMPARE(boxes.boxes.size(), 0);
-        QList<QByteArray> stored;
-        for (const StationRecord& station : Read_All())
-            stored.append(Bytes(station));
+        const QList<QByteArray> stored = Stored_All();
         if (removed_meanwhile) {
             QCOMPARE(status, Ttds_No_Position);
             QCOMPARE(stored, QList<QByteArray>{Bytes(alpha)});
@@ -474,6 +480,63 @@ private slots:
             QCOMPARE(status, 0);
             QCOMPARE(stored, QList<QByteArray>{Bytes(alpha)});
         }
+    }
+
+    // An Insert that the server committed but whose answer was lost is repeated after the
+    // reconnect and meets its own record: saved, and positioned on as after any Insert. A record
+    // another writer had stored under the key stays a duplicate.
+    void insert_after_lost_reply_data() {
+        QTest::addColumn<bool>("theirs_stored");
+        QTest::newRow("ours committed") << false;
+        QTest::newRow("another writer's stored") << true;
+    }
+    void insert_after_lost_reply() {
+        QFETCH(bool, theirs_stored);
+        Data_Store store(true);
+        SERVER_OR_SKIP(*store.schema);
+        const QString server_address = Server_Address;
+        const qint32 server_port = Server_Port;
+        Lost_Reply_Proxy proxy(server_address, static_cast<quint16>(server_port));
+        QVERIFY(proxy.port() != 0);
+        Server_Address = QStringLiteral("127.0.0.1");
+        Server_Port = proxy.port();
+        QVERIFY(store.open());
+        TDF_Waits.Reconnect_Pause_Sec = 1;
+        TDF_Waits.Retry_Pause_MSec = 10;
+        Msg_Box_Hook boxes;
+        // Prepares the Insert on this connection: the armed statement is the Insert itself.
+        StationRecord alpha = Station(QStringLiteral("Alpha"), 'a');
+        QCOMPARE(Save(alpha), 0);
+        const StationRecord theirs = Station(QStringLiteral("Beta"), 't');
+        if (theirs_stored) {
+            const qint32 other =
+                ttds_Connect(server_address, server_port, QStringLiteral("KORVEL_Cmd"),
+                             QStringLiteral("QMVX"), QStringLiteral("QMVX"), 0);
+            QVERIFY(other >= 1);
+            const qint32 file = ttds_Open(other, TDF_Files[TDF_Station_Entry].File_Name, 1);
+            QVERIFY(file > 0);
+            QCOMPARE(ttds_Insert(file, Bytes(theirs)), 0);
+            ttds_CloseAll(other);
+            ttds_Disconnect(other);
+        }
+
+        const QByteArray key = Key(QStringLiteral("Beta"));
+        StationRecord beta = Station(QStringLiteral("Beta"), 'b');
+        proxy.arm();
+        qint32 status = -1;
+        TDF_Station(TDF_Insert, beta, key, status);
+        QCOMPARE(proxy.replies_lost(), 1);
+        QCOMPARE(boxes.boxes.size(), 0);
+        if (theirs_stored) {
+            QCOMPARE(status, Ttds_Duplicate_Key);
+            QCOMPARE(Stored_All(), (QList<QByteArray>{Bytes(alpha), Bytes(theirs)}));
+            return;
+        }
+        QCOMPARE(status, 0);
+        StationRecord changed = Station(QStringLiteral("Beta"), 'c');
+        TDF_Station(TDF_Update, changed, key, status); // on the position the Insert left
+        QCOMPARE(status, 0);
+        QCOMPARE(Stored_All(), (QList<QByteArray>{Bytes(alpha), Bytes(changed)}));
     }
 
     // A server that stays away: connect attempts show no box, giving up does.
