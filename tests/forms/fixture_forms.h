@@ -37,7 +37,8 @@ private:
     void FIXCMD_CMDCANCEL_BN_CLICKED() { ++cancel; }
     void FIXCMD_CLOSE() { ++close_route; }
 
-    static constexpr Form_Def Window{"FIXCMD", "Befehle", {10, 10, 316, 139}};
+    static constexpr Form_Def Window{
+        .form = "FIXCMD", .caption = "Befehle", .place = {10, 10, 316, 139}};
     static constexpr Control_Def With_Commands[] = {
         {1000, "txtName", Kind::Edit, "", {8, 8, 200, 21}},
         {1, "cmdOK", Kind::Button, "OK", {8, 40, 80, 24}},
@@ -96,26 +97,75 @@ private:
         return false;
     }
 
-    static constexpr Form_Def Window{"FIXEVENTS", "Ereignisse", {0, 0, 616, 339}};
+    static constexpr Form_Def Window{
+        .form = "FIXEVENTS", .caption = "Ereignisse", .place = {0, 0, 616, 339}};
     static constexpr Control_Def Controls[] = {
         {1000, "cbKind", Kind::Combo, "", {8, 8, 150, 21}},
         {1001, "chkActive", Kind::Check_Box, "Aktiv", {8, 36, 100, 20}},
-        {1002, "chkRow", Kind::Check_Box, "Zeile 1", {8, 60, 100, 20}, {}, 0},
-        {1003, "chkRow", Kind::Check_Box, "Zeile 2", {8, 84, 100, 20}, {}, 1},
-        {1004, "chkRow", Kind::Check_Box, "Zeile 3", {8, 108, 100, 20}, {}, 2},
+        {.id = 1002,
+         .name = "chkRow",
+         .kind = Kind::Check_Box,
+         .caption = "Zeile 1",
+         .place = {8, 60, 100, 20}},
+        {.id = 1003,
+         .name = "chkRow",
+         .kind = Kind::Check_Box,
+         .caption = "Zeile 2",
+         .place = {8, 84, 100, 20},
+         .index = 1},
+        {.id = 1004,
+         .name = "chkRow",
+         .kind = Kind::Check_Box,
+         .caption = "Zeile 3",
+         .place = {8, 108, 100, 20},
+         .index = 2},
         {1005, "txtName", Kind::Edit, "", {200, 8, 200, 21}},
-        {1006, "txtShort", Kind::Edit, "", {200, 36, 200, 21}, Style::Select_All, 0, 20},
-        {1007, "txtDigits", Kind::Edit, "", {200, 64, 100, 21}, Style::Digits_Only, 0, 5},
-        {1008, "txtUnit", Kind::Edit, "", {200, 92, 100, 21}, Style::Upper_Case},
+        {.id = 1006,
+         .name = "txtShort",
+         .kind = Kind::Edit,
+         .place = {200, 36, 200, 21},
+         .style = Style::Select_All,
+         .max_chars = 20},
+        {.id = 1007,
+         .name = "txtDigits",
+         .kind = Kind::Edit,
+         .place = {200, 64, 100, 21},
+         .style = Style::Digits_Only,
+         .max_chars = 5},
+        {.id = 1008,
+         .name = "txtUnit",
+         .kind = Kind::Edit,
+         .place = {200, 92, 100, 21},
+         .style = Style::Upper_Case},
         {1009, "ipAdresse", Kind::Ip_Address, "", {200, 120, 160, 20}},
-        {1010, "Label1", Kind::Label, "Hauptrechner:", {16, 160, 100, 20}, {}, 0, 0, "FRAME1"},
+        {.id = 1010,
+         .name = "Label1",
+         .kind = Kind::Label,
+         .caption = "Hauptrechner:",
+         .place = {16, 160, 100, 20},
+         .frame = "FRAME1"},
         {1011, "FRAME1", Kind::Group_Box, "Bordrechner", {8, 140, 200, 60}},
-        {1012, "Label1", Kind::Label, "Hauptrechner:", {216, 160, 100, 20}, {}, 0, 0, "FRAME2"},
+        {.id = 1012,
+         .name = "Label1",
+         .kind = Kind::Label,
+         .caption = "Hauptrechner:",
+         .place = {216, 160, 100, 20},
+         .frame = "FRAME2"},
         {1013, "FRAME2", Kind::Group_Box, "Tunnel", {208, 140, 200, 60}},
         {1014, "Tab", Kind::Tab, "", {8, 210, 400, 24}},
-        {1015, "optA", Kind::Option, "A", {420, 8, 60, 20}, Style::Group},
+        {.id = 1015,
+         .name = "optA",
+         .kind = Kind::Option,
+         .caption = "A",
+         .place = {420, 8, 60, 20},
+         .style = Style::Group},
         {1016, "optB", Kind::Option, "B", {420, 32, 60, 20}},
-        {1017, "optC", Kind::Option, "C", {420, 64, 60, 20}, Style::Group},
+        {.id = 1017,
+         .name = "optC",
+         .kind = Kind::Option,
+         .caption = "C",
+         .place = {420, 64, 60, 20},
+         .style = Style::Group},
         {1018, "optD", Kind::Option, "D", {420, 88, 60, 20}},
     };
     static constexpr Route<Events_Form> Routes[] = {
@@ -134,7 +184,11 @@ public:
     explicit Help_Page(QWidget* host) : Page(host, Window) { Build(this, Controls); }
 
 private:
-    static constexpr Form_Def Window{"FIXPAGE", "Form1", {8, 40, 300, 100}, {}, 1108};
+    static constexpr Form_Def Window{.form = "FIXPAGE",
+                                     .caption = "Form1",
+                                     .place = {8, 40, 300, 100},
+                                     .style = {},
+                                     .help_context = 1108};
     static constexpr Control_Def Controls[] = {
         {1000, "txtPage", Kind::Edit, "", {8, 8, 120, 21}},
     };

@@ -16,7 +16,8 @@ public:
     QDateTimeEdit* Time() const { return Control<QDateTimeEdit>(1001); }
 
 private:
-    static constexpr Form_Def Window{"FIXCLOCK", "Uhr", {2, 2, 242, 127}};
+    static constexpr Form_Def Window{
+        .form = "FIXCLOCK", .caption = "Uhr", .place = {2, 2, 242, 127}};
     static constexpr Control_Def Controls[] = {
         {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
         {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},

@@ -23,8 +23,10 @@ public:
     Layout_Form() : Form(nullptr, Window) { Build(this, Controls); }
 
 private:
-    static constexpr Form_Def Window{
-        "FIXLAYOUT", "Layout", {0, 0, 416, 239}, Window_Style::Close_Box | Window_Style::Sizable};
+    static constexpr Form_Def Window{.form = "FIXLAYOUT",
+                                     .caption = "Layout",
+                                     .place = {0, 0, 416, 239},
+                                     .style = Window_Style::Close_Box | Window_Style::Sizable};
     static constexpr Control_Def Controls[] = {
         {.id = 1000,
          .name = "lstStretch",
@@ -73,21 +75,23 @@ private:
         {1000, "Label1", Kind::Label, "Datum:", {8, 8, 80, 20}},
         {1001, "Label2", Kind::Label, "Zeit:", {8, 32, 80, 20}},
         {1002, "Label3", Kind::Label, "a|b", {8, 56, 80, 20}},
-        {1003, "lblFixed", Kind::Label, "Achtung!", {8, 80, 80, 20}, Style::No_Key},
+        {.id = 1003,
+         .name = "lblFixed",
+         .kind = Kind::Label,
+         .caption = "Achtung!",
+         .place = {8, 80, 80, 20},
+         .style = Style::No_Key},
         {1004, "lblValue", Kind::Label, "", {8, 104, 80, 20}},
         {1005, "txtValue", Kind::Edit, "123", {100, 8, 80, 21}},
         {1006, "chkActive", Kind::Check_Box, "Aktiv", {100, 32, 80, 20}},
         {1007, "cmdClose", Kind::Button, "Schließen", {100, 56, 80, 24}},
-        {1008,
-         "cmdCFGSchreiben",
-         Kind::Button,
-         "CFG schreiben",
-         {100, 84, 80, 24},
-         {},
-         0,
-         0,
-         nullptr,
-         "cmdPrint"},
+        {.id = 1008,
+         .name = "cmdCFGSchreiben",
+         .kind = Kind::Button,
+         .caption = "CFG schreiben",
+         .place = {100, 84, 80, 24},
+         .frame = nullptr,
+         .key = "cmdPrint"},
     };
 };
 

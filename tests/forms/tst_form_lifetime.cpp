@@ -50,7 +50,7 @@ private:
     }
 
     Record& record_;
-    static constexpr Form_Def Window{"FIXJOB", "Job", {0, 0, 316, 139}};
+    static constexpr Form_Def Window{.form = "FIXJOB", .caption = "Job", .place = {0, 0, 316, 139}};
     static constexpr Control_Def Controls[] = {
         {1000, "cmdStart", Kind::Button, "Start", {8, 8, 80, 24}},
         {1001, "txtLog", Kind::Edit, "", {8, 40, 200, 21}},
@@ -82,7 +82,8 @@ private:
             Close_Form(parentWidget(), 5);
             Close_Form(this, 6);
         }
-        static constexpr Form_Def Window{"FIXINNER", "Innen", {20, 20, 216, 139}};
+        static constexpr Form_Def Window{
+            .form = "FIXINNER", .caption = "Innen", .place = {20, 20, 216, 139}};
         static constexpr Control_Def Controls[] = {
             {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
         };
@@ -96,7 +97,8 @@ private:
     }
 
     Record& record_;
-    static constexpr Form_Def Window{"FIXOUTER", "Aussen", {0, 0, 316, 139}};
+    static constexpr Form_Def Window{
+        .form = "FIXOUTER", .caption = "Aussen", .place = {0, 0, 316, 139}};
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };
@@ -114,7 +116,7 @@ private:
     void FIXTICK_TIMER() { ++ticks_; }
 
     int& ticks_;
-    static constexpr Form_Def Window{"FIXTICK", "", {0, 0, 100, 50}};
+    static constexpr Form_Def Window{.form = "FIXTICK", .caption = "", .place = {0, 0, 100, 50}};
     static constexpr Route<Ticking_Page> Routes[] = {{1, &Ticking_Page::FIXTICK_TIMER}};
 };
 

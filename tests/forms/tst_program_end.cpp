@@ -37,7 +37,8 @@ private:
     }
 
     Record& record_;
-    static constexpr Form_Def Window{"FIXINNER", "Innen", {20, 20, 216, 139}};
+    static constexpr Form_Def Window{
+        .form = "FIXINNER", .caption = "Innen", .place = {20, 20, 216, 139}};
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };
@@ -61,7 +62,8 @@ private:
     }
 
     Record& record_;
-    static constexpr Form_Def Window{"FIXOUTER", "Aussen", {0, 0, 316, 139}};
+    static constexpr Form_Def Window{
+        .form = "FIXOUTER", .caption = "Aussen", .place = {0, 0, 316, 139}};
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };

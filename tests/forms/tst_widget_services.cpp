@@ -26,7 +26,8 @@ private:
                           Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::Yes, this});
     }
 
-    static constexpr Form_Def Window{"FIXERASE", "Sensor", {0, 0, 216, 139}};
+    static constexpr Form_Def Window{
+        .form = "FIXERASE", .caption = "Sensor", .place = {0, 0, 216, 139}};
     static constexpr Control_Def Controls[] = {
         {1000, "cmdErase", Kind::Button, "Löschen", {8, 8, 80, 24}},
     };

@@ -31,7 +31,7 @@ const QString Marked = Base + QStringLiteral("   *** MASTERMODE ***");
 
 // A main window with the real menu, for the caption and the master-mode items.
 struct Main_Window_Stand_In {
-    static constexpr Form_Def Window{"DXSTART", "", {0, 0, 600, 400}};
+    static constexpr Form_Def Window{.form = "DXSTART", .caption = "", .place = {0, 0, 600, 400}};
     Form window{nullptr, Window};
 
     Main_Window_Stand_In() {
