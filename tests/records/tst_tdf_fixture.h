@@ -43,6 +43,23 @@ inline qint32 Save(StationRecord& station) {
     return status;
 }
 
+// Alpha and Beta stored and Beta found, as a save or an erase finds its record before it changes
+// it. Beta is not the first record: a change on a wrong position would hit Alpha.
+struct Beta_Found {
+    StationRecord alpha = Station(QStringLiteral("Alpha"), 'a');
+    StationRecord beta = Station(QStringLiteral("Beta"), 'b');
+    QByteArray key = Key(QStringLiteral("Beta"));
+
+    bool ready() {
+        if (Save(alpha) != 0 || Save(beta) != 0)
+            return false;
+        StationRecord found{};
+        qint32 status = -1;
+        TDF_Station(TDF_GetEqual, found, key, status);
+        return status == 0;
+    }
+};
+
 inline QString Path(const QString& file) {
     return Data_Directory + file;
 }

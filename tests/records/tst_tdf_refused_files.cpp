@@ -6,8 +6,6 @@
 #include "support/service_hooks.h"
 #include "tst_tdf_fixture.h"
 
-#include <cstring>
-
 namespace {
 
 // A station file of 40 stations, each record with its overflow pages, closed.
@@ -15,11 +13,10 @@ bool Station_File(Data_Store& store) {
     if (!store.open())
         return false;
     for (int i = 0; i < 40; ++i) {
-        StationRecord station;
-        std::memset(&station, 's', sizeof station);
-        Put_Text(station.Stationsname, QStringLiteral("Station %1").arg(i));
+        const QString name = QStringLiteral("Station %1").arg(i);
+        StationRecord station = Station(name, 's');
         qint32 status = -1;
-        TDF_Station(TDF_Insert, station, Key(Get_Text(station.Stationsname)), status);
+        TDF_Station(TDF_Insert, station, Key(name), status);
         if (status != 0)
             return false;
     }

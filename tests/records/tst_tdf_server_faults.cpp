@@ -216,22 +216,15 @@ private slots:
         TDF_Waits.Reconnect_Pause_Sec = 1;
         TDF_Waits.Retry_Pause_MSec = 100;
         Msg_Box_Hook boxes;
-        StationRecord alpha = Station(QStringLiteral("Alpha"), 'a');
-        StationRecord beta = Station(QStringLiteral("Beta"), 'b');
-        QCOMPARE(Save(alpha), 0);
-        QCOMPARE(Save(beta), 0);
-
-        const QByteArray key = Key(QStringLiteral("Beta"));
-        StationRecord found{};
-        qint32 status = -1;
-        TDF_Station(TDF_GetEqual, found, key, status);
-        QCOMPARE(status, 0);
+        Beta_Found two;
+        QVERIFY(two.ready());
         QVERIFY(server->run(QStringLiteral("restart_record_server")));
         StationRecord changed = Station(QStringLiteral("Beta"), 'c');
-        TDF_Station(op, changed, key, status);
+        qint32 status = -1;
+        TDF_Station(op, changed, two.key, status);
         QCOMPARE(status, 0);
         QCOMPARE(boxes.boxes.size(), 0);
-        QCOMPARE(Stored(QStringLiteral("Alpha")), Bytes(alpha));
+        QCOMPARE(Stored(QStringLiteral("Alpha")), Bytes(two.alpha));
         QCOMPARE(Stored(QStringLiteral("Beta")), op == TDF_Update ? Bytes(changed) : QByteArray());
     }
 };

@@ -439,17 +439,11 @@ private slots:
         TDF_Waits.Reconnect_Pause_Sec = 1;
         TDF_Waits.Retry_Pause_MSec = 10;
         Msg_Box_Hook boxes;
-        StationRecord alpha = Station(QStringLiteral("Alpha"), 'a');
-        StationRecord beta = Station(QStringLiteral("Beta"), 'b');
-        QCOMPARE(Save(alpha), 0);
-        QCOMPARE(Save(beta), 0);
-
-        // Beta is not the first record: a wrong position would change Alpha.
-        const QByteArray key = Key(QStringLiteral("Beta"));
-        StationRecord found{};
+        Beta_Found two;
+        QVERIFY(two.ready());
+        const QByteArray& key = two.key;
+        const StationRecord& alpha = two.alpha;
         qint32 status = -1;
-        TDF_Station(TDF_GetEqual, found, key, status);
-        QCOMPARE(status, 0);
         const qint32 handle = TDF_Files[TDF_Station_Entry].File_Handle;
         if (server) {
             QCOMPARE(store.schema->terminate_sessions(), 1);
