@@ -54,6 +54,15 @@ void Open_Help_File() {
 }
 
 constexpr Menu_Command Commands[] = {
+    {.id = 6001, .form = "DXMOMENTAN"},      // Momentanwerte
+    {.id = 6002, .form = "DXIPMOMENTAN"},    // Momentanwerte UDP
+    {.id = 6003, .form = "DXROHWERT"},       // Rohwerte
+    {.id = 6004, .form = "DXMITTELWERT"},    // Mittelwerte
+    {.id = 6005, .form = "DXGETLASTMW"},     // Letzter Mittelwert
+    {.id = 6006, .form = "DXREADUSBSTICK"},  // USB Stick auslesen
+    {.id = 6007, .form = "DXONOFF"},         // Power ON / OFF Test
+    {.id = 6009, .form = "DXSHOWCSV"},       // Messdaten anzeigen
+    {.id = 6010, .form = "DXSTATUSCODE"},    // Status-Codes
     {.id = 6012, .form = "DXRESET"},         // KORVEL Factory Reset
     {.id = 6013, .form = "DXRESTART"},       // KORVEL Reboot
     {.id = 6014, .form = "DXCLEARCF"},       // KORVEL Clear Memory
@@ -62,8 +71,12 @@ constexpr Menu_Command Commands[] = {
     {.id = 6021, .run = &Power_On},          // Power ON
     {.id = 6022, .run = &Power_Off},         // Power OFF
     {.id = 6024, .form = "DXARBEITSPLATZ"},  // Aktuelle Station
+    {.id = 6025, .form = "DXSTATION"},       // KORVEL Konfiguration
     {.id = 6026, .form = "DXCLOCK"},         // KORVEL Uhr
+    {.id = 6027, .form = "DXSENSOR"},        // Sensor
+    {.id = 6028, .form = "DXMODEM"},         // Modem
     {.id = 6029, .form = "DXCSV"},           // CSV Format Einstellung
+    {.id = 6030, .form = "DXIDENTITAET"},    // Identität
     {.id = 6031, .form = "DXMASTERMODUS"},   // Master-Modus
     {.id = 6032, .form = "DXINFO"},          // Info
     {.id = 6033, .run = &Choose_Language},   // Sprache

@@ -1,0 +1,3 @@
+#include "datafiles/datafiles_windows.h"
+
+void Install_Datafiles_Windows() {}

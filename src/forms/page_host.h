@@ -1,0 +1,22 @@
+#pragma once
+
+// The pages of a tab control are children of the host window, not of the tab strip: they lie over
+// the strip's display area (the part below the tabs) and only the selected one is visible.
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <span>
+
+class Tab_Strip;
+
+// The display area in the coordinates of the strip's parent; empty when the strip is no taller
+// than its tabs.
+QRect Tab_Display_Area(const Tab_Strip& tabs);
+
+// Moves and sizes every page to the display area and raises it over the strip. A page that is
+// gone is skipped.
+void Fit_Pages(const Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages);
+
+// Shows the page of the selected item and hides the others; out of range hides them all.
+void Show_Selected_Page(std::span<const QPointer<QWidget>> pages, int selected);

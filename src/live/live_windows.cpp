@@ -1,0 +1,3 @@
+#include "live/live_windows.h"
+
+void Install_Live_Windows() {}

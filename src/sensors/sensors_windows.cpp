@@ -1,0 +1,3 @@
+#include "sensors/sensors_windows.h"
+
+void Install_Sensor_Windows() {}

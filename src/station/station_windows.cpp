@@ -1,0 +1,3 @@
+#include "station/station_windows.h"
+
+void Install_Station_Windows() {}
