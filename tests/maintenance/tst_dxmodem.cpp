@@ -169,34 +169,44 @@ private slots:
     }
 
     void opens_on_the_workplace_modem_data() {
-        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("workplace");
         QTest::addColumn<QString>("selected"); // empty: none
         QTest::addColumn<QStringList>("fields");
 
-        QTest::newRow("empty file") << false << "Hayes"
+        const QStringList both = {"ISDN Bord", "Hayes"};
+        QTest::newRow("empty file") << QStringList() << "Hayes"
                                     << "" << Default_Fields;
-        QTest::newRow("name in another case, with blanks") << true << " isdn bord "
+        QTest::newRow("name in another case, with blanks") << both << " isdn bord "
                                                            << "ISDN Bord" << Isdn_Fields;
-        QTest::newRow("name not stored") << true << "Zyxel"
+        // Capitals sort first: a search without regard to case alone would find the other.
+        QTest::newRow("the exact name before another case")
+            << QStringList{"HAYES", "Hayes"} << "Hayes"
+            << "Hayes" << Hayes_Fields;
+        QTest::newRow("name not stored") << both << "Zyxel"
                                          << "" << Default_Fields;
-        QTest::newRow("no workplace modem") << true << ""
+        QTest::newRow("no workplace modem") << both << ""
                                             << "" << Default_Fields;
     }
     void opens_on_the_workplace_modem() {
-        QFETCH(bool, stored);
+        QFETCH(QStringList, stored);
         QFETCH(QString, workplace);
         QFETCH(QString, selected);
         QFETCH(QStringList, fields);
-        if (stored) {
-            Store(Isdn);
-            Store(Hayes);
+        for (const QString& name : stored) {
+            if (name == QLatin1String("Hayes"))
+                Store(Hayes);
+            else if (name == QLatin1String("ISDN Bord"))
+                Store(Isdn);
+            else
+                Store(Modem(name, {"ATX3"}, QStringLiteral("ATDT"), 1, 1));
         }
         Put_Text(ArbeitsplatzRecord.Modem_Name, workplace);
 
         Editor editor;
         QVERIFY(editor.active);
-        QCOMPARE(editor.entries(), stored ? QStringList({"Hayes", "ISDN Bord"}) : QStringList());
+        stored.sort(); // key order
+        QCOMPARE(editor.entries(), stored);
         QCOMPARE(editor.list->currentText(), selected);
         QCOMPARE(editor.list->currentIndex() >= 0, !selected.isEmpty());
         QCOMPARE(editor.fields(), fields);
