@@ -3,17 +3,20 @@
 #include "maintenance/dxclearcf.h"
 #include "maintenance/dxclock.h"
 #include "maintenance/dxcriticalerror.h"
+#include "maintenance/dxidentitaet.h"
 #include "maintenance/dxreset.h"
 #include "maintenance/dxrestart.h"
+#include "maintenance/dxstatuscode.h"
 #include "maintenance/dxterminate.h"
 #include "maintenance/frmmodem.h"
 #include "shell/window_registry.h"
 
 namespace {
 constexpr Window_Def Windows[] = {
-    {"DXCLEARCF", &DXCLEARCF_Show}, {"DXRESET", &DXRESET_Show},
-    {"DXRESTART", &DXRESTART_Show}, {"DXTERMINATE", &DXTERMINATE_Show},
-    {"DXCLOCK", &DXCLOCK_Show},     {"DXCRITICALERROR", &DXCRITICALERROR_Show},
+    {"DXCLEARCF", &DXCLEARCF_Show},       {"DXRESET", &DXRESET_Show},
+    {"DXRESTART", &DXRESTART_Show},       {"DXTERMINATE", &DXTERMINATE_Show},
+    {"DXCLOCK", &DXCLOCK_Show},           {"DXCRITICALERROR", &DXCRITICALERROR_Show},
+    {"DXIDENTITAET", &DXIDENTITAET_Show}, {"DXSTATUSCODE", &DXSTATUSCODE_Show},
 };
 } // namespace
 
