@@ -1,6 +1,6 @@
 // Draws the program's pictures into a folder as PNG files: the beach behind the main window, the
-// ship shown for ship stations, the program icon, the warning icon, the exit icon and the modem
-// icon.
+// ship shown for ship stations, the program icon, the warning icon, the exit icon, the modem
+// icon and the search icon.
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -150,6 +150,19 @@ QImage Modem() {
     return image;
 }
 
+QImage Magnifier() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 60, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 20), QPointF(28, 28)); // the handle
+    p.setPen(QPen(QColor(60, 60, 70), 2.5));
+    p.setBrush(QColor(200, 225, 245, 200));
+    p.drawEllipse(QPointF(13, 13), 9, 9); // the lens
+    return image;
+}
+
 struct Picture {
     const char* name;
     std::function<QImage()> draw;
@@ -168,6 +181,7 @@ int main(int argc, char* argv[]) {
     const Picture pictures[] = {
         {"IMAGE_STRAND_480_640", Beach}, {"IMAGE_SCHIFF", Ship},    {"IMAGE_KONSTRUKTION", Gear},
         {"IMAGE_ACHTUNG", Warning},      {"IMAGE_EXIT", Exit_Door}, {"IMAGE_MODEM", Modem},
+        {"IMAGE_SUCHEN", Magnifier},
     };
     for (const Picture& picture : pictures) {
         const QString path =
