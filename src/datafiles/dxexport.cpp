@@ -90,6 +90,7 @@ QByteArray Stored_Record(const QByteArray& key) {
 const Route<DXEXPORT> DXEXPORT::Routes[] = {
     {"cmdExport", Event::Clicked, &DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED},
     {"cmdClose", Event::Clicked, &DXEXPORT::DXEXPORT_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXEXPORT::No_Close},
     {"cmdAll", Event::Clicked, &DXEXPORT::DXEXPORT_CMDALL_BN_CLICKED},
 };
 
@@ -244,6 +245,8 @@ void DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED() {
 void DXEXPORT::DXEXPORT_CMDCLOSE_BN_CLICKED() {
     Close_Form(this, 0);
 }
+
+void DXEXPORT::No_Close() {}
 
 qint32 DXEXPORT_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
     return Show_Form(std::make_unique<DXEXPORT>(owner));

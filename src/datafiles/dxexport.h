@@ -24,6 +24,8 @@ private:
     void DXEXPORT_CMDALL_BN_CLICKED();
     void DXEXPORT_CMDEXPORT_BN_CLICKED();
     void DXEXPORT_CMDCLOSE_BN_CLICKED();
+    // The window has no close command: only "Schließen" closes it.
+    void No_Close();
     QString Get_Export_FileName();
 
     QListWidget* List() const;

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <cstring>
@@ -157,6 +156,7 @@ qint32 Store_Definition(qint32 op, const QByteArray& bytes) {
 const Route<DXIMPORT> DXIMPORT::Routes[] = {
     {"cmdImport", Event::Clicked, &DXIMPORT::DXIMPORT_CMDIMPORT_BN_CLICKED},
     {"cmdClose", Event::Clicked, &DXIMPORT::DXIMPORT_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXIMPORT::No_Close},
 };
 
 DXIMPORT::DXIMPORT(QWidget* owner) : Form(owner, Window) {
@@ -228,7 +228,6 @@ void DXIMPORT::Do_Import() {
 
     Control("lblDatensaetze")->show();
     log_box->show();
-    QPointer<DXIMPORT> self(this);
     qint32 not_stored = 0;
     for (const QByteArray& record : split.records) {
         log +=
@@ -237,8 +236,8 @@ void DXIMPORT::Do_Import() {
         log_box->moveCursor(QTextCursor::End);
         // The name is visible before any question about it.
         Pump_Messages();
-        if (!self)
-            return;
+        if (!Form_Exists(this))
+            return; // the program is ending
         if (!Import_Record(record, unchecked))
             ++not_stored;
         if (stop_requested_)
@@ -267,6 +266,8 @@ bool DXIMPORT::Import_Record(const QByteArray& record, bool unchecked) {
     Find_Definition(record.first(Exchange_Key_Size));
     return Store_Definition(TDF_Update, record) == 0;
 }
+
+void DXIMPORT::No_Close() {}
 
 qint32 DXIMPORT_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
     auto form = std::make_unique<DXIMPORT>(owner);

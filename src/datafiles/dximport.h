@@ -24,6 +24,8 @@ private:
     void DXIMPORT_WM_CREATE();
     void DXIMPORT_CMDIMPORT_BN_CLICKED();
     void DXIMPORT_CMDCLOSE_BN_CLICKED();
+    // The window has no close command: only "Schließen" closes it.
+    void No_Close();
     void Do_Import();
     // One record of the file into the data file; false when it was to be stored and was not.
     bool Import_Record(const QByteArray& record, bool unchecked);

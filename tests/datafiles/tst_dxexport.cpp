@@ -304,6 +304,9 @@ private slots:
             QTest::keyClick(&form, Qt::Key_F1);
             QCOMPARE(help.calls.size(), 1);
             QCOMPARE(help.calls[0].context, mode == 1 ? 2510 : 2530);
+            // No close command: only "Schließen" closes it.
+            form.close();
+            QVERIFY(form.isVisible());
         }
     }
 };

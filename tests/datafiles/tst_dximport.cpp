@@ -182,6 +182,9 @@ private slots:
                          Record_Bytes(Make_Sensor(QStringLiteral("TWICE"), 1)) +
                          Record_Bytes(Make_Sensor(QStringLiteral("TWICE"), 2))));
         DXIMPORT form(nullptr);
+        form.show();
+        form.close(); // no close command: only "Schließen" closes it
+        QVERIFY(form.isVisible());
         Boxes_With_Log boxes(form);
         boxes.hook.expect(Msg_Result::No);
         boxes.hook.expect(Msg_Result::Yes);
