@@ -208,7 +208,6 @@ void DXIMPORT::Do_Import() {
     const bool unchecked = Control<QCheckBox>("chkSicherheit")->isChecked();
     auto* log_box = Control<QPlainTextEdit>("txtLog");
     log_box->clear();
-    QString log;
 
     QFile file(Import_FileName);
     QByteArray bytes;
@@ -230,10 +229,9 @@ void DXIMPORT::Do_Import() {
     log_box->show();
     qint32 not_stored = 0;
     for (const QByteArray& record : split.records) {
-        log +=
-            From_Cp1252(QByteArrayView(record).first(Exchange_Key_Size)) + QStringLiteral("\r\n");
-        log_box->setPlainText(log);
-        log_box->moveCursor(QTextCursor::End);
+        // One line per record, the name as stored with its blanks; appended, not set whole,
+        // so that a long file does not grow slower with every line.
+        log_box->appendPlainText(From_Cp1252(QByteArrayView(record).first(Exchange_Key_Size)));
         // The name is visible before any question about it.
         Pump_Messages();
         if (!Form_Exists(this))
