@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int Column_Width = 80;
+constexpr int Row_Height = 18; // a report list's line, not a table's
 
 // A report list keeps its first column left-aligned.
 QVariant Alignment(int column) {
@@ -59,6 +60,8 @@ QWidget* Make_CSV_Table_View(QWidget* parent) {
     auto* model = new CSV_Table_Model(view);
     view->setModel(model);
     view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(Row_Height);
     view->horizontalHeader()->setDefaultSectionSize(Column_Width);
     view->horizontalHeader()->setHighlightSections(false);
     view->setShowGrid(false);
