@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -161,6 +162,7 @@ const Route<DXIMPORT> DXIMPORT::Routes[] = {
 
 DXIMPORT::DXIMPORT(QWidget* owner) : Form(owner, Window) {
     Build(this, Controls, Routes);
+    Control<QPlainTextEdit>("txtLog")->document()->setDocumentMargin(0);
     Control("chkSicherheit")->setFocus();
     DXIMPORT_WM_CREATE();
 }

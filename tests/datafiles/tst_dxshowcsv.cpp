@@ -125,10 +125,22 @@ private slots:
         QCOMPARE(Label(form, "lblFile"), instant);
     }
 
-    // A file that cannot be opened: its path shown, the list empty, the fault line, no box.
+    // A file that cannot be opened: its path shown, the list empty, the fault line, no box. An
+    // empty file: its path shown, the station text of the file before.
     void file_not_opened() {
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
         DXSHOWCSV form(nullptr);
+        const QString mean = folder->file(QStringLiteral("CF.CSV"));
+        const QString empty = folder->file(QStringLiteral("EMPTY.CSV"));
+        QVERIFY(Write_File(mean, Mean_Values));
+        QVERIFY(Write_File(empty, QByteArray()));
+        form.ML_Load_CSV(mean);
+        form.ML_Load_CSV(empty);
+        QCOMPARE(Label(form, "lblFile"), empty);
+        QCOMPARE(Label(form, "lblStation"), QStringLiteral("WETTER | 0042 | 1 | 0"));
+        QCOMPARE(View(form)->model()->rowCount(), 0);
+        QCOMPARE(View(form)->model()->columnCount(), 0);
+
         Debug_Capture debug;
         Abort_Flag = 1;
         const QString gone = folder->file(QStringLiteral("GONE.CSV"));
