@@ -11,6 +11,8 @@
 #include "records/tdf_files.h"
 #include "sensors/dxsensor.h"
 
+#include <QScreen>
+
 namespace {
 constexpr Form_Def Window{.form = "DXSENSORCOPY",
                           .caption = "Datensatz kopieren",
@@ -56,6 +58,9 @@ DXSENSORCOPY::DXSENSORCOPY(QWidget* owner) : Form(owner, Window) {
 }
 
 void DXSENSORCOPY::DXSENSORCOPY_WM_CREATE() {
+    // Centred on the screen's work area, not over the sensor window.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     const QString name = Trim_Blanks(Get_Text(Sensor_Copy.Sensorname));
     Set_Control_Text(Control("lblQuelle"), name);
     QWidget* target = Control("txtZiel");

@@ -20,7 +20,7 @@ void Common_Fields(SensorRecord& r) {
     Put_Text(r.Sensordokument, QStringLiteral("DATENBLATT.PDF"));
     Put_Text(r.Bezeichnung, QStringLiteral("Windgeschwindigkeit Mast"));
     Put_Text(r.Kurzbezeichnung, QStringLiteral("WG \"Mast\""));
-    Put_Text(r.Einheit, QStringLiteral("m/s"));
+    Put_Text(r.Einheit, QStringLiteral("W/m2 (S)")); // more than can be typed
     r.Windeinheit = 2;
     r.Dezimalstellen = 3;
     r.Sensortyp = 20;
@@ -132,6 +132,28 @@ private slots:
         QTest::keyClick(window.form, Qt::Key_F1);
         QCOMPARE(help.calls.size(), 1);
         QCOMPARE(help.calls.front().context, 1400);
+    }
+
+    // Another language: every caption from its section or "BUTTONS", the missing ones marked;
+    // the three warnings share one key, and the labels without a key keep their text.
+    void captions_from_the_language_file() {
+        const Language_Fixture english(QStringLiteral("ENGLISH"),
+                                       QStringLiteral("[DXSENSOR]\nTitle=Sensor definition\n"
+                                                      "Label19=Restricted characters!\n"
+                                                      "Frame4=ANALOG / DIGITAL\n"
+                                                      "[BUTTONS]\ncmdSave=Save\n"));
+        Master_Mode = 1;
+        Sensor_Window window;
+        QCOMPARE(window.form->windowTitle(),
+                 QStringLiteral("Sensor definition   *** MASTERMODE ***"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(window.text("Label19", i), QStringLiteral("Restricted characters!"));
+        QCOMPARE(window.text("Frame4"), QStringLiteral("ANALOG / DIGITAL"));
+        QCOMPARE(window.text("cmdSave"), QStringLiteral("Save"));
+        QCOMPARE(window.text("cmdNew"), QStringLiteral("§§§§§§"));
+        QCOMPARE(window.text("chkICAO"), QStringLiteral("§§§§§§"));
+        QCOMPARE(window.text("lblNeu"), QStringLiteral("Neu"));
+        QVERIFY(window.text("lblToleranzInfo").startsWith(QStringLiteral("Schwankungsbreite")));
     }
 
     // New shows the defaults under a blank name; New again goes back to the list, which keeps its

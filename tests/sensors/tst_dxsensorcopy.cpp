@@ -35,7 +35,7 @@ struct Copy_Dialog {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, target);
+        Type_Text(edit, target);
     }
     void ok() const { QTest::mouseClick(form->Control<QPushButton>("cmdOK"), Qt::LeftButton); }
 };
@@ -78,18 +78,20 @@ private slots:
             QCOMPARE(dialog.text("txtZiel"), QStringLiteral("Kopie ABC"));
             QCOMPARE(dialog.form->focusWidget(), dialog.form->Control("txtZiel"));
             QCOMPARE(DXSENSOR_Save_Guard, 1);
-            dialog.type_target(QStringLiteral("  Kopie  zwei  "));
+            dialog.type_target(QStringLiteral("  Kopie  \"zwei\" für Zürich  "));
             dialog.ok();
             QVERIFY(!dialog.form->isVisible());
         }));
 
         SensorRecord expected =
-            Marked(QStringLiteral("Kopie  zwei"), QStringLiteral("nur am Schirm"));
+            Marked(QStringLiteral("Kopie  \"zwei\" für Zürich"), QStringLiteral("nur am Schirm"));
         Set_Scaling_Line(expected);
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Kopie  zwei"))), Bytes(expected));
+        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Kopie  \"zwei\" für Zürich"))),
+                      Bytes(expected));
         QCOMPARE(Bezeichnung(QStringLiteral("ABC")), QStringLiteral("gespeichert"));
         QCOMPARE(window.list("cbSensor")->count(), 2);
-        QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Kopie  zwei"));
+        QCOMPARE(window.list("cbSensor")->currentText(),
+                 QStringLiteral("Kopie  \"zwei\" für Zürich"));
         QVERIFY(!window.form->Control<QCheckBox>("chkPJMaster")->isChecked());
         QCOMPARE(DXSENSOR_Save_Guard, 0);
     }
