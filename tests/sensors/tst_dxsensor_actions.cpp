@@ -107,12 +107,15 @@ private slots:
     }
 
     // A save starts from the stored definition: the logger parameter and the reserve that the
-    // window never shows survive an edit.
+    // window never shows survive an edit; the two values it always writes are 0.
     void save_keeps_what_the_window_does_not_show() {
         Sensor_Store store;
         QVERIFY(store.open());
         QCOMPARE(Insert_Sensor(Marked(QStringLiteral("Wind"), QStringLiteral("alt"),
-                                      [](SensorRecord& r) { r.Reserve_088 = 9; })),
+                                      [](SensorRecord& r) {
+                                          r.Reserve_088 = 9;
+                                          r.Reserve_0A0 = 4;
+                                      })),
                  0);
         Sensor_Window window;
         window.pick("cbSensor", 0);
