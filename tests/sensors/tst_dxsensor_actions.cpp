@@ -343,13 +343,15 @@ private slots:
         Sensor_Window window;
 
         QList<Msg_Box_Request> boxes;
-        const Scoped_Service<Msg_Box_Fn> answer(Msg_Box_Service(),
-                                                [&](const Msg_Box_Request& request) {
-                                                    boxes.append(request);
-                                                    window.click("cmdSave");
-                                                    window.click("cmdNew");
-                                                    return Msg_Result::Ok;
-                                                });
+        QList<bool> saving_shown;
+        const Scoped_Service<Msg_Box_Fn> answer(
+            Msg_Box_Service(), [&](const Msg_Box_Request& request) {
+                boxes.append(request);
+                saving_shown.append(window.control("lblSave")->isVisible());
+                window.click("cmdSave");
+                window.click("cmdNew");
+                return Msg_Result::Ok;
+            });
         window.click("cmdNew");
         window.type("txtName", QStringLiteral("Neu"));
         window.type("txtBezeichnung", QStringLiteral("getippt"));
@@ -374,8 +376,33 @@ private slots:
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
         QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("neu"));
         COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Wind"))), Bytes(wind));
+        QCOMPARE(saving_shown, QList<bool>({true, true}));
         QCOMPARE(DXSENSOR_Save_Guard, 0);
         QCOMPARE(Filling_Controls, 0);
+    }
+
+    // A name erased behind the window's back: chosen, it shows the defaults; erased, nothing
+    // happens and nothing is said beyond the question.
+    void name_erased_meanwhile() {
+        Sensor_Store store;
+        QVERIFY(store.open());
+        SensorRecord wind = Marked(QStringLiteral("Wind"), QStringLiteral("alt"));
+        QCOMPARE(Insert_Sensor(wind), 0);
+        Sensor_Window window;
+        qint32 status = -1;
+        TDF_Sensor(TDF_Delete, wind, Sensor_Key(QStringLiteral("Wind")), status);
+        QCOMPARE(status, 0);
+
+        window.pick("cbSensor", 0);
+        QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
+        QCOMPARE(window.text("txtBezeichnung"), QString());
+        QCOMPARE(window.list("cbWindEinheit")->currentIndex(), 1);
+
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+        window.click("cmdErase");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(window.list("cbSensor")->count(), 0);
     }
 };
 
