@@ -1,3 +1,17 @@
 #include "datafiles/datafiles_windows.h"
 
-void Install_Datafiles_Windows() {}
+#include "datafiles/dxmittelwert.h"
+#include "link/station_jobs.h"
+#include "shell/window_registry.h"
+
+namespace {
+constexpr Window_Def Windows[] = {
+    {"DXMITTELWERT",
+     [](QWidget* owner, qint32 modal, qint32) { return DXMITTELWERT_Show(owner, modal); }},
+};
+} // namespace
+
+void Install_Datafiles_Windows() {
+    Register_Windows(Windows);
+    Register_Station_Work(Mode_MittelWert, Do_MittelWert);
+}

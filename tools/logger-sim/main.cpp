@@ -1,5 +1,6 @@
 // A stand-in for a logger: answers SNAP requests over TCP or a serial device (README.md).
 #include "control.h"
+#include "mean_control.h"
 #include "sim.h"
 #include "stand-in/control_input.h"
 #include "stand-in/say.h"
@@ -64,8 +65,16 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral("the address must be 0 to 65534"));
     Sim sim;
     sim.station = New_Station(static_cast<quint16>(station));
-    // The options take the control channel's road, so both accept the same.
+    // The options take the control channel's road, so both accept the same. The mean values are
+    // filled once the options that shape them are in: the default day unless a period is given.
+    bool means_filled = false;
     for (const QCommandLineOption& option : std::as_const(settings)) {
+        const QString word = option.names().front();
+        if (!means_filled && parser.isSet(option) && Is_Mean_Memory_Word(word)) {
+            if (word != QLatin1String("mean-period"))
+                Fill_Default_Means(sim.station);
+            means_filled = true;
+        }
         for (const QString& value : parser.values(option)) {
             const QString line = option.names().front() + QLatin1Char(' ') + value;
             const QString answer = Control(sim, line);
@@ -73,6 +82,8 @@ int main(int argc, char* argv[]) {
                 return Fail(line + QStringLiteral(": ") + answer);
         }
     }
+    if (!means_filled)
+        Fill_Default_Means(sim.station);
 
     QTcpServer server;
     QSerialPort port;
