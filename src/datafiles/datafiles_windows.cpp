@@ -1,5 +1,6 @@
 #include "datafiles/datafiles_windows.h"
 
+#include "datafiles/dxgetlastmw.h"
 #include "datafiles/dxmittelwert.h"
 #include "link/station_jobs.h"
 #include "shell/window_registry.h"
@@ -8,10 +9,12 @@ namespace {
 constexpr Window_Def Windows[] = {
     {"DXMITTELWERT",
      [](QWidget* owner, qint32 modal, qint32) { return DXMITTELWERT_Show(owner, modal); }},
+    {"DXGETLASTMW", &DXGETLASTMW_Show},
 };
 } // namespace
 
 void Install_Datafiles_Windows() {
     Register_Windows(Windows);
     Register_Station_Work(Mode_MittelWert, Do_MittelWert);
+    Register_Station_Work(Mode_LastMittelWert, Do_LastMittelWert);
 }
