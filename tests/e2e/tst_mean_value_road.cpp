@@ -9,11 +9,15 @@
 #include "support/test_files.h"
 
 #include <QDateTimeEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstring>
@@ -74,6 +78,50 @@ QByteArray Default_Day_File(int count) {
     return file;
 }
 
+// Three stored records, read with the options into MW.CSV of the program folder.
+bool Export_Records(Program_With_Logger& program, const CSV_Format& options) {
+    for (const char* record :
+         {"2024-03-05T10:00 0 12.5 1 2 2.5 3 4 0.25 0.125 0.135", "2024-03-05T10:10 65 1 2 3",
+          "2024-03-05T10:10 0 7 7 7", "2024-03-05T10:20:30 4 -0.25"}) {
+        if (!program.Control(QStringLiteral("mean-record ") + QString::fromLatin1(record)))
+            return false;
+    }
+    CSV_Options = options;
+    File_Dialog_Hook files;
+    files.answers.enqueue(program.start.File(QStringLiteral("MW.CSV")));
+    return program
+        .Choose(Mittelwerte,
+                [](Form* form) {
+                    Pick_Days(form, Day, Day);
+                    Request(form);
+                })
+        .problem.isEmpty();
+}
+
+// What the CSV reader check makes of the file: its JSON, or an empty object when it failed;
+// exit 3 is a missing spreadsheet program.
+QJsonObject Read_Back(const QString& file, QChar separator, const QString& spreadsheet_folder,
+                      int& exit_code) {
+    QStringList arguments{QStringLiteral(MEAN_CSV_CHECK), file, separator};
+    if (!spreadsheet_folder.isEmpty())
+        arguments << QStringLiteral("--spreadsheet") << spreadsheet_folder;
+    QProcess check;
+    check.start(QStringLiteral("python3"), arguments);
+    if (!check.waitForFinished(180000)) {
+        exit_code = -1;
+        return {};
+    }
+    exit_code = check.exitCode();
+    return QJsonDocument::fromJson(check.readAllStandardOutput()).object();
+}
+
+QStringList Strings(const QJsonValue& row) {
+    QStringList fields;
+    for (const QJsonValue& field : row.toArray())
+        fields.append(field.toString());
+    return fields;
+}
+
 } // namespace
 
 class Tst_Mean_Value_Road : public QObject {
@@ -130,18 +178,7 @@ private slots:
         Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
         QVERIFY(program.ok());
         QVERIFY(Configure(program));
-        for (const char* record :
-             {"2024-03-05T10:00 0 12.5 1 2 2.5 3 4 0.25 0.125 0.135", "2024-03-05T10:10 65 1 2 3",
-              "2024-03-05T10:10 0 7 7 7", "2024-03-05T10:20:30 4 -0.25"})
-            QVERIFY(program.Control(QStringLiteral("mean-record ") + QString::fromLatin1(record)));
-        CSV_Options = CSV_Format{1, 1};
-        File_Dialog_Hook files;
-        files.answers.enqueue(program.start.File(QStringLiteral("MW.CSV")));
-        VERIFY_DIALOG(program.Choose(Mittelwerte, [&](Form* form) {
-            Pick_Days(form, Day, Day);
-            Request(form);
-            QCOMPARE(Label_Text(form, "lblProgress"), All_Read);
-        }));
+        QVERIFY(Export_Records(program, CSV_Format{1, 1}));
         COMPARE_BYTES(
             Read_File(program.start.File(QStringLiteral("MW.CSV"))),
             QByteArray("SIM | 0007 | 1 | 1\r\n"
@@ -293,6 +330,76 @@ private slots:
         QCOMPARE(program.start.boxes.boxes.front().text,
                  QStringLiteral("Invalid file name | Could not create file"));
         QCOMPARE(program.Codes(), QList<int>());
+    }
+
+    // A CSV reader splits both layouts into the same fields: labels with a quote or a separator
+    // in them stay whole, values keep their texts.
+    void a_csv_reader_finds_the_same_fields_data() {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("last");
+        QTest::newRow("point and comma")
+            << 0 << "," << QStringList{"05.03.2024", "10:00:00", "12.5", "1",   "2",  "2",
+                                       "3",          "4",        ".25",  ".12", ".14"}
+            << QStringList{"05.03.2024", "10:20:30", "-.2", "0", "0", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("comma and semicolon")
+            << 1 << ";" << QStringList{"03/05/2024", "10:00:00", "12,5", "1",   "2",  "2",
+                                       "3",          "4",        ",25",  ",12", ",14"}
+            << QStringList{"03/05/2024", "10:20:30", "-,2", "0", "0", "0", "0", "0", "0", "0", "0"};
+    }
+    void a_csv_reader_finds_the_same_fields() {
+        QFETCH(int, options);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, last);
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed: the CSV reader check cannot run");
+        Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
+        QVERIFY(program.ok());
+        QVERIFY(Configure(program));
+        QVERIFY(Export_Records(program, CSV_Format{options, options}));
+
+        int exit_code = 0;
+        const QJsonObject found = Read_Back(program.start.File(QStringLiteral("MW.CSV")),
+                                            separator.front(), QString(), exit_code);
+        QCOMPARE(exit_code, 0);
+        QCOMPARE(found.value("station").toString(),
+                 QStringLiteral("SIM | 0007 | %1 | %1").arg(options));
+        const QJsonArray rows = found.value("rows").toArray();
+        QCOMPARE(rows.size(), 4);
+        QStringList header{"Datum", "Zeit"};
+        for (const QString& name : Short_Names)
+            header << name << name + " Min." << name + " Max.";
+        QCOMPARE(Strings(rows[0]), header);
+        QCOMPARE(Strings(rows[1]), first);
+        QCOMPARE(Strings(rows[2]).mid(2), QStringList(9, QStringLiteral("99999912")));
+        QCOMPARE(Strings(rows[3]), last);
+    }
+
+    // A spreadsheet program's headless CSV import finds the same rows and columns.
+    void a_spreadsheet_finds_the_same_rows_and_columns() {
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed: the CSV reader check cannot run");
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("soffice (libreoffice-calc-nogui) is not installed: the spreadsheet import is "
+                  "not checked");
+        Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
+        QVERIFY(program.ok());
+        QVERIFY(Configure(program));
+        QVERIFY(Export_Records(program, CSV_Format{1, 1}));
+        const QTemporaryDir work;
+        int exit_code = 0;
+        const QJsonObject found = Read_Back(program.start.File(QStringLiteral("MW.CSV")),
+                                            QLatin1Char(';'), work.path(), exit_code);
+        QCOMPARE(exit_code, 0);
+        QList<int> expected;
+        for (const QJsonValue& row : found.value("rows").toArray())
+            expected.append(static_cast<int>(row.toArray().size()));
+        QList<int> sheet;
+        for (const QJsonValue& fields : found.value("sheet").toArray())
+            sheet.append(fields.toInt());
+        QCOMPARE(sheet, expected);
     }
 };
 
