@@ -211,24 +211,30 @@ private slots:
         QTest::addColumn<QString>("progress");
         QTest::addColumn<QString>("colours");
         QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("codes"); // the requests after the checks (24, 22)
 
         const QStringList day = {"--mean-period", "2024-03-05T10:00 6"};
         QTest::newRow("code 6 in the middle")
             << QStringList{"--mean-period", "2024-03-05T10:00 6", "--mean-code", "4 6"} << QString()
             << QString() << QStringLiteral("Copmact Flash Karte wurde gewechselt!") << Yellow_On_Red
-            << 4;
+            << 4 << QList<int>{17, 18, 18, 18, 18};
         QTest::newRow("a lost request: no gap, no duplicate")
             << day << QStringLiteral("fault no-reply") << QString() << All_Read << Black_On_Green
-            << 6;
+            << 6 << QList<int>{17, 18, 17, 18, 18, 18, 18, 18, 18};
         QTest::newRow("a logger that stops answering")
             << day << QStringLiteral("fault no-reply:20") << QString()
-            << QStringLiteral("05.03.2024     10:00:00") << Black_On_Yellow << 1;
+            << QStringLiteral("05.03.2024     10:00:00") << Black_On_Yellow << 1
+            << QList<int>{17, 18, 17};
         QTest::newRow("Close") << day << QStringLiteral("close") << QString()
-                               << QStringLiteral("Abbruch durch Anwender!") << Yellow_On_Red << 1;
+                               << QStringLiteral("Abbruch durch Anwender!") << Yellow_On_Red << 1
+                               << QList<int>{17};
+        QTest::newRow("Abruf again: nothing more starts")
+            << day << QStringLiteral("request") << QString() << All_Read << Black_On_Green << 6
+            << QList<int>{17, 18, 18, 18, 18, 18, 18};
         QTest::newRow("a target that takes no bytes")
             << day << QString() << QStringLiteral("/dev/full")
             << QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!") << Yellow_On_Red
-            << -1;
+            << -1 << QList<int>{};
     }
     void endings() {
         QFETCH(QStringList, sim_options);
@@ -237,6 +243,7 @@ private slots:
         QFETCH(QString, progress);
         QFETCH(QString, colours);
         QFETCH(int, lines);
+        QFETCH(QList<int>, codes);
         if (file == QLatin1String("/dev/full") && !QFile::exists(file))
             QSKIP("no /dev/full here");
 
@@ -255,6 +262,8 @@ private slots:
             Pick_Days(form, Day, Day);
             if (at_first_record == QLatin1String("close"))
                 At_First_Record(form, [form] { form->Control<QPushButton>("cmdClose")->click(); });
+            else if (at_first_record == QLatin1String("request"))
+                At_First_Record(form, [form] { Request(form); });
             else if (!at_first_record.isEmpty())
                 At_First_Record(form, [&] { QVERIFY(program.Control(at_first_record)); });
             Request(form);
@@ -279,6 +288,8 @@ private slots:
         } else {
             QCOMPARE(debug.lines.filter(QStringLiteral("procedure: Do_MittelWert")).size(), 1);
         }
+        QCOMPARE(program.Codes(), QList<int>({24, 22}) + codes);
+        QCOMPARE(files.requests.size(), 1);
         QVERIFY(Flags_Cleared());
         QCOMPARE(Mean_Export_Running, 0);
     }
@@ -318,6 +329,9 @@ private slots:
         Program_With_Logger program;
         QVERIFY(program.ok());
         QVERIFY(Configure(program));
+        // An empty name in the workplace becomes the default, saved as the window opens.
+        Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, QString());
+        GetSetArbeitsplatz(1);
         File_Dialog_Hook files;
         files.answers.enqueue(program.start.File(QStringLiteral("no/such/folder/MW.CSV")));
         program.start.boxes.expect();
@@ -326,7 +340,10 @@ private slots:
             Request(form);
         }));
         QCOMPARE(files.requests.size(), 2);
+        QCOMPARE(files.requests[0].file_name, QStringLiteral("CF.CSV"));
         QCOMPARE(files.requests[1].file_name, QStringLiteral("CF.CSV"));
+        QCOMPARE(Read_File(program.start.File(QString::fromLatin1(Arbeitsplatz_File))).mid(108, 8),
+                 QByteArray("CF.CSV  "));
         QCOMPARE(program.start.boxes.boxes.front().text,
                  QStringLiteral("Invalid file name | Could not create file"));
         QCOMPARE(program.Codes(), QList<int>());
