@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -253,7 +254,10 @@ private slots:
         const QString target = file.isEmpty() ? program.start.File(QStringLiteral("MW.CSV")) : file;
         File_Dialog_Hook files;
         files.answers.enqueue(target);
-        const Fast_Clock fast(40);
+        // Unanswered requests wait for the TCP time-out, on a faster clock.
+        std::optional<Fast_Clock> fast;
+        if (at_first_record.startsWith(QLatin1String("fault")))
+            fast.emplace(40);
         Debug_Capture debug;
         bool open_after_export = false;
         bool closed = false;
