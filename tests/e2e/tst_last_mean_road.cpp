@@ -58,11 +58,18 @@ private slots:
     }
 
     // A logger that gives no valid record: the failure box, an empty text, the window open.
+    void no_valid_record_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("refused") << QStringLiteral("refuse 16");
+        QTest::newRow("an empty reply") << QStringLiteral("code-reply 16");
+        QTest::newRow("no further data") << QStringLiteral("mean-period 2024-03-05T00:00 0");
+    }
     void no_valid_record() {
+        QFETCH(QString, control);
         Program_With_Logger program;
         QVERIFY(program.ok());
         QVERIFY(Configure(program));
-        QVERIFY(program.Control(QStringLiteral("refuse 16")));
+        QVERIFY(program.Control(control));
         program.start.boxes.expect();
         bool open = false;
         VERIFY_DIALOG(program.Choose(Letzter_Mittelwert, [&](Form* form) {
