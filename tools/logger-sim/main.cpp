@@ -66,24 +66,22 @@ int main(int argc, char* argv[]) {
     Sim sim;
     sim.station = New_Station(static_cast<quint16>(station));
     // The options take the control channel's road, so both accept the same. The mean values are
-    // filled once the options that shape them are in: the default day unless a period is given.
-    bool means_filled = false;
-    for (const QCommandLineOption& option : std::as_const(settings)) {
-        const QString word = option.names().front();
-        if (!means_filled && parser.isSet(option) && Is_Mean_Memory_Word(word)) {
-            if (word != QLatin1String("mean-period"))
-                Fill_Default_Means(sim.station);
-            means_filled = true;
-        }
-        for (const QString& value : parser.values(option)) {
-            const QString line = option.names().front() + QLatin1Char(' ') + value;
-            const QString answer = Control(sim, line);
-            if (answer != QLatin1String("ok"))
-                return Fail(line + QStringLiteral(": ") + answer);
+    // filled after the options that shape them: the default day unless a period is given, and
+    // then the other memory words.
+    for (const bool memory : {false, true}) {
+        if (memory && !parser.isSet(QStringLiteral("mean-period")))
+            Fill_Default_Means(sim.station);
+        for (const QCommandLineOption& option : std::as_const(settings)) {
+            if (Is_Mean_Memory_Word(option.names().front()) != memory)
+                continue;
+            for (const QString& value : parser.values(option)) {
+                const QString line = option.names().front() + QLatin1Char(' ') + value;
+                const QString answer = Control(sim, line);
+                if (answer != QLatin1String("ok"))
+                    return Fail(line + QStringLiteral(": ") + answer);
+            }
         }
     }
-    if (!means_filled)
-        Fill_Default_Means(sim.station);
 
     QTcpServer server;
     QSerialPort port;
