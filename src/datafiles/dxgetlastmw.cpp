@@ -12,7 +12,9 @@
 #include "records/station_record.h"
 #include "tables/output_vocabulary.h"
 
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -61,6 +63,7 @@ const Route<DXGETLASTMW> DXGETLASTMW::Routes[] = {
 DXGETLASTMW::DXGETLASTMW(QWidget* owner) : Form(owner, Window) {
     Build(this, Controls, Routes);
     Open_Window_Of_Fetch = this;
+    Control<QPlainTextEdit>("txtMittelwert")->document()->setDocumentMargin(0);
     Set_Language_DXGETLASTMW();
     Control("cmdClose")->setFocus();
     Set_Timer(Fetch_Timer, Fetch_Delay_Ms);
