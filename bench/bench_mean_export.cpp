@@ -203,3 +203,17 @@ BENCHMARK(Bench_Bare_Loop)
     ->Args({10000, 180})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// One data line of value columns, the part of a record's time that the program spends itself.
+static void Bench_Data_Line(benchmark::State& state) {
+    Init_Unix_Epoch();
+    const auto columns = static_cast<int>(state.range(0));
+    const Mean_Export_Request request = Request(columns, QString());
+    std::vector<double> values;
+    for (int i = 0; i < columns; ++i)
+        values.push_back(10.0 * i + 0.125 * (i % 8));
+    const double t = Date_Serial(2024, 3, 5) + 0.5;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Mean_Csv_Data_Line(t, values, 0, request.columns, request.format));
+}
+BENCHMARK(Bench_Data_Line)->Arg(3)->Arg(180)->Unit(benchmark::kMicrosecond);

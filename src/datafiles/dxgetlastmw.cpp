@@ -14,8 +14,8 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <cstring>

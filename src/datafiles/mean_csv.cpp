@@ -44,15 +44,21 @@ QString Mean_Csv_Header_Line(std::span<const Mean_Column> columns, const Mean_Cs
 
 QString Mean_Csv_Data_Line(double t, std::span<const double> values, qint32 status,
                            std::span<const Mean_Column> columns, const Mean_Csv_Format& format) {
-    QString line = Quote + Format_Date24(t, format.date_mask) + Quote + format.separator + Quote +
-                   Format_Date24(t, QStringLiteral("HH:NN:SS")) + Quote;
+    // Dates, then room for a value of a dozen characters per column.
+    constexpr qsizetype Dates_Room = 32;
+    constexpr qsizetype Value_Room = 12;
+    QString line;
+    line.reserve(Dates_Room + Value_Room * static_cast<qsizetype>(columns.size()));
+    line += Quote + Format_Date24(t, format.date_mask) + Quote + format.separator + Quote +
+            Format_Date24(t, QStringLiteral("HH:NN:SS")) + Quote;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         double value = i < values.size() ? values[i] : 0.0;
         if (status & Power_On_Bit)
             value = Power_On_Value;
         if (status & Config_Bit)
             value = Config_Value;
-        line += format.separator + Mean_Value_Text(value, columns[i].decimals, format.decimal_sign);
+        line += format.separator;
+        Append_Mean_Value_Text(line, value, columns[i].decimals, format.decimal_sign);
     }
     return line;
 }

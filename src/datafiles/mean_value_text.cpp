@@ -5,8 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <string_view>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -15,9 +14,28 @@ constexpr quint32 Most_Decimals = 18;
 constexpr int Significant_Digits = 15;
 // Room for the integral digits of the largest double and the decimals.
 constexpr std::size_t Fixed_Room = 400;
+// Sign, 15 digits, point, and up to 15 zeros after it or an exponent.
+constexpr std::size_t Text_Room = 48;
 
-// The exact value rounded to the decimals, read back as the nearest double.
+// Below this a product's nearest whole number and its distance are exact doubles.
+constexpr double Exact_Whole_Limit = 4503599627370496.0; // 2^52
+constexpr std::array<double, Most_Decimals + 1> Powers_Of_Ten = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// The exact value rounded to the decimals, as the nearest double. Where the scaled value stays
+// below 2^52 the product's rounding error is found exactly (fma), which decides the ties that the
+// rounded product would hide; elsewhere the exact decimal text is rounded and read back.
 double Rounded(double value, quint32 decimals) {
+    const double scale = Powers_Of_Ten[decimals];
+    const double product = value * scale;
+    if (std::fabs(product) < Exact_Whole_Limit) {
+        const double error = std::fma(value, scale, -product);
+        double whole = std::nearbyint(product);
+        if (std::fabs(product - whole) == 0.5 && error != 0)
+            whole = error > 0 ? product + 0.5 : product - 0.5;
+        return whole / scale;
+    }
     std::array<char, Fixed_Room> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
                                        std::chars_format::fixed, static_cast<int>(decimals));
@@ -28,56 +46,130 @@ double Rounded(double value, quint32 decimals) {
     return rounded;
 }
 
-QString Not_A_Number(double value) {
+struct Digits {
+    std::array<char, 17> digits{}; // significant digits, no trailing zeros
+    std::size_t count = 0;
+    int exponent = 0; // of the first digit
+};
+
+// d.ddde+XX as to_chars writes it.
+Digits Read_Scientific(const char* first, const char* last) {
+    Digits result;
+    const char* e = std::find(first, last, 'e');
+    for (const char* c = first; c != e; ++c) {
+        if (*c != '.' && result.count < result.digits.size())
+            result.digits[result.count++] = *c;
+    }
+    while (result.count > 1 && result.digits[result.count - 1] == '0')
+        --result.count;
+    if (e != last)
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), last, result.exponent);
+    return result;
+}
+
+// The magnitude to 15 significant digits. When its shortest exact form has no more digits, that
+// form is the rounding too: it lies within half a unit of the last place of the double.
+Digits Significant(double magnitude) {
+    std::array<char, 32> text{};
+    const auto shortest = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                        std::chars_format::scientific);
+    Digits digits = Read_Scientific(text.data(), shortest.ptr);
+    if (digits.count <= static_cast<std::size_t>(Significant_Digits))
+        return digits;
+    const auto rounded = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                       std::chars_format::scientific, Significant_Digits - 1);
+    return Read_Scientific(text.data(), rounded.ptr);
+}
+
+const char* Not_A_Number(double value) {
     if (std::isnan(value))
-        return QStringLiteral("NaN");
-    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+        return "NaN";
+    return value < 0 ? "-Inf" : "Inf";
+}
+
+// The text is built in one buffer: a record's line takes up to 180 of them.
+class Text {
+public:
+    void Add(char c) { text_[size_++] = c; }
+    void Add(const char* from, std::size_t count) {
+        std::copy_n(from, count, text_.data() + size_);
+        size_ += count;
+    }
+    void Add_Zeros(std::size_t count) {
+        std::fill_n(text_.data() + size_, count, '0');
+        size_ += count;
+    }
+    void Add_Number(int number) {
+        const auto written =
+            std::to_chars(text_.data() + size_, text_.data() + text_.size(), number);
+        size_ = static_cast<std::size_t>(written.ptr - text_.data());
+    }
+    QLatin1String View() const {
+        return QLatin1String(text_.data(), static_cast<qsizetype>(size_));
+    }
+
+private:
+    std::array<char, Text_Room> text_{};
+    std::size_t size_ = 0;
+};
+
+void Write_Value(Text& text, double value, qint32 decimals, QChar decimal_sign) {
+    if (!std::isfinite(value)) {
+        const char* name = Not_A_Number(value);
+        text.Add(name, std::strlen(name));
+        return;
+    }
+    const double rounded = Rounded(value, std::min(static_cast<quint32>(decimals), Most_Decimals));
+    if (rounded == 0) {
+        text.Add('0');
+        return;
+    }
+
+    const Digits significant = Significant(std::fabs(rounded));
+    const auto& digits = significant.digits;
+    const std::size_t count = significant.count;
+    const int exponent = significant.exponent;
+    const int places = static_cast<int>(count) - 1 - exponent;
+    const char point = static_cast<char>(decimal_sign.toLatin1());
+
+    if (rounded < 0)
+        text.Add('-');
+    if (exponent >= Significant_Digits || places > Significant_Digits) {
+        text.Add(digits[0]);
+        if (count > 1) {
+            text.Add(point);
+            text.Add(digits.data() + 1, count - 1);
+        }
+        text.Add('E');
+        text.Add(exponent < 0 ? '-' : '+');
+        text.Add_Number(std::abs(exponent));
+    } else if (exponent < 0) {
+        text.Add(point);
+        text.Add_Zeros(static_cast<std::size_t>(-exponent - 1));
+        text.Add(digits.data(), count);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (count <= whole) {
+            text.Add(digits.data(), count);
+            text.Add_Zeros(whole - count);
+        } else {
+            text.Add(digits.data(), whole);
+            text.Add(point);
+            text.Add(digits.data() + whole, count - whole);
+        }
+    }
 }
 
 } // namespace
 
 QString Mean_Value_Text(double value, qint32 decimals, QChar decimal_sign) {
-    if (!std::isfinite(value))
-        return Not_A_Number(value);
-    const double rounded = Rounded(value, std::min(static_cast<quint32>(decimals), Most_Decimals));
-    if (rounded == 0)
-        return QStringLiteral("0");
+    Text text;
+    Write_Value(text, value, decimals, decimal_sign);
+    return text.View();
+}
 
-    // d.dddddddddddddde+XX: the 15 significant digits and the exponent.
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), std::fabs(rounded),
-                                       std::chars_format::scientific, Significant_Digits - 1);
-    const std::string_view scientific(text.data(),
-                                      static_cast<std::size_t>(written.ptr - text.data()));
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.')
-            digits += c;
-    }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-    const int places = static_cast<int>(digits.size()) - 1 - exponent;
-
-    QString result = rounded < 0 ? QStringLiteral("-") : QString();
-    if (exponent >= Significant_Digits || places > Significant_Digits) {
-        result += QLatin1Char(digits.front());
-        if (digits.size() > 1)
-            result += decimal_sign + QString::fromLatin1(digits.substr(1));
-        result += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        result += QString::number(std::abs(exponent));
-        return result;
-    }
-    if (exponent < 0) {
-        result +=
-            decimal_sign + QString(-exponent - 1, QLatin1Char('0')) + QString::fromLatin1(digits);
-        return result;
-    }
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole)
-        return result + QString::fromLatin1(digits) +
-               QString(static_cast<qsizetype>(whole - digits.size()), QLatin1Char('0'));
-    return result + QString::fromLatin1(digits.substr(0, whole)) + decimal_sign +
-           QString::fromLatin1(digits.substr(whole));
+void Append_Mean_Value_Text(QString& line, double value, qint32 decimals, QChar decimal_sign) {
+    Text text;
+    Write_Value(text, value, decimals, decimal_sign);
+    line += text.View();
 }

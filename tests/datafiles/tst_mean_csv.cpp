@@ -8,8 +8,11 @@
 #include "records/station_record.h"
 #include "shell/settings_files.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -106,6 +109,27 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, text);
         QCOMPARE(Mean_Value_Text(value, decimals, sign.front()), text);
+    }
+
+    // Against the plain road for any value and count of decimals: the exact decimal expansion
+    // rounded, read back, and cut to 15 significant digits by the C library.
+    void value_texts_agree_with_the_exact_decimal_expansion() {
+        QRandomGenerator random(20240305);
+        for (int i = 0; i < 20000; ++i) {
+            const int decimals = random.bounded(19);
+            const double magnitude = std::pow(10.0, random.bounded(-12, 20));
+            double value = (random.generateDouble() - 0.5) * magnitude;
+            if (i % 4 == 0) // halves, quarters, ... of the decimal places: ties
+                value = std::ldexp(std::round(std::ldexp(value, 8)), -8);
+            char fixed[400];
+            std::snprintf(fixed, sizeof fixed, "%.*f", decimals, value);
+            char significant[64];
+            std::snprintf(significant, sizeof significant, "%.14e", std::strtod(fixed, nullptr));
+            const QString text = Mean_Value_Text(value, decimals);
+            QVERIFY2(text.toDouble() == std::strtod(significant, nullptr) || text == "0",
+                     qPrintable(QString::number(value, 'g', 17) + " " + QString::number(decimals) +
+                                ": " + text + " against " + QString::fromLatin1(significant)));
+        }
     }
 
     void not_a_number_is_named() {
