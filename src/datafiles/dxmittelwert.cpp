@@ -287,7 +287,8 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
                                                                              "HH:NN:SS")));
             },
         .pump = [] { Pump_Messages(); },
-        .aborted = [] { return Abort_Flag != 0; },
+        // A program that ends meanwhile closes the window under the export.
+        .aborted = [this] { return Abort_Flag != 0 || !Form_Exists(this); },
     };
     const Mean_Export_Result result = Run_Mean_Export(link, request, hooks);
     const double job_end = Date_Now();
