@@ -4,6 +4,8 @@
 #include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/snap_codec.h"
+#include "link/value_records.h"
+#include "link/value_requests.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 
@@ -138,6 +140,57 @@ BENCHMARK(Bench_Mean_Export)
     ->Args({10000, 3})
     ->Args({1000, 180})
     ->Args({10000, 180})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The export's requests alone, without the file: where the time of a record goes.
+static void Bench_Mean_Requests(benchmark::State& state) {
+    App();
+    Init_Unix_Epoch();
+    const auto records = static_cast<int>(state.range(0));
+    const auto columns = static_cast<int>(state.range(1));
+    if (!QFileInfo::exists(Simulator_Path())) {
+        state.SkipWithError("no logger-sim beside the benchmarks");
+        return;
+    }
+    QProcess sim;
+    const quint16 port =
+        Start_Simulator(sim, {"--filled-channels", QString::number(Channels_For(columns)),
+                              "--mean-period", QStringLiteral("2024-03-05T00:00 %1").arg(records)});
+    KVKommunikationsStruktur link;
+    std::memset(&link, 0, sizeof link);
+    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
+    link.TcpPort = port;
+    link.TimeOut = 3;
+    link.Address = Sim_Address;
+    if (port == 0 || OpenComPort(link) != 0) {
+        state.SkipWithError("no connection to logger-sim");
+        return;
+    }
+    MittelwertRecord record{};
+    qint32 count = 0;
+    qint32 status = 0;
+    qint32 code = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        DX_Get_Mittelwert(link, record, Date_Serial(2024, 3, 5), count, status, code);
+        for (int i = 1; i < records; ++i) {
+            DX_Get_Next_Mittelwert(link, record, count, status, code);
+            if (i % 10 == 0)
+                Drain(sim);
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    CloseComPort(link);
+    sim.closeWriteChannel();
+    sim.waitForFinished(10000);
+    state.counters["us_per_record"] =
+        seconds * 1e6 / (static_cast<double>(state.iterations()) * records);
+}
+BENCHMARK(Bench_Mean_Requests)
+    ->Args({1000, 3})
+    ->Args({1000, 180})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -23,14 +23,28 @@ constexpr std::array<double, Most_Decimals + 1> Powers_Of_Ten = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
+// a × b − product exactly, for factors and a product well inside the double range: each factor
+// split into two halves of 26 bits, whose products and sums are all exact (Dekker). Measured
+// faster here than the library's fused multiply-add.
+double Product_Error(double a, double b, double product) {
+    constexpr double Splitter = 134217729.0; // 2^27 + 1
+    const double ca = Splitter * a;
+    const double a_high = ca - (ca - a);
+    const double a_low = a - a_high;
+    const double cb = Splitter * b;
+    const double b_high = cb - (cb - b);
+    const double b_low = b - b_high;
+    return ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low;
+}
+
 // The exact value rounded to the decimals, as the nearest double. Where the scaled value stays
-// below 2^52 the product's rounding error is found exactly (fma), which decides the ties that the
+// below 2^52 the product's rounding error is found exactly, which decides the ties that the
 // rounded product would hide; elsewhere the exact decimal text is rounded and read back.
 double Rounded(double value, quint32 decimals) {
     const double scale = Powers_Of_Ten[decimals];
     const double product = value * scale;
     if (std::fabs(product) < Exact_Whole_Limit) {
-        const double error = std::fma(value, scale, -product);
+        const double error = Product_Error(value, scale, product);
         double whole = std::nearbyint(product);
         if (std::fabs(product - whole) == 0.5 && error != 0)
             whole = error > 0 ? product + 0.5 : product - 0.5;
