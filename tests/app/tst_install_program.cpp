@@ -5,12 +5,16 @@
 #include "support/dialog_driver.h"
 
 namespace {
-// The items that open a window: the maintenance windows and the shell's own.
+// The items that open a window; a line per library keeps merges apart.
+// clang-format off
 const QList<std::pair<int, QString>> Window_Items = {
-    {6012, "DXRESET"},         {6013, "DXRESTART"}, {6014, "DXCLEARCF"},
-    {6015, "DXCRITICALERROR"}, {6026, "DXCLOCK"},   {6024, "DXARBEITSPLATZ"},
-    {6029, "DXCSV"},           {6032, "DXINFO"},    {6028, "DXMODEM"},
+    {6012, "DXRESET"}, {6013, "DXRESTART"}, {6014, "DXCLEARCF"}, {6015, "DXCRITICALERROR"},
+    {6026, "DXCLOCK"}, {6028, "DXMODEM"},
+    {6024, "DXARBEITSPLATZ"}, {6029, "DXCSV"}, {6032, "DXINFO"},
+    {6027, "DXSENSOR"},
+    {6004, "DXMITTELWERT"}, {6005, "DXGETLASTMW"}, {6009, "DXSHOWCSV"},
 };
+// clang-format on
 // The main window's own commands need no registry.
 const QList<int> Own_Commands = {6033, 6034, 6035};
 } // namespace
