@@ -4,6 +4,7 @@
 // chooses another language.
 
 #include "platform/cp1252.h"
+#include "platform/dates.h"
 #include "platform/program_state.h"
 #include "records/station_record.h"
 #include "records/tdf_access.h"
@@ -11,6 +12,7 @@
 #include "shell/language_fixture.h"
 #include "shell/settings_files.h"
 #include "station/dxstation.h"
+#include "station/pages/tmallgemein.h"
 #include "station/station_globals.h"
 #include "support/env_var.h"
 

@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(window.Stations()->currentIndex(), -1);
         StationRecord defaults{};
         Init_Station(defaults);
+        // Made at another moment: the defaults' date is the time they were made.
+        defaults.Letzte_Konfiguration = Current_Station.Letzte_Konfiguration;
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&Current_Station), sizeof defaults),
                  QByteArray(reinterpret_cast<const char*>(&defaults), sizeof defaults));
     }
