@@ -102,8 +102,8 @@ void Show_Data_DXSTATION(StationRecord& record) {
 
     auto* stations = window->Control<QComboBox>("cbStation");
     const QString name = Trim_Blanks(Get_Text(record.Stationsname));
+    // A list takes no text it does not hold: the blank name leaves the choice as it is.
     if (name.isEmpty()) {
-        stations->setCurrentIndex(-1);
         stations->setPlaceholderText(QString(Station_Key_Size, QLatin1Char(' ')));
     } else if (Filling_Controls != 1) {
         stations->setCurrentIndex(stations->findText(name, Qt::MatchFixedString));
