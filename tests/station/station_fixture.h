@@ -15,6 +15,7 @@
 #include "station/pages/tmallgemein.h"
 #include "station/station_globals.h"
 #include "support/env_var.h"
+#include "tables/init_global_array.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ inline StationRecord Stored(const QString& name, qint32& status) {
 class Station_Home {
 public:
     Station_Home() {
+        Init_Global_Array();
         store = std::make_unique<Data_Store>(false);
         if (!store->open())
             qFatal("data files not opened");
