@@ -1,6 +1,6 @@
 // Draws the program's pictures into a folder as PNG files: the beach behind the main window, the
 // ship shown for ship stations, the program icon, the warning icon, the exit icon, the modem
-// icon and the search icon.
+// icon, the open and closed padlocks of a station's write protection and the search icon.
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -150,6 +150,29 @@ QImage Modem() {
     return image;
 }
 
+QImage Padlock(bool closed) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(110, 110, 120), 3.5, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shackle;
+    shackle.moveTo(10, 15);
+    shackle.lineTo(10, 10);
+    shackle.arcTo(QRectF(10, 3, 12, 14), 180, -180);
+    shackle.lineTo(22, closed ? 15 : 8);
+    p.drawPath(closed ? shackle : shackle * QTransform::fromTranslate(0, -4));
+    p.setPen(QPen(QColor(120, 80, 10), 1));
+    p.setBrush(closed ? QColor(215, 160, 30) : QColor(120, 190, 90));
+    p.drawRoundedRect(QRectF(6, 15, 20, 15), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 30, 10));
+    p.drawEllipse(QPointF(16, 21), 2, 2);
+    p.drawRect(QRectF(15.2, 21, 1.6, 5));
+    return image;
+}
+
 QImage Magnifier() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -179,8 +202,14 @@ int main(int argc, char* argv[]) {
     if (!QDir().mkpath(folder))
         return 1;
     const Picture pictures[] = {
-        {"IMAGE_STRAND_480_640", Beach}, {"IMAGE_SCHIFF", Ship},    {"IMAGE_KONSTRUKTION", Gear},
-        {"IMAGE_ACHTUNG", Warning},      {"IMAGE_EXIT", Exit_Door}, {"IMAGE_MODEM", Modem},
+        {"IMAGE_STRAND_480_640", Beach},
+        {"IMAGE_SCHIFF", Ship},
+        {"IMAGE_KONSTRUKTION", Gear},
+        {"IMAGE_ACHTUNG", Warning},
+        {"IMAGE_EXIT", Exit_Door},
+        {"IMAGE_MODEM", Modem},
+        {"IMAGE_SCHLOSS_ZU", [] { return Padlock(true); }},
+        {"IMAGE_SCHLOSS_AUF", [] { return Padlock(false); }},
         {"IMAGE_SUCHEN", Magnifier},
     };
     for (const Picture& picture : pictures) {

@@ -89,7 +89,7 @@ void Build_DAC_Block(const StationRecord& station, DAC_Settings& block) {
     const DAC_Settings& settings = station.DAC_Settings;
     Copy_Front(settings, block, offsetof(DAC_Settings, Checksumme));
     Fields_To_Logger(DAC_Fields(), &settings, &block);
-    const Wind_Channels wind = DAC_Wind_Channels(station);
+    const Wind_Channels wind = Active_Wind_Channels(station);
     for (int i = 0; i < DAC_Output_Count; ++i)
         block.DAC_Datenart[i] = DAC_Code(settings.DAC_Datenart[i], settings.DAC_Kanal[i], wind);
     Close_Block(block);

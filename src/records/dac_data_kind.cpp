@@ -18,7 +18,7 @@ qint32 Active(qint32 channel) {
 
 } // namespace
 
-Wind_Channels DAC_Wind_Channels(const StationRecord& station) {
+Wind_Channels Active_Wind_Channels(const StationRecord& station) {
     Wind_Channels wind = {No_Wind_Channel, No_Wind_Channel, No_Wind_Channel, No_Wind_Channel};
     if (station.Wind1_Aktiv != 0) {
         wind[0] = Active(station.Wind1_WG_Kanal);

@@ -1,0 +1,336 @@
+#include "station/dxstation.h"
+
+#include "forms/combo_items.h"
+#include "forms/control_text.h"
+#include "forms/page_host.h"
+#include "forms/tab_strip.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/debug_output.h"
+#include "platform/language_file.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "records/cfg_build.h"
+#include "records/record_lists.h"
+#include "shell/port_list.h"
+#include "shell/settings_files.h"
+#include "station/station_globals.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+
+constexpr Form_Def Window{.form = "DXSTATION",
+                          .caption = "KORVEL  konfigurieren",
+                          .place = {0, 0, 1001, 734},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                   Window_Style::Minimize_Box,
+                          .help_context = 1100,
+                          .background = System_Button_Face,
+                          .icon = "IMAGE_KONSTRUKTION"};
+
+constexpr const char* Large_Font = "Segoe UI,14,0";
+
+constexpr Control_Def Controls[] = {
+    {1000, "cmdClose", Kind::Button, "Schließen", {900, 668, 80, 24}},
+    {.id = 1001,
+     .name = "cmdCFGSchreiben",
+     .kind = Kind::Button,
+     .caption = "CFG auf USB Stick schreiben",
+     .place = {232, 668, 155, 24},
+     .key = "cmdPrint"},
+    {.id = 1002,
+     .name = "imgSchlossZu",
+     .kind = Kind::Picture,
+     .place = {944, 0, 37, 33},
+     .style = Style::Hidden | Style::Disabled},
+    {.id = 1003,
+     .name = "chkWerksdefinition",
+     .kind = Kind::Check_Box,
+     .caption = "Werksdefinition",
+     .place = {824, 6, 104, 20},
+     .style = Style::Disabled | Style::No_Key},
+    {1004, "cbStation", Kind::Combo, "", {104, 4, 380, 21}},
+    {.id = 1005,
+     .name = "txtStationName",
+     .kind = Kind::Edit,
+     .place = {104, 4, 380, 21},
+     .style = Style::Hidden | Style::Disabled,
+     .max_chars = 32},
+    {.id = 1006,
+     .name = "imgSchiff",
+     .kind = Kind::Picture,
+     .place = {772, 0, 38, 33},
+     .style = Style::Hidden},
+    {1007, "cmdSave", Kind::Button, "Speichern", {814, 668, 80, 24}},
+    {1008, "cmdErase", Kind::Button, "Löschen", {728, 668, 80, 24}},
+    {1009, "cmdCopy", Kind::Button, "Kopieren", {644, 668, 80, 24}},
+    {1010, "cmdNew", Kind::Button, "Neu", {560, 668, 80, 24}},
+    {.id = 1011,
+     .name = "tabStation",
+     .kind = Kind::Tab,
+     .place = {4, 36, 980, 624},
+     .resize = "FL,FT,FR,FB"},
+    {.id = 1012,
+     .name = "cmdSend",
+     .kind = Kind::Button,
+     .caption = "CFG senden",
+     .place = {392, 668, 80, 24},
+     .key = "cmdSend_CFG"},
+    {1013, "lbl1", Kind::Label, "Station:", {8, 4, 92, 20}},
+    {.id = 1014,
+     .name = "cmdRetrieve",
+     .kind = Kind::Button,
+     .caption = "CFG abrufen",
+     .place = {476, 668, 80, 24},
+     .key = "cmdRequest_CFG "},
+    {1015, "cmdID", Kind::Button, "ID ?", {192, 668, 35, 24}},
+    {.id = 1016,
+     .name = "lblNeu",
+     .kind = Kind::Label,
+     .caption = "Neu",
+     .place = {508, 3, 108, 24},
+     .style = Style::Hidden | Style::Centre,
+     .font = Large_Font},
+    {.id = 1017,
+     .name = "lblSave",
+     .kind = Kind::Label,
+     .caption = "Speichern ....",
+     .place = {0, 668, 126, 24},
+     .style = Style::Hidden | Style::Disabled | Style::Centre,
+     .font = Large_Font},
+    {.id = 1018,
+     .name = "imgSchlossAuf",
+     .kind = Kind::Picture,
+     .place = {944, 1, 37, 33},
+     .style = Style::Hidden | Style::Disabled},
+    {.id = 1019,
+     .name = "pbProgress",
+     .kind = Kind::Progress_Bar,
+     .place = {0, 668, 899, 24},
+     .style = Style::Hidden},
+};
+
+// No device-change message here: the port list is compared now and then instead.
+constexpr int Port_Check_Timer = 1;
+constexpr int Port_Check_Ms = 3000;
+
+DXSTATION* The_Window = nullptr;
+
+QString Tab_Caption(int item) {
+    return Is_German()
+               ? QString::fromUtf8(Page_Slot(Station_Page_Item(item)).caption)
+               : Read_Caption(QStringLiteral("DXSTATION"), QStringLiteral("Tab_%1").arg(item));
+}
+
+// An unbuilt page: blank, in the place a page has.
+QWidget* Blank_Page(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("Blank_Page"));
+    page->resize(970, 588);
+    page->hide();
+    return page;
+}
+
+} // namespace
+
+const Route<DXSTATION> DXSTATION::Routes[] = {
+    {"cmdID", Event::Clicked, &DXSTATION::DXSTATION_CMDID_BN_CLICKED},
+    {"cmdClose", Event::Clicked, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
+    {"cmdSave", Event::Clicked, &DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED},
+    {"cmdErase", Event::Clicked, &DXSTATION::DXSTATION_CMDERASE_BN_CLICKED},
+    {"cmdCopy", Event::Clicked, &DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED},
+    {"cmdNew", Event::Clicked, &DXSTATION::DXSTATION_CMDNEW_BN_CLICKED},
+    {"cbStation", Event::Sel_Change, &DXSTATION::DXSTATION_CBSTATION_CBN_SELCHANGE},
+    {"imgSchlossZu", Event::Clicked, &DXSTATION::Unlock_Configuration},
+    {"imgSchlossAuf", Event::Clicked, &DXSTATION::Lock_Configuration},
+    {"tabStation", Event::Sel_Change, &DXSTATION::Tab_Changed},
+    {Port_Check_Timer, &DXSTATION::Port_List_Refresh},
+    {Event::Close, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
+};
+
+DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
+    The_Window = this;
+    Station_Window = this;
+    DXSTATION_CreateControls();
+    Run_With_Fault_Line(QStringLiteral("DXSTATION_WM_CREATE"), [this] { DXSTATION_WM_CREATE(); });
+    Set_Timer(Port_Check_Timer, Port_Check_Ms);
+}
+
+DXSTATION::~DXSTATION() {
+    if (The_Window == this)
+        The_Window = nullptr;
+    if (Station_Window == this)
+        Station_Window = nullptr;
+}
+
+DXSTATION* Open_Station_Window() {
+    return The_Window;
+}
+
+Tab_Strip* DXSTATION::Tabs() const {
+    return Control<Tab_Strip>("tabStation");
+}
+
+void DXSTATION::DXSTATION_CreateControls() {
+    Build(this, Controls, Routes);
+    Control<QLabel>("imgSchlossZu")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHLOSS_ZU")));
+    Control<QLabel>("imgSchlossAuf")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHLOSS_AUF")));
+    Control<QLabel>("imgSchiff")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));
+
+    Tab_Strip* tabs = Tabs();
+    for (int item = 0; item < Station_Page_Count; ++item) {
+        const Station_Page_Slot& slot = Page_Slot(Station_Page_Item(item));
+        QWidget* page = slot.show ? slot.show(this, 0, 0) : nullptr;
+        pages_.at(item) = page ? page : Blank_Page(this);
+        tabs->insertTab(item, Tab_Caption(item));
+        if (item == 0)
+            tabs->setCurrentIndex(0);
+    }
+    // The one change notification of the creation, for item 0.
+    Tab_Selected(tabs->currentIndex());
+
+    auto* progress = Control<QProgressBar>("pbProgress");
+    progress->setRange(1, 100);
+    progress->setValue(1);
+    Control<QWidget>("cmdClose")->setFocus();
+}
+
+void DXSTATION::DXSTATION_WM_CREATE() {
+    DAC_Wind_Channels = {99, 99, 99, 99};
+    Station_Help_Context = 1100;
+    Busy_Cursor_Flag = 0;
+    New_Mode = 0;
+    if (Master_Mode == 1)
+        setWindowTitle(windowTitle() + QStringLiteral("   *** MASTERMODE ***"));
+    Station_Busy = 0;
+    Filling_Controls = 1;
+    // Asking the platform for its devices takes longer than all the rest of the opening: the list
+    // the start built serves, and the periodic check brings in what changed since.
+    if (Port_List[0].Name[0] == '\0')
+        Build_Port_List();
+    Fill_Page_Lists();
+    Fill_cbKanalSensor();
+    QStringList names;
+    qint32 count = 0;
+    LoadStatArray(names, count);
+    ShowStatArray_DXSTATION(names, count);
+    Filling_Controls = 0;
+
+    auto* stations = Control<QComboBox>("cbStation");
+    const QString workplace = Trim_Blanks(Get_Text(ArbeitsplatzRecord.Station_Name));
+    const int found =
+        workplace.isEmpty() ? -1 : stations->findText(workplace, Qt::MatchFixedString);
+    Pump_Messages();
+    stations->setCurrentIndex(found);
+    Filling_Controls = 0;
+    Load_Show_Station();
+}
+
+void DXSTATION::Fill_Page_Lists() {
+    for (int item = 0; item < Station_Page_Count; ++item)
+        if (const auto fill = Page_Slot(Station_Page_Item(item)).fill_lists)
+            fill();
+}
+
+void DXSTATION::Tab_Changed() {
+    Tab_Selected(Tabs()->currentIndex());
+}
+
+void DXSTATION::Tab_Selected(int item) {
+    Fit_Pages(*Tabs(), pages_);
+    Show_Selected_Page(pages_, item);
+    Tabs()->setFocus();
+    DXSTATION_TAB_SELCHANGE();
+}
+
+qint32 DXSTATION::DXSTATION_TAB_SELCHANGE() {
+    const int p = Tabs()->currentIndex();
+    if (p >= 0 && p <= 7)
+        Station_Help_Context = 1100 + p;
+    else if (p == 8 || p == 9)
+        Station_Help_Context = 1099 + p;
+
+    const int q = Station_Page;
+    if (q == Page_OC1 || q == Page_OC2) {
+        OC_Settings block{};
+        Read_Temp_OC12(block);
+        Current_Station.OC_Settings = block;
+    } else if (q == Page_DAC) {
+        DAC_Settings block{};
+        Read_Temp_DAC(block);
+        Current_Station.DAC_Settings = block;
+    } else if (q == Page_NMEA || q == Page_NMEA2 || q == Page_Schiff) {
+        NMEA_Settings block{};
+        Read_Temp_NMEA(block);
+        Current_Station.NMEA_Settings = block;
+    }
+
+    if (p == Page_OC1 || p == Page_OC2)
+        Show_Temp_OC12();
+    else if (p == Page_DAC)
+        Show_Temp_DAC();
+    else if (p == Page_NMEA || p == Page_NMEA2 || p == Page_Schiff)
+        Show_Temp_NMEA();
+    Station_Page = p;
+    return 0;
+}
+
+int DXSTATION::Help_Context() const {
+    return Station_Help_Context;
+}
+
+void DXSTATION::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    if (Tab_Strip* tabs = Tabs())
+        Fit_Pages(*tabs, pages_);
+}
+
+void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
+    Abort_Flag = 1;
+    if (Station_Busy != 0)
+        return;
+    Station_Busy = 1;
+    const QString name = Control_Text(Control<QComboBox>("cbStation"));
+    if (!Trim_Blanks(name).isEmpty()) {
+        Put_Text(ArbeitsplatzRecord.Station_Name, name);
+        GetSetArbeitsplatz(1);
+    }
+    if (Link_Busy == 1)
+        Abort_Flag = 1;
+    else
+        Close_Form(this, 0);
+    Station_Busy = 0;
+}
+
+void DXSTATION::Port_List_Refresh() {
+    Port_Entry before[Port_List_Size];
+    std::memcpy(before, Port_List, sizeof before);
+    Build_Port_List();
+    if (std::memcmp(before + 1, Port_List + 1, sizeof(Port_Entry) * (Port_List_Size - 1)) == 0)
+        return;
+    auto* ports =
+        Page_Window(Page_Allgemein)
+            ? Page_Window(Page_Allgemein)->findChild<QComboBox*>(QStringLiteral("cbComPort"))
+            : nullptr;
+    if (!ports)
+        return;
+    ports->clear();
+    int selected = -1;
+    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry) {
+        Add_Combo_Item(ports, Trim_Blanks(Get_Text(Port_List[entry].Name)));
+        if (selected < 0 && Port_List[entry].Number == Current_Station.PC_Port)
+            selected = entry;
+    }
+    ports->setCurrentIndex(selected);
+}
+
+qint32 DXSTATION_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXSTATION>(parent));
+}

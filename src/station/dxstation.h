@@ -1,0 +1,83 @@
+#pragma once
+
+#include "forms/form.h"
+#include "records/station_record.h"
+#include "station/station_pages.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+
+class Tab_Strip;
+
+// The station configuration window: one station record on ten tab pages, the buttons that
+// store, erase, copy and create station definitions and that ask the logger who it is. The
+// station being edited lives in Current_Station and in the page controls; the window owns no
+// record of its own.
+class DXSTATION : public Form {
+    Q_OBJECT
+
+public:
+    explicit DXSTATION(QWidget* owner);
+    ~DXSTATION() override;
+
+    QWidget* Page_Window(Station_Page_Item item) const { return pages_.at(item); }
+    std::span<const QPointer<QWidget>> Pages() const { return pages_; }
+
+    void DXSTATION_CMDCLOSE_BN_CLICKED();
+    void DXSTATION_CMDSAVE_BN_CLICKED();
+    void DXSTATION_CMDERASE_BN_CLICKED();
+    void DXSTATION_CMDCOPY_BN_CLICKED();
+    void DXSTATION_CMDNEW_BN_CLICKED();
+    void DXSTATION_CMDID_BN_CLICKED();
+    void DXSTATION_CBSTATION_CBN_SELCHANGE();
+    void Unlock_Configuration();
+    void Lock_Configuration();
+    qint32 DXSTATION_TAB_SELCHANGE();
+    // The PC's ports looked up again; a changed list is shown anew with the station's port.
+    void Port_List_Refresh();
+
+protected:
+    int Help_Context() const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void DXSTATION_CreateControls();
+    void DXSTATION_WM_CREATE();
+    void Fill_Page_Lists();
+    void Tab_Changed();
+    void Tab_Selected(int item);
+
+    void Enter_New_Mode();
+    void Leave_New_Mode();
+    void Reload_Station_List(const QString& select);
+    void Change_Protection(bool lock);
+
+    Tab_Strip* Tabs() const;
+
+    std::array<QPointer<QWidget>, Station_Page_Count> pages_;
+
+    static const Route<DXSTATION> Routes[];
+};
+
+qint32 DXSTATION_Show(QWidget* parent, qint32 modal, qint32 user_value);
+
+// The open station window; null while none is.
+DXSTATION* Open_Station_Window();
+
+// The procedures the window's buttons and the other station windows share. Each works on the
+// open station window and does nothing without one.
+void Load_Show_Station();
+void Show_Data_DXSTATION(StationRecord& record);
+// False when a fault stopped the read: the record holds what was read up to it and must not be
+// stored or sent.
+bool Read_Data_DXSTATION(StationRecord& record);
+// The store's status, 0 when the record was stored.
+qint32 Save_Data_DXSTATION(StationRecord& record);
+void ShowStatArray_DXSTATION(const QStringList& names, qint32 count);
+qint32 Check_Port_Selected();
+void Set_Protection_Controls(qint32 state);
+void Set_Factory_Controls(qint32 state);
+// The protection state of a shown record: lock pictures, Write_Protected, pages and buttons.
+void Apply_Protection(const StationRecord& record);

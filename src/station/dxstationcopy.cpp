@@ -1,0 +1,118 @@
+#include "station/dxstationcopy.h"
+
+#include "forms/control_text.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "records/record_lists.h"
+#include "records/tdf_access.h"
+#include "records/tdf_files.h"
+#include "station/dxstation.h"
+#include "station/station_messages.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+DXSTATIONCOPY* HWND_DXSTATIONCOPY = nullptr;
+
+namespace {
+
+constexpr Form_Def Window{.form = "DXSTATIONCOPY",
+                          .caption = "Datensatz kopieren",
+                          .place = {0, 0, 563, 128},
+                          .style = Window_Style::Sizable | Window_Style::Centre,
+                          .background = System_Button_Face,
+                          .icon = "IMAGE_KONSTRUKTION"};
+
+constexpr Control_Def Controls[] = {
+    {1000, "Label1", Kind::Label, "Kopiere: ", {8, 8, 72, 20}},
+    {.id = 1001,
+     .name = "lblQuelle",
+     .kind = Kind::Label,
+     .place = {84, 8, 456, 20},
+     .style = Style::Centre,
+     .back_colour = System_Window},
+    {1002, "Label2", Kind::Label, "nach:", {8, 32, 72, 20}},
+    {.id = 1003,
+     .name = "txtZiel",
+     .kind = Kind::Edit,
+     .place = {84, 32, 456, 20},
+     .max_chars = 32},
+    {1004, "cmdOK", Kind::Button, "OK", {380, 60, 76, 24}},
+    {1005, "cmdCancel", Kind::Button, "Abbruch", {464, 60, 76, 24}},
+};
+
+constexpr Message_Def Messages[] = {
+    {1, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,
+     Msg_Icon::Question, Msg_Result::Yes},
+};
+
+} // namespace
+
+const Route<DXSTATIONCOPY> DXSTATIONCOPY::Routes[] = {
+    {"cmdCancel", Event::Clicked, &DXSTATIONCOPY::DXSTATIONCOPY_CMDCANCEL_BN_CLICKED},
+    {"cmdOK", Event::Clicked, &DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED},
+    {Event::Close, &DXSTATIONCOPY::Keep_Open},
+};
+
+DXSTATIONCOPY::DXSTATIONCOPY(QWidget* owner) : Form(owner, Window) {
+    HWND_DXSTATIONCOPY = this;
+    Build(this, Controls, Routes);
+    DXSTATIONCOPY_WM_CREATE();
+    Control("txtZiel")->setFocus();
+}
+
+DXSTATIONCOPY::~DXSTATIONCOPY() {
+    if (HWND_DXSTATIONCOPY == this)
+        HWND_DXSTATIONCOPY = nullptr;
+}
+
+void DXSTATIONCOPY::DXSTATIONCOPY_WM_CREATE() {
+    const QString name = Trim_Blanks(Get_Text(Current_Station.Stationsname));
+    Set_Control_Text(Control("lblQuelle"), name);
+    Set_Control_Text(Control("txtZiel"), (QStringLiteral("Kopie ") + name).left(Station_Key_Size));
+}
+
+void DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED() {
+    StationRecord copy = Current_Station;
+    copy.Werksdefinition = 0;
+    copy.Schreibschutz = 0;
+    const QString name = Trim_Blanks(Control_Text(Control("txtZiel")));
+    if (name.isEmpty())
+        return;
+    Put_Text(copy.Stationsname, name);
+    const QByteArray key(copy.Stationsname, Station_Key_Size);
+    StationRecord found{};
+    qint32 status = -1;
+    TDF_Station(TDF_GetEqual, found, key, status);
+    if (status == 0 && Show_Message(Section(), Message(Messages, 1), this) != Msg_Result::Yes)
+        return;
+    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, copy, key, status);
+    // A copy that did not land is no current station: the dialog stays for another try.
+    if (status != 0) {
+        Show_Message(QStringLiteral("DXSTATION"), Message(Station_Messages, 18), this);
+        return;
+    }
+    Current_Station = copy;
+    QStringList names;
+    qint32 count = 0;
+    LoadStatArray(names, count);
+    Filling_Controls = 1;
+    ShowStatArray_DXSTATION(names, count);
+    Pump_Messages();
+    Filling_Controls = 0;
+    if (DXSTATION* window = Open_Station_Window()) {
+        auto* stations = window->Control<QComboBox>(QStringLiteral("cbStation"));
+        stations->setCurrentIndex(stations->findText(name, Qt::MatchFixedString));
+    }
+    Close_Form(this, 0);
+}
+
+void DXSTATIONCOPY::DXSTATIONCOPY_CMDCANCEL_BN_CLICKED() {
+    Close_Form(this, 0);
+}
+
+qint32 DXSTATIONCOPY_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXSTATIONCOPY>(parent));
+}

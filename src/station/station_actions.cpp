@@ -1,0 +1,293 @@
+#include "forms/control_text.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "platform/timeouts.h"
+#include "records/record_lists.h"
+#include "records/tdf_access.h"
+#include "records/tdf_files.h"
+#include "station/dxstation.h"
+#include "station/dxstationcopy.h"
+#include "station/pages/tmallgemein.h"
+#include "station/station_globals.h"
+#include "station/station_messages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cstring>
+
+namespace {
+
+const QString Station_Section = QStringLiteral("DXSTATION");
+
+// Busy guard of the buttons: a second action while one runs returns at once.
+class Station_Job {
+public:
+    Station_Job() : owner_(Station_Busy == 0) {
+        if (owner_)
+            Station_Busy = 1;
+    }
+    ~Station_Job() {
+        if (owner_)
+            Station_Busy = 0;
+    }
+    Station_Job(const Station_Job&) = delete;
+    Station_Job& operator=(const Station_Job&) = delete;
+    bool Owns() const { return owner_; }
+
+private:
+    bool owner_;
+};
+
+QByteArray Key_Of(const StationRecord& record) {
+    return QByteArray(record.Stationsname, Station_Key_Size);
+}
+
+StationRecord Named_Record(const QString& name) {
+    StationRecord record{};
+    Put_Text(record.Stationsname, name);
+    return record;
+}
+
+bool Stored(const QString& name) {
+    StationRecord found = Named_Record(name);
+    qint32 status = -1;
+    TDF_Station(TDF_GetEqual, found, Key_Of(found), status);
+    return status == 0;
+}
+
+StationRecord Defaults() {
+    StationRecord record{};
+    Init_Station(record);
+    return record;
+}
+
+} // namespace
+
+Msg_Result Show_Station_Box(const Message_Def& message, QWidget* owner) {
+    Msg_Box_Request request;
+    request.text = Message_Text(Station_Section, message);
+    if (!Is_German())
+        request.text += QStringLiteral("\r\n");
+    request.caption = Msg_Caption;
+    request.buttons = message.buttons;
+    // The language-file text of this box comes with the stop icon.
+    request.icon = message.number == 3 && !Is_German() ? Msg_Icon::Error : message.icon;
+    request.default_button = message.default_button.value_or(Default_Button_For(message.buttons));
+    request.owner = owner;
+    return Msg_Box(request);
+}
+
+qint32 Save_Data_DXSTATION(StationRecord& record) {
+    DXSTATION* window = Open_Station_Window();
+    QPointer<QWidget> label = window ? window->Control(QStringLiteral("lblSave")) : nullptr;
+    if (label)
+        label->show();
+    Pump_Messages();
+    StationRecord scratch{};
+    qint32 status = -1;
+    const QByteArray key = Key_Of(record);
+    TDF_Station(TDF_GetEqual, scratch, key, status);
+    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, record, key, status);
+    if (status != 0)
+        Show_Message(Station_Section, Message(Station_Messages, 18), window);
+    Pump_Messages();
+    Wait_MSec(500);
+    if (label)
+        label->hide();
+    return status;
+}
+
+qint32 Check_Port_Selected() {
+    if (Port_Chosen())
+        return 0;
+    Msg_Box_Request request;
+    request.text = QStringLiteral("Es ist kein Kommunikationsport ausgewählt!");
+    request.caption = QString();
+    request.owner = Open_Station_Window();
+    Msg_Box(request);
+    return 1;
+}
+
+void DXSTATION::Enter_New_Mode() {
+    New_Mode = 1;
+    Control("lblNeu")->show();
+    Control("cbStation")->hide();
+    Control("txtStationName")->show();
+    Control("cbStation")->setEnabled(false);
+    Control("txtStationName")->setEnabled(true);
+}
+
+void DXSTATION::Leave_New_Mode() {
+    New_Mode = 0;
+    Control("lblNeu")->hide();
+    Control("cbStation")->show();
+    Control("txtStationName")->hide();
+    Control("cbStation")->setEnabled(true);
+    Control("txtStationName")->setEnabled(false);
+    Control("cbStation")->setFocus();
+}
+
+// The list read again; select: the name to select, none when empty.
+void DXSTATION::Reload_Station_List(const QString& select) {
+    QStringList names;
+    qint32 count = 0;
+    LoadStatArray(names, count);
+    Filling_Controls = 1;
+    ShowStatArray_DXSTATION(names, count);
+    auto* stations = Control<QComboBox>("cbStation");
+    const int found = select.isEmpty() ? -1 : stations->findText(select, Qt::MatchFixedString);
+    Pump_Messages();
+    Filling_Controls = 0;
+    stations->setCurrentIndex(found);
+}
+
+void DXSTATION::DXSTATION_CBSTATION_CBN_SELCHANGE() {
+    Load_Show_Station();
+}
+
+void DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED() {
+    const Station_Job job;
+    if (!job.Owns())
+        return;
+    Check_Port_Selected();
+    QString name;
+    if (New_Mode == 1) {
+        auto* edit = Control<QLineEdit>("txtStationName");
+        name = Trim_Blanks(edit->text());
+        if (name.isEmpty()) {
+            edit->setFocus();
+            return;
+        }
+        if (Stored(name)) {
+            Show_Station_Box(Message(Station_Messages, 1), this);
+            edit->setFocus();
+            return;
+        }
+    } else {
+        name = Trim_Blanks(Control_Text(Control("cbStation")));
+        if (name.isEmpty())
+            return;
+    }
+    StationRecord record = Named_Record(name);
+    if (!Read_Data_DXSTATION(record)) {
+        Show_Message(Station_Section, Message(Station_Messages, 18), this);
+        return;
+    }
+    Save_Data_DXSTATION(record);
+    if (New_Mode == 1) {
+        Control<QLineEdit>("txtStationName")->clear();
+        Leave_New_Mode();
+    }
+    Reload_Station_List(name);
+}
+
+void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {
+    const Station_Job job;
+    if (!job.Owns())
+        return;
+    if (New_Mode == 1) {
+        Current_Station = Defaults();
+        Show_Data_DXSTATION(Current_Station);
+        Leave_New_Mode();
+    } else {
+        if (Show_Station_Box(Message(Station_Messages, 2), this) != Msg_Result::Yes)
+            return;
+        const QString name = Trim_Blanks(Control_Text(Control("cbStation")));
+        if (name.isEmpty())
+            return;
+        if (Current_Station.Schreibschutz != 0) {
+            Show_Station_Box(Message(Station_Messages, 47), this);
+            return;
+        }
+        if (Current_Station.Werksdefinition != 0 && Master_Mode == 0) {
+            Show_Station_Box(Message(Station_Messages, 31), this);
+            return;
+        }
+        StationRecord found = Named_Record(name);
+        qint32 status = -1;
+        TDF_Station(TDF_GetEqual, found, Key_Of(found), status);
+        if (status == 0)
+            TDF_Station(TDF_Delete, found, Key_Of(found), status);
+    }
+    Reload_Station_List(QString());
+    StationRecord defaults = Defaults();
+    Current_Station = defaults;
+    Show_Data_DXSTATION(defaults);
+    Current_Station = defaults;
+    Control("cbStation")->setFocus();
+}
+
+void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
+    const Station_Job job;
+    if (!job.Owns())
+        return;
+    if (New_Mode == 1) {
+        Show_Station_Box(Message(Station_Messages, 3), this);
+        return;
+    }
+    const QString name = Trim_Blanks(Control_Text(Control("cbStation")));
+    if (name.isEmpty())
+        return;
+    StationRecord record = Named_Record(name);
+    if (!Read_Data_DXSTATION(record)) {
+        Show_Message(Station_Section, Message(Station_Messages, 18), this);
+        return;
+    }
+    Current_Station = record;
+    DXSTATIONCOPY_Show(this, 1, 0);
+    StationRecord shown = Current_Station;
+    Show_Data_DXSTATION(shown);
+}
+
+void DXSTATION::DXSTATION_CMDNEW_BN_CLICKED() {
+    const Station_Job job;
+    if (!job.Owns())
+        return;
+    if (New_Mode == 0) {
+        Enter_New_Mode();
+        StationRecord defaults = Defaults();
+        Current_Station = defaults;
+        Show_Data_DXSTATION(defaults);
+        Current_Station = defaults;
+        Control("txtStationName")->setFocus();
+    } else {
+        Leave_New_Mode();
+        Load_Show_Station();
+        Apply_Protection(Current_Station);
+    }
+}
+
+void DXSTATION::Change_Protection(bool lock) {
+    if (Station_Busy != 0)
+        return;
+    const Message_Def& question = lock ? Message(Lock_Messages, 48) : Message(Lock_Messages, 47);
+    if (Show_Message(Station_Section, question, this) != Msg_Result::Yes)
+        return;
+    // The pages' edits go into Current_Station first: the show below would drop them otherwise.
+    StationRecord record{};
+    std::memcpy(record.Stationsname, Current_Station.Stationsname, Station_Key_Size);
+    if (!Read_Data_DXSTATION(record))
+        return;
+    Current_Station = record;
+    Current_Station.Schreibschutz = lock ? 1 : 0;
+    Write_Protected = lock ? 1 : 0;
+    const qint32 loaded = Loaded_Station_Number;
+    const qint32 change = Station_Number_Change;
+    StationRecord shown = Current_Station;
+    Show_Data_DXSTATION(shown);
+    Loaded_Station_Number = loaded;
+    Station_Number_Change = change;
+}
+
+void DXSTATION::Unlock_Configuration() {
+    Change_Protection(false);
+}
+
+void DXSTATION::Lock_Configuration() {
+    Change_Protection(true);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Program-wide state of the station window and its pages.
+
+#include "records/dac_data_kind.h"
+
+#include <QtGlobal>
+
+// 1 while the shown station is write-protected, or a factory definition shown outside master
+// mode; every record read from the pages carries it.
+extern qint32 Write_Protected;
+// 1 once the user confirmed that the logger is to be addressed under the number now typed.
+extern qint32 Station_Number_Change;
+// The station number of the record last shown, or last sent under.
+extern qint32 Loaded_Station_Number;
+// The tab item shown last; it outlives the window, from one opening to the next.
+extern qint32 Station_Page;
+// What F1 opens on the station window.
+extern qint32 Station_Help_Context;
+// The channels of the active moving-average wind pairs, W1..W4; 99 for none.
+extern Wind_Channels DAC_Wind_Channels;

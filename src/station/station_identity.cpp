@@ -1,0 +1,150 @@
+#include "link/block_commands.h"
+#include "link/link_open.h"
+#include "link/link_record.h"
+#include "link/station_checks.h"
+#include "platform/cp1252.h"
+#include "platform/debug_output.h"
+#include "platform/language_texts.h"
+#include "platform/program_state.h"
+#include "platform/timeouts.h"
+#include "records/identity_block.h"
+#include "records/modem_record.h"
+#include "records/station_block.h"
+#include "station/dxstation.h"
+#include "station/station_messages.h"
+
+#include <QProgressBar>
+#include <QThread>
+
+namespace {
+
+const QString Station_Section = QStringLiteral("DXSTATION");
+
+constexpr const char* Action_Buttons[] = {"cmdCopy",     "cmdCFGSchreiben", "cmdErase", "cmdNew",
+                                          "cmdRetrieve", "cmdSave",         "cmdSend",  "cmdID"};
+
+// Whatever way the query ends, a fault included, the window is left as before it: link closed,
+// flags cleared, buttons back, progress hidden, protection as the station has it.
+class Query_Scope {
+public:
+    Query_Scope(DXSTATION& window, KVKommunikationsStruktur& link) : window_(window), link_(link) {}
+    ~Query_Scope() {
+        CloseComPort(link_);
+        Link_Busy = 0;
+        Abort_Flag = 0;
+        Restore(window_);
+        Station_Busy = 0;
+        Apply_Protection(Current_Station);
+    }
+    Query_Scope(const Query_Scope&) = delete;
+    Query_Scope& operator=(const Query_Scope&) = delete;
+
+    static void Restore(DXSTATION& window) {
+        if (auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"))) {
+            progress->setEnabled(false);
+            progress->hide();
+        }
+        for (const char* name : Action_Buttons) {
+            QWidget* button = window.Control(QString::fromLatin1(name));
+            button->setEnabled(true);
+            button->show();
+        }
+        window.unsetCursor();
+        Busy_Cursor_Flag = 0;
+    }
+
+private:
+    DXSTATION& window_;
+    KVKommunikationsStruktur& link_;
+};
+
+QString Found_Text(const Station_Block& block) {
+    const QString number = QStringLiteral("%1").arg(block.Stationsnummer, 4, 10, QLatin1Char('0'));
+    const QString name = Get_Text(block.Stationsname);
+    if (Is_German())
+        return QStringLiteral("Es wurde folgende KORVEL Station gefunden:\r\nStationsnummer: ") +
+               number + QStringLiteral("\r\nStationsname:") + name + QStringLiteral("\r\n");
+    return Get_Lng_Text(Station_Section, QStringLiteral("msgText_20")) +
+           Get_Lng_Text(Station_Section, QStringLiteral("msgText_21")) + number +
+           QStringLiteral("\r\n") + Get_Lng_Text(Station_Section, QStringLiteral("msgText_22")) +
+           name + QStringLiteral("\r\n");
+}
+
+// The logger's answer: 1 when it gave its station block.
+bool Ask_Logger(DXSTATION& window, KVKommunikationsStruktur& link, Station_Block& station) {
+    auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
+    if (DX_Check_KORVEL_MsgBox(link, &window) == 0)
+        return false;
+    IdentitatBlock identity{};
+    const bool known = DX_Get_Identitat(link, identity) != 0;
+    progress->setValue(25);
+    return known && DX_Get_Station(link, station) != 0;
+}
+
+} // namespace
+
+void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
+    if (Station_Busy == 1)
+        return;
+    Station_Busy = 1;
+    if (Check_Port_Selected() == 1) {
+        Station_Busy = 0;
+        return;
+    }
+    StationRecord record{};
+    if (!Read_Data_DXSTATION(record)) {
+        Station_Busy = 0;
+        Show_Message(Station_Section, Message(Station_Messages, 19), this);
+        return;
+    }
+    record.Stationsnummer = 0;
+    record.SNAP_Adresse = 0;
+
+    KVKommunikationsStruktur link{};
+    InitKVKommunikationsStruktur(link, record, Current_Modem);
+    const qint32 port = link.ComPort;
+    if (OpenComPort(link) != port) {
+        COM_Port_Error_MsgBox(this);
+        Station_Busy = 0;
+        return;
+    }
+
+    bool found = false;
+    Station_Block station{};
+    {
+        const Query_Scope scope(*this, link);
+        setCursor(Qt::WaitCursor);
+        Busy_Cursor_Flag = 1;
+        Link_Busy = 1;
+        Abort_Flag = 0;
+        Control("lblSave")->setEnabled(false);
+        Control("lblSave")->hide();
+        for (const char* name : Action_Buttons) {
+            QWidget* button = Control(QString::fromLatin1(name));
+            button->setEnabled(false);
+            button->hide();
+        }
+        auto* progress = Control<QProgressBar>("pbProgress");
+        progress->setRange(0, 50);
+        progress->setValue(0);
+        progress->setEnabled(true);
+        progress->show();
+
+        Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDID_BN_CLICKED"),
+                            [&] { found = Ask_Logger(*this, link, station); });
+        if (Form_Exists(this)) {
+            progress->setValue(50);
+            CloseComPort(link);
+            Link_Busy = 0;
+            Abort_Flag = 0;
+            QThread::msleep(2000);
+        }
+    }
+    if (!Form_Exists(this))
+        return;
+    if (found) {
+        Msg_Box(Found_Text(station), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, this);
+    } else {
+        Show_Message(Station_Section, Message(Station_Messages, 19), this);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The station window on real data files in a home folder of its own, in German unless a test
+// chooses another language.
+
+#include "platform/cp1252.h"
+#include "platform/dates.h"
+#include "platform/program_state.h"
+#include "records/station_record.h"
+#include "records/tdf_access.h"
+#include "records/tst_tdf_fixture.h"
+#include "shell/language_fixture.h"
+#include "shell/settings_files.h"
+#include "station/dxstation.h"
+#include "station/pages/tmallgemein.h"
+#include "station/station_globals.h"
+#include "support/env_var.h"
+#include "tables/init_global_array.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+inline StationRecord Stored_Station(const QString& name, qint32 number) {
+    StationRecord station{};
+    Init_Station(station);
+    Put_Text(station.Stationsname, name);
+    station.Stationsnummer = number;
+    return station;
+}
+
+inline qint32 Store(StationRecord station) {
+    return Save(station);
+}
+
+// The stored record of that name; status 0 when there is one.
+inline StationRecord Stored(const QString& name, qint32& status) {
+    StationRecord station{};
+    TDF_Station(TDF_GetEqual, station, Key(name), status);
+    return station;
+}
+
+class Station_Home {
+public:
+    Station_Home() {
+        Init_Global_Array();
+        store = std::make_unique<Data_Store>(false);
+        if (!store->open())
+            qFatal("data files not opened");
+        ArbeitsplatzRecord = Arbeitsplatz_Defaults();
+        Master_Mode = 0;
+        InHouse_Mode = 0;
+        Station_Busy = 0;
+        Link_Busy = 0;
+        Abort_Flag = 0;
+        Filling_Controls = 0;
+        New_Mode = 0;
+        Station_Page = 0;
+    }
+    ~Station_Home() {
+        language.reset();
+        store.reset();
+        ArbeitsplatzRecord = Arbeitsplatz_Defaults();
+        Master_Mode = 0;
+        InHouse_Mode = 0;
+    }
+    Station_Home(const Station_Home&) = delete;
+    Station_Home& operator=(const Station_Home&) = delete;
+
+    void Workplace(const QString& name) { Put_Text(ArbeitsplatzRecord.Station_Name, name); }
+    void Language(const QString& name, const QString& file_text) {
+        language.reset();
+        language = std::make_unique<Language_Fixture>(name, file_text);
+    }
+
+    QTemporaryDir home;
+    Env_Var home_env{"KORVEL_HOME", home.path()};
+    std::unique_ptr<Data_Store> store;
+    std::unique_ptr<Language_Fixture> language =
+        std::make_unique<Language_Fixture>(QStringLiteral("DEUTSCH"), QString());
+};
+
+// The window made and shown as the menu would show it, without its modal loop.
+struct Station_Form {
+    std::unique_ptr<DXSTATION> form = std::make_unique<DXSTATION>(nullptr);
+    Station_Form() { form->show(); }
+
+    template <class T = QWidget> T* Control(const QString& name, int index = 0) const {
+        return form->Control<T>(name, index);
+    }
+    QComboBox* Stations() const { return Control<QComboBox>(QStringLiteral("cbStation")); }
+};
