@@ -24,7 +24,7 @@ constexpr const char* Range_Mask = "0.0000";
 // What the page shows as it stands in the block; data kinds and output kinds have rules of
 // their own.
 constexpr auto DAC_Bindings = [] {
-    std::array<Field_Binding, 2 + DAC_Rows * 5> rows{};
+    std::array<Field_Binding, 2 + DAC_Output_Count * 5> rows{};
     std::size_t n = 0;
     rows[n++] = {.control = "chkDAC",
                  .kind = Binding_Kind::Check,
@@ -35,7 +35,7 @@ constexpr auto DAC_Bindings = [] {
     constexpr std::size_t Ranges[] = {
         offsetof(DAC_Settings, DAC_Sensor_Start), offsetof(DAC_Settings, DAC_Sensor_Ende),
         offsetof(DAC_Settings, DAC_Ausgang_Start), offsetof(DAC_Settings, DAC_Ausgang_Ende)};
-    for (int r = 0; r < DAC_Rows; ++r) {
+    for (int r = 0; r < DAC_Output_Count; ++r) {
         const auto k = std::size_t(r);
         rows[n++] = {.control = "cbSensor",
                      .index = r,
@@ -105,7 +105,7 @@ qint32 Output_Kind(int r) {
 void Read_Page(DAC_Settings& block) {
     Read_Fields(*HWND_TMDAC, DAC_Bindings, block);
     std::array<qint32, DAC_Output_Count> kinds{};
-    for (int r = 0; r < DAC_Rows; ++r) {
+    for (int r = 0; r < DAC_Output_Count; ++r) {
         qint32 data_kind = DAC_Combo("cbDatenart", r)->currentIndex();
         // The means only where a wind pair is measured.
         if (!Wind_Channel(block.DAC_Kanal[r]) && (data_kind == 1 || data_kind == 2))
@@ -128,7 +128,7 @@ void Show_Temp_DAC() {
     Fill_cbDACKanal();
     const DAC_Settings& dac = Current_Station.DAC_Settings;
     Show_Fields(*HWND_TMDAC, DAC_Bindings, dac);
-    for (int r = 0; r < DAC_Rows; ++r)
+    for (int r = 0; r < DAC_Output_Count; ++r)
         Show_Row(dac, r);
     Filling_Controls = 0;
 }
@@ -147,7 +147,7 @@ void Fill_Lists() {
     const QStringList kinds = Rows(DatenArt);
     const QStringList outputs = Rows(DAC_Ausgabeart_Text);
     const QStringList group_outputs = Rows(DAC_Ausgabeart_Text_57);
-    for (int r = 0; r < DAC_Rows; ++r) {
+    for (int r = 0; r < DAC_Output_Count; ++r) {
         Fill_List(DAC_Combo("cbDatenart", r), kinds);
         Fill_List(DAC_Combo("cbAusgabeart", r), r >= 4 && r <= 6 ? group_outputs : outputs);
     }
@@ -161,7 +161,7 @@ void Fill_cbDACKanal() {
     QStringList items{QStringLiteral("---")};
     for (int c = 0; c < Channel_Count; ++c)
         items.append(Channel_Item(c));
-    for (int r = 0; r < DAC_Rows; ++r) {
+    for (int r = 0; r < DAC_Output_Count; ++r) {
         QComboBox* list = DAC_Combo("cbSensor", r);
         const int kept = list->currentIndex();
         Fill_List(list, items);

@@ -16,17 +16,17 @@ struct Port_Field {
 };
 
 constexpr Port_Field Port_Fields[] = {
-    {"cbBaud", offsetof(StationRecord, COM_Baud), Logger_Ports},
-    {"cbDataBits", offsetof(StationRecord, COM_Datenbits), Logger_Ports},
-    {"cbStopBits", offsetof(StationRecord, COM_Stopbits), Logger_Ports},
-    {"cbParitaet", offsetof(StationRecord, COM_Parity), Logger_Ports},
-    {"cbNorm", offsetof(StationRecord, COM_Norm), Logger_Ports},
+    {"cbBaud", offsetof(StationRecord, COM_Baud), Logger_Port_Count},
+    {"cbDataBits", offsetof(StationRecord, COM_Datenbits), Logger_Port_Count},
+    {"cbStopBits", offsetof(StationRecord, COM_Stopbits), Logger_Port_Count},
+    {"cbParitaet", offsetof(StationRecord, COM_Parity), Logger_Port_Count},
+    {"cbNorm", offsetof(StationRecord, COM_Norm), Logger_Port_Count},
     {"cbHandshake", offsetof(StationRecord, COM_Handshake), 2},
-    {"cbProtokoll", offsetof(StationRecord, COM_Protokoll), Logger_Ports},
+    {"cbProtokoll", offsetof(StationRecord, COM_Protokoll), Logger_Port_Count},
 };
 
 constexpr auto Port_Bindings = [] {
-    std::array<Field_Binding, 6 * Logger_Ports + 2> rows{};
+    std::array<Field_Binding, 6 * Logger_Port_Count + 2> rows{};
     std::size_t n = 0;
     for (const Port_Field& field : Port_Fields)
         for (int k = 0; k < field.ports; ++k)

@@ -32,7 +32,7 @@ QString Port_State(int k) {
 
 QStringList Ports_3_To_6() {
     QStringList states;
-    for (int k = 2; k < Logger_Ports; ++k)
+    for (int k = 2; k < Logger_Port_Count; ++k)
         states.append(Port_State(k));
     return states;
 }
@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, interface);
         QFETCH(QStringList, ports);
         StationRecord station = Station();
-        for (int k = 2; k < Logger_Ports; ++k) {
+        for (int k = 2; k < Logger_Port_Count; ++k) {
             station.COM_Baud[k] = 3;
             station.COM_Datenbits[k] = 0;
             station.COM_Stopbits[k] = 1;
@@ -195,7 +195,7 @@ private slots:
 
         StationRecord record{};
         QVERIFY(Read_Data_DXSTATION(record));
-        for (int k = 2; k < Logger_Ports; ++k) {
+        for (int k = 2; k < Logger_Port_Count; ++k) {
             QCOMPARE(record.COM_Baud[k], Port_Combo("cbBaud", k)->currentIndex());
             QCOMPARE(record.COM_Norm[k], Port_Combo("cbNorm", k)->currentIndex());
             QCOMPARE(record.COM_Protokoll[k], Port_Combo("cbProtokoll", k)->currentIndex());

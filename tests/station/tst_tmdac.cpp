@@ -102,7 +102,7 @@ private slots:
         Channel_Tables = {};
         Open();
         QCOMPARE(window->form->Page_Window(Page_DAC), HWND_TMDAC);
-        for (int r = 0; r < DAC_Rows; ++r) {
+        for (int r = 0; r < DAC_Output_Count; ++r) {
             QCOMPARE(Items(List("cbDatenart", r)),
                      QStringList({"Momentanwert", "---", "---", "Rohwert"}));
             const QStringList kinds = Items(List("cbAusgabeart", r));
@@ -181,7 +181,7 @@ private slots:
         Show_Station(Station_With(Default_Block()));
         QVERIFY(!qobject_cast<QAbstractButton*>(DAC_Control("chkDAC"))->isChecked());
         QCOMPARE(List("cbInterface", 0)->currentText(), QStringLiteral("DAC  Standard"));
-        for (int r = 0; r < DAC_Rows; ++r) {
+        for (int r = 0; r < DAC_Output_Count; ++r) {
             QCOMPARE(List("cbSensor", r)->currentText(), QStringLiteral("---"));
             QCOMPARE(List("cbDatenart", r)->currentIndex(), 0);
             QCOMPARE(List("cbAusgabeart", r)->currentIndex(), 0);
@@ -193,6 +193,9 @@ private slots:
             QCOMPARE(DAC_Text("lblAWert", r), QStringLiteral("0.0000"));
             QCOMPARE(DAC_Text("lblBWert", r), QStringLiteral("0.0000"));
         }
+        // The show ends the filling, whoever began it.
+        Filling_Controls = 1;
+        Show_Temp_DAC();
         QCOMPARE(Filling_Controls, 0);
     }
 
@@ -216,7 +219,7 @@ private slots:
         Open();
         Show_Station(Station_With(dac, mode));
         const DAC_Settings read = Read_Page_Block();
-        for (int r = 0; r < DAC_Rows; ++r) {
+        for (int r = 0; r < DAC_Output_Count; ++r) {
             QCOMPARE(read.DAC_Modul.Modul_Ausgabeart[r], 1);
             QCOMPARE(read.DAC_Modul.Modul_Kanal_Ein[r], 0);
             QCOMPARE(read.DAC_Modul.Modul_A[r], 0.0f);
@@ -235,10 +238,10 @@ private slots:
         DAC_Settings dac{};
         dac.DAC_Aktiv = 1;
         dac.DAC_Schnittstelle = 1;
-        const qint32 channels[DAC_Rows] = {19, 18, 0, 60, 1, 1, 1, 33};
-        const qint32 data_kinds[DAC_Rows] = {1, 2, 0, 3, 0, 3, 3, 0};
-        const qint32 kinds[DAC_Rows] = {0, 7, 3, 14, 9, 9, 9, 5};
-        for (int r = 0; r < DAC_Rows; ++r) {
+        const qint32 channels[DAC_Output_Count] = {19, 18, 0, 60, 1, 1, 1, 33};
+        const qint32 data_kinds[DAC_Output_Count] = {1, 2, 0, 3, 0, 3, 3, 0};
+        const qint32 kinds[DAC_Output_Count] = {0, 7, 3, 14, 9, 9, 9, 5};
+        for (int r = 0; r < DAC_Output_Count; ++r) {
             dac.DAC_Kanal[r] = channels[r];
             dac.DAC_Datenart[r] = data_kinds[r];
             dac.DAC_Sensor_Start[r] = -40.0 + r;

@@ -90,7 +90,7 @@ private slots:
         const QStringList norms[] = {{"RS232", "RS422"}, {"RS232", "RS422", "RS485"},
                                      {"RS232", "RS422"}, {"RS232", "RS422"},
                                      {"RS232", "RS422"}, {"RS232", "RS485"}};
-        for (int k = 0; k < Logger_Ports; ++k) {
+        for (int k = 0; k < Logger_Port_Count; ++k) {
             QCOMPARE(Items(Port_Combo("cbBaud", k)),
                      QStringList({"150", "300", "600", "1200", "2400", "4800", "9600", "19200",
                                   "38400", "57600", "115200"}));
@@ -128,7 +128,7 @@ private slots:
 
     void a_new_station_shows_the_same_line_on_every_port() {
         Station_Form window;
-        for (int k = 0; k < Logger_Ports; ++k) {
+        for (int k = 0; k < Logger_Port_Count; ++k) {
             QStringList line{"38400", "8", "1", "None", "RS232"};
             if (k < 2)
                 line.append(QStringLiteral("None"));
@@ -140,7 +140,7 @@ private slots:
     // Per port, every row of the protocol list chosen in turn over a line no default has.
     void a_protocol_choice_sets_its_defaults_data() {
         QTest::addColumn<int>("k");
-        for (int k = 0; k < Logger_Ports; ++k)
+        for (int k = 0; k < Logger_Port_Count; ++k)
             QTest::addRow("COM%d", k + 1) << k;
     }
     void a_protocol_choice_sets_its_defaults() {
@@ -188,7 +188,7 @@ private slots:
         const auto caption = [](const char* name, int k) {
             return HWND_TMKOMMUNIKATION->Control<QLabel>(QString::fromLatin1(name), k)->text();
         };
-        for (int k = 0; k < Logger_Ports; ++k) {
+        for (int k = 0; k < Logger_Port_Count; ++k) {
             QCOMPARE(caption("Label1", k), QStringLiteral("Baud rate:"));
             QCOMPARE(caption("Label4", k), QStringLiteral("Parity:"));
             QCOMPARE(caption("Label6", k), QStringLiteral("§§§§§§"));

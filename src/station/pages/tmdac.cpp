@@ -38,7 +38,7 @@ struct Row_Control {
     Kind kind;
     int x;
     int width;
-    std::array<int, DAC_Rows> ids;
+    std::array<int, DAC_Output_Count> ids;
 };
 
 // DAC 2 makes its sensor-range end before its start.
@@ -55,7 +55,7 @@ constexpr Row_Control Row_Controls[] = {
     {"lblBWert", Kind::Label, 888, 64, {1083, 1077, 1080, 1065, 1062, 1066, 1070, 1068}},
 };
 
-constexpr const char* Row_Numbers[DAC_Rows] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr const char* Row_Numbers[DAC_Output_Count] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
 // DAC 5 to DAC 7 can form a three-phase group.
 constexpr int First_Group_Row = 4;
@@ -96,7 +96,7 @@ constexpr auto Controls = [] {
     for (const Control_Def& single : Single_Controls)
         rows[n++] = single;
     for (const Row_Control& array : Row_Controls) {
-        for (int r = 0; r < DAC_Rows; ++r) {
+        for (int r = 0; r < DAC_Output_Count; ++r) {
             const int y = 102 + 27 * r;
             Control_Def row{.id = array.ids[r], .name = array.name, .kind = array.kind, .index = r};
             row.place = {array.x, y, array.width, array.kind == Kind::Combo ? 21 : 20};
@@ -195,7 +195,7 @@ const Route<TMDAC> TMDAC::Routes[] = {
 TMDAC::TMDAC(QWidget* host) : Page(host, Page_Def) {
     HWND_TMDAC = this;
     Build(this, Controls, Routes);
-    for (int r = 0; r < DAC_Rows; ++r)
+    for (int r = 0; r < DAC_Output_Count; ++r)
         for (const char* name : Range_Fields)
             Set_Up_Range_Field(Control<VEVEDAROZOZ>(QString::fromLatin1(name), r),
                                Format_Of(name, r));
@@ -255,7 +255,7 @@ void TMDAC::TMDAC_CBAUSGABEART_CBN_SELCHANGE(int r) {
 }
 
 void TMDAC::TMDAC_CMDABWERT_BN_CLICKED() {
-    for (int r = 0; r < DAC_Rows; ++r) {
+    for (int r = 0; r < DAC_Output_Count; ++r) {
         const Straight_Line line =
             DAC_Coefficients(Range_Value(Range_Fields[0], r), Range_Value(Range_Fields[1], r),
                              Range_Value(Range_Fields[2], r), Range_Value(Range_Fields[3], r),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/page.h"
+#include "records/dac_settings.h"
 
 #include <QString>
 
@@ -36,7 +37,6 @@ extern TMDAC* HWND_TMDAC;
 
 QWidget* TMDAC_Show(QWidget* parent, qint32 modal, qint32 user_value);
 
-constexpr int DAC_Rows = 8;
 // The range fields of a row, in record order: sensor start, sensor end, output start, end.
 constexpr const char* Range_Fields[] = {"txtSensorAnfang", "txtSensorEnde", "txtAusgangAnfang",
                                         "txtAusgangEnde"};

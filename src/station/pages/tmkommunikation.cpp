@@ -28,7 +28,7 @@ struct Port_Control {
     const char* caption;
     int dx;
     int dy;
-    std::array<int, Logger_Ports> ids;
+    std::array<int, Logger_Port_Count> ids;
 };
 
 constexpr Port_Control Port_Controls[] = {
@@ -49,12 +49,12 @@ constexpr Port_Control Port_Controls[] = {
     {"cbProtokoll", Kind::Combo, "", 116, 160, {1023, 1030, 1036, 1042, 1048, 1054}},
 };
 
-constexpr Geometry Frames[Logger_Ports] = {{12, 12, 264, 200},   {292, 11, 264, 200},
-                                           {572, 13, 264, 200},  {12, 222, 264, 200},
-                                           {293, 222, 264, 200}, {573, 221, 264, 200}};
+constexpr Geometry Frames[Logger_Port_Count] = {{12, 12, 264, 200},   {292, 11, 264, 200},
+                                                {572, 13, 264, 200},  {12, 222, 264, 200},
+                                                {293, 222, 264, 200}, {573, 221, 264, 200}};
 // Frame captions are port names in every language.
-constexpr const char* Frame_Captions[Logger_Ports] = {"COM1", "COM2", "COM3",
-                                                      "COM4", "COM5", "COM6"};
+constexpr const char* Frame_Captions[Logger_Port_Count] = {"COM1", "COM2", "COM3",
+                                                           "COM4", "COM5", "COM6"};
 
 constexpr int Control_Count = 82;
 
@@ -63,7 +63,7 @@ constexpr auto Controls = [] {
     std::array<Control_Def, Control_Count> rows{};
     std::size_t n = 0;
     for (const Port_Control& array : Port_Controls) {
-        for (int k = 0; k < Logger_Ports; ++k) {
+        for (int k = 0; k < Logger_Port_Count; ++k) {
             if (array.ids[k] == 0)
                 continue;
             const Geometry frame = Frames[k];
@@ -234,7 +234,7 @@ void Fill_TMKOMMUNIKATION_Lists() {
     QStringList bauds;
     for (int row = Baud_Array.first; row <= Baud_Array.last; ++row)
         bauds.append(QString::number(Baud_Array.at(row)));
-    for (int k = 0; k < Logger_Ports; ++k) {
+    for (int k = 0; k < Logger_Port_Count; ++k) {
         Fill("cbBaud", k, bauds);
         Fill("cbDataBits", k, {QStringLiteral("7"), QStringLiteral("8")});
         Fill("cbStopBits", k, {QStringLiteral("1"), QStringLiteral("2")});

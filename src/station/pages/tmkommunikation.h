@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/page.h"
+#include "records/station_record.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,6 @@ QWidget* TMKOMMUNIKATION_Show(QWidget* parent, qint32 modal, qint32 user_value);
 // Every list of every port, filled once by the station window's creation.
 void Fill_TMKOMMUNIKATION_Lists();
 
-constexpr int Logger_Ports = 6;
 constexpr int DAC_Protocol_Row = 10;
 
 // The list of port k named so ("cbBaud" ... "cbProtokoll"); null while the page does not exist,
