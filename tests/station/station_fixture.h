@@ -51,6 +51,7 @@ inline void Fill_German_Tables() {
 class Station_Home {
 public:
     Station_Home() {
+        Init_Global_Array();
         store = std::make_unique<Data_Store>(false);
         if (!store->open())
             qFatal("data files not opened");
