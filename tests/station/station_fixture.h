@@ -42,6 +42,12 @@ inline StationRecord Stored(const QString& name, qint32& status) {
     return station;
 }
 
+// The lookup tables as the program's start fills them, in German.
+inline void Fill_German_Tables() {
+    const Language_Fixture german(QStringLiteral("DEUTSCH"), QString());
+    Init_Global_Array();
+}
+
 class Station_Home {
 public:
     Station_Home() {
@@ -58,6 +64,7 @@ public:
         Filling_Controls = 0;
         New_Mode = 0;
         Station_Page = 0;
+        Init_Global_Array(); // as the program's start fills them, in German
     }
     ~Station_Home() {
         language.reset();

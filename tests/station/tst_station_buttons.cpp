@@ -403,6 +403,8 @@ private slots:
     // A store that refuses the copy: the box, the dialog stays, Current_Station is kept.
     void copy_into_a_full_data_file_says_so() {
         Open();
+        StationRecord read{};
+        QVERIFY(Read_Data_DXSTATION(read)); // the analog outputs come back as the page reads them
         const StationRecord before = Current_Station;
         const QString file = Data_Directory + QStringLiteral("DX-STATION.TDF");
         QVERIFY(QFileInfo::exists(file));

@@ -2,6 +2,7 @@
 // derives anew or normalises; the station address follows the number typed and its
 // confirmation.
 #include "records/channel_tables.h"
+#include "records/dac_modul.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
 #include "support/service_hooks.h"
@@ -24,6 +25,27 @@ template <class T> void Pattern(T& part, int seed) {
     auto* bytes = reinterpret_cast<unsigned char*>(&part);
     for (std::size_t i = 0; i < sizeof part; ++i)
         bytes[i] = static_cast<unsigned char>(seed + i * 7);
+}
+
+// Analog outputs as the page shows them: fields that fit their controls, the module record
+// computed, the reserve 0.
+DAC_Settings Shown_DAC(qint32 betriebsart) {
+    DAC_Settings dac{};
+    Init_DAC(dac);
+    dac.DAC_Schnittstelle = 1;
+    const qint32 kinds[DAC_Output_Count] = {0, 2, 3, 5, 12, 12, 12, 15};
+    for (int r = 0; r < DAC_Output_Count; ++r) {
+        dac.DAC_Kanal[r] = r * 8 + 3;
+        dac.DAC_Datenart[r] = r == 2 ? 3 : 0;
+        dac.DAC_Sensor_Start[r] = -50.25 + r;
+        dac.DAC_Sensor_Ende[r] = 50.5 * r;
+        dac.DAC_Ausgang_Start[r] = 4;
+        dac.DAC_Ausgang_Ende[r] = 20;
+    }
+    dac.DAC_Kanal[1] = 19;
+    dac.DAC_Datenart[1] = 2; // a mean of the wind pair's speed
+    Fill_DAC_Modul(dac, kinds, betriebsart);
+    return dac;
 }
 
 // Every field set to a value of its own, the lists to items they have.
@@ -96,7 +118,7 @@ StationRecord Full_Station(const QString& name) {
     station.EMK[3] = 12.5;
     Pattern(station.OC_Settings, 1);
     Pattern(station.NMEA_Settings, 2);
-    Pattern(station.DAC_Settings, 3);
+    station.DAC_Settings = Shown_DAC(station.Betriebsart);
     Pattern(station.Kunde_Block, 5);
     // Bytes the read never writes: they come back as the caller's zeros.
     Pattern(station.DV_Block, 4);
@@ -146,7 +168,10 @@ class Tst_Station_Round_Trip : public QObject {
     }
 
 private slots:
-    void initTestCase() { Install_Station_Windows(); }
+    void initTestCase() {
+        Install_Station_Windows();
+        Fill_German_Tables(); // the records of the data functions hold table codes
+    }
     void init() {
         home = std::make_unique<Station_Home>();
         window = std::make_unique<Station_Form>();
@@ -224,6 +249,21 @@ private slots:
         StationRecord fractions = plain;
         fractions.Letzte_Konfiguration += 0.4 / 86400;
         QTest::newRow("fractions of a second") << fractions << 0 << Read_Back(plain);
+
+        // The ports the analog outputs claim come back as the rule forces them.
+        StationRecord outputs = plain;
+        outputs.DAC_Settings.DAC_Aktiv = 1;
+        outputs.DAC_Settings.DAC_Schnittstelle = 0;
+        StationRecord forced = Read_Back(outputs);
+        for (int k = 2; k < Logger_Port_Count; ++k) {
+            forced.COM_Baud[k] = k == 2 ? 8 : 0;
+            forced.COM_Datenbits[k] = 1;
+            forced.COM_Stopbits[k] = 0;
+            forced.COM_Parity[k] = 0;
+            forced.COM_Norm[k] = 0;
+            forced.COM_Protokoll[k] = k == 2 ? 10 : 0;
+        }
+        QTest::newRow("analog outputs on") << outputs << 0 << forced;
     }
     void shown_records_come_back() {
         QFETCH(StationRecord, station);
