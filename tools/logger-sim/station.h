@@ -9,6 +9,8 @@
 #include "records/oc_settings.h"
 #include "records/station_block.h"
 
+#include "live_state.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -36,6 +38,8 @@ struct Station {
     quint32 mean_first = 0;
     int mean_count = 0;
     int mean_position = -1; // the one answered last by a period request; -1 before the first
+
+    Live_Values live; // how the instant, raw and wind answers move and what is pinned
 
     // Its station number is its address, so a station block with another number moves it.
     quint16 address() const { return static_cast<quint16>(station.Stationsnummer); }
