@@ -135,3 +135,23 @@ inline bool Coloured(const QWidget* control, Colour text, Colour background) {
 
 inline const QRegularExpression
     Date_Time_Shown(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}    \\d\\d\\.\\d\\d\\.\\d\\d$"));
+
+// Ends the program while the window of the menu item polls: the job unwinds, the link closes and
+// the flags clear. A program end cannot be undone, so each window's check runs on its own.
+inline void Ends_Mid_Job(int item) {
+    Program_With_Logger program;
+    QVERIFY(program.ok());
+    StationRecord station = Live_Station(program.sim.port());
+    Use_Channel(station, 0, QStringLiteral("A"));
+    Current_Station = station;
+    const qint32 last = Last_Connection(program.sim.port());
+    const Fast_Date fast(10);
+    VERIFY_DIALOG(program.Choose(item, [&](Form* form) {
+        Script script;
+        script.then([] { return !Text(Momentan_Reading_Handles[0]).isEmpty(); },
+                    [] { End_Program(0); });
+        script.run([form] { return !Form_Exists(form); });
+    }));
+    QVERIFY(Flags_Cleared());
+    QVERIFY(Connections_Closed_Since(last));
+}
