@@ -9,7 +9,12 @@
 #include "live/pages/tmmomentan.h"
 #include "live/pages/tmwinddaten.h"
 #include "shell/language_fixture.h"
+#include "support/env_var.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QLabel>
 #include <QtTest>
@@ -142,6 +147,54 @@ private slots:
         QCOMPARE(wind->findChildren<QWidget*>().size(), 54);
         QVERIFY(wind->Control(id));
         QCOMPARE(wind->Control(id)->geometry(), place);
+    }
+
+    // The hosts' own texts: title, date label, tab texts and Close; Start, Stop and the port
+    // label keep theirs.
+    void host_language_texts() {
+        const Language_Fixture language(
+            QStringLiteral("ENGLISH"),
+            QStringLiteral("[DXMOMENTAN]\r\nTitle=Instant values\r\nLabel14=Date|time\r\n"
+                           "Tab_0=Values\r\n[DXROHWERT]\r\nTAB=Raw\r\n"
+                           "[BUTTONS]\r\ncmdClose=Close\r\n"));
+        DXMOMENTAN instant(nullptr);
+        instant.Stop_Timers();
+        const auto* tabs = instant.Control<Tab_Strip>("tabMomentan");
+        QCOMPARE(instant.windowTitle(), QStringLiteral("Instant values"));
+        QCOMPARE(Control_Text(instant.Control("Label14")), QStringLiteral("Date|time"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Values"));
+        QCOMPARE(tabs->tabText(1), Missing_Text_Marker);
+        QCOMPARE(Control_Text(instant.Control("cmdClose")), QStringLiteral("Close"));
+        QCOMPARE(Control_Text(instant.Control("cmdStart")), QStringLiteral("Start"));
+        QCOMPARE(Control_Text(instant.Control("lblComPort")), QStringLiteral("Com-Port:"));
+
+        DXROHWERT raw(nullptr);
+        raw.Stop_Timers();
+        QCOMPARE(raw.Control<Tab_Strip>("tabRohwert")->tabText(0), QStringLiteral("Raw"));
+        QCOMPARE(raw.windowTitle(), Missing_Text_Marker);
+    }
+
+    // A serial adapter plugged in while the window is open: the port list is made anew and the
+    // station's port, now present, chosen.
+    void port_list_follows_the_devices() {
+        SuperUser_Mode = 1;
+        Work_Folder folder;
+        const QString device = folder.path() + QStringLiteral("/adapter");
+        const StationRecord saved = Current_Station;
+        Current_Station.PC_Port = 12;
+        DXMOMENTAN window(nullptr);
+        window.Kill_Timer(1012);
+        auto* combo = window.Control<QComboBox>("cbComPort");
+        const int before = combo->count();
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(combo->isVisibleTo(&window));
+        QVERIFY(Write_File(device, QByteArray("x")));
+        const Env_Var com("KORVEL_COM12", device);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->count(), before + 1, 5000);
+        QVERIFY(combo->currentText().startsWith(QStringLiteral("COM12")));
+        window.Stop_Timers();
+        Current_Station = saved;
+        SuperUser_Mode = 0;
     }
 
     // F1 on the page opens its context, then the host's.
