@@ -88,7 +88,7 @@ void Get_Momentan_CSV_FileName(Form& host, QString& path) {
         request.save = true;
         request.title = QStringLiteral("Momentanwerte  CSV");
         request.file_name = Trim_Blanks(Get_Text(ArbeitsplatzRecord.IPMomentan_CSV_FileName));
-        request.filters = {QStringLiteral("Momentanwerte (*.CSV *.csv)")};
+        request.filters = {QStringLiteral("Momentanwerte (*.[Cc][Ss][Vv])")};
         request.default_suffix = QStringLiteral("CSV");
         request.owner = &host;
         const QString chosen = Trim_Blanks(File_Dialog(request));

@@ -65,7 +65,7 @@ private slots:
         Current_Station = Three_Channel_Station(program.sim.port());
         const StationRecord before = Current_Station;
         const qint32 last = Last_Connection(program.sim.port());
-        const Fast_Date fast(10);
+        const Fast_Date fast(5); // room for the script between two polls
 
         QStringList first, later, names, units;
         bool start_colours = false, status_colours = false, back_to_normal = false;

@@ -293,6 +293,13 @@ private slots:
         QCOMPARE(dialog.requests.size(), 2);
         QCOMPARE(dialog.requests.front().file_name, gone);
         QCOMPARE(dialog.requests.front().title, QStringLiteral("Momentanwerte  CSV"));
+        // The filter takes the extension in any case.
+        const QString filter = dialog.requests.front().filters.value(0);
+        const QRegularExpression pattern(
+            QRegularExpression::wildcardToRegularExpression(filter.section(u'(', 1).chopped(1)));
+        for (const char* name : {"a.CSV", "b.csv", "c.Csv"})
+            QVERIFY2(pattern.match(QLatin1String(name)).hasMatch(), name);
+        QVERIFY(!pattern.match(QStringLiteral("d.txt")).hasMatch());
         QCOMPARE(Record_State, then_usable ? 1 : -1);
         QCOMPARE(host.windowTitle().count(QStringLiteral("  |")), then_usable ? 1 : 0);
         QCOMPARE(host.Control("cmdStart")->isEnabled(), !then_usable);
