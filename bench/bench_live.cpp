@@ -27,6 +27,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,7 @@ public:
         Init_Station(station);
         station.Stationsnummer = 7;
         station.SNAP_Adresse = 7;
+        station.PC_Port = 0;
         Put_Text(station.PC_Host, QStringLiteral("127.0.0.1"));
         station.PC_SNAP_Port = sim.port();
         station.Timeout = 1;
@@ -77,8 +79,12 @@ public:
 
     // Every other poll the first six values are status codes.
     void Next(MomentanwertRecord& record, bool odd) {
+        // The simulator logs each frame it receives; read the log now and then, or its pipe
+        // fills and it stops answering.
+        if (++polls % 256 == 0)
+            sim.control(QStringLiteral("status 0")); // a round trip reads the log up to it
         if (DX_Get_Momentanwert(link, record) != 1)
-            throw std::runtime_error("no reply");
+            throw std::runtime_error("no reply to poll " + std::to_string(polls));
         if (odd)
             for (int i = 0; i < Changing; ++i)
                 record.Wert[i * 10] = Status_Code;
@@ -86,6 +92,7 @@ public:
 
     Logger_Sim_Process sim;
     KVKommunikationsStruktur link{};
+    qint64 polls = 0;
 };
 
 Logger& The_Logger() {

@@ -48,7 +48,7 @@ constexpr auto Channel_Captions = [] {
 
 // One control in creation order: a row field of a channel (1-based, as the layout counts
 // them), or a header of a column, or a legend label.
-struct Piece {
+struct Creation {
     int id;
     Field field;
     int channel; // 1..60; the column for a header
@@ -150,7 +150,7 @@ constexpr Field N = Field::Name;
 constexpr Field V = Field::Value;
 constexpr Field U = Field::Unit;
 
-constexpr Piece Second_Block[] = {
+constexpr Creation Second_Block[] = {
     {1164, V, 2},
     {1165, N, 2},
     {1166, L, 2},
@@ -252,10 +252,10 @@ constexpr auto Controls = [] {
         controls[n] = Extra_Control(1000 + n, Extra::Value_Header, column);
         ++n;
     }
-    for (const Piece& piece : Second_Block)
-        controls[n++] = piece.extra == Extra::None
-                            ? Row_Control(piece.id, piece.field, piece.channel - 1)
-                            : Extra_Control(piece.id, piece.extra, piece.channel);
+    for (const Creation& made : Second_Block)
+        controls[n++] = made.extra == Extra::None
+                            ? Row_Control(made.id, made.field, made.channel - 1)
+                            : Extra_Control(made.id, made.extra, made.channel);
     return controls;
 }();
 
