@@ -115,7 +115,8 @@ QList<QStringList> Spreadsheet_Rows(const QString& fods) {
         } else if (xml.name() == QLatin1String("table-cell") && !rows.isEmpty()) {
             const auto type = xml.attributes().value(QLatin1String("office:value-type"));
             const QString value = xml.attributes().value(QLatin1String("office:value")).toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString text =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
             if (type == QLatin1String("float"))
                 rows.last().append(QStringLiteral("float:") + value);
             else if (!text.isEmpty())
