@@ -113,24 +113,22 @@ void Get_Momentan_CSV_FileName(Form& host, QString& path) {
 void Momentan_CSV_Start(Form& host) {
     QString path;
     Get_Momentan_CSV_FileName(host, path);
-    const auto idle = [&host] {
-        host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
-        Record_State = -1;
-        Set_Buttons(host, false);
-    };
+    // Only a recording that starts keeps the mark; a cancelled choice changes nothing else.
     if (Trim_Blanks(path).size() < 5) {
-        idle();
+        host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
         return;
     }
     if (File_Exists(path))
         QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
+    Close_File(); // one whose stop the loop has not carried out yet
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host);
-        idle();
+        host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
+        Record_State = -1;
+        Set_Buttons(host, false);
         return;
     }
-    Close_File();
     Momentan_CSV_File = std::move(file);
     Record_State = 1;
     Set_Buttons(host, true);
