@@ -114,8 +114,6 @@ DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, Window) {
     Set_Timer(Timer_Port_Check, Port_Check_Ms);
 }
 
-DXMOMENTAN::~DXMOMENTAN() = default;
-
 void DXMOMENTAN::DXMOMENTAN_WM_CREATE() {
     Abort_Flag = 0;
     Link_Busy = 0;

@@ -22,7 +22,6 @@ class DXMOMENTAN : public Form {
 
 public:
     explicit DXMOMENTAN(QWidget* owner);
-    ~DXMOMENTAN() override;
 
 private:
     void DXMOMENTAN_WM_CREATE();
