@@ -1,3 +1,21 @@
 #include "live/live_windows.h"
 
-void Install_Live_Windows() {}
+#include "link/station_jobs.h"
+#include "live/dxmomentan.h"
+#include "live/dxrohwert.h"
+#include "shell/window_registry.h"
+
+namespace {
+
+constexpr Window_Def Windows[] = {
+    {"DXMOMENTAN", DXMOMENTAN_Show},
+    {"DXROHWERT", DXROHWERT_Show},
+};
+
+} // namespace
+
+void Install_Live_Windows() {
+    Register_Windows(Windows);
+    Register_Station_Work(Mode_MomentanWert, Do_MomentanWert);
+    Register_Station_Work(Mode_RohWert, Do_RohWert);
+}

@@ -155,7 +155,14 @@ qint32 Date_Second(double date) {
     return Parts(date).Second;
 }
 
+Service<Date_Source_Fn>& Date_Source() {
+    static Service<Date_Source_Fn> service;
+    return service;
+}
+
 double Date_Now() {
+    if (const Date_Source_Fn source = Date_Source().get())
+        return source();
     const QDateTime now = QDateTime::currentDateTime();
     const QDate day = now.date();
     const QTime time = now.time();

@@ -3,8 +3,11 @@
 // OLE dates (days since 1899-12-30, the fraction the time of day), calendar parts and logger
 // seconds. Everything is local wall-clock time: no time zone and no daylight saving anywhere.
 
+#include "platform/service.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // The platform's 16-bit calendar record. Day of week and milliseconds are written as 0 and
 // ignored when read.
@@ -49,6 +52,11 @@ qint32 Date_Second(double date);
 
 // Local wall clock, whole seconds.
 double Date_Now();
+
+// Tests replace the clock to run paced loops fast or to set it back; while it is empty the real
+// clock counts.
+using Date_Source_Fn = std::function<double()>;
+Service<Date_Source_Fn>& Date_Source();
 
 void Init_Unix_Epoch();
 // Low 32 bits of the rounded (half-even) count of seconds since 1970-01-01 00:00:00.

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "block_handlers.h"
+#include "live_values.h"
 #include "logger_records.h"
 #include "mean_handlers.h"
 
@@ -59,18 +60,18 @@ const std::array Commands = {
     Command{12, Get_Block<&Station::dac>},
     Command{13, Set_Time},
     Command{14, Get_Time},
-    Command{15, Send<Instant_Values>},
+    Command{15, Instant_Answer},
     Command{16, Last_Mean},
     Command{17, Mean_At},
     Command{18, Next_Mean},
     Command{19, Set_Block<&Station::dv>},
     Command{20, Get_Block<&Station::dv>},
-    Command{21, Send<Wind_Data>},
+    Command{21, Wind_Answer},
     Command{22, Send<Station_Status>},
     Command{24, Critical_Error},
     Command{25, Set_Block<&Station::kunde>},
     Command{26, Get_Block<&Station::kunde>},
-    Command{27, Send<Raw_Values>},
+    Command{27, Raw_Answer},
     Command{28, Acknowledge, "TERMINATE"},
     Command{204, Acknowledge, "CLEAR_SD"},
     Command{205, Acknowledge},

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "live_values.h"
 #include "mean_control.h"
 
 #include "records/station_status_record.h"
@@ -114,6 +115,22 @@ bool Set_Clock_Error(Sim& sim, const QString& argument) {
     return seconds.has_value();
 }
 
+bool Value_Step(Sim& sim, const QString& argument) {
+    return Set_Value_Step(sim.station, argument);
+}
+
+bool Instant(Sim& sim, const QString& argument) {
+    return Pin_Instant(sim.station, argument);
+}
+
+bool Raw(Sim& sim, const QString& argument) {
+    return Pin_Raw(sim.station, argument);
+}
+
+bool Wind_Channel(Sim& sim, const QString& argument) {
+    return Set_Wind_Channel(sim.station, argument);
+}
+
 const std::array Words = {
     Control_Word{"fault", "kind[:count]", "Misbehave on the next requests (kinds in README.md).",
                  Add_Fault},
@@ -132,6 +149,13 @@ const std::array Words = {
     Control_Word{"clock-set-error", "seconds",
                  "A clock set by the PC runs this far ahead of the time sent (default 0).",
                  Set_Clock_Error},
+    Control_Word{"value-step", "s",
+                 "The k-th answer (from 0) to 15, 21 and 27 adds k × s to its values (default 0).",
+                 Value_Step},
+    Control_Word{"instant", "channel value",
+                 "Instant value of a channel 1..60 (a status code too).", Instant},
+    Control_Word{"raw", "channel value", "Raw value of a channel 1..60 (a status code too).", Raw},
+    Control_Word{"wind-channel", "group n", "The channel field of wind group 1..4.", Wind_Channel},
     Control_Word{"mean-period", "from count",
                  "count mean values from the local time from, YYYY-MM-DDTHH:MM[:SS] "
                  "(default 2024-01-01T00:00 144).",

@@ -10,6 +10,7 @@
 #include "records/station_block.h"
 
 #include "mean_memory.h"
+#include "live_state.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +36,8 @@ struct Station {
     quint32 status_word = 0;     // of the mean values that mean-period fills
 
     Mean_Memory means;
+
+    Live_Values live; // how the instant, raw and wind answers move and what is pinned
 
     // Its station number is its address, so a station block with another number moves it.
     quint16 address() const { return static_cast<quint16>(station.Stationsnummer); }

@@ -1,0 +1,207 @@
+#include "live/dxmomentan.h"
+
+#include "forms/combo_items.h"
+#include "forms/control_text.h"
+#include "forms/page_host.h"
+#include "forms/tab_strip.h"
+#include "link/station_checks.h"
+#include "link/station_jobs.h"
+#include "live/pages/tmmomentan.h"
+#include "live/pages/tmwinddaten.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/language_file.h"
+#include "platform/program_state.h"
+#include "shell/port_list.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
+
+qint32 Momentan_Tab = 0;
+StationRecord Current_Station_Copy{};
+QPointer<DXMOMENTAN> DXMOMENTAN_Window;
+
+namespace {
+
+constexpr int Timer_Start = 1012;
+constexpr int Timer_Port_Check = 1013;
+constexpr int Port_Check_Ms = 2000;
+
+constexpr Form_Def Window{.form = "DXMOMENTAN",
+                          .caption = "Momentanwerte",
+                          .place = {0, 0, 946, 683},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                   Window_Style::Minimize_Box,
+                          .help_context = 4000,
+                          .icon = "IMAGE_KONSTRUKTION"};
+
+constexpr Control_Def Controls[] = {
+    {.id = 1000,
+     .name = "cmdStart",
+     .kind = Kind::Button,
+     .caption = "Start",
+     .place = {632, 614, 57, 24},
+     .style = Style::Hidden | Style::No_Key},
+    {.id = 1001,
+     .name = "cmdStop",
+     .kind = Kind::Button,
+     .caption = "Stop",
+     .place = {692, 614, 58, 24},
+     .style = Style::Hidden | Style::No_Key},
+    {1002, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
+    {.id = 1003,
+     .name = "cbComPort",
+     .kind = Kind::Combo,
+     .place = {345, 614, 279, 21},
+     .style = Style::Hidden},
+    {.id = 1004,
+     .name = "lblComPort",
+     .caption = "Com-Port:",
+     .place = {288, 617, 51, 21},
+     .style = Style::Hidden | Style::No_Key},
+    {.id = 1007,
+     .name = "lblDateTime",
+     .place = {104, 616, 160, 20},
+     .style = Style::Centre,
+     .text_colour = RGB(0, 0, 0),
+     .back_colour = RGB(252, 254, 211)},
+    {.id = 1008, .name = "lblLED", .place = {272, 620, 10, 10}, .style = Style::Centre},
+    {1009, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}},
+    {1010, "cmdClose", Kind::Button, "Schließen", {828, 616, 96, 24}},
+};
+
+// The ports that tell whether the list changed: entries 1 to 256, number and name.
+std::vector<Port_Entry> Serial_Ports() {
+    return {Port_List + 1, Port_List + Port_List_Size};
+}
+
+bool Same_Ports(const std::vector<Port_Entry>& a, const std::vector<Port_Entry>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const Port_Entry& x, const Port_Entry& y) {
+            return x.Number == y.Number && std::memcmp(x.Name, y.Name, sizeof x.Name) == 0;
+        });
+}
+
+} // namespace
+
+const Route<DXMOMENTAN> DXMOMENTAN::Routes[] = {
+    {"cmdStart", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDSTART_BN_CLICKED},
+    {"cmdStop", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDSTOP_BN_CLICKED},
+    {"tabMomentan", Event::Sel_Change, &DXMOMENTAN::DXMOMENTAN_TAB_TCN_SELCHANGE},
+    {"cbComPort", Event::Sel_Change, &DXMOMENTAN::DXMOMENTAN_CBCOMPORT_CBN_SELCHANGE},
+    {"cmdClose", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
+    {Timer_Start, &DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER},
+    {Timer_Port_Check, &DXMOMENTAN::Port_Check},
+};
+
+DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, Window) {
+    DXMOMENTAN_Window = this;
+    Build(this, Controls, Routes);
+    auto* tabs = Control<Tab_Strip>("tabMomentan");
+    pages_[0] = TMMOMENTAN_Show(this, 0, 0);
+    tabs->addTab(QStringLiteral("Momentanwerte"));
+    pages_[1] = TMWINDDATEN_Show(this, 0, 0);
+    tabs->addTab(QStringLiteral("Winddaten"));
+    tabs->setCurrentIndex(0);
+    Fit_Pages(*tabs, pages_);
+    Show_Selected_Page(pages_, 0);
+    tabs->setFocus();
+    DXMOMENTAN_WM_CREATE();
+    Set_Timer(Timer_Start, 500);
+    Set_Timer(Timer_Port_Check, Port_Check_Ms);
+}
+
+void DXMOMENTAN::DXMOMENTAN_WM_CREATE() {
+    Abort_Flag = 0;
+    Link_Busy = 0;
+    Build_Port_List();
+    auto* combo = Control<QComboBox>("cbComPort");
+    if (SuperUser_Mode != 0) {
+        Fill_Port_Combo();
+        for (const char* name : {"cbComPort", "cmdStart", "cmdStop", "lblComPort"}) {
+            Control(QString::fromLatin1(name))->setEnabled(true);
+            Control(QString::fromLatin1(name))->show();
+        }
+    } else {
+        combo->hide();
+    }
+    if (!Is_German()) {
+        auto* tabs = Control<Tab_Strip>("tabMomentan");
+        tabs->setTabText(0, Read_Caption(Section(), QStringLiteral("Tab_0")));
+        tabs->setTabText(1, Read_Caption(Section(), QStringLiteral("Tab_1")));
+    }
+    Current_Station_Copy = Current_Station;
+    Momentan_Tab = 0;
+}
+
+void DXMOMENTAN::Fill_Port_Combo() {
+    auto* combo = Control<QComboBox>("cbComPort");
+    combo->clear();
+    combo->setCurrentIndex(-1);
+    int selected = -1;
+    for (int i = 0; i <= Port_List_Last && i < Port_List_Size; ++i) {
+        Add_Combo_Item(combo, Trim_Blanks(Get_Text(Port_List[i].Name)));
+        if (selected < 0 && Port_List[i].Number == Current_Station.PC_Port)
+            selected = i;
+    }
+    combo->setCurrentIndex(selected);
+}
+
+void DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER() {
+    Kill_Timer(Timer_Start);
+    if (SuperUser_Mode != 0)
+        return;
+    Do_Get_Station(this, Mode_MomentanWert);
+    Close_Form(this, 0);
+}
+
+void DXMOMENTAN::DXMOMENTAN_CMDSTART_BN_CLICKED() {
+    Control("cmdStart")->setEnabled(false);
+    Control("cmdStop")->setEnabled(true);
+    Abort_Flag = 0;
+    Link_Busy = 0;
+    // With nothing chosen the station's own port stays.
+    const int index = Control<QComboBox>("cbComPort")->currentIndex();
+    if (index >= 0 && index <= Port_List_Last)
+        Current_Station.PC_Port = Port_List[index].Number;
+    Do_Get_Station(this, Mode_MomentanWert);
+}
+
+void DXMOMENTAN::DXMOMENTAN_CMDSTOP_BN_CLICKED() {
+    Control("cmdStart")->setEnabled(true);
+    Control("cmdStop")->setEnabled(false);
+    Abort_Flag = 1;
+}
+
+void DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED() {
+    Abort_Flag = 1;
+    if (Link_Busy == 0)
+        Close_Form(this, 0);
+}
+
+void DXMOMENTAN::DXMOMENTAN_CBCOMPORT_CBN_SELCHANGE() {}
+
+void DXMOMENTAN::DXMOMENTAN_TAB_TCN_SELCHANGE() {
+    const int selected = Control<Tab_Strip>("tabMomentan")->currentIndex();
+    Show_Selected_Page(pages_, selected);
+    Control("tabMomentan")->setFocus();
+    Momentan_Tab = selected;
+}
+
+void DXMOMENTAN::Port_Check() {
+    const std::vector<Port_Entry> before = Serial_Ports();
+    Build_Port_List();
+    if (!Same_Ports(before, Serial_Ports()))
+        Fill_Port_Combo();
+}
+
+qint32 DXMOMENTAN_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    const qint32 result = Show_Form(std::make_unique<DXMOMENTAN>(parent));
+    // Every way out puts back the station as the window found it, so that a port tried in
+    // super-user mode never reaches a later link.
+    Current_Station = Current_Station_Copy;
+    return result;
+}

@@ -1,0 +1,154 @@
+#include "live/dxrohwert.h"
+
+#include "forms/page_host.h"
+#include "forms/tab_strip.h"
+#include "link/link_open.h"
+#include "link/station_checks.h"
+#include "link/station_jobs.h"
+#include "link/value_requests.h"
+#include "live/live_pacing.h"
+#include "live/live_slots.h"
+#include "live/pages/tmmomentan.h"
+#include "platform/dates.h"
+#include "platform/debug_output.h"
+#include "platform/language_file.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "platform/str.h"
+#include "platform/value_format.h"
+
+#include <array>
+#include <cstring>
+
+QPointer<DXROHWERT> DXROHWERT_Window;
+
+namespace {
+
+constexpr int Timer_Start = 1008;
+constexpr qint32 Raw_Decimals = 4;
+
+constexpr Form_Def Window{.form = "DXROHWERT",
+                          .caption = "Rohwerte",
+                          .place = {0, 0, 945, 683},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                   Window_Style::Minimize_Box,
+                          .help_context = 4020,
+                          .icon = "IMAGE_KONSTRUKTION"};
+
+constexpr Control_Def Controls[] = {
+    {1000, "tabRohwert", Kind::Tab, "", {7, 8, 920, 600}},
+    {.id = 1003,
+     .name = "lblDateTime",
+     .place = {102, 615, 160, 20},
+     .style = Style::Centre,
+     .text_colour = RGB(0, 0, 0),
+     .back_colour = RGB(252, 254, 211)},
+    {.id = 1004,
+     .name = "lblLED",
+     .place = {272, 620, 10, 10},
+     .style = Style::Centre,
+     .text_colour = System_Window_Text,
+     .back_colour = System_Button_Face},
+    {.id = 1005,
+     .name = "Label14",
+     .caption = "Datum / Zeit :",
+     .place = {8, 616, 88, 20},
+     .text_colour = System_Window_Text,
+     .back_colour = System_Button_Face},
+    {1006, "cmdClose", Kind::Button, "Schließen", {828, 614, 96, 24}},
+};
+
+QString Raw_Line(qint32 channel, double value) {
+    return QStringLiteral("Kanal   Wert  :") + Str(channel) + QStringLiteral("   |   ") +
+           QString::number(value, 'f', 6);
+}
+
+void Raw_Loop(KVKommunikationsStruktur& link, const QPointer<DXROHWERT>& window) {
+    const Live_Slots slot_table = Build_Live_Slots(Current_Station, false);
+    Prepare_Page(slot_table, false);
+    const QPointer<QWidget> date = window ? window->Control("lblDateTime") : nullptr;
+    const QPointer<QWidget> lamp = window ? window->Control("lblLED") : nullptr;
+    Status_Flags last{};
+    double next_poll = 0;
+    qint32 phase = 1;
+    MomentanwertRecord record{};
+    while (Form_Exists(window)) {
+        if (!Poll_Due(next_poll)) {
+            Poll_Wait_Step();
+        } else {
+            next_poll = Date_Now() + Poll_Interval;
+            if (DX_Get_Rohwert(link, record) == 1) {
+                Toggle_Lamp(lamp, phase);
+                Pump_Messages();
+                if (!Form_Exists(window))
+                    break;
+                for (std::size_t i = 0; i < slot_table.size(); ++i) {
+                    double value = 0;
+                    std::memcpy(&value,
+                                reinterpret_cast<const char*>(&record.Wert) + i * sizeof value,
+                                sizeof value);
+                    Debug_Output(Raw_Line(slot_table[i].channel, value));
+                }
+                Show_Record(slot_table, record, last, Raw_Decimals);
+                Show_Record_Time(date, record.Zeit);
+            }
+        }
+        if (Abort_Flag == 1)
+            break;
+    }
+}
+
+} // namespace
+
+const Route<DXROHWERT> DXROHWERT::Routes[] = {
+    {"cmdClose", Event::Clicked, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
+    {Timer_Start, &DXROHWERT::DXROHWERT_TIMER1_WM_TIMER},
+};
+
+DXROHWERT::DXROHWERT(QWidget* owner) : Form(owner, Window) {
+    DXROHWERT_Window = this;
+    Build(this, Controls, Routes);
+    auto* tabs = Control<Tab_Strip>("tabRohwert");
+    const std::array<QPointer<QWidget>, 1> pages = {TMMOMENTAN_Show(this, 0, 0)};
+    tabs->addTab(QStringLiteral("Rohwerte"));
+    tabs->setCurrentIndex(0);
+    Fit_Pages(*tabs, pages);
+    Show_Selected_Page(pages, 0);
+    tabs->setFocus();
+    DXROHWERT_WM_CREATE();
+    Set_Timer(Timer_Start, 500);
+}
+
+void DXROHWERT::DXROHWERT_WM_CREATE() {
+    Abort_Flag = 0;
+    Link_Busy = 0;
+    if (!Is_German())
+        Control<Tab_Strip>("tabRohwert")->setTabText(0, Read_Caption(Section(), "TAB"));
+}
+
+void DXROHWERT::DXROHWERT_TIMER1_WM_TIMER() {
+    Kill_Timer(Timer_Start);
+    Do_Get_Station(this, Mode_RohWert);
+    Close_Form(this, 0);
+}
+
+void DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED() {
+    Abort_Flag = 1;
+    if (Link_Busy == 0)
+        Close_Form(this, 0);
+}
+
+qint32 DXROHWERT_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXROHWERT>(parent));
+}
+
+void Do_RohWert(KVKommunikationsStruktur& link) {
+    const QPointer<DXROHWERT> window = DXROHWERT_Window;
+    Run_With_Fault_Line(QStringLiteral("Do_RohWert"), [&] { Raw_Loop(link, window); });
+    CloseComPort(link);
+    Link_Busy = 0;
+    Abort_Flag = 0;
+    if (window)
+        Close_Form(window, 0);
+}
