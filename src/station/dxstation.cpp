@@ -151,7 +151,7 @@ const Route<DXSTATION> DXSTATION::Routes[] = {
     {"imgSchlossZu", Event::Clicked, &DXSTATION::Unlock_Configuration},
     {"imgSchlossAuf", Event::Clicked, &DXSTATION::Lock_Configuration},
     {"tabStation", Event::Sel_Change, &DXSTATION::Tab_Changed},
-    {Port_Check_Timer, &DXSTATION::Port_List_Check},
+    {Port_Check_Timer, &DXSTATION::Port_List_Refresh},
     {Event::Close, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
 };
 
@@ -214,12 +214,7 @@ void DXSTATION::DXSTATION_WM_CREATE() {
     Filling_Controls = 1;
     Build_Port_List();
     Fill_Page_Lists();
-    for (const Station_Page_Item item : {Page_Messen0140, Page_Messen4160}) {
-        if (const auto fill = Page_Slot(item).fill_lists) {
-            fill();
-            break; // one fill serves both channel pages
-        }
-    }
+    Fill_cbKanalSensor();
     QStringList names;
     qint32 count = 0;
     LoadStatArray(names, count);
@@ -227,8 +222,7 @@ void DXSTATION::DXSTATION_WM_CREATE() {
     Filling_Controls = 0;
 
     auto* stations = Control<QComboBox>("cbStation");
-    const QString workplace = Trim_Blanks(QString::fromLatin1(
-        ArbeitsplatzRecord.Station_Name, sizeof ArbeitsplatzRecord.Station_Name));
+    const QString workplace = Trim_Blanks(Get_Text(ArbeitsplatzRecord.Station_Name));
     const int found =
         workplace.isEmpty() ? -1 : stations->findText(workplace, Qt::MatchFixedString);
     Pump_Messages();
@@ -238,13 +232,9 @@ void DXSTATION::DXSTATION_WM_CREATE() {
 }
 
 void DXSTATION::Fill_Page_Lists() {
-    for (int item = 0; item < Station_Page_Count; ++item) {
-        const Station_Page_Item page = Station_Page_Item(item);
-        if (page == Page_Messen0140 || page == Page_Messen4160)
-            continue; // step 10
-        if (const auto fill = Page_Slot(page).fill_lists)
+    for (int item = 0; item < Station_Page_Count; ++item)
+        if (const auto fill = Page_Slot(Station_Page_Item(item)).fill_lists)
             fill();
-    }
 }
 
 void DXSTATION::Tab_Changed() {
@@ -317,7 +307,7 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
     Station_Busy = 0;
 }
 
-void DXSTATION::Port_List_Check() {
+void DXSTATION::Port_List_Refresh() {
     Port_Entry before[Port_List_Size];
     std::memcpy(before, Port_List, sizeof before);
     Build_Port_List();

@@ -35,6 +35,8 @@ public:
     void Unlock_Configuration();
     void Lock_Configuration();
     qint32 DXSTATION_TAB_SELCHANGE();
+    // The PC's ports looked up again; a changed list is shown anew with the station's port.
+    void Port_List_Refresh();
 
 protected:
     int Help_Context() const override;
@@ -46,7 +48,6 @@ private:
     void Fill_Page_Lists();
     void Tab_Changed();
     void Tab_Selected(int item);
-    void Port_List_Check();
 
     void Enter_New_Mode();
     void Leave_New_Mode();

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <cstring>
+
 namespace {
 
 const QString Station_Section = QStringLiteral("DXSTATION");
@@ -267,7 +269,7 @@ void DXSTATION::Change_Protection(bool lock) {
     if (Show_Message(Station_Section, question, this) != Msg_Result::Yes)
         return;
     // The pages' edits go into Current_Station first: the show below would drop them otherwise.
-    StationRecord record = Named_Record(Get_Text(Current_Station.Stationsname));
+    StationRecord record{};
     std::memcpy(record.Stationsname, Current_Station.Stationsname, Station_Key_Size);
     if (!Read_Data_DXSTATION(record))
         return;

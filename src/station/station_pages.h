@@ -53,7 +53,8 @@ struct Station_Page_Slot {
     const char* caption = ""; // German text of the tab item; "Tab_<n>" of "DXSTATION" otherwise
     // Creates the page as a hidden child of the station window; it keeps its own handle.
     QWidget* (*show)(QWidget* parent, qint32 modal, qint32 user_value) = nullptr;
-    // Its part of DXSTATION_WM_CREATE: its lists (step 9), the sensor lists (step 10).
+    // Its part of DXSTATION_WM_CREATE: the lists it fills once (step 9). The channel pages'
+    // sensor lists are Fill_cbKanalSensor (step 10).
     void (*fill_lists)() = nullptr;
     // Show_Data_DXSTATION, at the page's step: serial ports in step 10, the channel rows in
     // step 11.

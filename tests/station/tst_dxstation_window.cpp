@@ -251,6 +251,27 @@ private slots:
         QVERIFY(!QFile::exists(home->home.filePath(QStringLiteral("KORVEL.WRK"))));
     }
 
+    // A port list that did not change keeps the user's choice; a changed one is shown anew with
+    // the loaded station's port.
+    void a_changed_port_list_selects_the_station_port() {
+        StationRecord station = Stored_Station(QStringLiteral("Nordmole"), 1);
+        station.PC_Port = 5;
+        QCOMPARE(Store(station), 0);
+        home->Workplace(QStringLiteral("Nordmole"));
+        qunsetenv("KORVEL_COM5");
+        Station_Form window;
+        auto* ports = HWND_TMALLGEMEIN->Control<QComboBox>(QStringLiteral("cbComPort"));
+        QCOMPARE(ports->currentIndex(), -1);
+        ports->setCurrentIndex(0);
+        window.form->Port_List_Refresh();
+        QCOMPARE(ports->currentIndex(), 0);
+        const Env_Var com5("KORVEL_COM5", "/dev/null");
+        window.form->Port_List_Refresh();
+        QVERIFY(ports->currentIndex() > 0);
+        QCOMPARE(Port_List[ports->currentIndex()].Number, 5);
+        QCOMPARE(ports->count(), Port_List_Last + 1);
+    }
+
     // While a job holds the window, close only asks it to stop.
     void close_during_a_job_only_asks_to_stop() {
         Station_Form window;

@@ -108,6 +108,18 @@ private slots:
         QCOMPARE(Get_Text(Stored_Or_Fail(Nordmole).Telefonnummer).trimmed(), QStringLiteral("99"));
     }
 
+    // Enter is no command here: no control has the identifier of OK.
+    void enter_saves_nothing() {
+        Open();
+        Click("cmdNew");
+        auto* name = window->Control<QLineEdit>(QStringLiteral("txtStationName"));
+        name->setText(QStringLiteral("Per Enter"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::keyClick(window->form.get(), Qt::Key_Return);
+        QCOMPARE(New_Mode, 1);
+        QVERIFY(!Is_Stored(QStringLiteral("Per Enter")));
+    }
+
     void save_with_nothing_chosen_stores_nothing() {
         Open(QString());
         const int listed = window->Stations()->count();
@@ -250,6 +262,25 @@ private slots:
         QCOMPARE(Current_Station.Stationsnummer, 4711);
         QCOMPARE(General_Edit("txtStation")->text(), QStringLiteral("4711"));
         QCOMPARE(General_Edit("txtTelefon")->text(), QString());
+    }
+
+    // The store buttons' boxes end in a line break in every language; the copy refusal's
+    // language text comes with the stop icon.
+    void boxes_in_another_language() {
+        home->Language(QStringLiteral("ENGLISH"),
+                       QStringLiteral("[DXSTATION]\r\nmsgText_2=Really erase?\r\n"
+                                      "msgText_3=Only stored ones\r\n"));
+        Open();
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        boxes.expect();
+        Click("cmdErase");
+        Click("cmdNew");
+        Click("cmdCopy");
+        QCOMPARE(boxes.boxes.value(0).text, QStringLiteral("Really erase?\r\n"));
+        QCOMPARE(boxes.boxes.value(1).text, QStringLiteral("Only stored ones\r\n"));
+        QCOMPARE(boxes.boxes.value(1).icon, Msg_Icon::Error);
+        QVERIFY(Is_Stored(Nordmole));
     }
 
     void copy_in_new_mode_is_refused() {

@@ -173,6 +173,26 @@ private slots:
         QVERIFY(!window->form->isVisible());
     }
 
+    // The query gives every button back, but a factory definition outside master mode stays
+    // locked.
+    void a_factory_definition_stays_locked_after_the_query() {
+        window.reset();
+        StationRecord station = Loopback_Station(sim->port());
+        station.Werksdefinition = 1;
+        QCOMPARE(Store(station), 0);
+        window = std::make_unique<Station_Form>();
+        QVERIFY(!window->Control(QStringLiteral("cmdSave"))->isEnabled());
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        Ask();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(window->Control(QStringLiteral("cmdSave"))->isVisible());
+        QVERIFY(!window->Control(QStringLiteral("cmdSave"))->isEnabled());
+        QVERIFY(!window->Control(QStringLiteral("cmdErase"))->isEnabled());
+        QVERIFY(!window->form->Page_Window(Page_Allgemein)->isEnabled());
+        QCOMPARE(Write_Protected, 1);
+    }
+
     // No port chosen: the port box and nothing sent.
     void no_port_no_query() {
         HWND_TMALLGEMEIN->Control<QComboBox>(QStringLiteral("cbComPort"))->setCurrentIndex(-1);

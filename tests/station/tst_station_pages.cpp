@@ -39,10 +39,9 @@ const Station_Page_Fill Fake_Pages[] = {
               record.COM_Baud[0] = Typed_Baud;
           }}},
     {Page_Messen0140,
-     {.fill_lists = [] { Calls.append(QStringLiteral("fill sensors")); },
-      .show_slice = [](const StationRecord&) { Calls.append(QStringLiteral("rows 1-40")); }}},
+     {.show_slice = [](const StationRecord&) { Calls.append(QStringLiteral("rows 1-40")); }}},
     {Page_Messen4160,
-     {.fill_lists = [] { Calls.append(QStringLiteral("fill sensors")); },
+     {.fill_lists = [] { Calls.append(QStringLiteral("fill wind")); },
       .show_slice = [](const StationRecord&) { Calls.append(QStringLiteral("rows 41-60")); },
       .show_after_tables =
           [](const StationRecord& record) {
@@ -81,6 +80,7 @@ const Station_Entries Fake_Entries{
         [](qint32 on, qint32 interface) {
             Calls.append(QStringLiteral("Set_Port_Usage %1 %2").arg(on).arg(interface));
         },
+    .Fill_cbKanalSensor = [] { Calls.append(QStringLiteral("Fill_cbKanalSensor")); },
     .Fill_cbWindKanal = [] { Calls.append(QStringLiteral("Fill_cbWindKanal")); },
 };
 
@@ -107,11 +107,11 @@ private slots:
     }
     void cleanup() { home.reset(); }
 
-    // Made in tab order, filled once, the channel pages' sensor lists once for both.
+    // Made in tab order, their lists filled once in tab order, then the sensor lists.
     void registered_pages_are_made_and_filled() {
         Station_Form window;
-        QCOMPARE(Calls.mid(0, 4), QStringList({"make", "make", "fill ports", "fill dac"}));
-        QCOMPARE(Calls.count(QStringLiteral("fill sensors")), 1);
+        QCOMPARE(Calls.mid(0, 6), QStringList({"make", "make", "fill ports", "fill wind",
+                                               "fill dac", "Fill_cbKanalSensor"}));
         QCOMPARE(window.form->Page_Window(Page_Kommunikation)->objectName(),
                  QStringLiteral("Registered_Page"));
         QCOMPARE(window.form->Page_Window(Page_OC1)->objectName(), QStringLiteral("Blank_Page"));
