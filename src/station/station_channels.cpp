@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QStringListModel>
 
 #include <cstring>
 
@@ -99,20 +100,41 @@ QStringList Sensor_Items(const QList<SensorRecord>& list, qint32 count) {
     return items;
 }
 
+constexpr int Class_Count = 4;
+
+// The class of a channel: analog, digital, state, serial or virtual.
+int Channel_Class(qint32 ch) {
+    if (ch < 12)
+        return 0;
+    if (ch < 15)
+        return 1;
+    if (ch < First_Extension_Channel)
+        return 2;
+    return 3;
+}
+
+// The rows of a class show the same items: one list of them per class, shared by the rows, so
+// that a fill builds four lists instead of sixty. Each row keeps its own choice.
+QStringListModel* Class_Items(int channel_class) {
+    static const std::array<QStringListModel*, Class_Count> items = {
+        new QStringListModel, new QStringListModel, new QStringListModel, new QStringListModel};
+    return items.at(std::size_t(channel_class));
+}
+
 void Fill_Sensor_Lists() {
     Load_All_Sensors();
     Filling_Controls = 1;
-    QStringList items[4];
+    constexpr qint32 First_Of_Class[Class_Count] = {0, 12, 15, First_Extension_Channel};
+    for (int c = 0; c < Class_Count; ++c)
+        Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
+                                                   Channel_Sensor_List_Count(First_Of_Class[c])));
     for (qint32 ch = 0; ch < Channel_Count; ++ch) {
         const Row row = Channel_Row(ch);
         if (!row)
             continue;
-        // One item list per class; the first channel of each class builds it.
-        QStringList& list = items[ch < 12 ? 0 : ch < 15 ? 1 : ch < First_Extension_Channel ? 2 : 3];
-        if (list.isEmpty())
-            list = Sensor_Items(Channel_Sensor_List(ch), Channel_Sensor_List_Count(ch));
-        row.sensor->clear();
-        row.sensor->addItems(list);
+        QStringListModel* items = Class_Items(Channel_Class(ch));
+        if (row.sensor->model() != items)
+            row.sensor->setModel(items);
         row.sensor->setCurrentIndex(0);
     }
     Filling_Controls = 0;
