@@ -164,13 +164,12 @@ void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
         Add_Combo_Item(list, row);
 }
 
-// The channel pages' part of the window's creation: the method lists, then the sensor lists.
-void Fill_Channel_Page_Lists() {
+// The wind-pair frame's part of the window's creation; the sensor lists follow on their own.
+void Fill_Method_Lists() {
     Fill_Method_List(cbBerechnungsartWR1, BerechnungsArt_WR);
     Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
     Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
     Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
-    Fill_cbKanalSensor();
 }
 
 // A used channel selects its sensor's item: the one equal to the name first, one that differs
@@ -320,13 +319,10 @@ void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sens
 
 void Register_Channel_Pages() {
     static constexpr Station_Page_Fill Pages[] = {
-        {Page_Messen0140,
-         {.show = &TMMESSEN0140_Show,
-          .fill_lists = &Fill_Channel_Page_Lists,
-          .show_slice = &Show_Rows_0140}},
+        {Page_Messen0140, {.show = &TMMESSEN0140_Show, .show_slice = &Show_Rows_0140}},
         {Page_Messen4160,
          {.show = &TMMESSEN4160_Show,
-          .fill_lists = &Fill_Channel_Page_Lists,
+          .fill_lists = &Fill_Method_Lists,
           .show_slice = &Show_Rows_4160,
           .show_after_tables = &Show_Wind_Pairs,
           .read_slice = &Read_Wind_Pairs}},
