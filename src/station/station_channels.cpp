@@ -102,17 +102,6 @@ QStringList Sensor_Items(const QList<SensorRecord>& list, qint32 count) {
 
 constexpr int Class_Count = 4;
 
-// The class of a channel: analog, digital, state, serial or virtual.
-int Channel_Class(qint32 ch) {
-    if (ch < 12)
-        return 0;
-    if (ch < 15)
-        return 1;
-    if (ch < First_Extension_Channel)
-        return 2;
-    return 3;
-}
-
 // The rows of a class show the same items: one list of them per class, shared by the rows, so
 // that a fill builds four lists instead of sixty. Each row keeps its own choice.
 QStringListModel* Class_Items(int channel_class) {
@@ -232,23 +221,15 @@ void Open_Channel_Editor(QWidget* page, qint32 ch) {
 } // namespace
 
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch) {
-    if (ch < 12)
-        return Sensors_Analog;
-    if (ch < 15)
-        return Sensors_Digital;
-    if (ch < First_Extension_Channel)
-        return Sensors_Status;
-    return Sensors_SerVirt;
+    const std::array<const QList<SensorRecord>*, Class_Count> lists = {
+        &Sensors_Analog, &Sensors_Digital, &Sensors_Status, &Sensors_SerVirt};
+    return *lists.at(std::size_t(Channel_Class(ch)));
 }
 
 qint32 Channel_Sensor_List_Count(qint32 ch) {
-    if (ch < 12)
-        return Sensors_Analog_Count;
-    if (ch < 15)
-        return Sensors_Digital_Count;
-    if (ch < First_Extension_Channel)
-        return Sensors_Status_Count;
-    return Sensors_SerVirt_Count;
+    const std::array<qint32, Class_Count> counts = {Sensors_Analog_Count, Sensors_Digital_Count,
+                                                    Sensors_Status_Count, Sensors_SerVirt_Count};
+    return counts.at(std::size_t(Channel_Class(ch)));
 }
 
 QString Channel_Item_Text(qint32 channel_number) {
