@@ -9,8 +9,8 @@
 #include "records/oc_settings.h"
 #include "records/station_block.h"
 
-#include "mean_memory.h"
 #include "live_state.h"
+#include "mean_memory.h"
 
 #include <QByteArray>
 #include <QList>
