@@ -119,24 +119,22 @@ struct Run_Faults {
     }
 
     QString Report(const QString& section) const {
-        const auto text = [&](int number) {
-            for (const Message_Def& row : Messages)
-                if (row.number == number)
-                    return Message_Text(section, row);
-            return QString();
+        const auto line = [&section](const Message_Def& message) {
+            return QStringLiteral("\r\n") + Message_Text(section, message);
         };
-        const QString crlf = QStringLiteral("\r\n");
-        QString report = text(8);
+        QString report = Message_Text(section, Message(Messages, 8));
         if (bad_records > 0)
-            report += crlf + text(9) + Str(bad_records);
+            report += line(Message(Messages, 9)) + Str(bad_records);
         if (!unreadable.isEmpty())
-            report += crlf + text(10) + QLatin1Char(' ') + unreadable.join(QStringLiteral(", "));
+            report += line(Message(Messages, 10)) + QLatin1Char(' ') +
+                      unreadable.join(QStringLiteral(", "));
         if (!cut_short.isEmpty())
-            report += crlf + text(11) + QLatin1Char(' ') + cut_short.join(QStringLiteral(", "));
+            report += line(Message(Messages, 11)) + QLatin1Char(' ') +
+                      cut_short.join(QStringLiteral(", "));
         if (csv_not_written)
-            report += crlf + text(12);
+            report += line(Message(Messages, 12));
         if (station_not_stored)
-            report += crlf + text(13);
+            report += line(Message(Messages, 13));
         return report;
     }
 };
@@ -160,9 +158,9 @@ public:
         Take_Over(file);
         const std::vector<Mean_Column> columns =
             Mean_Columns(station_, Extension_Extremes::Short_Name);
-        const QString header =
-            Mean_Csv_Header_Line(columns, format_, Message_Text(Header_Section, Header_Labels[0]),
-                                 Message_Text(Header_Section, Header_Labels[1]));
+        const QString header = Mean_Csv_Header_Line(
+            columns, format_, Message_Text(Header_Section, Message(Header_Labels, 5)),
+            Message_Text(Header_Section, Message(Header_Labels, 6)));
         form_.Set_Info(QString());
         QWidget* label = form_.Control("lblCSVDatei");
         Set_Control_Colours(label, Black, Label_Yellow);

@@ -14,6 +14,7 @@
 #include "shell/menu_commands.h"
 #include "shell/settings_files.h"
 #include "shell/status_history.h"
+#include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
@@ -397,6 +398,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("CF.CSV")));
         QVERIFY(!Stored_Station(QStringLiteral("NAME")).isEmpty());
         QVERIFY(before == Snapshot(stick));
+    }
+
+    // Yes empties the one folder: its files go, a subfolder stays and so does the folder, with
+    // the fault line; nothing is removed below it.
+    void a_subfolder_stays() {
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)},
+                                     {QStringLiteral("SUB/B.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(folder->file(QStringLiteral("OUT.CSV")));
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+        Debug_Capture debug;
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QCOMPARE(Snapshot(stick),
+                 (std::map<QString, QByteArray>{
+                     {QStringLiteral("KORVEL"), "(folder)"},
+                     {QStringLiteral("KORVEL/SUB"), "(folder)"},
+                     {QStringLiteral("KORVEL/SUB/B.KMH"), KMH_Bytes(0, {1, 2}, 0)}}));
+        QCOMPARE(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).size(), 1);
     }
 
     void many_files_and_close() {
