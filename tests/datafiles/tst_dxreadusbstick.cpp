@@ -422,6 +422,49 @@ private slots:
         QCOMPARE(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).size(), 1);
     }
 
+    // Another language: both prompts under the one key, the not-found text with " !", the
+    // header labels of the mean-value window and the question of the language file.
+    void another_language() {
+        language.reset();
+        language = std::make_unique<Language_Fixture>(
+            QStringLiteral("ENGLISH"),
+            QStringLiteral("[DXREADUSBSTICK]\r\nTitle=Read stick\r\nLabel2=Drives:\r\n"
+                           "msgText_1=Insert|OK\r\nmsgText_2=No data on drive:_\r\n"
+                           "msgText_7=Empty it?\r\n[DXMITTELWERT]\r\nmsgText_5=Date\r\n"
+                           "msgText_6=Time\r\n[BUTTONS]\r\ncmdOK=Go\r\n"));
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        {
+            DXREADUSBSTICK form(nullptr);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Read stick"));
+            QCOMPARE(form.Control<QLabel>(QStringLiteral("Label2"))->text(),
+                     QStringLiteral("Drives:"));
+            QCOMPARE(form.Control<QPushButton>(QStringLiteral("cmdOK"))->text(),
+                     QStringLiteral("Go"));
+            form.show();
+            QTRY_COMPARE(Stick_Step, 1);
+            QCOMPARE(Info(form), QStringLiteral("Insert\nOK"));
+            Click(form, "cmdOK");
+            QCOMPARE(Info(form), QStringLiteral("Insert\nOK"));
+            Click(form, "cmdOK");
+            QCOMPARE(Info(form), Done);
+        }
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Empty it?"));
+        QVERIFY(Read_File(csv).contains("\"Date\",\"Time\",\"T1\",\"RH\"\r\n"));
+
+        Stick_Step = 0;
+        Env_Var empty("KORVEL_DRIVES", "F=" + folder->path());
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), QStringLiteral("No data on drive: F: !"));
+    }
+
     void many_files_and_close() {
         const quint32 t = Seconds(2026, 2, 1, 0, 10);
         std::map<QString, QByteArray> files;
