@@ -3,6 +3,7 @@
 #include "maintenance/dxclearcf.h"
 #include "maintenance/dxclock.h"
 #include "maintenance/dxcriticalerror.h"
+#include "maintenance/dxmodem.h"
 #include "maintenance/dxreset.h"
 #include "maintenance/dxrestart.h"
 #include "maintenance/dxterminate.h"
@@ -14,6 +15,7 @@ constexpr Window_Def Windows[] = {
     {"DXCLEARCF", &DXCLEARCF_Show}, {"DXRESET", &DXRESET_Show},
     {"DXRESTART", &DXRESTART_Show}, {"DXTERMINATE", &DXTERMINATE_Show},
     {"DXCLOCK", &DXCLOCK_Show},     {"DXCRITICALERROR", &DXCRITICALERROR_Show},
+    {"DXMODEM", &DXMODEM_Show},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "station/dxstation.h"
 #include "station/pages/tmallgemein.h"
 #include "station/port_and_dac_pages.h"
+#include "station/station_channels.h"
 #include "station/station_pages.h"
 
 namespace {
@@ -19,5 +20,6 @@ constexpr Station_Page_Fill General_Page[] = {
 void Install_Station_Windows() {
     Register_Station_Pages(General_Page);
     Register_Port_And_DAC_Pages();
+    Register_Channel_Pages();
     Register_Windows(Windows);
 }
