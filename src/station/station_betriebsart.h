@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The operating-mode rule: the ship modes (ship not 0) reset and lock the switching outputs and
+// open the ship page; the standard modes free the switching outputs and clear and lock the ship
+// page but its tunnel frame. Nothing happens while the shown station is protected.
+void Set_Betriebsart_Rule(qint32 ship, qint32 variant);
+
+// The switching-output, NMEA and ship pages and their procedures, into the station window.
+void Register_OC_NMEA_Pages();
