@@ -16,6 +16,8 @@
 
 #include <QLabel>
 
+#include <cstring>
+
 namespace {
 
 constexpr Colour Dark_Green = 0x008000;
@@ -94,6 +96,18 @@ void Set_Betriebsart_Rule(qint32 ship, qint32 variant) {
         Colour_Labels(false);
         Show_Ship_Picture(false);
     }
+}
+
+void Take_Rule_Fields(StationRecord& record) {
+    if (&record == &Current_Station)
+        return;
+    record.OC_Settings = Current_Station.OC_Settings;
+    const auto take = [&record](std::size_t first, std::size_t end) {
+        std::memcpy(reinterpret_cast<char*>(&record) + first,
+                    reinterpret_cast<const char*>(&Current_Station) + first, end - first);
+    };
+    take(offsetof(StationRecord, Bordrechner_Redundant), offsetof(StationRecord, Reserve_01EC));
+    take(offsetof(StationRecord, Tunnel_Aktiv), offsetof(StationRecord, OC_Settings));
 }
 
 void Register_OC_NMEA_Pages() {

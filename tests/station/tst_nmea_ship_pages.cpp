@@ -452,6 +452,30 @@ private slots:
         }
     }
 
+    // What the rule reset on loading stays reset when its pages are entered again.
+    void a_loaded_station_keeps_the_reset() {
+        StationRecord standard = Ship_Station(Nordmole);
+        standard.Betriebsart = 0;
+        standard.PC_Port = 0;
+        StationRecord ship = Ship_Station(Leuchtturm);
+        ship.PC_Port = 0;
+        ship.OC_Settings.OC1.Prozess_Aktiv = 1;
+        QCOMPARE(Store(standard), 0);
+        QCOMPARE(Store(ship), 0);
+        window.reset();
+        home->Workplace(Nordmole);
+        Open();
+        Choose_Tab(Page_Schiff);
+        QVERIFY(!Box(TMSCHIFF_Handle, "chkTunnel")->isChecked());
+        QCOMPARE(Ship_Bytes(Read()), QByteArray(23 * 4, '\0'));
+        QComboBox* stations = window->Stations();
+        stations->setCurrentIndex(stations->findText(Leuchtturm));
+        window->form->DXSTATION_CBSTATION_CBN_SELCHANGE();
+        Choose_Tab(Page_OC1);
+        QVERIFY(!Box(TMOC1_Handle, "chkProzess")->isChecked());
+        QCOMPARE(Read().OC_Settings.OC1.Prozess_Aktiv, 0);
+    }
+
     // A standard station switched to a ship mode and saved: the file holds the reset block.
     void switched_to_a_ship_mode_and_saved() {
         StationRecord station = Stored_Station(Nordmole, 4711);
