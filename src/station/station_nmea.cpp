@@ -124,8 +124,8 @@ void Refill(QComboBox* list, const QStringList& items) {
         return;
     const int kept = list->currentIndex();
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    // No item data: nothing reads it from a channel list.
+    list->addItems(items);
     list->setCurrentIndex(kept < list->count() ? kept : -1);
 }
 

@@ -1,6 +1,5 @@
 #include "station/station_oc.h"
 
-#include "forms/combo_items.h"
 #include "forms/field_binding.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
@@ -96,14 +95,13 @@ QString Channel_Item(int c) {
 }
 
 // Rebuilt with the items the channels have now, on the index it had.
-void Refill(QComboBox* list, const QString& first) {
+void Refill(QComboBox* list, const QString& first, const QStringList& channels) {
     if (!list)
         return;
     const int kept = list->currentIndex();
     list->clear();
-    Add_Combo_Item(list, first);
-    for (int c = 0; c < Channel_Count; ++c)
-        Add_Combo_Item(list, Channel_Item(c));
+    list->addItem(first);
+    list->addItems(channels);
     list->setCurrentIndex(kept < list->count() ? kept : -1);
 }
 
@@ -113,13 +111,16 @@ void Fill_cbOCKanal() {
     const QString all =
         Is_German() ? QStringLiteral("alle Kanäle")
                     : Get_Lng_Text(QStringLiteral("DXSTATION"), QStringLiteral("msgText_99"));
+    QStringList channels;
+    for (int c = 0; c < Channel_Count; ++c)
+        channels.append(Channel_Item(c));
     if (TMOC1_Handle)
         for (int k = 0; k < 2; ++k)
-            Refill(TMOC1_Handle->Control<QComboBox>(QStringLiteral("cbOCKanal"), k), all);
+            Refill(TMOC1_Handle->Control<QComboBox>(QStringLiteral("cbOCKanal"), k), all, channels);
     if (TMOC2_Handle)
         for (int i = 0; i < 6; ++i)
             Refill(TMOC2_Handle->Control<QComboBox>(QStringLiteral("cbOCKanal"), i),
-                   QStringLiteral("---"));
+                   QStringLiteral("---"), channels);
 }
 
 void Show_Temp_OC12_Pages() {
