@@ -54,11 +54,6 @@ constexpr Forced_Line DAC_Line{8, "RS232", DAC_Protocol_Row}; // 38400, the modu
 constexpr Forced_Line Held_Line{0, "RS232", 0};               // 150, SNAP
 constexpr Forced_Line DAC_Line_COM6{8, "RS485", DAC_Protocol_Row};
 
-void Select(const char* name, int k, int item) {
-    if (QComboBox* list = Port_Combo(name, k))
-        list->setCurrentIndex(item < list->count() ? item : -1);
-}
-
 void Enable_Port(int k, bool on) {
     for (const char* name : Rule_Lists)
         if (QComboBox* list = Port_Combo(name, k))
@@ -67,12 +62,12 @@ void Enable_Port(int k, bool on) {
 
 // 8 data bits, 1 stop bit, no parity.
 void Force(int k, const Forced_Line& line) {
-    Select("cbBaud", k, line.baud);
-    Select("cbDataBits", k, 1);
-    Select("cbStopBits", k, 0);
-    Select("cbParitaet", k, 0);
+    Select_Port_Item("cbBaud", k, line.baud);
+    Select_Port_Item("cbDataBits", k, 1);
+    Select_Port_Item("cbStopBits", k, 0);
+    Select_Port_Item("cbParitaet", k, 0);
     Select_Norm(k, QString::fromLatin1(line.norm));
-    Select("cbProtokoll", k, line.protocol);
+    Select_Port_Item("cbProtokoll", k, line.protocol);
     Enable_Port(k, false);
 }
 

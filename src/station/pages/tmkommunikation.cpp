@@ -154,11 +154,6 @@ Norm Norm_On(const Protocol_Default& line, int k) {
     return line.norm;
 }
 
-void Select(const char* name, int k, int item) {
-    if (QComboBox* list = Port_Combo(name, k))
-        list->setCurrentIndex(item < list->count() ? item : -1);
-}
-
 void Fill(const char* name, int k, const QStringList& items) {
     QComboBox* list = Port_Combo(name, k);
     if (!list)
@@ -203,10 +198,10 @@ void TMKOMMUNIKATION::TMKOMMUNIKATION_CBPROTOKOLL_CBN_SELCHANGE(int k) {
     const Protocol_Default* line = Defaults_Of(Port_Combo("cbProtokoll", k)->currentIndex(), k);
     if (!line)
         return;
-    Select("cbBaud", k, line->baud);
-    Select("cbDataBits", k, line->data_bits);
-    Select("cbStopBits", k, line->stop_bits);
-    Select("cbParitaet", k, line->parity);
+    Select_Port_Item("cbBaud", k, line->baud);
+    Select_Port_Item("cbDataBits", k, line->data_bits);
+    Select_Port_Item("cbStopBits", k, line->stop_bits);
+    Select_Port_Item("cbParitaet", k, line->parity);
     Select_Norm(k, Norm_Name(Norm_On(*line, k)));
 }
 
@@ -214,6 +209,11 @@ QComboBox* Port_Combo(const char* name, int k) {
     return HWND_TMKOMMUNIKATION
                ? HWND_TMKOMMUNIKATION->Control<QComboBox>(QString::fromLatin1(name), k)
                : nullptr;
+}
+
+void Select_Port_Item(const char* name, int k, int item) {
+    if (QComboBox* list = Port_Combo(name, k))
+        list->setCurrentIndex(item < list->count() ? item : -1);
 }
 
 QStringList Norm_Items(int k) {

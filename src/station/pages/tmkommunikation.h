@@ -36,6 +36,8 @@ constexpr int DAC_Protocol_Row = 10;
 // The list of port k named so ("cbBaud" ... "cbProtokoll"); null while the page does not exist,
 // and for a handshake list of COM3 to COM6.
 QComboBox* Port_Combo(const char* name, int k);
+// Selects item of port k's list named so; an item the list lacks leaves it without a selection.
+void Select_Port_Item(const char* name, int k, int item);
 // The norms port k offers, in list order.
 QStringList Norm_Items(int k);
 // Selects the norm of that name in port k's list: the same norm is another item on another port.
