@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QStringListModel>
 
 #include <cstring>
 
@@ -99,20 +100,30 @@ QStringList Sensor_Items(const QList<SensorRecord>& list, qint32 count) {
     return items;
 }
 
+constexpr int Class_Count = 4;
+
+// The rows of a class show the same items: one list of them per class, shared by the rows, so
+// that a fill builds four lists instead of sixty. Each row keeps its own choice.
+QStringListModel* Class_Items(int channel_class) {
+    static const std::array<QStringListModel*, Class_Count> items = {
+        new QStringListModel, new QStringListModel, new QStringListModel, new QStringListModel};
+    return items.at(std::size_t(channel_class));
+}
+
 void Fill_Sensor_Lists() {
     Load_All_Sensors();
     Filling_Controls = 1;
-    QStringList items[4];
+    constexpr qint32 First_Of_Class[Class_Count] = {0, 12, 15, First_Extension_Channel};
+    for (int c = 0; c < Class_Count; ++c)
+        Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
+                                                   Channel_Sensor_List_Count(First_Of_Class[c])));
     for (qint32 ch = 0; ch < Channel_Count; ++ch) {
         const Row row = Channel_Row(ch);
         if (!row)
             continue;
-        // One item list per class; the first channel of each class builds it.
-        QStringList& list = items[ch < 12 ? 0 : ch < 15 ? 1 : ch < First_Extension_Channel ? 2 : 3];
-        if (list.isEmpty())
-            list = Sensor_Items(Channel_Sensor_List(ch), Channel_Sensor_List_Count(ch));
-        row.sensor->clear();
-        row.sensor->addItems(list);
+        QStringListModel* items = Class_Items(Channel_Class(ch));
+        if (row.sensor->model() != items)
+            row.sensor->setModel(items);
         row.sensor->setCurrentIndex(0);
     }
     Filling_Controls = 0;
@@ -142,13 +153,12 @@ void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
         Add_Combo_Item(list, row);
 }
 
-// The channel pages' part of the window's creation: the method lists, then the sensor lists.
-void Fill_Channel_Page_Lists() {
+// The wind-pair frame's part of the window's creation; the sensor lists follow on their own.
+void Fill_Method_Lists() {
     Fill_Method_List(cbBerechnungsartWR1, BerechnungsArt_WR);
     Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
     Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
     Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
-    Fill_cbKanalSensor();
 }
 
 // A used channel selects its sensor's item: the one equal to the name first, one that differs
@@ -211,23 +221,15 @@ void Open_Channel_Editor(QWidget* page, qint32 ch) {
 } // namespace
 
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch) {
-    if (ch < 12)
-        return Sensors_Analog;
-    if (ch < 15)
-        return Sensors_Digital;
-    if (ch < First_Extension_Channel)
-        return Sensors_Status;
-    return Sensors_SerVirt;
+    const std::array<const QList<SensorRecord>*, Class_Count> lists = {
+        &Sensors_Analog, &Sensors_Digital, &Sensors_Status, &Sensors_SerVirt};
+    return *lists.at(std::size_t(Channel_Class(ch)));
 }
 
 qint32 Channel_Sensor_List_Count(qint32 ch) {
-    if (ch < 12)
-        return Sensors_Analog_Count;
-    if (ch < 15)
-        return Sensors_Digital_Count;
-    if (ch < First_Extension_Channel)
-        return Sensors_Status_Count;
-    return Sensors_SerVirt_Count;
+    const std::array<qint32, Class_Count> counts = {Sensors_Analog_Count, Sensors_Digital_Count,
+                                                    Sensors_Status_Count, Sensors_SerVirt_Count};
+    return counts.at(std::size_t(Channel_Class(ch)));
 }
 
 QString Channel_Item_Text(qint32 channel_number) {
@@ -298,13 +300,10 @@ void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sens
 
 void Register_Channel_Pages() {
     static constexpr Station_Page_Fill Pages[] = {
-        {Page_Messen0140,
-         {.show = &TMMESSEN0140_Show,
-          .fill_lists = &Fill_Channel_Page_Lists,
-          .show_slice = &Show_Rows_0140}},
+        {Page_Messen0140, {.show = &TMMESSEN0140_Show, .show_slice = &Show_Rows_0140}},
         {Page_Messen4160,
          {.show = &TMMESSEN4160_Show,
-          .fill_lists = &Fill_Channel_Page_Lists,
+          .fill_lists = &Fill_Method_Lists,
           .show_slice = &Show_Rows_4160,
           .show_after_tables = &Show_Wind_Pairs,
           .read_slice = &Read_Wind_Pairs}},

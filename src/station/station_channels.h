@@ -34,16 +34,16 @@ template <int Rows> struct Channel_Row_Controls {
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch);
 qint32 Channel_Sensor_List_Count(qint32 ch);
 
-// The label background of a channel's class (0x00BBGGRR): analog, digital, state, serial or
-// virtual.
+// A channel's class by its index: 0 analog (S01..S12), 1 digital (S13..S15), 2 state (S16,
+// S17), 3 serial or virtual (S18..S60).
+constexpr int Channel_Class(qint32 ch) {
+    return ch < 12 ? 0 : ch < 15 ? 1 : ch < First_Extension_Channel ? 2 : 3;
+}
+
+// The label background of a channel's class (0x00BBGGRR).
 constexpr quint32 Channel_Class_Colour(qint32 ch) {
-    if (ch < 12)
-        return 0x80FF80;
-    if (ch < 15)
-        return 0xFFFF80;
-    if (ch < First_Extension_Channel)
-        return 0xFF8080;
-    return 0xA29AC7;
+    constexpr quint32 colours[] = {0x80FF80, 0xFFFF80, 0xFF8080, 0xA29AC7};
+    return colours[Channel_Class(ch)];
 }
 
 // "S" + two-digit number + three blanks + the channel's 32-character sensor name.

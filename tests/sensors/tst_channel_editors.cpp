@@ -241,14 +241,18 @@ private slots:
         }
     }
 
-    // Kind 17 stores 1000.0 as constant #5; the sensor type goes by its row.
+    // Kind 17 stores 1000.0 as constant #5; the sensor type goes by its row; a list without an
+    // item for its value and a unit longer than typing allows come back as they were.
     void virtual_fixed_constant_and_type_row() {
         Channel_Home home;
         Channel_Tables.Channel_Formula[30 - First_Extension_Channel].Berechnungsart = 17;
         Channel_Tables.Channel_Formula[30 - First_Extension_Channel].Konstante[0] = 5.0;
         Channel_Tables.Channel_Sensor_Type[30] = 22;
         Channel_Tables.Channel_Decimals[30 - First_Extension_Channel] = 9;
+        Put_Text(Channel_Tables.Channel_Unit[30 - First_Extension_Channel],
+                 QStringLiteral("ABCDEFGH"));
         Open_Virtual(30, [](Form* dialog) {
+            QCOMPARE(Control_Text(In(dialog, "txtEinheit")), QStringLiteral("ABCDEFGH"));
             QCOMPARE(Leading_Number(Control_Text(In(dialog, "txtKonstante", 0))), 1000.0);
             QVERIFY(!In(dialog, "txtKonstante", 0)->isEnabled());
             auto* types = In<QComboBox>(dialog, "cbSensortyp");
@@ -260,6 +264,8 @@ private slots:
         QCOMPARE(qint32(Formula(30).Berechnungsart), 17);
         QCOMPARE(Channel_Tables.Channel_Sensor_Type[30], 22);
         QCOMPARE(Channel_Tables.Channel_Decimals[30 - First_Extension_Channel], 9);
+        QCOMPARE(Text_Of(Channel_Tables.Channel_Unit[30 - First_Extension_Channel], 8),
+                 QStringLiteral("ABCDEFGH"));
     }
 };
 

@@ -75,6 +75,19 @@ private slots:
         QCOMPARE(read.Wind2_WR_Kanal, 60);
     }
 
+    // A write-protected station disables both pages as a whole; the next station enables them.
+    void protection_disables_the_pages() {
+        StationRecord locked = Channel_Station(QStringLiteral("Gesperrt"));
+        locked.Schreibschutz = 1;
+        Channel_Home home(locked);
+        QVERIFY(!TMMESSEN0140_Handle->isEnabled());
+        QVERIFY(!TMMESSEN4160_Handle->isEnabled());
+        StationRecord open = Channel_Station(QStringLiteral("Offen"));
+        Show_Data_DXSTATION(open);
+        QVERIFY(TMMESSEN0140_Handle->isEnabled());
+        QVERIFY(TMMESSEN4160_Handle->isEnabled());
+    }
+
     // The stored name is found as it stands first; a case-only match only without one.
     void shown_row_matches_exactly_first() {
         StationRecord station = Channel_Station(QStringLiteral("Fall"));

@@ -4,6 +4,7 @@
 #include "platform/program_state.h"
 #include "records/record_lists.h"
 #include "records/sensor_record.h"
+#include "sensors/channel_key_filters.h"
 #include "sensors/virtual_formula_rules.h"
 #include "tables/init_global_array.h"
 
@@ -142,6 +143,36 @@ private slots:
         for (const int kind : {12, 13, 15, 16, 17, 18, 19, 20, 21, 22})
             QTest::addRow("kind %d always passes", kind) << kind << none << "#0" << false;
     }
+    void key_filters_data() {
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<bool>("text_passes"); // short names and units
+        QTest::addColumn<bool>("formula_passes");
+        QTest::newRow("backspace") << QChar(8) << true << true;
+        QTest::newRow("blank") << QChar(u' ') << true << true;
+        QTest::newRow("letter") << QChar(u'a') << true << false;
+        QTest::newRow("digit") << QChar(u'7') << true << true;
+        QTest::newRow("hash") << QChar(u'#') << true << true;
+        QTest::newRow("quote") << QChar(u'"') << false << false;
+        QTest::newRow("tab") << QChar(u'\t') << false << false;
+        QTest::newRow("0x7F") << QChar(0x7F) << true << false;
+        QTest::newRow("umlaut") << QChar(u'ä') << false << false;
+        QTest::newRow("comma") << QChar(u',') << true << false;
+    }
+    void key_filters() {
+        QFETCH(QChar, key);
+        QFETCH(bool, text_passes);
+        QFETCH(bool, formula_passes);
+        for (qint32 (*filter)(QChar&) :
+             {&DXDETAILS_Check_Key, &Check_Key_Text, &Check_Key_Text_Kurz}) {
+            QChar typed = key;
+            QCOMPARE(filter(typed), text_passes ? 0 : 1);
+            QCOMPARE(typed, text_passes ? key : QChar(0));
+        }
+        QChar typed = key;
+        QCOMPARE(Check_Key_Formel(typed), formula_passes ? 0 : 1);
+        QCOMPARE(typed, formula_passes ? key : QChar(0));
+    }
+
     void check() {
         QFETCH(int, kind);
         QFETCH(Formula_Inputs, inputs);
