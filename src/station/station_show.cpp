@@ -9,6 +9,7 @@
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "station/pages/tmallgemein.h"
+#include "station/station_betriebsart.h"
 #include "station/station_globals.h"
 
 #include <QComboBox>
@@ -128,6 +129,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
     Show_Temp_OC12();
     Show_Temp_DAC();
     Show_Temp_NMEA();
+    Take_Rule_Fields(record);
     Filling_Controls = 0;
     Pump_Messages();
     Set_Port_Usage(record.DAC_Settings.DAC_Aktiv, record.DAC_Settings.DAC_Schnittstelle);

@@ -4,6 +4,7 @@
 #include "station/dxstation.h"
 #include "station/pages/tmallgemein.h"
 #include "station/port_and_dac_pages.h"
+#include "station/station_betriebsart.h"
 #include "station/station_channels.h"
 #include "station/station_pages.h"
 
@@ -21,5 +22,6 @@ void Install_Station_Windows() {
     Register_Station_Pages(General_Page);
     Register_Port_And_DAC_Pages();
     Register_Channel_Pages();
+    Register_OC_NMEA_Pages();
     Register_Windows(Windows);
 }

@@ -114,7 +114,8 @@ private slots:
                                                "fill dac", "Fill_cbKanalSensor"}));
         QCOMPARE(window.form->Page_Window(Page_Kommunikation)->objectName(),
                  QStringLiteral("Registered_Page"));
-        QCOMPARE(window.form->Page_Window(Page_OC1)->objectName(), QStringLiteral("Blank_Page"));
+        QCOMPARE(window.form->Page_Window(Page_OC1)->objectName(),
+                 QStringLiteral("FORM_KORVEL_CMD_TMOC1_CLASS"));
         QCOMPARE(window.form->Page_Window(Page_DAC)->parentWidget(), window.form.get());
     }
 

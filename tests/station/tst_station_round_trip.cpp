@@ -116,8 +116,16 @@ StationRecord Full_Station(const QString& name) {
         Pattern(station.Ser_Formel[i], i);
     }
     station.EMK[3] = 12.5;
-    Pattern(station.OC_Settings, 1);
-    Pattern(station.NMEA_Settings, 2);
+    // The switching outputs and NMEA sentences as the pages give them back: the reserve and the
+    // check words 0, the bounds with two decimals, no port flag for a port that is not NMEA.
+    Init_OC(station.OC_Settings);
+    std::memset(station.OC_Settings.Reserve, 0, sizeof station.OC_Settings.Reserve);
+    for (OC_Ausgang* output : {&station.OC_Settings.OC1, &station.OC_Settings.OC2})
+        for (OC_Bereich& row : output->Bereich) {
+            row.Bereich_Min = -999.99;
+            row.Bereich_Max = 9999.99;
+        }
+    station.Funktionsart = 1;
     station.DAC_Settings = Shown_DAC(station.Betriebsart);
     Pattern(station.Kunde_Block, 5);
     // Bytes the read never writes: they come back as the caller's zeros.
@@ -127,8 +135,17 @@ StationRecord Full_Station(const QString& name) {
     return station;
 }
 
-// What a read gives back for a record just shown: the fields it derives or normalises.
-StationRecord Read_Back(StationRecord shown) {
+// What a read gives back for a record just shown: the fields it derives or normalises. A
+// standard-mode station shown unprotected has its ship fields cleared.
+StationRecord Read_Back(StationRecord shown, bool keeps_ship = false) {
+    if (!keeps_ship) {
+        const auto clear = [&shown](std::size_t first, std::size_t end) {
+            std::memset(reinterpret_cast<char*>(&shown) + first, 0, end - first);
+        };
+        clear(offsetof(StationRecord, Bordrechner_Redundant),
+              offsetof(StationRecord, Reserve_01EC));
+        clear(offsetof(StationRecord, Tunnel_Aktiv), offsetof(StationRecord, OC_Settings));
+    }
     shown.SNAP_Adresse = -1;
     if (shown.Sensorvariante != 0)
         shown.Sensorvariante = 1;
@@ -191,19 +208,19 @@ private slots:
 
         StationRecord locked = plain;
         locked.Schreibschutz = 1;
-        QTest::newRow("protected") << locked << 0 << Read_Back(locked);
+        QTest::newRow("protected") << locked << 0 << Read_Back(locked, true);
 
         StationRecord factory = plain;
         factory.Werksdefinition = 1;
         QTest::newRow("factory in master mode") << factory << 1 << Read_Back(factory);
-        StationRecord factory_locked = Read_Back(factory);
+        StationRecord factory_locked = Read_Back(factory, true);
         factory_locked.Schreibschutz = 1; // counted as protected outside master mode
         QTest::newRow("factory outside master mode") << factory << 0 << factory_locked;
 
         StationRecord ship = plain;
         ship.Betriebsart = 3;
         ship.Sensorvariante = 5;
-        QTest::newRow("ship, variant 5") << ship << 0 << Read_Back(ship);
+        QTest::newRow("ship, variant 5") << ship << 0 << Read_Back(ship, true);
 
         StationRecord five_digits = plain;
         five_digits.Stationsnummer = 12345;

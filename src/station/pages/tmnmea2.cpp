@@ -1,0 +1,110 @@
+#include "station/pages/tmnmea2.h"
+
+#include "station/pages/tmnmea.h"
+
+TMNMEA2* TMNMEA2_Handle = nullptr;
+
+namespace {
+
+// No help of its own: F1 goes on to the station window, which has the NMEA topic for this tab.
+constexpr Form_Def Page_Def{.form = "TMNMEA2",
+                            .place = {0, 0, 934, 593},
+                            .section = "TMNMEA",
+                            .background = System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {.id = 1000,
+     .name = "cbNMEAKanal",
+     .kind = Kind::Combo,
+     .place = {184, 57, 284, 21},
+     .index = 1},
+    {1001, "Label23", Kind::Label, "Ausgewählter Sensor", {50, 84, 127, 19}},
+    {.id = 1002,
+     .name = "cbNMEAKanal",
+     .kind = Kind::Combo,
+     .place = {184, 33, 284, 21},
+     .index = 0},
+    {1003, "Label22", Kind::Label, "Windrichtung STB", {50, 57, 115, 20}},
+    {.id = 1004,
+     .name = "cbNMEAKanal",
+     .kind = Kind::Combo,
+     .place = {184, 81, 285, 21},
+     .index = 2},
+    {1005, "Label25", Kind::Label, "Status STB", {495, 60, 87, 19}},
+    {.id = 1006,
+     .name = "cbNMEAKanal",
+     .kind = Kind::Combo,
+     .place = {598, 57, 285, 21},
+     .index = 4},
+    {1007, "Label24", Kind::Label, "Status PT", {495, 33, 89, 20}},
+    {.id = 1008,
+     .name = "cbNMEAKanal",
+     .kind = Kind::Combo,
+     .place = {598, 33, 284, 21},
+     .index = 3},
+    {1009, "Label21", Kind::Label, "Windrichtung PT", {50, 33, 115, 20}},
+    {.id = 1010,
+     .name = "chkCOM",
+     .kind = Kind::Check_Box,
+     .caption = "COM1:",
+     .place = {160, 9, 56, 20},
+     .style = Style::No_Key,
+     .index = 0},
+    {.id = 1011,
+     .name = "chkCOM",
+     .kind = Kind::Check_Box,
+     .caption = "COM2:",
+     .place = {224, 9, 56, 20},
+     .style = Style::No_Key,
+     .index = 1},
+    {1012, "cmdErasePage", Kind::Button, "Alle NMEA Einstellungen löschen", {784, 528, 136, 51}},
+    {1013, "Protokoll7", Kind::Check_Box, "TXT  Windinformation", {8, 9, 145, 20}},
+    {.id = 1014,
+     .name = "chkCOM",
+     .kind = Kind::Check_Box,
+     .caption = "COM3:",
+     .place = {288, 9, 56, 20},
+     .style = Style::No_Key,
+     .index = 2},
+    {1015, "lblWiederholrate", Kind::Label, "Wiederholrate:", {496, 9, 92, 20}},
+    {1016, "cbWiederholrate", Kind::Combo, "", {598, 9, 81, 21}},
+    {.id = 1017,
+     .name = "chkCOM",
+     .kind = Kind::Check_Box,
+     .caption = "COM4:",
+     .place = {352, 9, 56, 20},
+     .style = Style::No_Key,
+     .index = 3},
+    {.id = 1018,
+     .name = "chkCOM",
+     .kind = Kind::Check_Box,
+     .caption = "COM5:",
+     .place = {416, 9, 56, 20},
+     .style = Style::No_Key,
+     .index = 4},
+};
+
+} // namespace
+
+const Route<TMNMEA2> TMNMEA2::Routes[] = {
+    {"cmdErasePage", Event::Clicked, &TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED},
+};
+
+TMNMEA2::TMNMEA2(QWidget* host) : Page(host, Page_Def) {
+    TMNMEA2_Handle = this;
+    Build(this, Controls, Routes);
+    Control(1000)->setFocus();
+}
+
+TMNMEA2::~TMNMEA2() {
+    if (TMNMEA2_Handle == this)
+        TMNMEA2_Handle = nullptr;
+}
+
+QWidget* TMNMEA2_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return new TMNMEA2(parent);
+}
+
+void TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED() {
+    Erase_NMEA_Settings(this);
+}

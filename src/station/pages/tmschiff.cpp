@@ -1,0 +1,240 @@
+#include "station/pages/tmschiff.h"
+
+#include "forms/combo_items.h"
+#include "platform/language_texts.h"
+#include "station/station_nmea.h"
+
+#include <QComboBox>
+
+TMSCHIFF* TMSCHIFF_Handle = nullptr;
+
+namespace {
+
+constexpr Form_Def Page_Def{.form = "TMSCHIFF",
+                            .place = {0, 0, 934, 543},
+                            .help_context = 1108,
+                            .section = "TMSchiff",
+                            .background = System_Button_Face};
+
+constexpr Control_Def Controls[] = {
+    {1000, "chkDS", Kind::Check_Box, "Wind Correction Model aktiv", {656, 244, 213, 20}},
+    {.id = 1001,
+     .name = "frmWindCorrection",
+     .kind = Kind::Group_Box,
+     .caption = " ZIVE",
+     .place = {644, 216, 274, 113},
+     .style = Style::No_Key},
+    {1002, "Label16", Kind::Label, "Schiffstyp:", {656, 284, 80, 20}},
+    {1003, "cbSchiffstyp", Kind::Combo, "", {746, 280, 158, 21}},
+    {1004, "chkBRaktiv", Kind::Check_Box, "Bordrechner aktiv", {31, 38, 225, 20}},
+    {.id = 1005,
+     .name = "chkBordrechner",
+     .kind = Kind::Check_Box,
+     .caption = "Redundanter Bordrechner",
+     .place = {31, 65, 164, 20},
+     .frame = "FRAME1"},
+    {.id = 1006,
+     .name = "cbBordrechnerCOM",
+     .kind = Kind::Combo,
+     .place = {178, 94, 82, 21},
+     .index = 0},
+    {.id = 1007,
+     .name = "cbBordrechnerCOM",
+     .kind = Kind::Combo,
+     .place = {466, 95, 82, 21},
+     .index = 1},
+    {.id = 1008, .name = "cbSchiffKanal", .kind = Kind::Combo, .place = {267, 123, 284, 21}},
+    {.id = 1009,
+     .name = "cbSchiffKanal",
+     .kind = Kind::Combo,
+     .place = {267, 150, 284, 21},
+     .index = 1},
+    {.id = 1010,
+     .name = "cbSchiffKanal",
+     .kind = Kind::Combo,
+     .place = {267, 176, 284, 21},
+     .index = 2},
+    {1011, "cbFunktionsart", Kind::Combo, "", {272, 245, 282, 21}},
+    {.id = 1012, .name = "cbSchiffWind", .kind = Kind::Combo, .place = {270, 270, 284, 21}},
+    {.id = 1013,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 294, 284, 21},
+     .index = 1},
+    {.id = 1014,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 319, 284, 21},
+     .index = 2},
+    {.id = 1015,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 343, 284, 21},
+     .index = 3},
+    {.id = 1016,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 368, 284, 21},
+     .index = 4},
+    {.id = 1017,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 393, 284, 21},
+     .index = 5},
+    {.id = 1018,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 419, 284, 21},
+     .index = 6},
+    {.id = 1019,
+     .name = "cbSchiffWind",
+     .kind = Kind::Combo,
+     .place = {270, 443, 284, 21},
+     .index = 7},
+    {1020, "chkTunnel", Kind::Check_Box, "Tunnel aktiv", {657, 33, 246, 20}},
+    {.id = 1021,
+     .name = "chkBordrechner",
+     .kind = Kind::Check_Box,
+     .caption = "Redundanter Bordrechner",
+     .place = {657, 60, 164, 20},
+     .frame = "FRAME2"},
+    {1022, "cbTunnelCOM0", Kind::Combo, "", {804, 89, 82, 21}},
+    {1023, "cbTunnelCOM1", Kind::Combo, "", {805, 115, 82, 21}},
+    {1024, "cbTunnelCOM2", Kind::Combo, "", {805, 140, 82, 21}},
+    {1025, "cmdErasePage", Kind::Button, "Alle Schiffseinstellungen löschen", {754, 474, 136, 51}},
+    {.id = 1026,
+     .name = "Label1",
+     .kind = Kind::Label,
+     .caption = "Hauptrechner:",
+     .place = {659, 88, 107, 20},
+     .frame = "FRAME2"},
+    {1027, "Label15", Kind::Label, "Tunnel Port:", {659, 143, 108, 20}},
+    {.id = 1028,
+     .name = "Label2",
+     .kind = Kind::Label,
+     .caption = "Rechner 2:",
+     .place = {659, 115, 108, 20},
+     .frame = "FRAME2"},
+    {1029, "Label12", Kind::Label, "True Wind        Windrichtung", {34, 419, 226, 20}},
+    {1030, "Label11", Kind::Label, "Funktionsart:", {34, 246, 226, 20}},
+    {1031, "FRAME2", Kind::Group_Box, "Bordrechner Tunnel", {644, 10, 274, 197}},
+    {.id = 1032,
+     .name = "Label7",
+     .kind = Kind::Label,
+     .caption = "True Wind        Windgeschwindigkeit",
+     .place = {34, 443, 226, 20},
+     .index = 1,
+     .key = "Label7_1"},
+    {1033, "Label8", Kind::Label, "Verssel Heading", {31, 123, 226, 20}},
+    {.id = 1034,
+     .name = "lblInfo",
+     .kind = Kind::Label,
+     .caption = "Bei der Betriebsart Standard ist diese Maske deaktiviert!",
+     .place = {8, 488, 732, 32},
+     .style = Style::Hidden | Style::Centre,
+     .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+     .text_colour = RGB(255, 255, 0),
+     .back_colour = RGB(255, 0, 0)},
+    {1035, "Label10", Kind::Label, "Verssel Speed", {31, 176, 226, 20}},
+    {1036, "Label9", Kind::Label, "Verssel  Course", {31, 150, 226, 20}},
+    {1037, "FRAME3", Kind::Group_Box, "Backbord-/Steuerbord    /  True Wind", {15, 218, 618, 255}},
+    {.id = 1038,
+     .name = "Label4",
+     .kind = Kind::Label,
+     .caption = "STB Windgeschwindigkeit",
+     .place = {34, 345, 226, 20},
+     .index = 1,
+     .key = "Label4_1"},
+    {1039, "Label5", Kind::Label, "STB Windrichtung", {34, 320, 226, 20}},
+    {.id = 1040,
+     .name = "Label7",
+     .kind = Kind::Label,
+     .caption = "PT/STB Windgeschwindigkeit",
+     .place = {34, 395, 226, 20},
+     .key = "Label7_0"},
+    {1041, "Label6", Kind::Label, "PT/STB Windrichtung", {34, 371, 226, 20}},
+    {.id = 1042,
+     .name = "Label4",
+     .kind = Kind::Label,
+     .caption = "PT Windgeschwindigkeit",
+     .place = {34, 295, 226, 20},
+     .key = "Label4_0"},
+    {1043, "Label3", Kind::Label, "PT Windrichtung", {34, 270, 226, 20}},
+    {.id = 1044,
+     .name = "Label2",
+     .kind = Kind::Label,
+     .caption = "Rechner 2:",
+     .place = {337, 95, 108, 20},
+     .frame = "FRAME1"},
+    {.id = 1045,
+     .name = "Label1",
+     .kind = Kind::Label,
+     .caption = "Hauptrechner:",
+     .place = {33, 93, 107, 20},
+     .frame = "FRAME1"},
+    {1046, "FRAME1", Kind::Group_Box, "Bordrechner", {15, 10, 618, 197}},
+};
+static_assert(std::size(Controls) == 47);
+
+constexpr const char* Ports[] = {"---", "COM1:", "COM2:", "COM3:", "COM4:", "COM5:"};
+
+constexpr Message_Def Messages[] = {
+    {49, "Wollen Sie wirklich alle Schiffseinstellungen auf dieser Seite löschen?",
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
+};
+constexpr const char* Message_Section = "DXSTATION";
+
+void Fill(QComboBox* list, std::initializer_list<const char*> items) {
+    for (const char* item : items)
+        Add_Combo_Item(list, QString::fromUtf8(item));
+    list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+const Route<TMSCHIFF> TMSCHIFF::Routes[] = {
+    {"cmdErasePage", Event::Clicked, &TMSCHIFF::TMSCHIFF_CMDERASEPAGE_BN_CLICKED},
+    {"cbFunktionsart", Event::Sel_Change, &TMSCHIFF::TMSCHIFF_CBFUNKTIONSART_CBN_SELCHANGE},
+};
+
+TMSCHIFF::TMSCHIFF(QWidget* host) : Page(host, Page_Def) {
+    TMSCHIFF_Handle = this;
+    Build(this, Controls, Routes);
+    Fill_Lists();
+    Control("chkDS")->setFocus();
+}
+
+TMSCHIFF::~TMSCHIFF() {
+    if (TMSCHIFF_Handle == this)
+        TMSCHIFF_Handle = nullptr;
+}
+
+QWidget* TMSCHIFF_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return new TMSCHIFF(parent);
+}
+
+// The items as the logger's installations name them; some ports lack their colon.
+void TMSCHIFF::Fill_Lists() {
+    Fill(Control<QComboBox>(QStringLiteral("cbSchiffstyp")),
+         {"---", "LCF", "LPD2", "PV with Mast", "PV without Mast", "JSS", "LPD1"});
+    Fill(Control<QComboBox>(QStringLiteral("cbBordrechnerCOM"), 0),
+         {Ports[0], Ports[1], Ports[2], Ports[3], Ports[4], Ports[5]});
+    Fill(Control<QComboBox>(QStringLiteral("cbBordrechnerCOM"), 1),
+         {"---", "COM1:", "COM2:", "COM3", "COM4", "COM5"});
+    Fill(Control<QComboBox>(QString::fromLatin1(cbTunnelCOM[0])),
+         {"---", "COM1:", "COM2:", "COM3:", "COM4", "COM5:"});
+    for (int t = 1; t < 3; ++t)
+        Fill(Control<QComboBox>(QString::fromLatin1(cbTunnelCOM[t])),
+             {Ports[0], Ports[1], Ports[2], Ports[3], Ports[4], Ports[5]});
+    Fill(Control<QComboBox>(QStringLiteral("cbFunktionsart")), {"1   Sensor", "2   Sensor"});
+}
+
+void TMSCHIFF::TMSCHIFF_CMDERASEPAGE_BN_CLICKED() {
+    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), this) ==
+        Msg_Result::Yes)
+        Reset_Temp_Schiff();
+}
+
+void TMSCHIFF::TMSCHIFF_CBFUNKTIONSART_CBN_SELCHANGE() {
+    Enable_Schiff_Controls(Control<QComboBox>(QStringLiteral("cbFunktionsart"))->currentIndex());
+}
