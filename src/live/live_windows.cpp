@@ -1,6 +1,7 @@
 #include "live/live_windows.h"
 
 #include "link/station_jobs.h"
+#include "live/dxipmomentan.h"
 #include "live/dxmomentan.h"
 #include "live/dxrohwert.h"
 #include "shell/window_registry.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr Window_Def Windows[] = {
     {"DXMOMENTAN", DXMOMENTAN_Show},
     {"DXROHWERT", DXROHWERT_Show},
+    {"DXIPMOMENTAN", DXIPMOMENTAN_Show},
 };
 
 } // namespace
