@@ -4,40 +4,18 @@
 #include "live/udp_station.h"
 #include "records/logger_double.h"
 #include "support/debug_capture.h"
+#include "udp_fixture.h"
 
-#include <QNetworkDatagram>
-#include <QtEndian>
 #include <QtTest>
 
 #include <cstring>
 
 namespace {
 
-const QHostAddress Station_Address(QStringLiteral("127.0.0.2"));
-
-// A datagram as the station sends it: the time stamp, then each value with its halves exchanged.
-QByteArray Datagram(quint32 time, std::initializer_list<double> values, int trailing = 0) {
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(time, bytes.data());
-    for (const double value : values) {
-        const Logger_Double wire = Swap_Double(value);
-        bytes.append(reinterpret_cast<const char*>(wire.Bytes), sizeof wire.Bytes);
-    }
-    bytes.append(QByteArray(trailing, '\x7f'));
-    return bytes;
-}
-
 double Slot(const MomentanwertRecord& record, int i) {
     double value = 0;
     std::memcpy(&value, reinterpret_cast<const char*>(&record) + 4 + 8 * i, sizeof value);
     return value;
-}
-
-// A port that nothing holds just now.
-quint16 Free_Port() {
-    QUdpSocket probe;
-    probe.bind(QHostAddress::AnyIPv4, 0);
-    return probe.localPort();
 }
 
 const double Fill = [] {
