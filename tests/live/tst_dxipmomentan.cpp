@@ -179,6 +179,46 @@ private slots:
         QCOMPARE(program.Codes(), QList<int>()); // no station link
     }
 
+    // Against the simulator's UDP service on 127.0.0.2: its moving values show, its raw sends of
+    // 3 bytes and of the request text change nothing, and it heard the window's request.
+    void shows_the_simulators_values() {
+        const quint16 port = Free_Port();
+        Program_With_Logger program({"--udp", QStringLiteral("127.0.0.2:%1").arg(port),
+                                     "--udp-interval", "50", "--value-step", "1"});
+        QVERIFY(program.ok());
+        StationRecord station = Live_Station(program.sim.port());
+        for (const int k : {0, 1, 2})
+            Use_Channel(station, k, QStringLiteral("K%1").arg(k + 1));
+        Put_Text(station.PC_Host, QStringLiteral("127.0.0.2"));
+        station.PC_UDP_Port = port;
+        Current_Station = station;
+        Held_Clock clock(At(45, 30));
+        QString first, moved, date;
+        int failed = -1;
+        VERIFY_DIALOG(program.Choose(Momentanwerte_UDP, [&](Form* form) {
+            Script script;
+            script.then([] { return !Text(Momentan_Reading_Handles[0]).isEmpty(); },
+                        [&] {
+                            first = Text(Momentan_Reading_Handles[0]);
+                            program.Control(QStringLiteral("udp-send 010203"));
+                            program.Control(QStringLiteral("udp-send 4d4d45504a54"));
+                        });
+            script.then([&] { return Text(Momentan_Reading_Handles[0]) != first; },
+                        [&] {
+                            moved = Text(Momentan_Reading_Handles[0]);
+                            date = Text(form->Control("lblDateTime"));
+                            QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
+                        });
+            script.run([form] { return !Form_Exists(form); });
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QVERIFY2(first.toInt() >= 10 && moved.toInt() > first.toInt(), qPrintable(moved));
+        QVERIFY2(Date_Time_Shown.match(date).hasMatch(), qPrintable(date));
+        QVERIFY(program.sim.received().contains(QStringLiteral("udp 4d4d45504a54")));
+        QVERIFY(Flags_Cleared());
+    }
+
     // The window closes by itself with only the debug line: a port held without sharing, or a
     // host that gives no address.
     void closes_when_the_service_cannot_start_data() {
