@@ -20,7 +20,6 @@
 #include <cstring>
 
 qint32 Momentan_Tab = 0;
-StationRecord Current_Station_Copy{};
 QPointer<DXMOMENTAN> DXMOMENTAN_Window;
 
 namespace {

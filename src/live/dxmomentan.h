@@ -5,6 +5,7 @@
 // the user picks, between Start and Stop.
 
 #include "forms/form.h"
+#include "live/station_copy.h"
 #include "records/station_record.h"
 
 #include <QPointer>
@@ -14,8 +15,6 @@ struct KVKommunikationsStruktur;
 
 // The tab shown: 0 instant values, 1 wind data; the job reads it before every poll.
 extern qint32 Momentan_Tab;
-// Current_Station as the window found it, put back when it closes.
-extern StationRecord Current_Station_Copy;
 
 class DXMOMENTAN : public Form {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "stand-in/control_input.h"
 #include "stand-in/say.h"
 #include "transports.h"
+#include "udp_service.h"
 
 #include "platform/dates.h"
 #include "platform/program_state.h"
@@ -47,7 +48,15 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption address(QStringLiteral("address"),
                                      QStringLiteral("Station number and address (default 1)."),
                                      QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption udp(QStringLiteral("udp"),
+                                 QStringLiteral("Also serve UDP values on this loopback address "
+                                                "and port (0: a free one)."),
+                                 QStringLiteral("address:port"));
+    const QCommandLineOption udp_interval(QStringLiteral("udp-interval"),
+                                          QStringLiteral("Milliseconds between UDP values."),
+                                          QStringLiteral("ms"));
     parser.addOptions({tcp, serial, address});
+    parser.addOptions({udp, udp_interval});
     // Every control word with a value is an option of the same name.
     QList<QCommandLineOption> settings;
     for (const Control_Word& word : Control_Words()) {
@@ -97,7 +106,21 @@ int main(int argc, char* argv[]) {
                     port.errorString());
     }
 
-    Start_Control_Input([&sim](const QString& line) { return Control(sim, line); });
+    Udp_Service udp_service(sim);
+    if (parser.isSet(udp)) {
+        if (!udp_service.Start(parser.value(udp)))
+            return Fail(QStringLiteral("cannot serve UDP on ") + parser.value(udp));
+        Say(QStringLiteral("udp-port %1").arg(udp_service.Port()));
+    }
+    if (parser.isSet(udp_interval) &&
+        udp_service.Control(QStringLiteral("udp-interval ") + parser.value(udp_interval)) !=
+            QStringLiteral("ok"))
+        return Fail(QStringLiteral("udp-interval: ") + parser.value(udp_interval));
+    Start_Control_Input([&sim, &udp_service](const QString& line) {
+        if (const std::optional<QString> answer = udp_service.Control(line))
+            return *answer;
+        return Control(sim, line);
+    });
     Say(QStringLiteral("listening"));
     return app.exec();
 }

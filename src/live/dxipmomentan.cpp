@@ -1,0 +1,202 @@
+#include "live/dxipmomentan.h"
+
+#include "forms/page_host.h"
+#include "forms/tab_strip.h"
+#include "live/live_slots.h"
+#include "live/momentan_csv.h"
+#include "live/pages/tmmomentan.h"
+#include "live/udp_station.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/dates.h"
+#include "platform/debug_output.h"
+#include "platform/language_file.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "shell/settings_files.h"
+
+#include <QThread>
+
+QPointer<DXIPMOMENTAN> DXIPMOMENTAN_Window;
+
+namespace {
+
+constexpr int Timer_Start = 1005;
+constexpr int Idle_Sleep_MSec = 100;
+
+constexpr Form_Def Window{.form = "DXIPMOMENTAN",
+                          .caption = "Momentanwerteversand UDP",
+                          .place = {0, 0, 942, 679},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                   Window_Style::Minimize_Box,
+                          .help_context = 4010,
+                          .section = "DXIPMomentan",
+                          .icon = "IMAGE_KONSTRUKTION"};
+
+constexpr Control_Def Controls[] = {
+    {.id = 1000,
+     .name = "cmdStart",
+     .kind = Kind::Button,
+     .caption = "Start",
+     .place = {504, 611, 57, 24},
+     .style = Style::Hidden | Style::Disabled | Style::No_Key},
+    {.id = 1001,
+     .name = "lblSatz",
+     .caption = "Satz:",
+     .place = {326, 616, 34, 16},
+     .style = Style::Centre | Style::Hidden | Style::No_Key},
+    {.id = 1002,
+     .name = "lblRecordCount",
+     .place = {368, 612, 124, 20},
+     .style = Style::Centre | Style::Hidden,
+     .text_colour = RGB(0, 0, 0),
+     .back_colour = RGB(252, 254, 211)},
+    {.id = 1003,
+     .name = "cmdStop",
+     .kind = Kind::Button,
+     .caption = "Stop",
+     .place = {564, 611, 58, 24},
+     .style = Style::Hidden | Style::Disabled | Style::No_Key},
+    {1005, "tabMomentan", Kind::Tab, "", {4, 4, 920, 600}},
+    {.id = 1008,
+     .name = "lblDateTime",
+     .place = {96, 608, 160, 20},
+     .style = Style::Centre,
+     .text_colour = RGB(0, 0, 0),
+     .back_colour = RGB(252, 254, 211)},
+    {.id = 1009, .name = "lblLED", .place = {260, 616, 10, 10}, .style = Style::Centre},
+    {1010, "Label14", Kind::Label, "Datum / Zeit :", {4, 612, 88, 20}},
+    {1011, "cmdClose", Kind::Button, "Schließen", {824, 612, 96, 24}},
+};
+
+const char* const Lab_Controls[] = {"cmdStart", "cmdStop", "lblSatz", "lblRecordCount"};
+
+// The request of each minute goes in its seconds 0 or 1; a minute without a pass then has none.
+void Request_Of_The_Minute(const UDP_Socket& socket, const QHostAddress& address, qint32 port,
+                           qint32& minute_sent) {
+    if (Date_Second(Date_Now()) > 1) {
+        minute_sent = 0;
+    } else if (minute_sent == 0) {
+        UDP_Send_Request(socket, address, port);
+        minute_sent = 1;
+    }
+}
+
+void Receive_Loop(const QPointer<DXIPMOMENTAN>& window, UDP_Socket& socket) {
+    const StationRecord station = Current_Station;
+    const Live_Slots slot_table = Build_Live_Slots(station, true);
+    Prepare_Page(slot_table, true);
+    const QString host = Trim_Blanks(Get_Text(station.PC_Host));
+    const qint32 port = station.PC_UDP_Port;
+    qint32 minute_sent = 0;
+    QHostAddress address;
+    if (UDP_Open_Station(socket, port, host, address, window) == 0)
+        return;
+    if (UDP_Send_Request(socket, address, port) == 0)
+        return;
+
+    const QPointer<QWidget> date = window ? window->Control("lblDateTime") : nullptr;
+    const QPointer<QWidget> lamp = window ? window->Control("lblLED") : nullptr;
+    const QPointer<QWidget> count = window ? window->Control("lblRecordCount") : nullptr;
+    Momentan_Recording recording;
+    Status_Flags last{};
+    qint32 phase = 0; // dark green first
+    MomentanwertRecord record{};
+    for (;;) {
+        Request_Of_The_Minute(socket, address, port, minute_sent);
+        if (UDP_Data_Ready == 0) {
+            Pump_Messages();
+            QThread::msleep(Idle_Sleep_MSec);
+        } else {
+            UDP_Data_Ready = 0;
+            if (UDP_Receive_Values(socket, record) == 1) {
+                Toggle_Lamp(lamp, phase);
+                Pump_Messages();
+                Show_Record_Time(date, record.Zeit);
+                QStringList texts;
+                Show_Record(slot_table, record, last, -1, &texts);
+                Momentan_CSV_Line(recording, record.Zeit, texts, count);
+            }
+        }
+        if (Abort_Flag == 1 || !Form_Exists(window))
+            return;
+        Momentan_CSV_Transition(recording, slot_table);
+    }
+}
+
+} // namespace
+
+const Route<DXIPMOMENTAN> DXIPMOMENTAN::Routes[] = {
+    {"cmdStart", Event::Clicked, &DXIPMOMENTAN::DXIPMOMENTAN_CMDSTART_BN_CLICKED},
+    {"cmdStop", Event::Clicked, &DXIPMOMENTAN::DXIPMOMENTAN_CMDSTOP_BN_CLICKED},
+    {"cmdClose", Event::Clicked, &DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED},
+    {Event::Close, &DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED},
+    {Timer_Start, &DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER},
+};
+
+DXIPMOMENTAN::DXIPMOMENTAN(QWidget* owner) : Form(owner, Window) {
+    DXIPMOMENTAN_Window = this;
+    Build(this, Controls, Routes);
+    auto* tabs = Control<Tab_Strip>("tabMomentan");
+    pages_[0] = TMMOMENTAN_Show(this, 0, 0);
+    tabs->addTab(QStringLiteral("Momentanwerte"));
+    tabs->setCurrentIndex(0);
+    Fit_Pages(*tabs, pages_);
+    Show_Selected_Page(pages_, 0);
+    tabs->setFocus();
+    DXIPMOMENTAN_WM_CREATE();
+    Set_Timer(Timer_Start, 500);
+}
+
+void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
+    Abort_Flag = 0;
+    UDP_Data_Ready = 0;
+    Record_State = -1;
+    Link_Busy = 0;
+    GetSetCSV(0);
+    if (!Is_German())
+        Control<Tab_Strip>("tabMomentan")
+            ->setTabText(0, Read_Caption(Section(), QStringLiteral("Tab_0")));
+    if (Lab_Mode != 0) {
+        for (const char* name : Lab_Controls)
+            Control(QString::fromLatin1(name))->show();
+        Control("cmdStart")->setEnabled(true);
+        Control("cmdStop")->setEnabled(false);
+    }
+}
+
+void DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER() {
+    Kill_Timer(Timer_Start);
+    Abort_Flag = 0;
+    Do_IPMomentanWert();
+}
+
+void DXIPMOMENTAN::DXIPMOMENTAN_CMDSTART_BN_CLICKED() {
+    Momentan_CSV_Start(*this);
+}
+
+void DXIPMOMENTAN::DXIPMOMENTAN_CMDSTOP_BN_CLICKED() {
+    Momentan_CSV_Stop(*this);
+}
+
+void DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED() {
+    Abort_Flag = 1;
+    if (Link_Busy == 0)
+        Close_Form(this, 0);
+}
+
+qint32 DXIPMOMENTAN_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXIPMOMENTAN>(parent));
+}
+
+void Do_IPMomentanWert() {
+    const QPointer<DXIPMOMENTAN> window = DXIPMOMENTAN_Window;
+    UDP_Socket socket;
+    Run_With_Fault_Line(QStringLiteral("Do_IPMomentanWert"), [&] { Receive_Loop(window, socket); });
+    UDP_Close_Station(socket);
+    Momentan_CSV_End();
+    Link_Busy = 0;
+    Abort_Flag = 0;
+    if (window)
+        Close_Form(window, 0);
+}

@@ -1,0 +1,3 @@
+#include "live/station_copy.h"
+
+StationRecord Current_Station_Copy{};

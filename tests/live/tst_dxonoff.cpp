@@ -1,0 +1,195 @@
+// The on/off test of the started program in power-switch mode, opened from its menu, against the
+// logger simulator and the power-socket stand-in on loopback, with its waits shortened and the
+// PC clock running fast.
+#include "onoff_fixture.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+
+constexpr int On_Off_Test = 6007;
+
+QStringList Log_Lines() {
+    QFile file(QStringLiteral("ONOFF.TXT"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no log>")};
+    const QString text = QString::fromLatin1(file.readAll());
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return {QStringLiteral("<no CR LF at the end>")};
+    return text.chopped(2).split(QStringLiteral("\r\n"));
+}
+
+const QRegularExpression On_Line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d      (\\d{5})$"));
+const QRegularExpression Off_Line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d      ALL3075 OFF$"));
+
+// A values line with S01's text first, then S03's: the simulator's second value, no decimals.
+QRegularExpression Values_Of(const QString& first) {
+    return QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d ") +
+                              QRegularExpression::escape(first) + QStringLiteral(" 20$"));
+}
+
+int Count_Matching(const QStringList& lines, const QRegularExpression& pattern) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const QString& line) {
+        return pattern.match(line).hasMatch();
+    }));
+}
+
+QString Label(Form* form, const char* name) {
+    return Text(form->Control(QString::fromLatin1(name)));
+}
+
+bool Same_Station(const StationRecord& a, const StationRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+class Tst_DXONOFF : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A good cycle (S01 at -4.0), a bad one (-3.98), Close in the second one's switch-off wait:
+    // the test ends after it, the log holds both cycles whole and the error line of the second.
+    void good_cycle_bad_cycle_and_close() {
+        On_Off_Program test;
+        QVERIFY(test.ok());
+        const StationRecord before = Current_Station;
+        const qint32 last = Last_Connection(test.program.sim.port());
+        const Short_Waits waits;
+        const Fast_Date fast(20);
+        QString phase_at_start, errors_before, errors, cycle;
+        bool open_after_close = false;
+        int failed = -1;
+        VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
+            phase_at_start = Label(form, "lblPhase");
+            Script script;
+            script.then(
+                [form] {
+                    return Label(form, "lblCycle") == "00001" && Label(form, "lblPhase") == "Aus";
+                },
+                [&] {
+                    errors_before = Label(form, "lblErrors");
+                    test.program.Control(QStringLiteral("instant 1 -3.98"));
+                });
+            script.then([form] { return Label(form, "lblErrors") == "00001"; },
+                        [&] {
+                            cycle = Label(form, "lblCycle");
+                            QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
+                            open_after_close = Form_Exists(form);
+                        });
+            script.run([form] { return !Form_Exists(form); }, 30000);
+            errors = Label(form, "lblErrors");
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QCOMPARE(phase_at_start, QStringLiteral("Label1"));
+        QCOMPARE(errors_before, QString());
+        QCOMPARE(cycle, QStringLiteral("00002"));
+        QVERIFY(open_after_close);
+
+        const QStringList lines = Log_Lines();
+        QCOMPARE(lines.size(), 25);
+        QCOMPARE(On_Line.match(lines[0]).captured(1), QStringLiteral("00001"));
+        QCOMPARE(Count_Matching(lines.mid(1, 10), Values_Of("-4.00")), 10);
+        QVERIFY2(Off_Line.match(lines[11]).hasMatch(), qPrintable(lines[11]));
+        QCOMPARE(On_Line.match(lines[12]).captured(1), QStringLiteral("00002"));
+        QCOMPARE(Count_Matching(lines.mid(13, 10), Values_Of("-3.98")), 10);
+        QCOMPARE(lines[23], QStringLiteral("Fehler !!!!!   00001"));
+        QVERIFY2(Off_Line.match(lines[24]).hasMatch(), qPrintable(lines[24]));
+
+        QCOMPARE(test.Switchings(), QStringList({"on", "on", "off", "on", "off"}));
+        QVERIFY(Flags_Cleared());
+        QVERIFY(Connections_Closed_Since(last));
+        QVERIFY(Same_Station(Current_Station, before));
+    }
+
+    // A socket that answers the other state: the switch-on fails, no poll follows, and Close in
+    // the wait after it ends the test without a switch-off.
+    void failed_switch_on() {
+        On_Off_Program test({"--reply", "wrong"});
+        QVERIFY(test.ok());
+        const Short_Waits waits;
+        const Fast_Date fast(20);
+        QString socket;
+        int failed = -1;
+        VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
+            Script script;
+            script.then(
+                [form] {
+                    return Label(form, "lblCycle") == "00001" && Label(form, "lblSocket") == "ERR";
+                },
+                [&] {
+                    test.program.Codes();
+                    socket = Label(form, "lblSocket");
+                    QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
+                });
+            script.run([form] { return !Form_Exists(form); });
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QCOMPARE(socket, QStringLiteral("ERR"));
+        QCOMPARE(Log_Lines(), QStringList{"00001         Fehler ALL3075 ON"});
+        QVERIFY(!test.program.Codes().contains(15));
+        QCOMPARE(test.Switchings(), QStringList({"on", "on"}));
+        QVERIFY(Flags_Cleared());
+    }
+
+    // Close in the start wait: the window goes at once with the station put back, and no link
+    // and no test follow.
+    void close_in_the_start_wait() {
+        On_Off_Program test;
+        QVERIFY(test.ok());
+        const StationRecord before = Current_Station;
+        const Short_Waits waits(1000);
+        QFile::remove(QStringLiteral("ONOFF.TXT"));
+        bool closed_at_once = false;
+        VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
+            Script script;
+            script.then([form] { return Label(form, "lblSocket") == "ON"; },
+                        [&] {
+                            Put_Text(Current_Station.Stationsname, QStringLiteral("ANDERE"));
+                            QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
+                            closed_at_once = !Form_Exists(form);
+                        });
+            script.run([form] { return !Form_Exists(form); });
+        }));
+        QVERIFY(closed_at_once);
+        QVERIFY(Same_Station(Current_Station, before));
+        QCOMPARE(test.program.Codes(), QList<int>());
+        QCOMPARE(test.Switchings(), QStringList{"on"});
+        QVERIFY(!QFile::exists(QStringLiteral("ONOFF.TXT")));
+        QVERIFY(Flags_Cleared());
+    }
+
+    // Close in the pause after a switch-on: one more poll, which the link answers with nothing as
+    // Abort_Flag is set, then the switch-off.
+    void close_in_the_pause() {
+        On_Off_Program test;
+        QVERIFY(test.ok());
+        const Short_Waits waits;
+        const Fast_Date fast(20);
+        VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
+            Script script;
+            script.then(
+                [form] {
+                    return Label(form, "lblCycle") == "00001" &&
+                           Label(form, "lblPhase") == "Label1";
+                },
+                [&] { QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton); });
+            script.run([form] { return !Form_Exists(form); });
+        }));
+        const QStringList lines = Log_Lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(On_Line.match(lines[0]).hasMatch());
+        QVERIFY(Off_Line.match(lines[1]).hasMatch());
+        QVERIFY(!test.program.Codes().contains(15));
+        QCOMPARE(test.Switchings(), QStringList({"on", "on", "off"}));
+        QVERIFY(Flags_Cleared());
+    }
+};
+
+QTEST_MAIN(Tst_DXONOFF)
+#include "tst_dxonoff.moc"
