@@ -3,46 +3,30 @@
 // against bare Qt filling and selecting 60 drop-down lists with the same texts. The ratio of the
 // two is the pages' own cost.
 #include "platform/cp1252.h"
-#include "platform/named_mutex.h"
 #include "platform/program_state.h"
 #include "records/channel_assignment.h"
 #include "records/channel_tables.h"
 #include "records/record_lists.h"
 #include "records/sensor_record.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
-#include "records/tdf_open.h"
 #include "station/pages/tmmessen0140.h"
 #include "station/pages/tmmessen4160.h"
 #include "station/station_channels.h"
 #include "station/station_pages.h"
+#include "support.h"
 #include "tables/init_global_array.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
 constexpr int Sensors = 500;
-
-void Ensure_Application() {
-    static int argc = 1;
-    static char name[] = "bench_channel_pages";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives to the end
-}
 
 // Kinds in the library: 200 analog, 50 digital, 50 state, 200 serial or virtual.
 qint32 Kind_Of(int number) {
@@ -60,29 +44,11 @@ qint32 Kind_Of(int number) {
 class Channel_Bench {
 public:
     Channel_Bench() {
-        qputenv("KORVEL_HOME", dir.path().toUtf8());
-        QDir::setCurrent(dir.path());
         Current_Language = QStringLiteral("DEUTSCH");
         Init_Global_Array();
-        Data_Directory = dir.path() + QLatin1Char('/');
-        TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_bench_channel_pages"));
-        Init_TDF_Table();
-        qint32 op = 0;
-        qint32 err = 0;
-        Open_Close_TDF(op, err);
-        if (err != 0)
-            throw std::runtime_error("data files not opened");
-        for (int number = 0; number < Sensors; ++number) {
-            SensorRecord sensor{};
-            Init_Sensor(sensor);
-            const QString name = QStringLiteral("SENSOR %1").arg(number, 3, 10, QLatin1Char('0'));
-            Put_Text(sensor.Sensorname, name);
-            sensor.Kanaltyp = Kind_Of(number);
-            qint32 status = -1;
-            TDF_Sensor(TDF_Insert, sensor, To_Cp1252(name).leftJustified(32, ' '), status);
-            if (status != 0)
-                throw std::runtime_error("sensor not stored");
-        }
+        Open_Bench_Data_Files(dir.path(), QStringLiteral("TTDS_Mutex_bench_channel_pages"));
+        Store_Sensors(Sensors,
+                      [](int number, SensorRecord& sensor) { sensor.Kanaltyp = Kind_Of(number); });
         Register_Channel_Pages();
         host = std::make_unique<QWidget>();
         first = new TMMESSEN0140(host.get());
@@ -106,7 +72,7 @@ public:
 };
 
 Channel_Bench& Bench() {
-    Ensure_Application();
+    Ensure_Gui_Application();
     static Channel_Bench bench;
     return bench;
 }

@@ -1,74 +1,38 @@
 // The mean-value export: the logger simulator's records read over loopback TCP into a CSV file,
 // per record, against a bare request/reply loop over loopback with replies of the same size.
 #include "datafiles/mean_export.h"
-#include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/snap_codec.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
+#include "support.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace {
 
 constexpr quint16 Sim_Address = 1;
 
-QString Simulator_Path() {
-    const QString given = qEnvironmentVariable("LOGGER_SIM");
-    if (!given.isEmpty())
-        return given;
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../bin/logger-sim"));
+// The simulator holding `records` mean values from 2024-03-05 over the channels of `columns`
+// value columns: one channel with extremes for 3, sixty for 180.
+QStringList Simulator_Options(int records, int columns) {
+    return {QStringLiteral("--filled-channels"), QString::number(columns / 3),
+            QStringLiteral("--mean-period"), QStringLiteral("2024-03-05T00:00 %1").arg(records)};
 }
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_mean_export";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// Starts the simulator on a free port; 0 when it did not say it listens.
-quint16 Start_Simulator(QProcess& sim, const QStringList& options) {
-    sim.start(Simulator_Path(), QStringList{"--tcp", "0"} + options);
-    if (!sim.waitForStarted())
-        return 0;
-    quint16 port = 0;
-    for (;;) {
-        while (sim.canReadLine()) {
-            const QByteArray line = sim.readLine().trimmed();
-            if (line.startsWith("port "))
-                port = static_cast<quint16>(line.mid(5).toUInt());
-            if (line == "listening")
-                return port;
-        }
-        if (!sim.waitForReadyRead(10000))
-            return 0;
-    }
-}
-
-// Its log of each request must not fill the pipe, or it stops answering.
-void Drain(QProcess& sim) {
-    while (sim.waitForReadyRead(0))
-        sim.readAllStandardOutput();
-}
-
-// values columns: one channel with extremes for 3, sixty for 180.
-int Channels_For(int columns) {
-    return columns / 3;
+// Counter us_per_record: `seconds` spent over all iterations, per record.
+void Report_Per_Record(benchmark::State& state, double seconds, int records) {
+    state.counters["us_per_record"] =
+        seconds * 1e6 / (static_cast<double>(state.iterations()) * records);
 }
 
 Mean_Export_Request Request(int columns, const QString& file) {
@@ -89,32 +53,14 @@ Mean_Export_Request Request(int columns, const QString& file) {
 
 // Arguments: records, value columns. Counter us_per_record: the export's time per record.
 static void Bench_Mean_Export(benchmark::State& state) {
-    App();
+    Ensure_Core_Application();
     Init_Unix_Epoch();
     const auto records = static_cast<int>(state.range(0));
     const auto columns = static_cast<int>(state.range(1));
-    if (!QFileInfo::exists(Simulator_Path())) {
-        state.SkipWithError("no logger-sim beside the benchmarks");
-        return;
-    }
     QProcess sim;
-    const quint16 port =
-        Start_Simulator(sim, {"--filled-channels", QString::number(Channels_For(columns)),
-                              "--mean-period", QStringLiteral("2024-03-05T00:00 %1").arg(records)});
-    if (port == 0) {
-        state.SkipWithError("logger-sim did not start");
-        return;
-    }
     KVKommunikationsStruktur link;
-    std::memset(&link, 0, sizeof link);
-    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
-    link.TcpPort = port;
-    link.TimeOut = 3;
-    link.Address = Sim_Address;
-    if (OpenComPort(link) != 0) {
-        state.SkipWithError("no connection to logger-sim");
+    if (!Connect_Simulator(state, sim, link, Sim_Address, Simulator_Options(records, columns)))
         return;
-    }
     QTemporaryDir folder;
     const Mean_Export_Request request = Request(columns, folder.filePath(QStringLiteral("b.csv")));
     Mean_Export_Hooks hooks;
@@ -129,11 +75,8 @@ static void Bench_Mean_Export(benchmark::State& state) {
             break;
         }
     }
-    CloseComPort(link);
-    sim.closeWriteChannel();
-    sim.waitForFinished(10000);
-    state.counters["us_per_record"] =
-        seconds * 1e6 / (static_cast<double>(state.iterations()) * records);
+    Stop_Simulator(link, sim);
+    Report_Per_Record(state, seconds, records);
 }
 BENCHMARK(Bench_Mean_Export)
     ->Args({1000, 3})
@@ -145,28 +88,14 @@ BENCHMARK(Bench_Mean_Export)
 
 // The export's requests alone, without the file: where the time of a record goes.
 static void Bench_Mean_Requests(benchmark::State& state) {
-    App();
+    Ensure_Core_Application();
     Init_Unix_Epoch();
     const auto records = static_cast<int>(state.range(0));
     const auto columns = static_cast<int>(state.range(1));
-    if (!QFileInfo::exists(Simulator_Path())) {
-        state.SkipWithError("no logger-sim beside the benchmarks");
-        return;
-    }
     QProcess sim;
-    const quint16 port =
-        Start_Simulator(sim, {"--filled-channels", QString::number(Channels_For(columns)),
-                              "--mean-period", QStringLiteral("2024-03-05T00:00 %1").arg(records)});
     KVKommunikationsStruktur link;
-    std::memset(&link, 0, sizeof link);
-    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
-    link.TcpPort = port;
-    link.TimeOut = 3;
-    link.Address = Sim_Address;
-    if (port == 0 || OpenComPort(link) != 0) {
-        state.SkipWithError("no connection to logger-sim");
+    if (!Connect_Simulator(state, sim, link, Sim_Address, Simulator_Options(records, columns)))
         return;
-    }
     MittelwertRecord record{};
     qint32 count = 0;
     qint32 status = 0;
@@ -182,11 +111,8 @@ static void Bench_Mean_Requests(benchmark::State& state) {
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    CloseComPort(link);
-    sim.closeWriteChannel();
-    sim.waitForFinished(10000);
-    state.counters["us_per_record"] =
-        seconds * 1e6 / (static_cast<double>(state.iterations()) * records);
+    Stop_Simulator(link, sim);
+    Report_Per_Record(state, seconds, records);
 }
 BENCHMARK(Bench_Mean_Requests)
     ->Args({1000, 3})
@@ -197,7 +123,7 @@ BENCHMARK(Bench_Mean_Requests)
 // The same exchanges without the program: a request frame out, a reply frame of a mean value's
 // size back, over loopback with blocking Qt sockets. Arguments: records, value columns.
 static void Bench_Bare_Loop(benchmark::State& state) {
-    App();
+    Ensure_Core_Application();
     const auto records = static_cast<int>(state.range(0));
     const auto columns = static_cast<int>(state.range(1));
     const QByteArray request =
@@ -246,8 +172,7 @@ static void Bench_Bare_Loop(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     answerer.join();
-    state.counters["us_per_record"] =
-        seconds * 1e6 / (static_cast<double>(state.iterations()) * records);
+    Report_Per_Record(state, seconds, records);
 }
 BENCHMARK(Bench_Bare_Loop)
     ->Args({1000, 3})

@@ -1,19 +1,15 @@
 // SNAP frames: building and decoding them, a stream with junk, and one request and reply through
 // the packet layer against the logger simulator over loopback TCP.
-#include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/snap_codec.h"
 #include "link/snap_packets.h"
-#include "platform/cp1252.h"
+#include "support.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -35,42 +31,6 @@ QByteArray Junk_Stream() {
     for (int i = 0; i < 64; ++i)
         stream += QByteArray("\x01\x54\x00\xFF", 4) + Reply_Frame(512);
     return stream;
-}
-
-// The simulator is found beside the benchmarks' build folder, or through LOGGER_SIM.
-QString Simulator_Path() {
-    const QString given = qEnvironmentVariable("LOGGER_SIM");
-    if (!given.isEmpty())
-        return given;
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../bin/logger-sim"));
-}
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_snap";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// Starts the simulator on a free port; 0 when it did not say it listens.
-quint16 Start_Simulator(QProcess& sim) {
-    sim.start(Simulator_Path(), {QStringLiteral("--tcp"), QStringLiteral("0")});
-    if (!sim.waitForStarted())
-        return 0;
-    quint16 port = 0;
-    for (;;) {
-        while (sim.canReadLine()) {
-            const QByteArray line = sim.readLine().trimmed();
-            if (line.startsWith("port "))
-                port = static_cast<quint16>(line.mid(5).toUInt());
-            if (line == "listening")
-                return port;
-        }
-        if (!sim.waitForReadyRead(10000))
-            return 0;
-    }
 }
 
 } // namespace
@@ -115,27 +75,11 @@ BENCHMARK(Bench_Decode_Stream_With_Junk);
 
 // One clock request and its reply; the counter median_ms is the median of all round trips.
 static void Bench_Round_Trip_Simulator(benchmark::State& state) {
-    App();
-    if (!QFileInfo::exists(Simulator_Path())) {
-        state.SkipWithError("no logger-sim beside the benchmarks");
-        return;
-    }
+    Ensure_Core_Application();
     QProcess sim;
-    const quint16 port = Start_Simulator(sim);
-    if (port == 0) {
-        state.SkipWithError("logger-sim did not start");
-        return;
-    }
     KVKommunikationsStruktur link;
-    std::memset(&link, 0, sizeof link);
-    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
-    link.TcpPort = port;
-    link.TimeOut = 3;
-    link.Address = 1;
-    if (OpenComPort(link) != 0) {
-        state.SkipWithError("no connection to logger-sim");
+    if (!Connect_Simulator(state, sim, link, 1))
         return;
-    }
 
     std::vector<double> times;
     const QByteArray request("\x0E");
@@ -150,15 +94,11 @@ static void Bench_Round_Trip_Simulator(benchmark::State& state) {
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
-        // Its log of each request must not fill the pipe, or it stops answering.
         state.PauseTiming();
-        while (sim.waitForReadyRead(0))
-            sim.readAllStandardOutput();
+        Drain(sim);
         state.ResumeTiming();
     }
-    CloseComPort(link);
-    sim.closeWriteChannel();
-    sim.waitForFinished(10000);
+    Stop_Simulator(link, sim);
     if (!times.empty()) {
         std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
         state.counters["median_ms"] = times[times.size() / 2];

@@ -5,17 +5,15 @@
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
 #include "records/station_record.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
 #include "records/tdf_open.h"
 #include "shell/app_info.h"
 #include "shell/dxstart.h"
 #include "shell/menu_commands.h"
 #include "shell/settings_files.h"
 #include "shell/start_modes.h"
+#include "support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,21 +26,6 @@ namespace {
 
 constexpr int Stations = 1000;
 
-void Ensure_Application() {
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives to the end
-}
-
-QString Station_Name(int number) {
-    return QStringLiteral("STATION %1").arg(number, 4, 10, QLatin1Char('0'));
-}
-
 void Write_File(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
@@ -53,34 +36,15 @@ void Write_File(const QString& path, const QByteArray& bytes) {
 class Program_Folder_With_Stations {
 public:
     Program_Folder_With_Stations() {
-        qputenv("KORVEL_HOME", dir.path().toUtf8());
-        QDir::setCurrent(dir.path());
-        Data_Directory = dir.path() + QLatin1Char('/');
-        TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_bench_startup"));
-        Init_TDF_Table();
-        qint32 op = 0;
+        Open_Bench_Data_Files(dir.path(), QStringLiteral("TTDS_Mutex_bench_startup"));
+        Store_Stations(Stations);
+        qint32 op = 1;
         qint32 err = 0;
-        Open_Close_TDF(op, err);
-        if (err != 0)
-            throw std::runtime_error("data files not opened");
-        for (int number = 0; number < Stations; ++number) {
-            StationRecord station{};
-            Init_Station(station);
-            Put_Text(station.Stationsname, Station_Name(number));
-            station.Stationsnummer = number;
-            qint32 status = -1;
-            TDF_Station(TDF_Insert, station,
-                        To_Cp1252(Station_Name(number)).leftJustified(Station_Key_Size, ' '),
-                        status);
-            if (status != 0)
-                throw std::runtime_error("station not stored");
-        }
-        op = 1;
         Open_Close_TDF(op, err);
         Close_Named_Mutex(TTDS_Mutex);
 
         Arbeitsplatz workplace = Arbeitsplatz_Defaults();
-        Put_Text(workplace.Station_Name, Station_Name(Stations / 2));
+        Put_Text(workplace.Station_Name, Bench_Station_Name(Stations / 2));
         Write_File(dir.filePath(QStringLiteral("KORVEL.WRK")),
                    QByteArray(reinterpret_cast<const char*>(&workplace), sizeof workplace));
         Write_File(dir.filePath(QStringLiteral("KORVEL.LNG")),
@@ -91,7 +55,7 @@ public:
 };
 
 void BM_Start_To_Shown_Main_Window(benchmark::State& state) {
-    Ensure_Application();
+    Ensure_Gui_Application();
     static Program_Folder_With_Stations folder;
     Command_Line = QStringLiteral("NOSS");
     for (auto _ : state) {

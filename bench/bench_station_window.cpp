@@ -3,23 +3,17 @@
 // holds the same widgets (classes, places, texts, list items, taken once from the opened window)
 // shown and painted the same way. The ratio of the two is the window's own cost.
 #include "platform/cp1252.h"
-#include "platform/named_mutex.h"
 #include "platform/program_state.h"
-#include "records/sensor_record.h"
-#include "records/station_record.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
-#include "records/tdf_open.h"
 #include "shell/settings_files.h"
 #include "station/dxstation.h"
 #include "station/station_windows.h"
+#include "support.h"
 #include "tables/init_global_array.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -41,61 +34,17 @@ namespace {
 constexpr int Stations = 1000;
 constexpr int Sensors = 200;
 
-void Ensure_Application() {
-    static int argc = 1;
-    static char name[] = "bench_station_window";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives to the end
-}
-
-QString Station_Name(int number) {
-    return QStringLiteral("STATION %1").arg(number, 4, 10, QLatin1Char('0'));
-}
-
 // The data files of one program folder, open for the whole run, and German chosen.
 class Stored_Stations {
 public:
     Stored_Stations() {
-        qputenv("KORVEL_HOME", dir.path().toUtf8());
-        QDir::setCurrent(dir.path());
         Current_Language = QStringLiteral("DEUTSCH");
         Init_Global_Array();
-        Data_Directory = dir.path() + QLatin1Char('/');
-        TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_bench_station_window"));
-        Init_TDF_Table();
-        qint32 op = 0;
-        qint32 err = 0;
-        Open_Close_TDF(op, err);
-        if (err != 0)
-            throw std::runtime_error("data files not opened");
-        for (int number = 0; number < Stations; ++number) {
-            StationRecord station{};
-            Init_Station(station);
-            Put_Text(station.Stationsname, Station_Name(number));
-            station.Stationsnummer = number;
-            qint32 status = -1;
-            TDF_Station(TDF_Insert, station,
-                        To_Cp1252(Station_Name(number)).leftJustified(Station_Key_Size, ' '),
-                        status);
-            if (status != 0)
-                throw std::runtime_error("station not stored");
-        }
-        for (int number = 0; number < Sensors; ++number) {
-            SensorRecord sensor{};
-            Init_Sensor(sensor);
-            const QString name = QStringLiteral("SENSOR %1").arg(number, 3, 10, QLatin1Char('0'));
-            Put_Text(sensor.Sensorname, name);
-            qint32 status = -1;
-            TDF_Sensor(TDF_Insert, sensor, To_Cp1252(name).leftJustified(32, ' '), status);
-            if (status != 0)
-                throw std::runtime_error("sensor not stored");
-        }
+        Open_Bench_Data_Files(dir.path(), QStringLiteral("TTDS_Mutex_bench_station_window"));
+        Store_Stations(Stations);
+        Store_Sensors(Sensors);
         ArbeitsplatzRecord = Arbeitsplatz_Defaults();
-        Put_Text(ArbeitsplatzRecord.Station_Name, Station_Name(Stations / 2));
+        Put_Text(ArbeitsplatzRecord.Station_Name, Bench_Station_Name(Stations / 2));
         Install_Station_Windows();
     }
 
@@ -257,7 +206,7 @@ private:
 };
 
 void BM_Station_Window_To_First_Paint(benchmark::State& state) {
-    Ensure_Application();
+    Ensure_Gui_Application();
     static Stored_Stations stored;
     Split_Clock split;
     for (auto _ : state) {
@@ -279,7 +228,7 @@ void BM_Station_Window_To_First_Paint(benchmark::State& state) {
 BENCHMARK(BM_Station_Window_To_First_Paint)->Unit(benchmark::kMillisecond);
 
 void BM_Bare_Window_Same_Widgets(benchmark::State& state) {
-    Ensure_Application();
+    Ensure_Gui_Application();
     static Stored_Stations stored;
     static const Recorded_Window recorded = [] {
         DXSTATION window(nullptr);

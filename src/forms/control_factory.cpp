@@ -157,7 +157,9 @@ QWidget* Make_Time_Picker(const Control_Def&, QWidget* parent) {
 
 QWidget* Make_Numeric(const Control_Def& def, QWidget* parent) {
     Q_ASSERT_X(def.format, "Make_Control", def.name);
-    auto* field = new VEVEDAROZOZ(parent);
+    auto* field =
+        new VEVEDAROZOZ(parent, def.style & Style::Border ? VEVEDAROZOZ::Edit_Border::Border
+                                                          : VEVEDAROZOZ::Edit_Border::None);
     Set_Up_Number_Field(field, def.format);
     return field;
 }

@@ -3,13 +3,13 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
-#include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "records/channel_tables.h"
 #include "records/dac_data_kind.h"
 #include "records/dac_modul.h"
 #include "station/pages/tmdac.h"
+#include "station/station_channels.h"
 #include "station/station_globals.h"
 #include "tables/output_vocabulary.h"
 
@@ -59,11 +59,6 @@ int Kind_Of_Code(quint8 code) {
         if (DAC_Ausgabeart_Code.at(kind) == code)
             return kind;
     return 0;
-}
-
-QString Channel_Item(int c) {
-    return QStringLiteral("S%1   ").arg(c + 1, 2, 10, QLatin1Char('0')) +
-           Get_Text(Channel_Tables.Channel_Sensor[c]);
 }
 
 void Fill_List(QComboBox* list, const QStringList& items) {
@@ -159,8 +154,8 @@ void Fill_cbDACKanal() {
     if (!HWND_TMDAC)
         return;
     QStringList items{QStringLiteral("---")};
-    for (int c = 0; c < Channel_Count; ++c)
-        items.append(Channel_Item(c));
+    for (int n = 1; n <= Channel_Count; ++n)
+        items.append(Channel_Item_Text(n));
     for (int r = 0; r < DAC_Output_Count; ++r) {
         QComboBox* list = DAC_Combo("cbSensor", r);
         const int kept = list->currentIndex();

@@ -12,6 +12,7 @@
 #include "sensors/dxsensor.h"
 #include "shell/language_fixture.h"
 #include "support/test_files.h"
+#include "support/typing.h"
 #include "tables/init_global_array.h"
 
 #include <QAbstractItemView>
@@ -105,18 +106,6 @@ private:
     Language_Fixture language{QStringLiteral("DEUTSCH"), QString()};
     Data_Store store{false};
 };
-
-// Typing, one key each: characters beyond ASCII arrive with their text only, as a keyboard
-// layout with umlauts sends them.
-inline void Type_Text(QWidget* target, const QString& text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(target, char(character.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
-    }
-}
 
 // The window, shown, and its controls by name.
 struct Sensor_Window {

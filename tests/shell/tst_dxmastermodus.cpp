@@ -7,6 +7,7 @@
 #include "platform/program_state.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
+#include "support/typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,12 +63,6 @@ struct Dialog {
     bool open() const { return form->isVisible(); }
 };
 
-// Typed character by character, also those that QTest::keyClicks refuses (above code 127).
-void Type(QWidget* widget, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 } // namespace
 
 class Tst_DXMASTERMODUS : public QObject {
@@ -116,7 +111,7 @@ private slots:
         if (master_mode == 0)
             boxes->expect();
         Dialog dialog;
-        Type(dialog.edit, typed);
+        Type_Text(dialog.edit, typed);
         QTest::mouseClick(dialog.form->Control<QPushButton>("cmdOK"), Qt::LeftButton);
 
         QVERIFY(!dialog.open());
@@ -187,7 +182,7 @@ private slots:
         // Control characters, Tab and characters above 127 never reach the edit.
         QTest::keyClick(dialog.edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(dialog.edit, Qt::Key_Z, Qt::ControlModifier);
-        Type(dialog.edit, QStringLiteral("äß€"));
+        Type_Text(dialog.edit, QStringLiteral("äß€"));
         QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
         QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
 

@@ -13,6 +13,7 @@
 #include "support/test_files.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <cstring>
 
@@ -155,6 +156,10 @@ private slots:
         QCOMPARE(id(1096), nullptr);
         QCOMPARE(DAC_Control("txtSensorAnfang", 0)->geometry(), QRect(541, 103, 64, 20));
         QCOMPARE(DAC_Control("txtSensorAnfang", 1)->geometry(), QRect(541, 129, 64, 20));
+        // The range fields keep the standard border, not the program-wide flat look.
+        const auto* range =
+            qobject_cast<QLineEdit*>(DAC_Control("txtAusgangEnde", 7)->focusProxy());
+        QVERIFY(range && range->hasFrame());
         QCOMPARE(DAC_Control("txtSensorEnde", 1)->focusProxy()->nextInFocusChain(),
                  DAC_Control("txtSensorAnfang", 1));
         // Output kind 3 chosen on the row with identifiers 1039 and 1041: row 5, DAC 6.

@@ -2,7 +2,6 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
-#include "forms/numeric_input/vevedarozoz.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 TMDAC* HWND_TMDAC = nullptr;
 
@@ -27,9 +27,15 @@ constexpr Form_Def Page_Def{.form = "TMDAC",
                             .help_context = 1106,
                             .background = System_Button_Face};
 
-// The sunken client edge: the standard border, not the program-wide flat field.
-QWidget* Make_Range_Field(QWidget* parent) {
-    return new VEVEDAROZOZ(parent, VEVEDAROZOZ::Edit_Border::Border);
+constexpr const char* Range_Format = "6 4 YYNNN";
+
+// Two fields of DAC 2 are made with other formats; the logger's stored stations rely on them.
+constexpr const char* Format_Of(std::string_view field, int r) {
+    if (r == 1 && field == "txtSensorEnde")
+        return "6 4 YNNNN";
+    if (r == 1 && field == "txtAusgangAnfang")
+        return "6 2 YYNNN";
+    return Range_Format;
 }
 
 // One control per row, at x on the row's line.
@@ -47,10 +53,10 @@ constexpr Row_Control Row_Controls[] = {
     {"cbSensor", Kind::Combo, 43, 217, {1002, 1009, 1016, 1023, 1030, 1037, 1044, 1051}},
     {"cbDatenart", Kind::Combo, 265, 103, {1003, 1010, 1017, 1024, 1031, 1038, 1045, 1052}},
     {"cbAusgabeart", Kind::Combo, 372, 164, {1004, 1011, 1018, 1025, 1032, 1039, 1046, 1053}},
-    {"txtSensorAnfang", Kind::Custom, 541, 64, {1005, 1013, 1019, 1026, 1033, 1040, 1047, 1054}},
-    {"txtSensorEnde", Kind::Custom, 609, 64, {1006, 1012, 1020, 1027, 1034, 1041, 1048, 1055}},
-    {"txtAusgangAnfang", Kind::Custom, 681, 64, {1007, 1014, 1021, 1028, 1035, 1042, 1049, 1056}},
-    {"txtAusgangEnde", Kind::Custom, 749, 64, {1008, 1015, 1022, 1029, 1036, 1043, 1050, 1057}},
+    {"txtSensorAnfang", Kind::Numeric, 541, 64, {1005, 1013, 1019, 1026, 1033, 1040, 1047, 1054}},
+    {"txtSensorEnde", Kind::Numeric, 609, 64, {1006, 1012, 1020, 1027, 1034, 1041, 1048, 1055}},
+    {"txtAusgangAnfang", Kind::Numeric, 681, 64, {1007, 1014, 1021, 1028, 1035, 1042, 1049, 1056}},
+    {"txtAusgangEnde", Kind::Numeric, 749, 64, {1008, 1015, 1022, 1029, 1036, 1043, 1050, 1057}},
     {"lblAWert", Kind::Label, 819, 64, {1082, 1075, 1081, 1064, 1063, 1072, 1074, 1069}},
     {"lblBWert", Kind::Label, 888, 64, {1083, 1077, 1080, 1065, 1062, 1066, 1070, 1068}},
 };
@@ -100,8 +106,10 @@ constexpr auto Controls = [] {
             const int y = 102 + 27 * r;
             Control_Def row{.id = array.ids[r], .name = array.name, .kind = array.kind, .index = r};
             row.place = {array.x, y, array.width, array.kind == Kind::Combo ? 21 : 20};
-            if (array.kind == Kind::Custom) {
-                row.make = &Make_Range_Field;
+            if (array.kind == Kind::Numeric) {
+                // The sunken client edge: the standard border, not the program-wide flat field.
+                row.style = Style::Border;
+                row.format = Format_Of(array.name, r);
                 if (r == 0)
                     row.place.y = 103;
             } else if (array.kind == Kind::Label) {
@@ -120,35 +128,6 @@ constexpr auto Controls = [] {
     return rows;
 }();
 static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
-
-constexpr const char* Range_Format = "6 4 YYNNN";
-
-// Two fields of DAC 2 are made with other formats; the logger's stored stations rely on them.
-const char* Format_Of(const char* field, int r) {
-    if (r == 1 && qstrcmp(field, "txtSensorEnde") == 0)
-        return "6 4 YNNNN";
-    if (r == 1 && qstrcmp(field, "txtAusgangAnfang") == 0)
-        return "6 2 YYNNN";
-    return Range_Format;
-}
-
-void Set_Up_Range_Field(VEVEDAROZOZ* field, const char* format) {
-    field->FTB_SETMODE(0);
-    field->FTB_SETBACKCOLOR(RGB(255, 255, 255));
-    field->FTB_SETFOCUSBACKCOLOR(RGB(255, 255, 255));
-    field->FTB_SETFOCUSLINECOLOR(RGB(0, 0, 128));
-    field->FTB_SETLINECOLOR(RGB(128, 128, 128));
-    field->FTB_SETREADONLY(false);
-    field->FTB_SETRIGHTALIGN(false);
-    field->FTB_SETSELECTONFOCUS(true);
-    field->FTB_SHOWBUTTON(false);
-    field->FTB_SHOWMARKER(true);
-    field->FTB_SETTEXTCOLOR(RGB(0, 0, 0));
-    field->FTB_SETFOCUSTEXTCOLOR(RGB(0, 0, 128));
-    field->FTB_SETDISABLEDTEXTCOLOR(RGB(128, 128, 128));
-    field->FTB_SETINPUT(Input_Type::Number, format);
-    field->Set_Margins(0, 0);
-}
 
 constexpr Message_Def Messages[] = {
     {49, "Wollen Sie wirklich alle DAC Einstellungen löschen?", Msg_Buttons::Yes_No,
@@ -195,10 +174,6 @@ const Route<TMDAC> TMDAC::Routes[] = {
 TMDAC::TMDAC(QWidget* host) : Page(host, Page_Def) {
     HWND_TMDAC = this;
     Build(this, Controls, Routes);
-    for (int r = 0; r < DAC_Output_Count; ++r)
-        for (const char* name : Range_Fields)
-            Set_Up_Range_Field(Control<VEVEDAROZOZ>(QString::fromLatin1(name), r),
-                               Format_Of(name, r));
     auto* interface = Control<QComboBox>("cbInterface");
     Add_Combo_Item(interface, QStringLiteral("DAC  Standard"));
     Add_Combo_Item(interface, QStringLiteral("DAC  COM6"));
