@@ -1,6 +1,6 @@
 // Draws the program's pictures into a folder as PNG files: the beach behind the main window, the
 // ship shown for ship stations, the program icon, the warning icon, the exit icon, the modem
-// icon and the open and closed padlocks of a station's write protection.
+// icon, the open and closed padlocks of a station's write protection and the search icon.
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -173,6 +173,19 @@ QImage Padlock(bool closed) {
     return image;
 }
 
+QImage Magnifier() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 60, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 20), QPointF(28, 28)); // the handle
+    p.setPen(QPen(QColor(60, 60, 70), 2.5));
+    p.setBrush(QColor(200, 225, 245, 200));
+    p.drawEllipse(QPointF(13, 13), 9, 9); // the lens
+    return image;
+}
+
 struct Picture {
     const char* name;
     std::function<QImage()> draw;
@@ -197,6 +210,7 @@ int main(int argc, char* argv[]) {
         {"IMAGE_MODEM", Modem},
         {"IMAGE_SCHLOSS_ZU", [] { return Padlock(true); }},
         {"IMAGE_SCHLOSS_AUF", [] { return Padlock(false); }},
+        {"IMAGE_SUCHEN", Magnifier},
     };
     for (const Picture& picture : pictures) {
         const QString path =

@@ -10,6 +10,7 @@
 #include "platform/program_state.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -60,6 +61,45 @@ QChar Typed_Character(const QKeyEvent& event) {
 bool Is_Dialog_Character(int character) {
     return character == u'\t' || character == u'\r' || character == u'\n' || character == 0x1B;
 }
+
+// Picking the item a list already shows changes nothing, so it raises no Sel_Change, as the
+// platform's list does; Qt reports every pick. The list's item is noted when the user's key, click
+// or wheel reaches the list or its drop-down, before the pick.
+class Repick_Filter : public QObject {
+public:
+    explicit Repick_Filter(QComboBox* combo) : QObject(combo), combo_(combo) {
+        combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
+        combo->view()->viewport()->installEventFilter(this);
+    }
+
+    // True when index is the item shown before the user's pick; the note is used up.
+    bool Is_Repick(int index) {
+        const bool same = shown_ == index;
+        shown_ = Nothing;
+        return same;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            shown_ = combo_->currentIndex();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int Nothing = -2; // below -1, the index of no selection
+    QComboBox* combo_;
+    int shown_ = Nothing;
+};
 
 void Table_Fault(const QString& what) {
     Debug_Output(QStringLiteral("Form table: ") + what);
@@ -171,9 +211,13 @@ void Form_Core::Connect(const Entry& entry, Event event, const Handler& handler)
         else
             Table_Fault(QStringLiteral("no clicks from ") + widget->objectName());
     } else if (event == Event::Sel_Change) {
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            connect(combo, &QComboBox::activated, this, call);
-        else if (auto* tab = qobject_cast<Tab_Strip*>(widget))
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            auto* repick = new Repick_Filter(combo);
+            connect(combo, &QComboBox::activated, this, [repick, call](int picked) {
+                if (!repick->Is_Repick(picked))
+                    call();
+            });
+        } else if (auto* tab = qobject_cast<Tab_Strip*>(widget))
             connect(tab, &Tab_Strip::selected, this, call);
         else
             Table_Fault(QStringLiteral("no selection from ") + widget->objectName());

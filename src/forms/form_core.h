@@ -27,7 +27,8 @@ class VEVEDAROZOZ;
 
 enum class Event {
     Clicked,    // BN_CLICKED: a button or static clicked by the user (or by click())
-    Sel_Change, // CBN_SELCHANGE, TCN_SELCHANGE: a list item or tab chosen by the user only
+    Sel_Change, // CBN_SELCHANGE, TCN_SELCHANGE: a list item or tab chosen by the user only;
+                // picking the item the list already shows raises nothing
     Change,     // EN_CHANGE: an edit's text changed, also by program
     Set_Focus,  // EN_SETFOCUS
     Kill_Focus, // EN_KILLFOCUS

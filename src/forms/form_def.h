@@ -76,7 +76,8 @@ struct Control_Def {
     const char* font = Default_Font;
     Colour text_colour = Colour_Default;
     Colour back_colour = Colour_Default;
-    const char* resize = nullptr; // "FL,FT,FR,FB": the parent edge each edge keeps its distance to
+    const char* resize = nullptr; // "FL,FT,FR,FB": the parent edge each edge keeps its distance to;
+                                  // "S" for an edge kept in proportion (resize_rule.h)
     QWidget* (*make)(QWidget* parent) = nullptr; // Kind::Custom only
     const char* format = nullptr; // Kind::Numeric only: its number format, e.g. "6 2 YYNNN"
 };

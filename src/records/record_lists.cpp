@@ -96,6 +96,19 @@ void Key_List(int entry_index, bool browse, QStringList& names, qint32& count) {
     Fill_Names(keys, names, count);
 }
 
+QList<Definition_Key> Definition_Keys(int entry_index) {
+    QList<QByteArray> keys;
+    if (Server_Mode == 1)
+        Browse_Keys(entry_index, keys);
+    else
+        Scan_Keys(entry_index, keys);
+    QList<Definition_Key> list;
+    list.reserve(keys.size());
+    for (const QByteArray& key : keys)
+        list.append({From_Cp1252(Trimmed_Blanks(key)), key});
+    return list;
+}
+
 void Append_Sensor(QList<SensorRecord>& list, qint32& count, const SensorRecord& sensor) {
     ++count;
     if (list.size() < count + 1)
@@ -142,6 +155,20 @@ void LoadSenArray(QStringList& names, qint32& count) {
 void LoadModemArray(QStringList& names, qint32& count) {
     Run_With_Fault_Line(QStringLiteral("LoadModemArray"),
                         [&] { Key_List(TDF_Modem_Entry, false, names, count); });
+}
+
+QList<Definition_Key> LoadStatKeys() {
+    QList<Definition_Key> list;
+    Run_With_Fault_Line(QStringLiteral("LoadStatKeys"),
+                        [&] { list = Definition_Keys(TDF_Station_Entry); });
+    return list;
+}
+
+QList<Definition_Key> LoadSenKeys() {
+    QList<Definition_Key> list;
+    Run_With_Fault_Line(QStringLiteral("LoadSenKeys"),
+                        [&] { list = Definition_Keys(TDF_Sensor_Entry); });
+    return list;
 }
 
 void Load_All_Sensors() {

@@ -13,6 +13,15 @@ void LoadStatArray(QStringList& names, qint32& count);
 void LoadSenArray(QStringList& names, qint32& count);
 void LoadModemArray(QStringList& names, qint32& count);
 
+// A definition as a list shows it (the trimmed name) beside the key it is stored under, which may
+// begin with a blank. Entries 0 .. size - 1 in key order, server browse in server mode.
+struct Definition_Key {
+    QString name;
+    QByteArray key;
+};
+QList<Definition_Key> LoadStatKeys();
+QList<Definition_Key> LoadSenKeys();
+
 // Whole sensor records, entries 1 .. count in key order; entries beyond the count mean nothing.
 extern QList<SensorRecord> All_Sensors; // every sensor with a non-blank name
 extern qint32 All_Sensors_Count;

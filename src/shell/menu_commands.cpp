@@ -25,6 +25,7 @@ struct Menu_Command {
     qint32 id;
     const char* form = nullptr; // a registered window, opened with (main window, modal, 0)
     void (*run)() = nullptr;    // a command of the main window itself
+    qint32 exchange_mode = -1;  // 0 or 1: set as Exchange_Mode before the window opens
 };
 
 // The call blocks the window until the socket has answered or the connection has failed.
@@ -54,34 +55,38 @@ void Open_Help_File() {
 }
 
 constexpr Menu_Command Commands[] = {
-    {.id = 6001, .form = "DXMOMENTAN"},      // Momentanwerte
-    {.id = 6002, .form = "DXIPMOMENTAN"},    // Momentanwerte UDP
-    {.id = 6003, .form = "DXROHWERT"},       // Rohwerte
-    {.id = 6004, .form = "DXMITTELWERT"},    // Mittelwerte
-    {.id = 6005, .form = "DXGETLASTMW"},     // Letzter Mittelwert
-    {.id = 6006, .form = "DXREADUSBSTICK"},  // USB Stick auslesen
-    {.id = 6007, .form = "DXONOFF"},         // Power ON / OFF Test
-    {.id = 6009, .form = "DXSHOWCSV"},       // Messdaten anzeigen
-    {.id = 6010, .form = "DXSTATUSCODE"},    // Status-Codes
-    {.id = 6012, .form = "DXRESET"},         // KORVEL Factory Reset
-    {.id = 6013, .form = "DXRESTART"},       // KORVEL Reboot
-    {.id = 6014, .form = "DXCLEARCF"},       // KORVEL Clear Memory
-    {.id = 6015, .form = "DXCRITICALERROR"}, // KORVEL Critical Error
-    {.id = 6020, .form = "DXTERMINATE"},     // KORVEL Terminate
-    {.id = 6021, .run = &Power_On},          // Power ON
-    {.id = 6022, .run = &Power_Off},         // Power OFF
-    {.id = 6024, .form = "DXARBEITSPLATZ"},  // Aktuelle Station
-    {.id = 6025, .form = "DXSTATION"},       // KORVEL Konfiguration
-    {.id = 6026, .form = "DXCLOCK"},         // KORVEL Uhr
-    {.id = 6027, .form = "DXSENSOR"},        // Sensor
-    {.id = 6028, .form = "DXMODEM"},         // Modem
-    {.id = 6029, .form = "DXCSV"},           // CSV Format Einstellung
-    {.id = 6030, .form = "DXIDENTITAET"},    // Identität
-    {.id = 6031, .form = "DXMASTERMODUS"},   // Master-Modus
-    {.id = 6032, .form = "DXINFO"},          // Info
-    {.id = 6033, .run = &Choose_Language},   // Sprache
-    {.id = 6034, .run = &Open_Help_File},    // Hilfe
-    {.id = 6035, .run = &Exit_Program},      // Exit
+    {.id = 6001, .form = "DXMOMENTAN"},                   // Momentanwerte
+    {.id = 6002, .form = "DXIPMOMENTAN"},                 // Momentanwerte UDP
+    {.id = 6003, .form = "DXROHWERT"},                    // Rohwerte
+    {.id = 6004, .form = "DXMITTELWERT"},                 // Mittelwerte
+    {.id = 6005, .form = "DXGETLASTMW"},                  // Letzter Mittelwert
+    {.id = 6006, .form = "DXREADUSBSTICK"},               // USB Stick auslesen
+    {.id = 6007, .form = "DXONOFF"},                      // Power ON / OFF Test
+    {.id = 6009, .form = "DXSHOWCSV"},                    // Messdaten anzeigen
+    {.id = 6010, .form = "DXSTATUSCODE"},                 // Status-Codes
+    {.id = 6012, .form = "DXRESET"},                      // KORVEL Factory Reset
+    {.id = 6013, .form = "DXRESTART"},                    // KORVEL Reboot
+    {.id = 6014, .form = "DXCLEARCF"},                    // KORVEL Clear Memory
+    {.id = 6015, .form = "DXCRITICALERROR"},              // KORVEL Critical Error
+    {.id = 6016, .form = "DXEXPORT", .exchange_mode = 1}, // Station Export
+    {.id = 6017, .form = "DXIMPORT", .exchange_mode = 1}, // Station Import
+    {.id = 6018, .form = "DXEXPORT", .exchange_mode = 0}, // Sensor Export
+    {.id = 6019, .form = "DXIMPORT", .exchange_mode = 0}, // Sensor Import
+    {.id = 6020, .form = "DXTERMINATE"},                  // KORVEL Terminate
+    {.id = 6021, .run = &Power_On},                       // Power ON
+    {.id = 6022, .run = &Power_Off},                      // Power OFF
+    {.id = 6024, .form = "DXARBEITSPLATZ"},               // Aktuelle Station
+    {.id = 6025, .form = "DXSTATION"},                    // KORVEL Konfiguration
+    {.id = 6026, .form = "DXCLOCK"},                      // KORVEL Uhr
+    {.id = 6027, .form = "DXSENSOR"},                     // Sensor
+    {.id = 6028, .form = "DXMODEM"},                      // Modem
+    {.id = 6029, .form = "DXCSV"},                        // CSV Format Einstellung
+    {.id = 6030, .form = "DXIDENTITAET"},                 // Identität
+    {.id = 6031, .form = "DXMASTERMODUS"},                // Master-Modus
+    {.id = 6032, .form = "DXINFO"},                       // Info
+    {.id = 6033, .run = &Choose_Language},                // Sprache
+    {.id = 6034, .run = &Open_Help_File},                 // Hilfe
+    {.id = 6035, .run = &Exit_Program},                   // Exit
 };
 
 const Menu_Command* Find_Command(qint32 id) {
@@ -95,11 +100,14 @@ const Menu_Command* Find_Command(qint32 id) {
 
 qint32 Language_Timer_Id = 0;
 qint32 Exit_Active = 0;
+qint32 Exchange_Mode = 0;
 
 qint32 DXSTART_WM_COMMAND(qint32 id) {
     const Menu_Command* command = Find_Command(id);
     if (!command)
         return 0;
+    if (command->exchange_mode >= 0)
+        Exchange_Mode = command->exchange_mode;
     if (command->form)
         Open_Window(QLatin1String(command->form), Main_Window);
     else

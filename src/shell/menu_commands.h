@@ -12,6 +12,9 @@ class QWidget;
 extern qint32 Language_Timer_Id;
 // 1 from the moment the end of the program has begun; the start-up clears it.
 extern qint32 Exit_Active;
+// What the definition export and import windows carry: 1 station definitions, 0 sensor
+// definitions. The menu sets it before it opens either window.
+extern qint32 Exchange_Mode;
 
 // Runs the command of the item; an item without one does nothing. Always 0.
 qint32 DXSTART_WM_COMMAND(qint32 id);

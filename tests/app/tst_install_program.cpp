@@ -7,8 +7,9 @@
 namespace {
 // The items that open a window: the maintenance windows and the shell's own.
 const QList<std::pair<int, QString>> Window_Items = {
-    {6012, "DXRESET"}, {6013, "DXRESTART"},      {6014, "DXCLEARCF"}, {6015, "DXCRITICALERROR"},
-    {6026, "DXCLOCK"}, {6024, "DXARBEITSPLATZ"}, {6029, "DXCSV"},     {6032, "DXINFO"},
+    {6012, "DXRESET"},         {6013, "DXRESTART"}, {6014, "DXCLEARCF"},
+    {6015, "DXCRITICALERROR"}, {6026, "DXCLOCK"},   {6024, "DXARBEITSPLATZ"},
+    {6029, "DXCSV"},           {6032, "DXINFO"},    {6028, "DXMODEM"},
 };
 // The main window's own commands need no registry.
 const QList<int> Own_Commands = {6033, 6034, 6035};

@@ -17,7 +17,7 @@
 #include <QtTest>
 
 namespace {
-// Stretches with the form, keeps its place, sticks to the lower right corner.
+// Stretches with the form, keeps its place, sticks to the lower right corner, scales.
 class Layout_Form : public Form {
 public:
     Layout_Form() : Form(nullptr, Window) { Build(this, Controls); }
@@ -54,6 +54,11 @@ private:
          .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
          .text_colour = RGB(255, 255, 0),
          .back_colour = RGB(255, 0, 0)},
+        {.id = 1004,
+         .name = "lblScaled",
+         .kind = Kind::Label,
+         .place = {100, 160, 100, 20},
+         .resize = "S,S,S,S"},
     };
 };
 
@@ -210,6 +215,10 @@ private slots:
         QCOMPARE(form.Control(1001)->geometry(), fixed);
         QCOMPARE(form.Control(1002)->geometry(), corner.translated(100, 50));
         QCOMPARE(form.Control(1003)->geometry(), plain);
+        // Every edge at the same fraction of the client size: 5/4 wide, 5/4 high.
+        QCOMPARE(form.Control(1004)->geometry(), QRect(125, 200, 125, 25));
+        form.resize(200, 100);
+        QCOMPARE(form.Control(1004)->geometry(), QRect(50, 80, 50, 10));
     }
 
     void captions_data() {

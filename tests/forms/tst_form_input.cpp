@@ -2,6 +2,7 @@
 // program does to the same controls.
 #include "fixture_forms.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,16 @@ namespace {
 void Show(QWidget& form) {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// A click on the item of the list's open drop-down, as the user picks it.
+void Pick_In_Drop_Down(QComboBox* combo, int row) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint where = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+    QTRY_VERIFY(!view->window()->isVisible());
 }
 
 void Type_Into(QLineEdit* edit, const QString& text) {
@@ -104,6 +115,27 @@ private slots:
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(form.selections, QList<int>{2});
+    }
+
+    // Picking the shown item again raises nothing, also after a selection by program; another
+    // item does, each time.
+    void combo_repick_of_the_shown_item() {
+        Events_Form form;
+        Show(form);
+        auto* combo = form.Control<QComboBox>(QStringLiteral("cbKind"));
+
+        Pick_In_Drop_Down(combo, 1);
+        Pick_In_Drop_Down(combo, 1);
+        QCOMPARE(form.selections, QList<int>{1});
+
+        combo->setCurrentIndex(2);
+        Pick_In_Drop_Down(combo, 2);
+        QCOMPARE(form.selections, QList<int>{1});
+
+        Pick_In_Drop_Down(combo, 0);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(form.selections, QList<int>({1, 0, 1}));
     }
 
     void tab_choice_by_user_only() {

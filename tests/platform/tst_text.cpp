@@ -1,6 +1,8 @@
-// Code page 1252, fixed text fields, blanks, the number text and the fault line.
+// Code page 1252, fixed text fields, blanks, the number text, the leading number of a text and
+// the fault line.
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/leading_number.h"
 #include "platform/str.h"
 #include "support/debug_capture.h"
 
@@ -76,6 +78,30 @@ private slots:
         QCOMPARE(Str(98), QStringLiteral(" 98"));
         QCOMPARE(Str(0), QStringLiteral(" 0"));
         QCOMPARE(Str(-99), QStringLiteral("-99"));
+    }
+
+    // What a text begins with, as every edit that holds a number is read.
+    void leading_number_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "abc12" << 0.0;
+        QTest::newRow("a sign alone") << "-x" << 0.0;
+        QTest::newRow("a point alone") << " . 5" << 0.0;
+        QTest::newRow("blanks, sign, digits, then text") << "  -7.6x" << -7.6;
+        QTest::newRow("a leading point") << "+.5" << 0.5;
+        QTest::newRow("one point only") << "1.2.3" << 1.2;
+        QTest::newRow("an exponent") << "2.5e3kg" << 2500.0;
+        QTest::newRow("an exponent with its sign") << "25E-1" << 2.5;
+        QTest::newRow("a letter without exponent digits") << "2e+" << 2.0;
+        QTest::newRow("an exponent after a point") << "3.e1" << 30.0;
+        QTest::newRow("beyond the double range") << "1e999" << 0.0;
+        QTest::newRow("blanks inside end it") << "1 000" << 1.0;
+    }
+    void leading_number() {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(Leading_Number(text), number);
     }
 
     void fault_line() {

@@ -199,7 +199,13 @@ private slots:
                                  "firmware KORVEL V1.23 and a text of more than forty-three",
                                  "mean-period 2024-01-01T00:00",
                                  "mean-period 2024-13-01T00:00 3",
-                                 "mean-period 2024-01-01T00:00 10001"}) {
+                                 "mean-period 2024-01-01T00:00 100001",
+                                 "mean-record 2024-01-01T00:00",
+                                 "mean-record 2024-01-01T00:00 1 x",
+                                 "mean-record 2024-01-01T25:00 1 2",
+                                 "mean-load /no/such/file",
+                                 "mean-code 5",
+                                 "mean-code 5 256"}) {
             QVERIFY2(sim.control(line).startsWith("error: "), line);
         }
         QCOMPARE(sim.control("fault no-reply:5"), QStringLiteral("ok"));

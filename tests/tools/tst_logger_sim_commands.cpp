@@ -9,6 +9,8 @@
 #include "records/station_status_record.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <cstring>
@@ -399,17 +401,104 @@ private slots:
         QCOMPARE(logger.get(Code(18)), std::optional(No_Further_Data));
     }
 
-    void mean_values_follow_the_station_block() {
+    // A period takes the station block as it is when it is filled; a later block leaves the
+    // stored records as they are.
+    void a_period_takes_the_station_block_of_its_time() {
         START_LOGGER(logger, {"--mean-period", "2024-03-05T10:00 3"});
         auto station = As<Station_Block>(logger.get(Code(4)).value_or(QByteArray()));
         station.Extremwerte = 0;
         station.Mittelwert_Intervall = 5;
         Close_Block(station);
         QCOMPARE(logger.put(Code(3, Bytes(station))), SNAP_Ack);
-        const std::optional<QByteArray> reply =
-            logger.get(Code(17, U32(Seconds(2024, 3, 5, 10, 5))));
-        QCOMPARE(reply,
+        const QByteArray at_10_05 = Code(17, U32(Seconds(2024, 3, 5, 10, 5)));
+        QCOMPARE(logger.get(at_10_05),
+                 std::optional(Mean_Record(Seconds(2024, 3, 5, 10, 10), 1, {1, 2, 3}, true, 0)));
+        QCOMPARE(logger.sim.control("mean-period 2024-03-05T10:00 3"), QStringLiteral("ok"));
+        QCOMPARE(logger.get(at_10_05),
                  std::optional(Mean_Record(Seconds(2024, 3, 5, 10, 5), 1, {1, 2, 3}, false, 0)));
+    }
+
+    // Records appended one by one or from a file keep their own time, status word and values;
+    // times that repeat or go back are answered as stored, in memory order.
+    void stored_records_are_answered_as_stored() {
+        START_LOGGER(logger, {"--mean-period", "2024-03-05T10:00 0"});
+        const auto entry = [](quint32 time, quint32 status, const QList<double>& values) {
+            QByteArray record = U32(time);
+            for (const double value : values) {
+                const Logger_Double logger = Swap_Double(value);
+                record.append(reinterpret_cast<const char*>(logger.Bytes), sizeof logger.Bytes);
+            }
+            return Closed(record + U32(status) + U32(0));
+        };
+        const quint32 t10 = Seconds(2024, 3, 5, 10, 10);
+        const quint32 t20 = Seconds(2024, 3, 5, 10, 20);
+        const quint32 t05 = Seconds(2024, 3, 5, 10, 5);
+        QCOMPARE(logger.sim.control("mean-record 2024-03-05T10:10 65 1.5 -2"),
+                 QStringLiteral("ok"));
+        QCOMPARE(logger.sim.control("mean-record 2024-03-05T10:20 0"), QStringLiteral("ok"));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("means.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "# repeated, then earlier\n2024-03-05T10:20 4 7\n\n2024-03-05T10:05:00 0 1 2 3\n");
+        file.close();
+        QCOMPARE(logger.sim.control(QStringLiteral("mean-load ") + file.fileName()),
+                 QStringLiteral("ok"));
+        struct Step {
+            const char* what;
+            QByteArray request;
+            QByteArray reply;
+        };
+        const Step steps[] = {
+            {"last in memory order", Code(16), entry(t05, 0, {1, 2, 3})},
+            {"first at or after 10:05", Code(17, U32(t05)), entry(t10, 65, {1.5, -2})},
+            {"next: no values", Code(18), entry(t20, 0, {})},
+            {"next: the repeated time", Code(18), entry(t20, 4, {7})},
+            {"next: the earlier time", Code(18), entry(t05, 0, {1, 2, 3})},
+            {"past the last", Code(18), No_Further_Data},
+            {"after every time", Code(17, U32(t20 + 1)), No_Further_Data},
+            {"where it stayed", Code(18), No_Further_Data},
+        };
+        for (const Step& step : steps) {
+            const std::optional<QByteArray> reply = logger.get(step.request);
+            QVERIFY2(reply, step.what);
+            QVERIFY2(*reply == step.reply, qPrintable(QString::fromLatin1(step.what) + ": " +
+                                                      QString::fromLatin1(reply->toHex())));
+        }
+        // A file with one bad line adds nothing.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2024-03-05T11:00 0 1\n2024-03-05T11:10 0 x\n");
+        file.close();
+        QVERIFY(
+            logger.sim.control(QStringLiteral("mean-load ") + file.fileName()).startsWith("error"));
+        QCOMPARE(logger.get(Code(16)), std::optional(entry(t05, 0, {1, 2, 3})));
+    }
+
+    // The code word stands in for one record of the reading until it is cleared; the reading
+    // does not move past it.
+    void a_code_reply_at_a_record() {
+        START_LOGGER(logger, {"--mean-period", "2024-03-05T10:00 5", "--mean-code", "2 6"});
+        const QByteArray changed = QByteArray::fromHex("1706");
+        QCOMPARE(logger.get(Code(17, U32(Seconds(2024, 3, 5, 10, 10)))).value_or("").left(4),
+                 U32(Seconds(2024, 3, 5, 10, 10)));
+        QCOMPARE(logger.get(Code(18)), std::optional(changed));
+        QCOMPARE(logger.get(Code(18)), std::optional(changed));
+        QCOMPARE(logger.get(Code(17, U32(Seconds(2024, 3, 5, 10, 20)))), std::optional(changed));
+        QVERIFY(logger.get(Code(16)).value_or("").size() > 2);
+        QCOMPARE(logger.sim.control("clear"), QStringLiteral("ok"));
+        QCOMPARE(logger.get(Code(18)).value_or("").left(4), U32(Seconds(2024, 3, 5, 10, 20)));
+    }
+
+    // The largest period: its last records are at hand at once.
+    void a_period_of_100000_records() {
+        START_LOGGER(logger,
+                     {"--mean-period", "2024-01-01T00:00 100000", "--filled-channels", "1"});
+        const quint32 last = Seconds(2024, 1, 1, 0, 0) + 99999u * 600;
+        QCOMPARE(logger.get(Code(16)), std::optional(Mean_Record(last, 99999, {1}, true, 0)));
+        QCOMPARE(logger.get(Code(17, U32(last - 600))),
+                 std::optional(Mean_Record(last - 600, 99998, {1}, true, 0)));
+        QCOMPARE(logger.get(Code(18)), std::optional(Mean_Record(last, 99999, {1}, true, 0)));
+        QCOMPARE(logger.get(Code(18)), std::optional(No_Further_Data));
     }
 
     void commands_with_a_text_data() {

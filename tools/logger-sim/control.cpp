@@ -1,5 +1,7 @@
 #include "control.h"
 
+#include "mean_control.h"
+
 #include "records/station_status_record.h"
 
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int Longest_Period = 10000;
 
 std::optional<qint64> Number(const QString& text, qint64 lowest, qint64 highest) {
     bool ok = false;
@@ -34,6 +34,7 @@ bool Add_Fault(Sim& sim, const QString& argument) {
 bool Clear(Sim& sim, const QString&) {
     sim.faults.clear();
     sim.standing.clear();
+    sim.station.means.code_at.reset();
     return true;
 }
 
@@ -113,24 +114,6 @@ bool Set_Clock_Error(Sim& sim, const QString& argument) {
     return seconds.has_value();
 }
 
-// "YYYY-MM-DDTHH:MM[:SS] COUNT", the time in the logger's local time.
-bool Set_Mean_Period(Sim& sim, const QString& argument) {
-    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() != 2)
-        return false;
-    const QDateTime from = QDateTime::fromString(words[0], Qt::ISODate);
-    const std::optional<qint64> count = Number(words[1], 0, Longest_Period);
-    if (!from.isValid() || !count)
-        return false;
-    const QDate day = from.date();
-    const QTime time = from.time();
-    sim.station.mean_first = Logger_Seconds(day.year(), day.month(), day.day(), time.hour(),
-                                            time.minute(), time.second());
-    sim.station.mean_count = static_cast<int>(*count);
-    sim.station.mean_position = -1;
-    return true;
-}
-
 const std::array Words = {
     Control_Word{"fault", "kind[:count]", "Misbehave on the next requests (kinds in README.md).",
                  Add_Fault},
@@ -153,6 +136,14 @@ const std::array Words = {
                  "count mean values from the local time from, YYYY-MM-DDTHH:MM[:SS] "
                  "(default 2024-01-01T00:00 144).",
                  Set_Mean_Period},
+    Control_Word{"mean-record", "time status [values]",
+                 "Append a mean value: local time YYYY-MM-DDTHH:MM[:SS], status word, values.",
+                 Add_Mean_Record},
+    Control_Word{"mean-load", "path", "Append the mean values of a file, one mean-record a line.",
+                 Load_Mean_Records},
+    Control_Word{"mean-code", "k code|off",
+                 "Answer the code reply instead of mean value k when reading reaches it.",
+                 Set_Mean_Code},
 };
 
 } // namespace

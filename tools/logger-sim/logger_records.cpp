@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int Wind_Values = 6; // 2-minute and 10-minute average, minimum, maximum
-constexpr qsizetype Sum_Size = 4;
 
 void Append_U32(QByteArray& record, quint32 value) {
     const quint32 little = qToLittleEndian(value);
@@ -29,11 +28,6 @@ QByteArray Channel_Values(const Station& station, double scale, double fraction)
     for (const int c : Channels_In_Use(station))
         Append_Double(record, scale * (c + 1) + fraction);
     return record;
-}
-
-// The minutes between two mean values; the logger takes at least one.
-quint32 Mean_Step(const Station& station) {
-    return static_cast<quint32>(std::max(station.station.Mittelwert_Intervall, 1)) * 60;
 }
 
 } // namespace
@@ -86,31 +80,4 @@ QByteArray Station_Status(const Station& station) {
 
 QByteArray Code_Reply(quint8 code) {
     return QByteArray{"\x17", 1} + static_cast<char>(code);
-}
-
-int Mean_Index(const Station& station, quint32 seconds) {
-    if (seconds <= station.mean_first)
-        return 0;
-    const quint64 step = Mean_Step(station);
-    const quint64 index = (seconds - station.mean_first + step - 1) / step;
-    return static_cast<int>(std::min<quint64>(index, static_cast<quint64>(station.mean_count)));
-}
-
-QByteArray Mean_Value(const Station& station, int k) {
-    QByteArray record;
-    Append_U32(record, station.mean_first + static_cast<quint32>(k) * Mean_Step(station));
-    const bool extremes = station.station.Extremwerte != 0;
-    for (const int c : Channels_In_Use(station)) {
-        const double mean = 10.0 * (c + 1) + k;
-        Append_Double(record, mean);
-        if (extremes) {
-            Append_Double(record, mean - 1.0);
-            Append_Double(record, mean + 1.0);
-        }
-    }
-    Append_U32(record, station.status_word);
-    // The trailing sum is the blocks' sum: every byte before the last four.
-    record.append(Sum_Size, '\0');
-    qToLittleEndian(CFG_Checksum(record), record.data() + record.size() - Sum_Size);
-    return record;
 }

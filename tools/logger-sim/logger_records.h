@@ -16,8 +16,3 @@ QByteArray Wind_Data(const Station& station);
 QByteArray Station_Status(const Station& station);
 // Its code: 23, then the code itself.
 QByteArray Code_Reply(quint8 code);
-
-// The index of the first mean value at or after seconds; the count of them when none is.
-int Mean_Index(const Station& station, quint32 seconds);
-// Mean value k of the period with its status word and trailing sum.
-QByteArray Mean_Value(const Station& station, int k);

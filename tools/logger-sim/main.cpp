@@ -1,5 +1,6 @@
 // A stand-in for a logger: answers SNAP requests over TCP or a serial device (README.md).
 #include "control.h"
+#include "mean_control.h"
 #include "sim.h"
 #include "stand-in/control_input.h"
 #include "stand-in/say.h"
@@ -64,13 +65,21 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral("the address must be 0 to 65534"));
     Sim sim;
     sim.station = New_Station(static_cast<quint16>(station));
-    // The options take the control channel's road, so both accept the same.
-    for (const QCommandLineOption& option : std::as_const(settings)) {
-        for (const QString& value : parser.values(option)) {
-            const QString line = option.names().front() + QLatin1Char(' ') + value;
-            const QString answer = Control(sim, line);
-            if (answer != QLatin1String("ok"))
-                return Fail(line + QStringLiteral(": ") + answer);
+    // The options take the control channel's road, so both accept the same. The mean values are
+    // filled after the options that shape them: the default day unless a period is given, and
+    // then the other memory words.
+    for (const bool memory : {false, true}) {
+        if (memory && !parser.isSet(QStringLiteral("mean-period")))
+            Fill_Default_Means(sim.station);
+        for (const QCommandLineOption& option : std::as_const(settings)) {
+            if (Is_Mean_Memory_Word(option.names().front()) != memory)
+                continue;
+            for (const QString& value : parser.values(option)) {
+                const QString line = option.names().front() + QLatin1Char(' ') + value;
+                const QString answer = Control(sim, line);
+                if (answer != QLatin1String("ok"))
+                    return Fail(line + QStringLiteral(": ") + answer);
+            }
         }
     }
 

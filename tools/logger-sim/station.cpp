@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int Filled_At_Start = 3;
-constexpr int Means_At_Start = 144; // a day at the 10-minute interval
 
 qint64 Pc_Seconds() {
     return static_cast<quint32>(Date_To_Unix(Date_Now()));
@@ -40,8 +39,6 @@ Station New_Station(quint16 address) {
                    Trim::None);
     Close_Block(station.identity);
     Fill_Channels(station, Filled_At_Start);
-    station.mean_first = Logger_Seconds(2024, 1, 1, 0, 0, 0);
-    station.mean_count = Means_At_Start;
     return station;
 }
 

@@ -9,6 +9,8 @@
 #include "records/oc_settings.h"
 #include "records/station_block.h"
 
+#include "mean_memory.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -30,12 +32,9 @@ struct Station {
 
     QByteArray firmware = "KORVEL V1.23";
     quint8 critical_error = 255; // none
-    quint32 status_word = 0;     // of every mean value
+    quint32 status_word = 0;     // of the mean values that mean-period fills
 
-    // The stored mean values: count of them from first (logger seconds), one per interval.
-    quint32 mean_first = 0;
-    int mean_count = 0;
-    int mean_position = -1; // the one answered last by a period request; -1 before the first
+    Mean_Memory means;
 
     // Its station number is its address, so a station block with another number moves it.
     quint16 address() const { return static_cast<quint16>(station.Stationsnummer); }
@@ -44,7 +43,7 @@ struct Station {
 };
 
 // A logger as the program configures a new station with the number address: every block built
-// and closed, the first three channels in use.
+// and closed, the first three channels in use, its mean-value memory empty.
 Station New_Station(quint16 address);
 
 // Channels 1..count in use and the others not, each block closed again.

@@ -1,0 +1,400 @@
+#include "maintenance/dxmodem.h"
+
+#include "forms/combo_items.h"
+#include "forms/control_text.h"
+#include "forms/field_binding.h"
+#include "maintenance/dxmodeminit.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/language_texts.h"
+#include "platform/program_state.h"
+#include "records/modem_record.h"
+#include "records/record_lists.h"
+#include "records/tdf_access.h"
+#include "records/tdf_files.h"
+#include "shell/settings_files.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr Form_Def Window{.form = "DXMODEM",
+                          .caption = "Modemeinstellungen",
+                          .place = {2, 2, 536, 289},
+                          .style = Window_Style::Close_Box | Window_Style::Sizable,
+                          .help_context = 1500,
+                          .background = System_Button_Face,
+                          .icon = "IMAGE_MODEM"};
+
+constexpr Styles Text_Edit = Style::Select_All;
+constexpr Styles Pause_Edit = Style::Select_All | Style::Digits_Only;
+
+constexpr Control_Def Controls[] = {
+    {1000, "Label1", Kind::Label, "Modem:", {4, 4, 84, 20}},
+    {1001, "cbModem", Kind::Combo, "", {92, 4, 336, 21}},
+    {.id = 1002,
+     .name = "txtName",
+     .kind = Kind::Edit,
+     .place = {92, 4, 336, 20},
+     .style = Style::Hidden | Style::Disabled | Text_Edit,
+     .max_chars = 40},
+    {.id = 1003,
+     .name = "Label6",
+     .kind = Kind::Label,
+     .caption = "Neu",
+     .place = {432, 4, 84, 20},
+     .style = Style::Hidden | Style::Centre,
+     .text_colour = System_Window_Text,
+     .back_colour = RGB(255, 255, 128)},
+    {1004, "Label2", Kind::Label, "Initialisierung:", {4, 36, 84, 20}},
+    {.id = 1005,
+     .name = "txtInit",
+     .kind = Kind::Edit,
+     .place = {92, 32, 336, 20},
+     .style = Text_Edit,
+     .index = 0,
+     .max_chars = 40},
+    {.id = 1006,
+     .name = "txtInit",
+     .kind = Kind::Edit,
+     .place = {92, 56, 336, 20},
+     .style = Text_Edit,
+     .index = 1,
+     .max_chars = 40},
+    {.id = 1007,
+     .name = "txtInit",
+     .kind = Kind::Edit,
+     .place = {92, 80, 336, 20},
+     .style = Text_Edit,
+     .index = 2,
+     .max_chars = 40},
+    {.id = 1008,
+     .name = "txtInit",
+     .kind = Kind::Edit,
+     .place = {92, 104, 336, 20},
+     .style = Text_Edit,
+     .index = 3,
+     .max_chars = 40},
+    {.id = 1009,
+     .name = "txtInit",
+     .kind = Kind::Edit,
+     .place = {92, 128, 336, 20},
+     .style = Text_Edit,
+     .index = 4,
+     .max_chars = 40},
+    {1010, "Label3", Kind::Label, "Anwahlbefehl:", {4, 162, 84, 20}},
+    {.id = 1011,
+     .name = "txtAnwahl",
+     .kind = Kind::Edit,
+     .place = {92, 158, 336, 20},
+     .style = Text_Edit,
+     .max_chars = 40},
+    {1012, "Label4", Kind::Label, "Komandopause:", {93, 191, 103, 20}},
+    {.id = 1013,
+     .name = "txtPause",
+     .kind = Kind::Edit,
+     .place = {200, 192, 28, 20},
+     .style = Pause_Edit,
+     .max_chars = 2},
+    {.id = 1014,
+     .name = "lblSec1",
+     .kind = Kind::Label,
+     .caption = "sec.",
+     .place = {233, 190, 28, 20},
+     .style = Style::No_Key},
+    {1015, "Label5", Kind::Label, "Wahlpause:", {284, 191, 75, 20}},
+    {.id = 1016,
+     .name = "txtWahlpause",
+     .kind = Kind::Edit,
+     .place = {362, 190, 28, 20},
+     .style = Pause_Edit,
+     .max_chars = 2},
+    {.id = 1017,
+     .name = "lblSec2",
+     .kind = Kind::Label,
+     .caption = "sec.",
+     .place = {397, 191, 30, 20},
+     .style = Style::No_Key},
+    {1018, "cmdConfig", Kind::Button, "Konfiguration", {3, 217, 89, 24}},
+    {1019, "cmdNew", Kind::Button, "Neu", {180, 217, 80, 24}},
+    {1020, "cmdErase", Kind::Button, "Löschen", {265, 217, 80, 24}},
+    {1021, "cmdSave", Kind::Button, "Speichern", {350, 217, 80, 24}},
+    {1022, "cmdClose", Kind::Button, "Schließen", {435, 217, 80, 25}},
+};
+
+// The name stays out: the list or txtName shows it.
+constexpr Field_Binding Modem_Fields[] = {
+    {.control = "txtInit",
+     .index = 0,
+     .field = RECORD_FIELD(ModemRecord, Init_String[0]),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtInit",
+     .index = 1,
+     .field = RECORD_FIELD(ModemRecord, Init_String[1]),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtInit",
+     .index = 2,
+     .field = RECORD_FIELD(ModemRecord, Init_String[2]),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtInit",
+     .index = 3,
+     .field = RECORD_FIELD(ModemRecord, Init_String[3]),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtInit",
+     .index = 4,
+     .field = RECORD_FIELD(ModemRecord, Init_String[4]),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtAnwahl",
+     .field = RECORD_FIELD(ModemRecord, Anwahlbefehl),
+     .blanks = Blanks::Trimmed_When_Shown},
+    {.control = "txtPause",
+     .kind = Binding_Kind::Number,
+     .field = RECORD_FIELD(ModemRecord, Kommandopause)},
+    {.control = "txtWahlpause",
+     .kind = Binding_Kind::Number,
+     .field = RECORD_FIELD(ModemRecord, Wahlpause)},
+};
+
+// The save messages live in the section of the modem messages, the erase question in the form's.
+const QString Save_Section = QStringLiteral("MLMODEM");
+
+constexpr Message_Def Messages[] = {
+    {1, "Ein Modem mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {2, "Wollen Sie das Modem wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
+     Msg_Result::Yes},
+    {3, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+};
+
+// Holds Modem_Busy for one action; a second action while it is held does nothing.
+class Modem_Action {
+public:
+    Modem_Action() : owner_(Modem_Busy == 0) { Modem_Busy = 1; }
+    ~Modem_Action() {
+        if (owner_)
+            Modem_Busy = 0;
+    }
+    Modem_Action(const Modem_Action&) = delete;
+    Modem_Action& operator=(const Modem_Action&) = delete;
+
+    bool Owns() const { return owner_; }
+
+private:
+    bool owner_;
+};
+
+QByteArray Modem_Key(const ModemRecord& modem) {
+    return QByteArray(modem.Modemname, Modem_Key_Size);
+}
+
+// The row of the name; any_case also takes a row that differs in case only, where no row has
+// the name exactly. -1 for none.
+int Find_Modem(const QComboBox* list, const QString& name, bool any_case) {
+    if (name.isEmpty())
+        return -1;
+    const int row = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0 || !any_case)
+        return row;
+    return list->findText(name, Qt::MatchFixedString);
+}
+} // namespace
+
+const Route<DXMODEM> DXMODEM::Routes[] = {
+    {"cmdConfig", Event::Clicked, &DXMODEM::DXMODEM_CMDCONFIG_BN_CLICKED},
+    {"cmdNew", Event::Clicked, &DXMODEM::DXMODEM_CMDNEW_BN_CLICKED},
+    {"cmdErase", Event::Clicked, &DXMODEM::DXMODEM_CMDERASE_BN_CLICKED},
+    {"cmdSave", Event::Clicked, &DXMODEM::Save_Clicked},
+    {"cmdClose", Event::Clicked, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
+    {"cbModem", Event::Sel_Change, &DXMODEM::Load_Modem_Record},
+};
+
+DXMODEM::DXMODEM(QWidget* owner) : Form(owner, Window) {
+    Build(this, Controls, Routes);
+    Control("cbModem")->setFocus();
+    DXMODEM_WM_CREATE();
+}
+
+void DXMODEM::DXMODEM_WM_CREATE() {
+    New_Mode = 0;
+    Filling_Controls = 0;
+    Modem_Busy = 0;
+    Reload_Modem_Combo(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Modem_Name)), true);
+    Load_Modem_Record();
+}
+
+void DXMODEM::Fill_Modem_Combo(const QStringList& names, qint32 count) {
+    auto* list = Control<QComboBox>("cbModem");
+    list->clear();
+    for (qint32 n = 1; n <= count && n < names.size(); ++n)
+        Add_Combo_Item(list, names[n]);
+}
+
+void DXMODEM::Reload_Modem_Combo(const QString& select, bool any_case) {
+    QStringList names;
+    qint32 count = 0;
+    LoadModemArray(names, count);
+    Filling_Controls = 1;
+    Fill_Modem_Combo(names, count);
+    auto* list = Control<QComboBox>("cbModem");
+    const int row = Find_Modem(list, select, any_case);
+    Pump_Messages();
+    Filling_Controls = 0;
+    list->setCurrentIndex(row);
+}
+
+void DXMODEM::Load_Modem_Record() {
+    if (Filling_Controls == 1)
+        return;
+    Filling_Controls = 1;
+    ModemRecord modem{};
+    Put_Text(modem.Modemname, Trim_Blanks(Control_Text(Control("cbModem"))));
+    qint32 status = -1;
+    TDF_Modem(TDF_GetEqual, modem, Modem_Key(modem), status);
+    if (status != 0)
+        Init_Modem(modem);
+    Show_Modem_Record(modem);
+    Filling_Controls = 0;
+}
+
+void DXMODEM::Show_Modem_Record(const ModemRecord& modem) {
+    const QString name = Get_Text(modem.Modemname);
+    if (Trim_Blanks(name).isEmpty()) {
+        Set_Control_Text(Control("txtName"), name);
+    } else if (Filling_Controls != 1) {
+        auto* list = Control<QComboBox>("cbModem");
+        list->setCurrentIndex(Find_Modem(list, Trim_Blanks(name), false));
+    }
+    Show_Fields(*this, Modem_Fields, modem);
+}
+
+void DXMODEM::Show_Default_Record() {
+    ModemRecord modem{};
+    Init_Modem(modem);
+    Show_Modem_Record(modem);
+}
+
+void DXMODEM::DXMODEM_CMDNEW_BN_CLICKED() {
+    const Modem_Action action;
+    if (!action.Owns())
+        return;
+    if (New_Mode != 0) {
+        Leave_New_Mode();
+        return;
+    }
+    New_Mode = 1;
+    Control("Label6")->show();
+    QWidget* list = Control("cbModem");
+    list->hide();
+    list->setEnabled(false);
+    QWidget* name = Control("txtName");
+    name->show();
+    name->setEnabled(true);
+    Show_Default_Record();
+    name->setFocus();
+}
+
+void DXMODEM::Leave_New_Mode() {
+    New_Mode = 0;
+    Control("Label6")->hide();
+    QWidget* name = Control("txtName");
+    name->hide();
+    name->setEnabled(false);
+    QWidget* list = Control("cbModem");
+    list->show();
+    list->setEnabled(true);
+    list->setFocus();
+}
+
+qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
+    const Modem_Action action;
+    if (!action.Owns())
+        return 0;
+    // Built new: the bytes that this window does not show are stored as zeros.
+    ModemRecord modem{};
+    QString name;
+    if (New_Mode != 0) {
+        QWidget* typed = Control("txtName");
+        name = Trim_Blanks(Control_Text(typed));
+        if (name.isEmpty()) {
+            typed->setFocus();
+            return 0;
+        }
+        Put_Text(modem.Modemname, name);
+        ModemRecord stored{};
+        qint32 status = -1;
+        TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
+        if (status == 0) {
+            Show_Message(Save_Section, Message(Messages, 1), this);
+            typed->setFocus();
+            return 0;
+        }
+        Get_Modem_Record_From_Form(modem);
+        Current_Modem = modem;
+        Write_Modem_Record(modem);
+        Leave_New_Mode();
+    } else {
+        name = Trim_Blanks(Control_Text(Control("cbModem")));
+        if (name.isEmpty())
+            return 0;
+        Put_Text(modem.Modemname, name);
+        Get_Modem_Record_From_Form(modem);
+        Current_Modem = modem;
+        Write_Modem_Record(modem);
+    }
+    // Exactly this name: a row that differs in case is another modem.
+    Reload_Modem_Combo(name, false);
+    return 1;
+}
+
+void DXMODEM::Save_Clicked() {
+    DXMODEM_CMDSAVE_BN_CLICKED();
+}
+
+void DXMODEM::Get_Modem_Record_From_Form(ModemRecord& modem) {
+    Read_Fields(*this, Modem_Fields, modem);
+}
+
+void DXMODEM::Write_Modem_Record(ModemRecord& modem) {
+    ModemRecord stored{};
+    qint32 status = -1;
+    TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
+    TDF_Modem(status == 0 ? TDF_Update : TDF_Insert, modem, Modem_Key(modem), status);
+    if (status != 0)
+        Show_Message(Save_Section, Message(Messages, 3), this);
+}
+
+void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
+    const Modem_Action action;
+    if (!action.Owns())
+        return;
+    if (New_Mode != 0) {
+        Show_Default_Record();
+        Leave_New_Mode();
+    } else {
+        if (Show_Message(Section(), Message(Messages, 2), this) != Msg_Result::Yes)
+            return;
+        ModemRecord modem{};
+        const QString name = Trim_Blanks(Control_Text(Control("cbModem")));
+        if (name.isEmpty())
+            return;
+        Put_Text(modem.Modemname, name);
+        qint32 status = -1;
+        TDF_Modem(TDF_GetEqual, modem, Modem_Key(modem), status);
+        if (status == 0)
+            TDF_Modem(TDF_Delete, modem, Modem_Key(modem), status);
+    }
+    Reload_Modem_Combo(QString(), false);
+    Show_Default_Record();
+    Control("cbModem")->setFocus();
+}
+
+void DXMODEM::DXMODEM_CMDCONFIG_BN_CLICKED() {
+    if (DXMODEM_CMDSAVE_BN_CLICKED() == 1)
+        DXMODEMINIT_Show(this, 1, 0);
+}
+
+void DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED() {
+    Close_Form(this, 0);
+}
+
+qint32 DXMODEM_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
+    return Show_Form(std::make_unique<DXMODEM>(owner));
+}

@@ -1,0 +1,376 @@
+// The modem initialisation terminal offscreen against the modem responder on a fake serial port
+// that KORVEL_COM<n> names: the run and what it shows, long and missing answers, Close during a
+// run, the ports it cannot open, and serial ports that come and go while it is open.
+#include "maintenance/dxmodeminit.h"
+
+#include "forms/control_text.h"
+#include "link/link_fixtures.h"
+#include "modem-responder/modem_responder.h"
+#include "platform/program_state.h"
+#include "records/modem_record.h"
+#include "shell/language_fixture.h"
+#include "support/dialog_driver.h"
+#include "support/service_hooks.h"
+#include "tables/init_global_array.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+constexpr int Modem_Port = 201;
+constexpr int Other_Port = 202;
+
+const QString Question = QStringLiteral(
+    "Schließen Sie das zu initialisierende Modem an den ausgewählten COM-Port an.\r\n"
+    "Wollen Sie fortfahren?\r\n");
+const QString Port_Error =
+    QStringLiteral("Die angwählte Schnittstelle kann nicht göffnet werden.\r\n"
+                   "Sie ist entweder nicht vorhanden, oder bereits durch "
+                   "eine \r\nandere Anwendung geöffnet!\r\n");
+
+// A port that counts the looks at its input and notes the size of every read that moved bytes.
+class Counting_Port : public Fake_Com_Port {
+public:
+    int looks = 0;
+    QList<int> reads;
+    int bytes_waiting() override {
+        ++looks;
+        return Fake_Com_Port::bytes_waiting();
+    }
+    int read(char* data, int count) override {
+        const int got = Fake_Com_Port::read(data, count);
+        if (got > 0)
+            reads.append(got);
+        return got;
+    }
+};
+
+ModemRecord Modem(const QString& name, const QStringList& init) {
+    ModemRecord modem{};
+    Init_Modem(modem);
+    Put_Text(modem.Modemname, name);
+    for (int i = 0; i < Modem_Init_Count; ++i)
+        Put_Text(modem.Init_String[i], i < init.size() ? init[i] : QString());
+    return modem;
+}
+
+// What the terminal shows: each answer as the edit holds it, once per change.
+QString Shown(const QByteArray& answer) {
+    return QString::fromLatin1(answer).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class Tst_DXMODEMINIT : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir devices;
+    std::unique_ptr<Env_Var> modem_device;
+    std::unique_ptr<Counting_Port> port;
+    std::unique_ptr<Fake_Com_Ports> fakes;
+    std::unique_ptr<Modem_Responder> modem;
+    // A 3-s answer wait takes twelve looks at the port, however slowly the machine runs.
+    std::unique_ptr<Stepping_Clock> clock;
+
+    QString Device(int number) const { return devices.filePath(QString::number(number)); }
+
+    // The entry of the port in the list, -1 for none.
+    static int Port_Row(const DXMODEMINIT* window, int number) {
+        const auto* list = window->Control<QComboBox>("cbPort");
+        for (int row = 0; row < list->count(); ++row)
+            if (list->itemText(row).startsWith(QStringLiteral("COM%1 ").arg(number)))
+                return row;
+        return -1;
+    }
+    static void Click(DXMODEMINIT* window, const char* button) {
+        QTest::mouseClick(window->Control<QPushButton>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+    static void Choose_Port(DXMODEMINIT* window, int number) {
+        window->Control<QComboBox>("cbPort")->setCurrentIndex(Port_Row(window, number));
+    }
+
+private slots:
+    void initTestCase() {
+        Current_Language = QStringLiteral("DEUTSCH");
+        Init_Global_Array();
+        for (int number : {Modem_Port, Other_Port})
+            QVERIFY(Write_File(Device(number), QByteArray()));
+    }
+    void init() {
+        modem_device = std::make_unique<Env_Var>("KORVEL_COM201", Device(Modem_Port));
+        port = std::make_unique<Counting_Port>();
+        fakes = std::make_unique<Fake_Com_Ports>(Modem_Port, *port);
+        modem = std::make_unique<Modem_Responder>();
+        modem->attach(*port);
+        clock = std::make_unique<Stepping_Clock>(250);
+        Link_Busy = 1;
+        Abort_Flag = 1;
+    }
+    void cleanup() {
+        clock.reset();
+        modem.reset();
+        fakes.reset();
+        port.reset();
+        modem_device.reset();
+        Link_Busy = 0;
+        Abort_Flag = 0;
+    }
+
+    void as_built() {
+        Help_Hook help;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                QCOMPARE(window->objectName(), Form_Window_Name("DXMODEMINIT"));
+                QCOMPARE(window->windowTitle(), QStringLiteral("Modem initialisieren"));
+                QVERIFY(!window->windowIcon().isNull());
+                QCOMPARE(Link_Busy + Abort_Flag, 0);
+                const auto* ports = window->Control<QComboBox>("cbPort");
+                QCOMPARE(ports->itemText(0), QStringLiteral("TCP/IP Communication"));
+                QCOMPARE(ports->currentIndex(), 0);
+                QVERIFY(Port_Row(window, Modem_Port) > 0);
+                QCOMPARE(ports->count(), Port_List_Last + 1);
+                const auto* bauds = window->Control<QComboBox>("cbBaud");
+                QStringList rates;
+                for (int row = 0; row < bauds->count(); ++row)
+                    rates.append(bauds->itemText(row));
+                QCOMPARE(rates, QStringList({"150", "300", "600", "1200", "2400", "4800", "9600",
+                                             "19200", "38400", "57600", "115200"}));
+                QCOMPARE(bauds->currentText(), QStringLiteral("19200"));
+                QCOMPARE(window->focusWidget(), ports);
+                QCOMPARE(Control_Text(window->Control("cmdInit")), QStringLiteral("Initialiseren"));
+                QTest::keyClick(window, Qt::Key_F1);
+            }));
+        QCOMPARE(help.calls.size(), 1);
+        QCOMPARE(help.calls.front().context, 1510);
+    }
+
+    // Each non-empty string, blanks removed, whole and with a CR, while the window shows it; each
+    // answer replaces the one before, a long one read 1024 bytes at a time, a missing one empty;
+    // the end text after the port is closed again.
+    void initialises_the_modem() {
+        const QString long_string = QStringLiteral("AT+CGDCONT=1,\"IP\",\"internet.example\"");
+        QVERIFY(long_string.size() > 32); // longer than the link record's copy
+        // A GSM name changes nothing that is sent.
+        Current_Modem =
+            Modem(QStringLiteral("GSM Terminal"), {"  ATZ ", "", "AT&V", "ATS7=9", long_string});
+        const QByteArray settings(3000, 'S');
+        modem->answer("AT&V", {settings});
+        modem->answer("ATS7", {""});
+
+        QStringList commands_shown;
+        const auto respond = port->on_write;
+        QPlainTextEdit* answer = nullptr;
+        QWidget* command = nullptr;
+        port->on_write = [&](Fake_Com_Port& to, const QByteArray& bytes) {
+            commands_shown.append(Control_Text(command));
+            respond(to, bytes);
+        };
+        QStringList answers;
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        VERIFY_DIALOG(
+            Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
+                                      [&](DXMODEMINIT* window) {
+                                          answer = window->Control<QPlainTextEdit>("txtAntwort");
+                                          command = window->Control("lblBefehl");
+                                          connect(answer, &QPlainTextEdit::textChanged,
+                                                  [&] { answers.append(answer->toPlainText()); });
+                                          Choose_Port(window, Modem_Port);
+                                          window->Control<QComboBox>("cbBaud")->setCurrentIndex(6);
+                                          Click(window, "cmdInit");
+                                          QCOMPARE(Control_Text(command), QString());
+                                          QVERIFY(Form_Exists(window));
+                                      }));
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Question);
+        QCOMPARE(boxes.boxes[0].buttons, Msg_Buttons::Yes_No);
+        QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Warning);
+        QCOMPARE(boxes.boxes[0].default_button, Msg_Result::Yes);
+
+        QCOMPARE(port->written, "ATZ\rAT&V\rATS7=9\r" + long_string.toLatin1() + "\r");
+        QCOMPARE(commands_shown, QStringList({"ATZ", "AT&V", "ATS7=9", long_string}));
+        QCOMPARE(port->line.baud, 9600);
+        QVERIFY(!port->rts_cts);
+        QCOMPARE(port->reads, QList<int>({6, 1024, 1024, 956, 6}));
+        QCOMPARE(port->looks, 4 * 13); // 3 s in steps of 250 ms, and the look that ends it
+        QCOMPARE(answers, QStringList({Shown("\r\nOK\r\n"), Shown("\r\n" + settings + "\r\n"), "",
+                                       Shown("\r\nOK\r\n"), "Fertig!"}));
+        QVERIFY(!port->is_open);
+        QCOMPARE(Link_Busy + Abort_Flag, 0);
+    }
+
+    // Close, or the title bar's close, during a run only asks for an abort: every string still
+    // goes out, each answer wait ends after one look, the end text shows; the next Close closes.
+    void close_during_a_run_data() {
+        QTest::addColumn<bool>("system_close");
+        QTest::newRow("Close") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void close_during_a_run() {
+        QFETCH(bool, system_close);
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ", "ATE0", "ATQ0"});
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        bool closed_after_run = false;
+        bool second_close = false;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                const auto close = [window, system_close] {
+                    if (system_close)
+                        window->close();
+                    else
+                        Click(window, "cmdClose");
+                };
+                Choose_Port(window, Modem_Port);
+                // Runs at the first point where the run lets messages through.
+                QTimer::singleShot(0, window, close);
+                Click(window, "cmdInit");
+                closed_after_run = !Form_Exists(window);
+                QCOMPARE(Control_Text(window->Control("txtAntwort")), QStringLiteral("Fertig!"));
+                QCOMPARE(Link_Busy + Abort_Flag, 0);
+                close();
+                second_close = !Form_Exists(window);
+            }));
+        QVERIFY(!closed_after_run);
+        QVERIFY(second_close);
+        QCOMPARE(modem->commands, QList<QByteArray>({"ATZ", "ATE0", "ATQ0"}));
+        QCOMPARE(port->reads, QList<int>({6, 6, 6}));
+        QCOMPARE(port->looks, 3);
+    }
+
+    // Nothing is sent and the flags keep their values where the port does not open.
+    void ports_that_do_not_open_data() {
+        QTest::addColumn<int>("chosen"); // -1: no entry
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("boxes");
+
+        QTest::newRow("TCP/IP, as preset")
+            << 0 << false << int(Msg_Result::Yes) << QStringList{Question, Port_Error};
+        QTest::newRow("the port refuses")
+            << Modem_Port << true << int(Msg_Result::Yes) << QStringList{Question, Port_Error};
+        QTest::newRow("question answered No")
+            << Modem_Port << false << int(Msg_Result::No) << QStringList{Question};
+        QTest::newRow("no entry chosen") << -1 << false << 0 << QStringList{Port_Error};
+    }
+    void ports_that_do_not_open() {
+        QFETCH(int, chosen);
+        QFETCH(bool, fails);
+        QFETCH(int, answer);
+        QFETCH(QStringList, boxes);
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
+        port->fail_open = fails;
+        Msg_Box_Hook shown;
+        if (answer != 0)
+            shown.expect(Msg_Result(answer));
+        if (boxes.contains(Port_Error))
+            shown.expect();
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                if (chosen < 0)
+                    window->Control<QComboBox>("cbPort")->setCurrentIndex(-1);
+                else if (chosen > 0)
+                    Choose_Port(window, chosen);
+                Link_Busy = 0;
+                Abort_Flag = 1;
+                Click(window, "cmdInit");
+                QCOMPARE(Control_Text(window->Control("txtAntwort")), QString());
+                QCOMPARE(Link_Busy, 0);
+                QCOMPARE(Abort_Flag, 1);
+                Abort_Flag = 0;
+            }));
+        QStringList texts;
+        for (const Msg_Box_Request& box : shown.boxes)
+            texts.append(box.text);
+        QCOMPARE(texts, boxes);
+        QVERIFY(port->written.isEmpty());
+    }
+
+    // Five empty strings: the port opens and closes again, and the end text shows at once.
+    void nothing_to_send() {
+        Current_Modem = Modem(QStringLiteral("Hayes"), {});
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        bool was_opened = false;
+        port->on_write = nullptr;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                Choose_Port(window, Modem_Port);
+                Click(window, "cmdInit");
+                was_opened = port->line.baud == 19200;
+                QCOMPARE(Control_Text(window->Control("txtAntwort")), QStringLiteral("Fertig!"));
+            }));
+        QVERIFY(was_opened);
+        QVERIFY(!port->is_open);
+        QVERIFY(port->written.isEmpty());
+    }
+
+    // A port that comes shows after the next look at the ports and the chosen one stays chosen;
+    // once the chosen one goes nothing is chosen, and Initialise then has no port to open.
+    void ports_come_and_go() {
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        std::optional<Env_Var> other;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                const auto* ports = window->Control<QComboBox>("cbPort");
+                QCOMPARE(Port_Row(window, Other_Port), -1);
+                Choose_Port(window, Modem_Port);
+
+                other.emplace("KORVEL_COM202", Device(Other_Port));
+                QTRY_VERIFY_WITH_TIMEOUT(Port_Row(window, Other_Port) > 0, 10000);
+                QCOMPARE(ports->currentIndex(), Port_Row(window, Modem_Port));
+
+                modem_device.reset();
+                QTRY_COMPARE_WITH_TIMEOUT(Port_Row(window, Modem_Port), -1, 10000);
+                QCOMPARE(ports->currentIndex(), -1);
+                QVERIFY(Port_Row(window, Other_Port) > 0);
+
+                Click(window, "cmdInit");
+            }));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Port_Error);
+        QVERIFY(port->written.isEmpty());
+    }
+
+    void texts_from_the_language_file() {
+        const Language_Fixture language(
+            QStringLiteral("ENGLISH"),
+            QStringLiteral("[DXMODEMINIT]\r\nTitle=Modem init\r\nFrame1=PC port\r\n"
+                           "Label5=Answer:\r\n[BUTTONS]\r\ncmdInit=Initialise\r\n"
+                           "[MLMODEMINIT]\r\nmsgText_1=Connect|the_modem\r\nmsgText_2=Done\r\n"));
+        Current_Modem = Modem(QStringLiteral("Hayes"), {});
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                QCOMPARE(window->windowTitle(), QStringLiteral("Modem init"));
+                QCOMPARE(Control_Text(window->Control("Frame1")), QStringLiteral("PC port"));
+                QCOMPARE(Control_Text(window->Control("Label5")), QStringLiteral("Answer:"));
+                QCOMPARE(Control_Text(window->Control("cmdInit")), QStringLiteral("Initialise"));
+                QCOMPARE(Control_Text(window->Control("lblBefehl")), QString());
+                Choose_Port(window, Modem_Port);
+                Click(window, "cmdInit");
+                QCOMPARE(Control_Text(window->Control("txtAntwort")), QStringLiteral("Done"));
+            }));
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Connect\r\nthe modem"));
+    }
+};
+
+QTEST_MAIN(Tst_DXMODEMINIT)
+#include "tst_dxmodeminit.moc"
