@@ -1,7 +1,10 @@
 #include "sensors/sensors_windows.h"
 
+#include "sensors/dxdetails.h"
 #include "sensors/dxsensor.h"
+#include "sensors/virtuell.h"
 #include "shell/window_registry.h"
+#include "station/station_channels.h"
 
 namespace {
 constexpr Window_Def Windows[] = {
@@ -11,4 +14,5 @@ constexpr Window_Def Windows[] = {
 
 void Install_Sensor_Windows() {
     Register_Windows(Windows);
+    Install_Channel_Editors(&DXDETAILS_Show, &VIRTUELL_Show);
 }

@@ -3,6 +3,7 @@
 #include "shell/window_registry.h"
 #include "station/dxstation.h"
 #include "station/pages/tmallgemein.h"
+#include "station/station_channels.h"
 #include "station/station_pages.h"
 
 namespace {
@@ -17,5 +18,6 @@ constexpr Station_Page_Fill General_Page[] = {
 
 void Install_Station_Windows() {
     Register_Station_Pages(General_Page);
+    Register_Channel_Pages();
     Register_Windows(Windows);
 }

@@ -1,0 +1,43 @@
+#include "sensors/channel_key_filters.h"
+
+#include <QString>
+
+namespace {
+
+constexpr char16_t Backspace = 8;
+
+qint32 Swallow(QChar& key) {
+    key = QChar(0);
+    return 1;
+}
+
+qint32 Restricted_Text(QChar& key) {
+    const char16_t code = key.unicode();
+    if (code == Backspace)
+        return 0;
+    if (code < 0x20 || code > 0x7F || code == u'"')
+        return Swallow(key);
+    return 0;
+}
+
+} // namespace
+
+qint32 DXDETAILS_Check_Key(QChar& key) {
+    return Restricted_Text(key);
+}
+
+qint32 Check_Key_Text(QChar& key) {
+    return Restricted_Text(key);
+}
+
+qint32 Check_Key_Text_Kurz(QChar& key) {
+    return Restricted_Text(key);
+}
+
+qint32 Check_Key_Formel(QChar& key) {
+    if (key.unicode() == Backspace)
+        return 0;
+    if (QStringLiteral("0123456789.+-*/()# ").contains(key))
+        return 0;
+    return Swallow(key);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "forms/page.h"
+#include "station/station_channels.h"
+
+#include <QPointer>
+
+class QAbstractButton;
+class QComboBox;
+
+// Tab page 3 of the station window: the channels S41 to S60 as on page 2, and the frame of the
+// two moving-average wind pairs, which the station window fills and reads; the frame has no
+// handler of its own.
+class TMMESSEN4160 : public Page {
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 20;
+    static constexpr int First_Channel = 40;
+
+    explicit TMMESSEN4160(QWidget* host);
+    ~TMMESSEN4160() override;
+
+    void TMMESSEN4160_CBSENSOR_CBN_SELCHANGE(int row);
+    void TMMESSEN4160_CMDDETAILS_BN_CLICKED(int row);
+
+private:
+    static const Route<TMMESSEN4160> Routes[];
+};
+
+extern TMMESSEN4160* TMMESSEN4160_Handle;
+extern Channel_Row_Controls<TMMESSEN4160::Rows> TMMESSEN4160_Rows;
+
+// The wind-pair frame's controls, null while the page does not exist.
+extern QPointer<QAbstractButton> chkWGleiDu1;
+extern QPointer<QAbstractButton> chkWGleiDu2;
+extern QPointer<QComboBox> cbWindKanalWR1;
+extern QPointer<QComboBox> cbWindKanalWR2;
+extern QPointer<QComboBox> cbWindKanalWG1;
+extern QPointer<QComboBox> cbWindKanalWG2;
+extern QPointer<QComboBox> cbBerechnungsartWR1;
+extern QPointer<QComboBox> cbBerechnungsartWR2;
+extern QPointer<QComboBox> cbBerechnungsartWG1;
+extern QPointer<QComboBox> cbBerechnungsartWG2;
+
+QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 modal, qint32 user_value);
