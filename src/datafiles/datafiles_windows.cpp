@@ -4,7 +4,9 @@
 #include "datafiles/dxgetlastmw.h"
 #include "datafiles/dximport.h"
 #include "datafiles/dxmittelwert.h"
+#include "datafiles/dxreadusbstick.h"
 #include "datafiles/dxshowcsv.h"
+#include "datafiles/dxusblw.h"
 #include "link/station_jobs.h"
 #include "shell/window_registry.h"
 
@@ -16,6 +18,8 @@ constexpr Window_Def Windows[] = {
     {"DXMITTELWERT",
      [](QWidget* owner, qint32 modal, qint32) { return DXMITTELWERT_Show(owner, modal); }},
     {"DXGETLASTMW", &DXGETLASTMW_Show},
+    {"DXUSBLW", &DXUSBLW_Show},
+    {"DXREADUSBSTICK", &DXREADUSBSTICK_Show},
 };
 } // namespace
 

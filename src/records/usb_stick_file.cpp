@@ -20,8 +20,8 @@ namespace {
 
 constexpr qint64 File_Size = sizeof(Stick_Config_File);
 
-// Only a letter of the drive table: any other text would name a folder of the working
-// directory.
+} // namespace
+
 bool Is_Stick_Drive(const QString& drive) {
     if (drive.size() != 2 || drive[1] != QLatin1Char(':'))
         return false;
@@ -30,8 +30,6 @@ bool Is_Stick_Drive(const QString& drive) {
     return std::any_of(drives.begin(), drives.end(),
                        [&](const Drive& d) { return d.letter == letter; });
 }
-
-} // namespace
 
 void Build_Stick_File(const StationRecord& station, Stick_Config_File& file, qint32& err) {
     Build_CFG_Records(station, file.Station, file.Kunde, file.OC, file.NMEA, file.DAC, file.DV,
@@ -59,7 +57,10 @@ Stick_File_Check Read_Stick_File(const QString& drive, Stick_Config_File& file) 
     QFile in(Native_Path(drive + QStringLiteral("\\KORVEL\\KORVEL.CFG")));
     if (!in.open(QIODevice::ReadOnly) || in.size() != File_Size)
         return Stick_File_Check::Invalid_Data;
-    const QByteArray bytes = in.read(File_Size);
+    return Check_Stick_File(in.read(File_Size), file);
+}
+
+Stick_File_Check Check_Stick_File(const QByteArray& bytes, Stick_Config_File& file) {
     if (bytes.size() != File_Size)
         return Stick_File_Check::Invalid_Data;
     if (Check_CFG_Checksum(bytes) != 1)
@@ -89,7 +90,7 @@ QString Stick_File_Text(Stick_File_Check check) {
     return QString();
 }
 
-void Take_Over_Stick_File(const Stick_Config_File& file, StationRecord& station) {
+qint32 Take_Over_Stick_File(const Stick_Config_File& file, StationRecord& station) {
     // The stick carries neither: the serial number, MAC address and firmware stay blank.
     const IdentitatBlock identity{};
     const StationStatusRecord status{};
@@ -107,4 +108,5 @@ void Take_Over_Stick_File(const Stick_Config_File& file, StationRecord& station)
     } else {
         TDF_Station(TDF_Insert, station, key, result);
     }
+    return result;
 }

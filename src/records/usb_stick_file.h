@@ -4,6 +4,7 @@
 #include "records/station_block.h"
 #include "records/station_record.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
@@ -48,6 +49,13 @@ bool Write_Stick_File(const QString& drive, const Stick_Config_File& file);
 
 enum class Stick_File_Check { Ok, Invalid_Data, Bad_Checksum };
 
+// True for "E:" when E is a letter of Drive_Table: any other text would name a folder of the
+// working directory or the current drive's root.
+bool Is_Stick_Drive(const QString& drive);
+
+// The size and sum check of a configuration file's bytes; file is only filled when Ok.
+Stick_File_Check Check_Stick_File(const QByteArray& bytes, Stick_Config_File& file);
+
 // Reads the configuration file of drive; file is only filled when the result is Ok. A file that
 // is missing or not exactly the file's size is invalid data.
 Stick_File_Check Read_Stick_File(const QString& drive, Stick_Config_File& file);
@@ -56,4 +64,5 @@ QString Stick_File_Text(Stick_File_Check check);
 
 // Rebuilds the station of a read file, with the sensors the sensor file lacks, and stores it by
 // name: a stored station of that name keeps its PC link settings and is updated, else inserted.
-void Take_Over_Stick_File(const Stick_Config_File& file, StationRecord& station);
+// The status of that store: 0 when the station was stored.
+qint32 Take_Over_Stick_File(const Stick_Config_File& file, StationRecord& station);

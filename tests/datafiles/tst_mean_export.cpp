@@ -1,11 +1,14 @@
 // The reading of a period of mean values into a CSV file, against the logger simulator over
 // loopback TCP: where it starts and ends, the logger's codes, lost and repeated records, a stop,
 // a file that takes no more bytes, and the status history.
+#include "datafiles/csv_table.h"
 #include "datafiles/mean_export.h"
 #include "link/clock_commands.h"
 #include "link/tst_station_fixture.h"
 #include "platform/dates.h"
 #include "platform/program_state.h"
+#include "platform/value_format.h"
+#include "shell/settings_files.h"
 #include "shell/status_history.h"
 #include "support/debug_capture.h"
 #include "support/test_files.h"
@@ -123,6 +126,64 @@ private slots:
         // After the first record, then at every tenth count.
         QCOMPARE(run.pumps, 1 + 14);
         QCOMPARE(Codes(line).count(18), 144);
+    }
+
+    // The viewer's reader on what the writer wrote, with either option set: the titles are the
+    // labels, and every cell is the written field without quotes, with a decimal point and with a
+    // status code by its name.
+    void the_viewer_reads_it_back_data() {
+        QTest::addColumn<qint32>("number_format");
+        QTest::addColumn<qint32>("date_format");
+        QTest::newRow("point, day first") << 0 << 0;
+        QTest::newRow("comma, month first") << 1 << 1;
+    }
+    void the_viewer_reads_it_back() {
+        QFETCH(qint32, number_format);
+        QFETCH(qint32, date_format);
+        Work_Folder folder;
+        Station_Sim line({"--mean-period", "2024-03-05T10:00 0", "--filled-channels", "1"});
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        for (const char* record : {"2024-03-05T10:00 0 12.5 -0.25 3", "2024-03-05T10:10 1 1 2 3",
+                                   "2024-03-05T10:20 0 0.5 7.125 1e20"})
+            QVERIFY(line.control(QStringLiteral("mean-record ") + QString::fromLatin1(record)));
+        const CSV_Format options{number_format, date_format};
+        Mean_Export_Request request = Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("v.csv"));
+        request.columns.resize(3);
+        request.columns[1].decimals = 2;
+        request.columns[2].decimals = 0;
+        request.format = Mean_Csv_Format_Of(options);
+        request.station_line = Mean_Csv_Station_Line(QStringLiteral("SIM"), Sim_Address, options);
+        request.header_line = Mean_Csv_Header_Line(request.columns, request.format);
+        QCOMPARE(Export(line, request).result.code, 4);
+
+        const QByteArray bytes = Read_File(folder.file("v.csv"));
+        const CSV_Table table = Read_CSV_Table(bytes);
+        QCOMPARE(table.station_text, request.station_line);
+        QStringList labels{"Datum", "Zeit"};
+        for (const Mean_Column& column : request.columns)
+            labels.append(column.label);
+        QCOMPARE(table.titles, labels);
+        const QChar separator = request.format.separator;
+        QStringList written = QString::fromLatin1(bytes).split(QStringLiteral("\r\n")).mid(2);
+        written.removeLast();
+        QCOMPARE(table.Row_Count(), written.size());
+        QCOMPARE(written.size(), 3);
+        QVERIFY(
+            written[0].contains(number_format ? QStringLiteral("12,5") : QStringLiteral("12.5")));
+        for (qsizetype row = 0; row < written.size(); ++row) {
+            const QStringList fields = written[row].split(separator);
+            QCOMPARE(table.Field_Count(row), fields.size());
+            for (qsizetype field = 0; field < fields.size(); ++field) {
+                QString expected = fields[field];
+                expected.remove(QLatin1Char('"')).replace(QLatin1Char(','), QLatin1Char('.'));
+                // Status codes by their names, as the viewer shows them.
+                if (field >= 2 && expected.toDouble() > 99999900) {
+                    qint32 flag = 0;
+                    expected = Messwert_Format(expected.toDouble(), 0, flag);
+                }
+                QCOMPARE(table.Cell(row, field), expected);
+            }
+        }
     }
 
     void where_the_reading_starts_data() {

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Require(Read_Stick_File(Drive, file) == Stick_File_Check::Ok);
 
     StationRecord station{};
-    Take_Over_Stick_File(file, station);
+    Require(Take_Over_Stick_File(file, station) == 0);
     StationRecord stored{};
     qint32 status = -1;
     TDF_Station(TDF_GetEqual, stored, QByteArray(station.Stationsname, Station_Key_Size), status);

@@ -238,7 +238,7 @@ private slots:
         Stick_Config_File read;
         QCOMPARE(Read_Stick_File(QStringLiteral("E:"), read), Stick_File_Check::Ok);
         StationRecord station;
-        Take_Over_Stick_File(read, station);
+        QCOMPARE(Take_Over_Stick_File(read, station), 0);
 
         StationRecord on_file{};
         TDF_Station(TDF_GetEqual, on_file, key, status);

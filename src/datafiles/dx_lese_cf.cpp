@@ -1,0 +1,343 @@
+#include "datafiles/dx_lese_cf.h"
+
+#include "datafiles/dxreadusbstick.h"
+#include "datafiles/dxusblw.h"
+#include "datafiles/kmh_file.h"
+#include "datafiles/mean_columns.h"
+#include "datafiles/mean_csv.h"
+#include "forms/colour.h"
+#include "forms/control_text.h"
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "platform/dates.h"
+#include "platform/debug_output.h"
+#include "platform/drives.h"
+#include "platform/language_texts.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "platform/str.h"
+#include "records/station_record.h"
+#include "records/usb_stick_file.h"
+#include "shell/file_list.h"
+#include "shell/settings_files.h"
+#include "shell/status_history.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+const QString Procedure = QStringLiteral("DX_Lese_CF");
+constexpr int File_Not_Found = 53;
+constexpr int File_Access_Error = 75;
+constexpr int Device_Error = 57;
+
+constexpr Message_Def Messages[] = {
+    {6, "Checksummenfehler!", Msg_Buttons::Ok, Msg_Icon::Error},
+    {7,
+     "Der USB Stick wurde ausgelesen.\r\n\r\nSoll der USB Stick gelöscht werden? \r\nAlle Daten "
+     "auf "
+     "dem USB Stick sind dann verloren!\r\n(Das Löschen wird empfohlen!)\r\n",
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
+    {8, "Der USB Stick wurde nicht vollständig ausgelesen und wird nicht gelöscht!"},
+    {9, "Datensätze mit Checksummenfehler:"},
+    {10, "Nicht lesbare Dateien:"},
+    {11, "Unvollständige Dateien:"},
+    {12, "Die CSV-Datei konnte nicht geschrieben werden!"},
+    {13, "Die Station konnte nicht gespeichert werden!"},
+};
+
+// The header's date and time labels are the mean-value window's.
+constexpr Message_Def Header_Labels[] = {{5, "Datum"}, {6, "Zeit"}};
+const QString Header_Section = QStringLiteral("DXMITTELWERT");
+
+const QString Default_File_Name = QStringLiteral("CF.CSV");
+constexpr Colour Black = RGB(0, 0, 0);
+constexpr Colour Label_Yellow = RGB(252, 254, 211);
+
+QString Stick_Path(const QString& tail) {
+    return USB_Drive + QStringLiteral("\\KORVEL") + tail;
+}
+
+QString Workplace_File_Name() {
+    return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
+}
+
+// Each line goes to the system as soon as it is built; the first failure is the file's end.
+class Csv_File {
+public:
+    explicit Csv_File(const QString& name) : file_(name) {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            Fail(File_Access_Error);
+    }
+    Csv_File(const Csv_File&) = delete;
+    Csv_File& operator=(const Csv_File&) = delete;
+
+    void Write(const QString& line) {
+        if (failed_)
+            return;
+        const QByteArray bytes = To_Cp1252(line) + "\r\n";
+        if (file_.write(bytes) != bytes.size())
+            Fail(Device_Error);
+    }
+    // True when every line landed and the file closed cleanly.
+    bool Close() {
+        if (!failed_) {
+            file_.close();
+            if (file_.error() != QFileDevice::NoError)
+                Fail(Device_Error);
+        }
+        return !failed_;
+    }
+
+private:
+    void Fail(int number) {
+        failed_ = true;
+        file_.close();
+        Fault_Line(number, Procedure);
+    }
+
+    QFile file_;
+    bool failed_ = false;
+};
+
+// What keeps a run from being complete; the stick is only offered for deletion without any.
+struct Run_Faults {
+    bool station_not_stored = false;
+    qint32 bad_records = 0;
+    QStringList unreadable;
+    QStringList cut_short;
+    bool csv_not_written = false;
+    bool stopped = false;
+
+    bool Any() const {
+        return station_not_stored || bad_records > 0 || !unreadable.isEmpty() ||
+               !cut_short.isEmpty() || csv_not_written || stopped;
+    }
+
+    QString Report(const QString& section) const {
+        const auto text = [&](int number) {
+            for (const Message_Def& row : Messages)
+                if (row.number == number)
+                    return Message_Text(section, row);
+            return QString();
+        };
+        const QString crlf = QStringLiteral("\r\n");
+        QString report = text(8);
+        if (bad_records > 0)
+            report += crlf + text(9) + Str(bad_records);
+        if (!unreadable.isEmpty())
+            report += crlf + text(10) + QLatin1Char(' ') + unreadable.join(QStringLiteral(", "));
+        if (!cut_short.isEmpty())
+            report += crlf + text(11) + QLatin1Char(' ') + cut_short.join(QStringLiteral(", "));
+        if (csv_not_written)
+            report += crlf + text(12);
+        if (station_not_stored)
+            report += crlf + text(13);
+        return report;
+    }
+};
+
+class Stick_Conversion {
+public:
+    explicit Stick_Conversion(DXREADUSBSTICK& form)
+        : form_(form), format_(Mean_Csv_Format_Of(CSV_Options)) {}
+
+    void Run() {
+        Stick_Config_File file;
+        const Stick_File_Check check = Read_Stick_File(USB_Drive, file);
+        if (check == Stick_File_Check::Invalid_Data) {
+            form_.Show_Control("cmdCancel", true);
+            form_.Show_Control("cmdOK", true);
+        }
+        if (check != Stick_File_Check::Ok) {
+            form_.Set_Info(Stick_File_Text(check));
+            return;
+        }
+        Take_Over(file);
+        const std::vector<Mean_Column> columns =
+            Mean_Columns(station_, Extension_Extremes::Short_Name);
+        const QString header =
+            Mean_Csv_Header_Line(columns, format_, Message_Text(Header_Section, Header_Labels[0]),
+                                 Message_Text(Header_Section, Header_Labels[1]));
+        form_.Set_Info(QString());
+        QWidget* label = form_.Control("lblCSVDatei");
+        Set_Control_Colours(label, Black, Label_Yellow);
+        Set_Control_Text(label, Workplace_File_Name());
+
+        QStringList names;
+        qint32 count = 0;
+        Get_File_List(Stick_Path(QStringLiteral("\\*.KMH")), names, count);
+        names = names.mid(1, count);
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        if (!names.isEmpty())
+            Convert(names, columns, header);
+        if (faults_.stopped || !Form_Exists(&form_))
+            return;
+        if (faults_.Any()) {
+            form_.Set_Info(faults_.Report(form_.Section()));
+            return;
+        }
+        if (Show_Message(form_.Section(), Message(Messages, 7), &form_) == Msg_Result::Yes)
+            Empty_Stick();
+        form_.Set_Info(QStringLiteral("Fertig!"));
+    }
+
+private:
+    void Take_Over(const Stick_Config_File& file) {
+        station_ = StationRecord{};
+        faults_.station_not_stored = Take_Over_Stick_File(file, station_) != 0;
+        Current_Station = station_;
+        Put_Bytes_Of_Key();
+        GetSetArbeitsplatz(1);
+    }
+
+    // The key as it is, not through a text conversion: its bytes name the stored station.
+    void Put_Bytes_Of_Key() {
+        char* name = ArbeitsplatzRecord.Station_Name;
+        std::fill(name, name + sizeof ArbeitsplatzRecord.Station_Name, ' ');
+        std::copy_n(station_.Stationsname, Station_Key_Size, name);
+    }
+
+    void Convert(const QStringList& names, const std::vector<Mean_Column>& columns,
+                 const QString& header) {
+        const QString chosen = Get_USB_CSV_FileName(form_);
+        QString target = chosen.isEmpty() ? Workplace_File_Name() : chosen;
+        if (target.isEmpty())
+            target = Default_File_Name;
+        Csv_File csv(target);
+        csv.Write(Mean_Csv_Station_Line_Of_Stick());
+        csv.Write(header);
+        const auto n = static_cast<qint32>(columns.size());
+        for (const QString& name : names) {
+            if (!Convert_File(name, n, columns, csv))
+                break;
+        }
+        faults_.csv_not_written = !csv.Close();
+    }
+
+    QString Mean_Csv_Station_Line_Of_Stick() const {
+        const QString number = QStringLiteral("%1").arg(
+            qAbs(static_cast<qint64>(station_.Stationsnummer)), 4, 10, QLatin1Char('0'));
+        return Trim_Trailing(Get_Text(station_.Stationsname)) + QStringLiteral("    ") +
+               (station_.Stationsnummer < 0 ? QLatin1Char('-') + number : number);
+    }
+
+    static QString Trim_Trailing(const QString& text) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        return text.left(end);
+    }
+
+    // False when the run must stop: the user closed the window.
+    bool Convert_File(const QString& name, qint32 n, const std::vector<Mean_Column>& columns,
+                      Csv_File& csv) {
+        QFile in(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
+        QByteArray bytes;
+        if (!in.open(QIODevice::ReadOnly)) {
+            Fault_Line(File_Not_Found, Procedure);
+            faults_.unreadable.append(name);
+            return true;
+        }
+        bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
+            Fault_Line(File_Access_Error, Procedure);
+            faults_.unreadable.append(name);
+        }
+        in.close();
+        const KMH_Reading reading = Read_KMH(bytes, n);
+        if (reading.trailing != 0)
+            faults_.cut_short.append(name);
+        faults_.bad_records += reading.bad;
+        bool box_shown = false;
+        const QPointer<QWidget> info = form_.Control("txtInfo");
+        for (const KMH_Record& record : reading.records) {
+            if (record.good) {
+                last_good_ = Unix_To_Date(record.time);
+                if (record.status != 0)
+                    DX_Store_Status(record.status, last_good_,
+                                    static_cast<quint16>(station_.Stationsnummer), history_);
+                if (info)
+                    form_.Set_Info(
+                        Format_Date24(last_good_, QStringLiteral("DD.MM.YYYY     HH:NN:SS")));
+                csv.Write(
+                    Mean_Csv_Data_Line(last_good_, record.values, record.status, columns, format_));
+            } else if (!box_shown) {
+                // One box per file: a file of another column count fails every record.
+                box_shown = true;
+                const Message_Def& row = Message(Messages, 6);
+                Msg_Box(Message_Text(form_.Section(), row) + QStringLiteral("\r\n"), Msg_Caption,
+                        row.buttons, row.icon, &form_);
+            }
+            if (info && last_good_ != 0)
+                form_.Set_Info(Format_Date24(last_good_, QStringLiteral("DD.MM.YYYY    HH:NN:SS")));
+            Pump_Messages();
+            if (!Form_Exists(&form_) || form_.Stop_Requested()) {
+                faults_.stopped = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The files of the one folder, then the folder: a subfolder makes the removal fail.
+    void Empty_Stick() {
+        const QString folder = Native_Path(Stick_Path(QString()));
+        const QDir dir(folder);
+        const QStringList files =
+            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString& file : files) {
+            if (!QFile::remove(dir.filePath(file)))
+                Fault_Line(File_Access_Error, Procedure);
+        }
+        if (!QDir().rmdir(folder))
+            Fault_Line(File_Access_Error, Procedure);
+    }
+
+    DXREADUSBSTICK& form_;
+    Mean_Csv_Format format_;
+    StationRecord station_{};
+    Run_Faults faults_;
+    double last_good_ = 0;
+    qint32 history_ = 0;
+};
+
+} // namespace
+
+void DX_Lese_CF(DXREADUSBSTICK& form) {
+    Stick_Conversion conversion(form);
+    Run_With_Fault_Line(Procedure, [&] { conversion.Run(); });
+}
+
+QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {
+    const QString folder = QDir::currentPath();
+    QString stored = Workplace_File_Name();
+    if (stored.isEmpty())
+        stored = Default_File_Name;
+    const QString chosen =
+        Trim_Blanks(File_Dialog({.save = true,
+                                 .title = QStringLiteral("KORVEL Data"),
+                                 .folder = {},
+                                 .file_name = stored,
+                                 .filters = {QStringLiteral("KORVEL files (*.CSV)")},
+                                 .default_suffix = QStringLiteral("CSV"),
+                                 .owner = &form}));
+    if (chosen.isEmpty())
+        return QString();
+    QDir::setCurrent(folder);
+    // A name the workplace record cannot hold whole is used for this run only.
+    if (To_Cp1252(chosen).size() <= qsizetype(sizeof ArbeitsplatzRecord.Mean_CSV_FileName)) {
+        Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, chosen);
+        GetSetArbeitsplatz(1);
+    }
+    QWidget* label = form.Control("lblCSVDatei");
+    Set_Control_Text(label, chosen);
+    label->setVisible(true);
+    return chosen;
+}

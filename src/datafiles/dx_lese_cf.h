@@ -1,0 +1,15 @@
+#pragma once
+
+// The conversion of a tested USB stick inside its reader window: the station of the stick's
+// configuration file is stored and made current, its mean-value files become one CSV file, and
+// only a complete run offers to empty the stick.
+
+#include <QString>
+
+class DXREADUSBSTICK;
+
+void DX_Lese_CF(DXREADUSBSTICK& form);
+
+// The save dialog for the CSV file: the chosen name, stored in the workplace record when it fits
+// there; empty when cancelled, which leaves the stored name.
+QString Get_USB_CSV_FileName(DXREADUSBSTICK& form);

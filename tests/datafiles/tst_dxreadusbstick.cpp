@@ -1,0 +1,446 @@
+// The USB-stick reader offscreen on stick folders lettered through KORVEL_DRIVES: a configuration
+// built as the station window writes it and mean-value files with exchanged halves and sums. The
+// road through the menu, the refusals, the runs that must not empty the stick, and Close while
+// the conversion runs.
+#include "datafiles/datafiles_windows.h"
+#include "datafiles/dxreadusbstick.h"
+#include "datafiles/dxusblw.h"
+#include "exchange_fixture.h"
+#include "kmh_fixture.h"
+#include "platform/blanks.h"
+#include "records/tst_cfg_fixture.h"
+#include "records/tst_tdf_fixture.h"
+#include "shell/language_fixture.h"
+#include "shell/menu_commands.h"
+#include "shell/settings_files.h"
+#include "shell/status_history.h"
+#include "support/dialog_driver.h"
+#include "support/env_var.h"
+#include "support/service_hooks.h"
+#include "support/test_files.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtTest>
+
+#include <map>
+
+namespace {
+
+const QString Done = QStringLiteral("Fertig!");
+const QString Incomplete =
+    QStringLiteral("Der USB Stick wurde nicht vollständig ausgelesen und wird nicht gelöscht!");
+const QString Question = QStringLiteral(
+    "Der USB Stick wurde ausgelesen.\r\n\r\nSoll der USB Stick gelöscht werden? \r\nAlle Daten auf "
+    "dem USB Stick sind dann verloren!\r\n(Das Löschen wird empfohlen!)\r\n");
+const QString Checksum_Box = QStringLiteral("Checksummenfehler!\r\n");
+const QString Insert_Prompt = QStringLiteral("Bitte setzen Sie den USB Stick mit den KORVEL Daten "
+                                             "in den PC ein!\nKlicken Sie dann auf 'OK'");
+const QString Drive_Prompt = QStringLiteral("Bitte wählen sie das Laufwerk aus, unter dem der USB "
+                                            "Stick eingeblendet ist!\nKlicken Sie dann auf 'OK'");
+
+quint32 Seconds(int year, int month, int day, int hour, int minute) {
+    return quint32(
+        QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch());
+}
+
+// Channels S01 (sensor decimals 1) and S18 (its own 2 decimals) in use, no minimum or maximum.
+StationRecord Stick_Station() {
+    StationRecord station{};
+    Init_Station(station);
+    Put_Bytes(station.Stationsname, "NAME");
+    station.Stationsnummer = 42;
+    station.Extremwerte = 0;
+    for (const int ch : {0, First_Extension_Channel}) {
+        station.Kanal_Aktiv[ch] = 1;
+        Put_Bytes(station.Kanal_Sensor[ch], Sensor_Name(ch));
+    }
+    Put_Bytes(station.Kanal_LCD_Name[0], "T1");
+    Put_Bytes(station.Kanal_LCD_Name[First_Extension_Channel], "RH");
+    station.Ser_Dezimalstellen[0] = 2;
+    return station;
+}
+
+QByteArray Config_Bytes() {
+    SensorRecord t1 = Sensor_Of_Channel(0);
+    t1.Dezimalstellen = 1;
+    Use_Library({t1, Sensor_Of_Channel(First_Extension_Channel)});
+    Stick_Config_File file;
+    qint32 err = -1;
+    Build_Stick_File(Stick_Station(), file, err);
+    return err == 0 ? QByteArray(reinterpret_cast<const char*>(&file), sizeof file) : QByteArray();
+}
+
+// Every file under the stick's root with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString& root) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(root).relativeFilePath(path)] =
+            QFileInfo(path).isDir() ? QByteArray("(folder)") : Read_File(path);
+    }
+    return files;
+}
+
+QString Info(const DXREADUSBSTICK& form) {
+    return form.Control<QPlainTextEdit>(QStringLiteral("txtInfo"))->toPlainText();
+}
+
+void Click(const DXREADUSBSTICK& form, const char* button) {
+    form.Control<QPushButton>(QLatin1String(button))->click();
+}
+
+bool Shown(const DXREADUSBSTICK& form, const char* name) {
+    const QWidget* control = form.Control(QLatin1String(name));
+    return control->isVisible() && control->isEnabled();
+}
+
+// The reader shown, its timer run, and OK pressed to the drive choice.
+void To_Drive_Choice(DXREADUSBSTICK& form) {
+    form.show();
+    QTRY_COMPARE(Stick_Step, 1);
+    Click(form, "cmdOK");
+    QCOMPARE(Stick_Step, 2);
+}
+
+} // namespace
+
+class Tst_DXREADUSBSTICK : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Work_Folder> folder;
+    std::unique_ptr<Data_Store> store;
+    std::unique_ptr<Env_Var> drives;
+    std::unique_ptr<Language_Fixture> language;
+    QString stick;  // the drive's root
+    QString korvel; // its logger folder
+
+    void Write_Stick(const QByteArray& config, const std::map<QString, QByteArray>& kmh) {
+        QVERIFY(Write_File(korvel + QStringLiteral("/korvel.cfg"), config));
+        for (const auto& [name, bytes] : kmh)
+            QVERIFY(Write_File(korvel + QLatin1Char('/') + name, bytes));
+    }
+
+private slots:
+    void initTestCase() {
+        Cfg_Start_Up();
+        Install_Datafiles_Windows();
+    }
+
+    void init() {
+        folder = std::make_unique<Work_Folder>();
+        store = std::make_unique<Data_Store>(false);
+        QVERIFY(store->open());
+        language = std::make_unique<Language_Fixture>(QStringLiteral("DEUTSCH"), QString());
+        stick = folder->file(QStringLiteral("stick"));
+        korvel = stick + QStringLiteral("/KORVEL");
+        QVERIFY(QDir().mkpath(korvel));
+        drives = std::make_unique<Env_Var>("KORVEL_DRIVES", "E=" + stick);
+        CSV_Options = {0, 0};
+        ArbeitsplatzRecord = Arbeitsplatz_Defaults();
+        Stick_Step = 0;
+        USB_Drive.clear();
+        SensorRecord t1 = Sensor_Of_Channel(0);
+        t1.Dezimalstellen = 1;
+        QCOMPARE(Insert_Sensor(t1), 0);
+    }
+    void cleanup() {
+        drives.reset();
+        language.reset();
+        store.reset();
+        folder.reset();
+    }
+
+    void through_the_menu() {
+        StationRecord stored = Make_Station(QStringLiteral("NAME"), 1);
+        stored.PC_Port = 7;
+        QCOMPARE(Insert_Station(stored), 0);
+        const quint32 ten = Seconds(2026, 2, 1, 10, 10);
+        const quint32 midnight = Seconds(2026, 2, 2, 0, 0);
+        Write_Stick(Config_Bytes(),
+                    {{QStringLiteral("b2.KMH"), KMH_Bytes(ten + 600, {3, 4}, 0x41)},
+                     {QStringLiteral("A1.kmh"),
+                      KMH_Bytes(ten, {12.54, 0.25}, 0) + KMH_Bytes(midnight, {-1, 2.5}, 0)}});
+        QVERIFY(QDir().mkpath(korvel + QStringLiteral("/../OTHER")));
+        File_Dialog_Hook dialog;
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+
+        QVERIFY(Has_Menu_Command(6006));
+        VERIFY_DIALOG(Drive_Dialog<DXREADUSBSTICK>(
+            [] { DXSTART_WM_COMMAND(6006); },
+            [&](DXREADUSBSTICK* form) {
+                QCOMPARE(form->windowTitle(), QStringLiteral("USB Stick  auslesen"));
+                QTRY_COMPARE(Stick_Step, 1);
+                QCOMPARE(Info(*form), Insert_Prompt);
+                QVERIFY(Shown(*form, "cmdOK") && Shown(*form, "cmdCancel"));
+                QVERIFY(!form->Control(QStringLiteral("cbWechsellaufwerk"))->isVisible());
+                Click(*form, "cmdOK");
+                QCOMPARE(Info(*form), Drive_Prompt);
+                QVERIFY(Shown(*form, "cbWechsellaufwerk") && Shown(*form, "cmdRefresh"));
+                QCOMPARE(
+                    form->Control<QComboBox>(QStringLiteral("cbWechsellaufwerk"))->currentText(),
+                    QStringLiteral("E:"));
+                Click(*form, "cmdOK");
+                QCOMPARE(Stick_Step, 3);
+                QCOMPARE(Info(*form), Done);
+                QCOMPARE(form->Control<QLabel>(QStringLiteral("lblCSVDatei"))->text(), csv);
+                QVERIFY(form->Control(QStringLiteral("lblCSVDatei"))->isVisible());
+                QVERIFY(!form->Control(QStringLiteral("cmdOK"))->isVisible());
+                QCOMPARE(boxes.boxes.size(), 1);
+                QCOMPARE(boxes.boxes[0].text, Question);
+                QCOMPARE(boxes.boxes[0].buttons, Msg_Buttons::Yes_No);
+                QCOMPARE(boxes.boxes[0].default_button, Msg_Result::No);
+                QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Question);
+                QCOMPARE(boxes.boxes[0].caption, QStringLiteral("KORVEL_Cmd"));
+                QCOMPARE(boxes.boxes[0].owner, form);
+                Click(*form, "cmdClose");
+            }));
+
+        QCOMPARE(USB_Drive, QStringLiteral("E:"));
+        QCOMPARE(dialog.requests.size(), 1);
+        QCOMPARE(dialog.requests[0].title, QStringLiteral("KORVEL Data"));
+        QCOMPARE(dialog.requests[0].file_name, QStringLiteral("CF.CSV"));
+        QCOMPARE(dialog.requests[0].filters, QStringList{"KORVEL files (*.CSV)"});
+        QCOMPARE(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName)), csv);
+        COMPARE_BYTES(Read_File(csv),
+                      QByteArray("NAME    0042\r\n"
+                                 "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                                 "\"01.02.2026\",\"10:10:00\",12.5,.25\r\n"
+                                 "\"01.02.2026\",\"24:00:00\",-1,2.5\r\n"
+                                 "\"01.02.2026\",\"10:20:00\",99999912,99999912\r\n"));
+        // Emptied: the logger's folder gone, the rest of the stick kept.
+        QVERIFY(!QFileInfo::exists(korvel));
+        QVERIFY(QFileInfo::exists(stick + QStringLiteral("/OTHER")));
+
+        // Stored with the PC link settings it had, and made the workplace station.
+        StationRecord found{};
+        qint32 status = -1;
+        TDF_Station(TDF_GetEqual, found, Stored_Key(QStringLiteral("NAME")), status);
+        QCOMPARE(status, 0);
+        QCOMPARE(found.PC_Port, 7);
+        QCOMPARE(found.Stationsnummer, 42);
+        QCOMPARE(Record_Bytes(Current_Station), Record_Bytes(found));
+        QCOMPARE(QByteArray(ArbeitsplatzRecord.Station_Name, 64),
+                 QByteArray("NAME").leftJustified(64));
+        QVERIFY(Read_File(folder->file(QStringLiteral("KORVEL.WRK"))).contains("NAME"));
+
+        // One history entry, the first of its run.
+        const QByteArray history = Read_File(QStringLiteral("DX.DAT"));
+        QCOMPARE(history.size(), 20);
+        StatusHistoryRecord entry;
+        std::memcpy(&entry, history.constData(), sizeof entry);
+        QCOMPARE(entry.Status, 0x41);
+        QCOMPARE(entry.Stationsnummer, 42);
+        QCOMPARE(entry.Erster_Eintrag, 1);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok_again");
+        const QByteArray config = Config_Bytes();
+        const QString invalid = QStringLiteral("Der USB Stick enthält ungültige Daten!\n"
+                                               "Er kann nicht ausgelesen werden!");
+        QTest::newRow("33803 bytes") << config.left(33803) << invalid << true;
+        QTest::newRow("33805 bytes") << config + '\0' << invalid << true;
+        QByteArray bad_sum = config;
+        bad_sum[0x210] = char(bad_sum[0x210] + 1);
+        QTest::newRow("bad sum") << bad_sum
+                                 << QStringLiteral("Die Konfiguration enthält eine ungültige "
+                                                   "Checksumme!\nSie kann nicht genutzt werden!")
+                                 << false;
+    }
+    void refusals() {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, text);
+        QFETCH(bool, ok_again);
+        Write_Stick(config, {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
+        const auto before = Snapshot(stick);
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), text);
+        QCOMPARE(Shown(form, "cmdOK"), ok_again);
+        QCOMPARE(Shown(form, "cmdCancel"), ok_again);
+        QVERIFY(Stored_Station(QStringLiteral("NAME")).isEmpty());
+        QVERIFY(before == Snapshot(stick));
+        // Cancel does nothing now; OK closes.
+        if (ok_again) {
+            Click(form, "cmdCancel");
+            QVERIFY(Form_Exists(&form));
+            Click(form, "cmdOK");
+            QVERIFY(!Form_Exists(&form));
+        }
+    }
+
+    void not_found_data() {
+        QTest::addColumn<QString>("drives");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no KORVEL folder")
+            << QStringLiteral("E=%1/empty")
+            << QStringLiteral(
+                   "Es wurden keine gültigen Daten im Laufwerk: E: (USB Stick) gefunden!");
+        QTest::newRow("no drive") << QString()
+                                  << QStringLiteral("Es wurden keine gültigen Daten im Laufwerk:  "
+                                                    "(USB Stick) gefunden!");
+    }
+    void not_found() {
+        QFETCH(QString, drives);
+        QFETCH(QString, text);
+        QVERIFY(QDir().mkpath(folder->file(QStringLiteral("empty"))));
+        Env_Var mapped("KORVEL_DRIVES", drives.isEmpty() ? drives : drives.arg(folder->path()));
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), text);
+        QVERIFY(Shown(form, "cmdOK"));
+        QVERIFY(!Shown(form, "cmdCancel"));
+        Click(form, "cmdOK");
+        QVERIFY(!Form_Exists(&form));
+    }
+
+    void incomplete_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("bad record")
+            << "bad record" << 1 << QStringLiteral("Datensätze mit Checksummenfehler: 1");
+        // Two records of four columns read as three of two, and bytes left over.
+        QTest::newRow("other column count")
+            << "other columns" << 1 << QStringLiteral("Datensätze mit Checksummenfehler: 3");
+        QTest::newRow("cut short")
+            << "cut short" << 0 << QStringLiteral("Unvollständige Dateien: A.KMH");
+        QTest::newRow("full disk")
+            << "full disk" << 0 << QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!");
+        QTest::newRow("station refused")
+            << "station refused" << 0
+            << QStringLiteral("Die Station konnte nicht gespeichert werden!");
+    }
+    void incomplete() {
+        QFETCH(QString, kind);
+        QFETCH(int, boxes);
+        QFETCH(QString, report);
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        QByteArray kmh = KMH_Bytes(t, {1, 2}, 0) + KMH_Bytes(t + 600, {3, 4}, 0);
+        QByteArray bad = KMH_Bytes(t + 300, {5, 6}, 0);
+        bad[8] = char(bad[8] ^ 1);
+        if (kind == QStringLiteral("bad record"))
+            kmh = KMH_Bytes(t, {1, 2}, 0) + bad + KMH_Bytes(t + 600, {3, 4}, 0);
+        if (kind == QStringLiteral("other columns"))
+            kmh = KMH_Bytes(t, {1, 2, 3, 4}, 0) + KMH_Bytes(t + 600, {1, 2, 3, 4}, 0);
+        if (kind == QStringLiteral("cut short"))
+            kmh += QByteArray(5, '\x7');
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), kmh}});
+        QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        if (kind == QStringLiteral("full disk")) {
+            if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+                QSKIP("no /dev/full here");
+            csv = QStringLiteral("/dev/full");
+        }
+        if (kind == QStringLiteral("station refused")) {
+            QSqlDatabase base =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+            base.setDatabaseName(Data_Directory + QStringLiteral("DX-STATION.TDF"));
+            QVERIFY(base.open());
+            QVERIFY(QSqlQuery(base).exec(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END")));
+            base.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+        const auto before = Snapshot(stick);
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook hook;
+        hook.expect(boxes);
+
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QVERIFY2(Info(form).startsWith(Incomplete + u'\n'), qPrintable(Info(form)));
+        QVERIFY2(Info(form).contains(report), qPrintable(Info(form)));
+        QCOMPARE(hook.boxes.size(), boxes);
+        for (const Msg_Box_Request& box : hook.boxes) {
+            QCOMPARE(box.text, Checksum_Box);
+            QCOMPARE(box.icon, Msg_Icon::Error);
+            QCOMPARE(box.owner, &form);
+        }
+        QVERIFY(before == Snapshot(stick));
+        if (kind == QStringLiteral("bad record"))
+            QCOMPARE(Read_File(csv).count("\r\n"), 4);
+    }
+
+    void no_mean_values() {
+        Write_Stick(Config_Bytes(), {});
+        const auto before = Snapshot(stick);
+        File_Dialog_Hook dialog;
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Question);
+        QVERIFY(dialog.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("CF.CSV")));
+        QVERIFY(!Stored_Station(QStringLiteral("NAME")).isEmpty());
+        QVERIFY(before == Snapshot(stick));
+    }
+
+    void many_files_and_close() {
+        const quint32 t = Seconds(2026, 2, 1, 0, 10);
+        std::map<QString, QByteArray> files;
+        for (int i = 0; i < 450; ++i)
+            files[QStringLiteral("M%1.KMH").arg(i, 3, 10, QLatin1Char('0'))] =
+                KMH_Bytes(t + 60 * quint32(i), {double(i), 0}, 0);
+        Write_Stick(Config_Bytes(), files);
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        {
+            File_Dialog_Hook dialog;
+            dialog.answers.enqueue(csv);
+            Msg_Box_Hook boxes;
+            boxes.expect(Msg_Result::No);
+            DXREADUSBSTICK form(nullptr);
+            To_Drive_Choice(form);
+            Click(form, "cmdOK");
+            QCOMPARE(Info(form), Done);
+            const QList<QByteArray> lines = Read_File(csv).split('\n');
+            QCOMPARE(lines.size(), 453);
+            QCOMPARE(lines[451], QByteArray("\"01.02.2026\",\"07:39:00\",449,0\r"));
+        }
+
+        // Close during the conversion: it stops after that record, asks nothing, and the window
+        // goes once the conversion has returned.
+        const auto before = Snapshot(stick);
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        VERIFY_DIALOG(Drive_Dialog<DXREADUSBSTICK>([] { DXREADUSBSTICK_Show(nullptr, 1, 0); },
+                                                   [&](DXREADUSBSTICK* form) {
+                                                       QTRY_COMPARE(Stick_Step, 1);
+                                                       Click(*form, "cmdOK");
+                                                       QTimer::singleShot(0, form, [form] {
+                                                           Click(*form, "cmdClose");
+                                                       });
+                                                       Click(*form, "cmdOK");
+                                                       QVERIFY(!Form_Exists(form));
+                                                   }));
+        QVERIFY(before == Snapshot(stick));
+        QCOMPARE(Read_File(csv).count("\r\n"), 3);
+    }
+};
+
+QTEST_MAIN(Tst_DXREADUSBSTICK)
+#include "tst_dxreadusbstick.moc"
