@@ -337,7 +337,12 @@ private slots:
         station.Konfigurationszeit = static_cast<qint32>(Seconds(2024, 3, 5, 14, 7, 9));
         Close_Block(station);
         QCOMPARE(logger.put(Code(3, Bytes(station))), SNAP_Ack);
-        // The number is its address: an answer to the old one would come first.
+        // The new number is its address only from its next start on: until then the old one
+        // answers, and after it an answer to the old one would come first.
+        reply = logger.get(Code(22));
+        QVERIFY(reply);
+        QCOMPARE(As<StationStatusRecord>(*reply).Stationsnummer, 42);
+        QCOMPARE(logger.put(Code(0, "RESTART")), SNAP_Ack);
         QVERIFY(logger.line->send(
             Build_SNAP(SNAP_PC_Address, Station, SNAP_No_Ack, SNAP_EDM_Sum, Code(22))));
         logger.address = 42;

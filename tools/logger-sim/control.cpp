@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "config_control.h"
 #include "mean_control.h"
 
 #include "records/station_status_record.h"
@@ -33,6 +34,7 @@ bool Add_Fault(Sim& sim, const QString& argument) {
 
 bool Clear(Sim& sim, const QString&) {
     sim.faults.clear();
+    sim.aimed.clear();
     sim.standing.clear();
     sim.station.means.code_at.reset();
     return true;
@@ -144,6 +146,11 @@ const std::array Words = {
     Control_Word{"mean-code", "k code|off",
                  "Answer the code reply instead of mean value k when reading reaches it.",
                  Set_Mean_Code},
+    Control_Word{"fault-at", "code[:channel] kind[:count]",
+                 "Misbehave on the next requests with this code (and channel index).",
+                 Add_Aimed_Fault},
+    Control_Word{"load", "path", "Every configuration block from a file of the stick's layout.",
+                 Load_Config_File},
 };
 
 } // namespace

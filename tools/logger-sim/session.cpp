@@ -38,7 +38,7 @@ void Session::receive() {
 }
 
 bool Session::answer(quint16 pc, qint32 ack, const QByteArray& request) {
-    const std::optional<Fault> fault = sim.faults.take();
+    const std::optional<Fault> fault = Next_Fault(sim, request);
     // No reply, a drop and a refusal lose the request itself: the logger does not carry it out.
     if (fault == Fault::No_Reply)
         return true;

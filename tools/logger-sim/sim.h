@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aimed_faults.h"
 #include "faults.h"
 #include "station.h"
 
@@ -11,6 +12,7 @@
 struct Sim {
     Station station;
     Fault_Queue faults;
+    Aimed_Faults aimed;
     int slow_ms = 5000; // delay of a slow reply
     // Command code -> the data every request with it is answered with, nullopt refusing it.
     std::map<quint8, std::optional<QByteArray>> standing;
