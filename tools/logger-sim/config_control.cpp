@@ -10,6 +10,19 @@ bool Add_Aimed_Fault(Sim& sim, const QString& argument) {
     return sim.aimed.add(argument);
 }
 
+bool Set_Log_Bytes(Sim& sim, const QString& argument) {
+    if (argument == QLatin1String("all")) {
+        sim.log_bytes = -1;
+        return true;
+    }
+    bool ok = false;
+    const int bytes = argument.toInt(&ok);
+    if (!ok || bytes < 0)
+        return false;
+    sim.log_bytes = bytes;
+    return true;
+}
+
 bool Load_Config_File(Sim& sim, const QString& argument) {
     QFile in(argument);
     if (!in.open(QIODevice::ReadOnly) ||

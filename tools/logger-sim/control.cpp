@@ -151,6 +151,8 @@ const std::array Words = {
                  Add_Aimed_Fault},
     Control_Word{"load", "path", "Every configuration block from a file of the stick's layout.",
                  Load_Config_File},
+    Control_Word{"log-bytes", "n|all", "Received lines show n bytes of each request's data.",
+                 Set_Log_Bytes},
 };
 
 } // namespace

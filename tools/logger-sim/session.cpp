@@ -31,7 +31,8 @@ void Session::receive() {
         Say(QStringLiteral("received from %1 to %2 ack %3 data %4")
                 .arg(Hex4(source), Hex4(destination))
                 .arg(ack)
-                .arg(QString::fromLatin1(data.toHex())));
+                .arg(QString::fromLatin1(
+                    data.left(sim.log_bytes < 0 ? data.size() : sim.log_bytes).toHex())));
         if (sim.station.takes(destination) && !answer(source, ack, data))
             return;
     }
