@@ -1,6 +1,6 @@
 // A full station sent from the station window to the logger simulator over loopback TCP: the
 // commands in order, the blocks it then holds, the record kept, a second send without the clear,
-// and a changed number that the logger takes only at its restart.
+// a changed number that the logger takes only at its restart, and a store it refuses.
 #include "config_road_fixture.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/dates.h"
@@ -20,6 +20,9 @@ Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
                                              countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
                                      });
 }
+
+const QString Not_Stored =
+    QStringLiteral("Die Konfiguration konnte nicht im KORVEL gespeichert werden! \r\n");
 
 } // namespace
 
@@ -84,6 +87,25 @@ private slots:
         QCOMPARE(reply->source, quint16(7));
         qint32 status = -1;
         QCOMPARE(Stored(QStringLiteral("SIM"), status).Stationsnummer, 7);
+    }
+
+    // A store the logger refuses only warns: it restarts and the countdown runs.
+    void a_refused_store_warns_and_restarts() {
+        Config_Road road;
+        QVERIFY(road.ok());
+        QVERIFY(road.Control(QStringLiteral("refuse 205")));
+        Msg_Box_Hook hook;
+        hook.expect(Msg_Result::Yes);
+        hook.expect();
+        VERIFY_DIALOG(Drive_Dialog<DXCONFIGMSG>([&road] { road.Click("cmdSend"); },
+                                                [](DXCONFIGMSG* countdown) {
+                                                    for (int tick = 0; tick < 15; ++tick)
+                                                        countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
+                                                }));
+        QCOMPARE(road.Codes(), Send_Codes(true));
+        QCOMPARE(hook.boxes.value(1).text, Not_Stored);
+        QCOMPARE(hook.boxes.value(1).icon, Msg_Icon::Warning);
+        QCOMPARE(hook.boxes.size(), 2);
     }
 };
 
