@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,24 @@ void Show_And_Paint(QWidget& window) {
     QCoreApplication::processEvents();
     window.grab();
 }
+
+// How the time splits between making the window and showing it, in ms per iteration.
+class Split_Clock {
+public:
+    void Made() { made_ns += clock.nsecsElapsed(); }
+    void Start() { clock.start(); }
+    void Painted() { painted_ns += clock.nsecsElapsed(); }
+    void Report(benchmark::State& state) const {
+        const double n = double(state.iterations()) * 1e6;
+        state.counters["make_ms"] = double(made_ns) / n;
+        state.counters["paint_ms"] = double(painted_ns) / n;
+    }
+
+private:
+    QElapsedTimer clock;
+    qint64 made_ns = 0;
+    qint64 painted_ns = 0;
+};
 
 // One widget of the opened window: its Qt class, what it shows and where.
 struct Widget_Copy {
@@ -240,9 +259,14 @@ private:
 void BM_Station_Window_To_First_Paint(benchmark::State& state) {
     Ensure_Application();
     static Stored_Stations stored;
+    Split_Clock split;
     for (auto _ : state) {
+        split.Start();
         auto window = std::make_unique<DXSTATION>(nullptr);
+        split.Made();
+        split.Start();
         Show_And_Paint(*window);
+        split.Painted();
         state.PauseTiming();
         if (Current_Station.Stationsnummer != Stations / 2)
             state.SkipWithError("the window did not open on the workplace station");
@@ -250,6 +274,7 @@ void BM_Station_Window_To_First_Paint(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    split.Report(state);
 }
 BENCHMARK(BM_Station_Window_To_First_Paint)->Unit(benchmark::kMillisecond);
 
@@ -262,14 +287,20 @@ void BM_Bare_Window_Same_Widgets(benchmark::State& state) {
         return Recorded_Window(window);
     }();
     state.counters["widgets"] = double(recorded.Count());
+    Split_Clock split;
     for (auto _ : state) {
+        split.Start();
         std::unique_ptr<QWidget> window = recorded.Build();
+        split.Made();
+        split.Start();
         Show_And_Paint(*window);
+        split.Painted();
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    split.Report(state);
 }
 BENCHMARK(BM_Bare_Window_Same_Widgets)->Unit(benchmark::kMillisecond);
 

@@ -10,3 +10,12 @@ void Add_Combo_Item(QComboBox* combo, const QString& text, qint32 data) {
     if (selected == -1)
         combo->setCurrentIndex(-1);
 }
+
+void Add_Combo_Items(QComboBox* combo, const QStringList& texts) {
+    if (!combo)
+        return;
+    const int selected = combo->currentIndex();
+    combo->addItems(texts);
+    if (selected == -1)
+        combo->setCurrentIndex(-1);
+}

@@ -188,7 +188,6 @@ void DXSTATION::DXSTATION_CreateControls() {
     Control<QLabel>("imgSchiff")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));
 
     Tab_Strip* tabs = Tabs();
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 20px; padding: 4px; }"));
     for (int item = 0; item < Station_Page_Count; ++item) {
         const Station_Page_Slot& slot = Page_Slot(Station_Page_Item(item));
         QWidget* page = slot.show ? slot.show(this, 0, 0) : nullptr;
@@ -215,7 +214,10 @@ void DXSTATION::DXSTATION_WM_CREATE() {
         setWindowTitle(windowTitle() + QStringLiteral("   *** MASTERMODE ***"));
     Station_Busy = 0;
     Filling_Controls = 1;
-    Build_Port_List();
+    // Asking the platform for its devices takes longer than all the rest of the opening: the list
+    // the start built serves, and the periodic check brings in what changed since.
+    if (Port_List[0].Name[0] == '\0')
+        Build_Port_List();
     Fill_Page_Lists();
     Fill_cbKanalSensor();
     QStringList names;

@@ -88,8 +88,7 @@ void ShowStatArray_DXSTATION(const QStringList& names, qint32 count) {
         return;
     auto* stations = window->Control<QComboBox>("cbStation");
     stations->clear();
-    for (qint32 n = 1; n <= count && n < names.size(); ++n)
-        Add_Combo_Item(stations, names.at(n));
+    Add_Combo_Items(stations, names.mid(1, qMax(0, qMin(count, qint32(names.size()) - 1))));
 }
 
 void Show_Data_DXSTATION(StationRecord& record) {

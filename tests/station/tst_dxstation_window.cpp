@@ -265,11 +265,16 @@ private slots:
         ports->setCurrentIndex(0);
         window.form->Port_List_Refresh();
         QCOMPARE(ports->currentIndex(), 0);
-        const Env_Var com5("KORVEL_COM5", "/dev/null");
+        {
+            const Env_Var com5("KORVEL_COM5", "/dev/null");
+            window.form->Port_List_Refresh();
+            QVERIFY(ports->currentIndex() > 0);
+            QCOMPARE(Port_List[ports->currentIndex()].Number, 5);
+            QCOMPARE(ports->count(), Port_List_Last + 1);
+        }
+        // The list as the other tests have it.
         window.form->Port_List_Refresh();
-        QVERIFY(ports->currentIndex() > 0);
-        QCOMPARE(Port_List[ports->currentIndex()].Number, 5);
-        QCOMPARE(ports->count(), Port_List_Last + 1);
+        QCOMPARE(ports->currentIndex(), -1);
     }
 
     // While a job holds the window, close only asks it to stop.

@@ -120,6 +120,30 @@ private slots:
         QVERIFY(!Is_Stored(QStringLiteral("Per Enter")));
     }
 
+    // The store refuses: its box, the label hidden again, the list reloaded all the same.
+    void a_refused_save_says_so() {
+        Open();
+        Click("cmdNew");
+        window->Control<QLineEdit>(QStringLiteral("txtStationName"))
+            ->setText(QStringLiteral("Zu viel"));
+        const QString file = Data_Directory + QStringLiteral("DX-STATION.TDF");
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        {
+            const File_Size_Limit full(QFileInfo(file).size());
+            if (!full.ok())
+                QSKIP("no file size limit here");
+            Click("cmdSave");
+        }
+        QCOMPARE(boxes.boxes.value(0).text,
+                 QStringLiteral("Datensatz konnte nicht gespeichert werden!\r\n"));
+        QCOMPARE(boxes.boxes.value(0).icon, Msg_Icon::Error);
+        QVERIFY(!Control("lblSave")->isVisible());
+        QVERIFY(!Is_Stored(QStringLiteral("Zu viel")));
+        QCOMPARE(Listed(), QStringList({Leuchtturm, Nordmole}));
+        QCOMPARE(Station_Busy, 0);
+    }
+
     void save_with_nothing_chosen_stores_nothing() {
         Open(QString());
         const int listed = window->Stations()->count();
@@ -310,6 +334,21 @@ private slots:
             }));
         QCOMPARE(General_Edit("txtTelefon")->text(), QStringLiteral("unsaved"));
         QCOMPARE(Listed(), QStringList({Leuchtturm, Nordmole}));
+    }
+
+    // The proposal keeps 32 characters.
+    void a_long_name_is_proposed_cut() {
+        const QString long_name = QStringLiteral("Station am Nordkai Mole 12345678");
+        QCOMPARE(long_name.size(), 32);
+        QCOMPARE(Store(Stored_Station(long_name, 5)), 0);
+        Open(long_name);
+        VERIFY_DIALOG(Drive_Dialog<DXSTATIONCOPY>(
+            [this] { Click("cmdCopy"); },
+            [&long_name](DXSTATIONCOPY* dialog) {
+                QCOMPARE(dialog->Control<QLineEdit>(QStringLiteral("txtZiel"))->text(),
+                         QStringLiteral("Kopie ") + long_name.left(26));
+                dialog->Control<QAbstractButton>(QStringLiteral("cmdCancel"))->click();
+            }));
     }
 
     // A copy of a protected factory definition is neither; every other byte is the source's.

@@ -118,6 +118,21 @@ private slots:
         QCOMPARE(Current_Station.Stationsnummer, 1234);
     }
 
+    // In another language the three texts of the file, the first two joined without a break.
+    void the_found_text_in_another_language() {
+        window.reset();
+        home->Language(QStringLiteral("ENGLISH"),
+                       QStringLiteral("[DXSTATION]\r\nmsgText_20=Found:\r\n"
+                                      "msgText_21=|_Number_\r\nmsgText_22=Name_\r\n"));
+        window = std::make_unique<Station_Form>();
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        Ask();
+        QVERIFY2(
+            boxes.boxes.value(0).text.startsWith(QStringLiteral("Found:\r\n Number 0007\r\nName ")),
+            qPrintable(boxes.boxes.value(0).text));
+    }
+
     // No identity: the failure text, and the station block is never asked for.
     void a_refused_identity_fails_without_asking_further() {
         QCOMPARE(sim->control(QStringLiteral("refuse 2")), QStringLiteral("ok"));

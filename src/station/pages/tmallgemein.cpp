@@ -305,8 +305,7 @@ void Show_Variant_Box(bool on) {
 void Fill(const char* name, const QStringList& items) {
     auto* list = General<QComboBox>(name);
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
 }
 
 QStringList Numbers(int first, int last, const QString& suffix = {}) {
