@@ -88,9 +88,10 @@ public:
                           Qt::LeftButton);
     }
 
-    template <class T = QWidget> T* Page_Control(Station_Page_Item item, const QString& name) {
+    template <class T = QWidget>
+    T* Page_Control(Station_Page_Item item, const QString& name, int index = 0) {
         auto* page = dynamic_cast<Control_Host*>(window->form->Page_Window(item));
-        return page ? page->Control<T>(name) : nullptr;
+        return page ? page->Control<T>(name, index) : nullptr;
     }
 
     // The blocks the simulator holds, asked on a line of the test's own.

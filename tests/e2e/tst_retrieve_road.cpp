@@ -12,15 +12,26 @@ namespace {
 
 const QString Failed = QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n");
 
-// The logger's own station: channels 1 and 3 in use, named LOGGER, number 7.
+const QString New_Sensor = QStringLiteral("Sensor vom Logger");
+
+// The logger's own station: channels 1 and 3 in use, named LOGGER, number 7; channel 3 carries a
+// sensor that the PC's sensor file does not hold.
 bool Load_Logger(Config_Road& road, const QString& folder) {
     StationRecord station = Road_Station(road.sim.port(), Sim_Station);
     Put_Text(station.Stationsname, QStringLiteral("LOGGER"));
     for (int c = 0; c < Channel_Count; ++c)
         station.Kanal_Aktiv[c] = c == 0 || c == 2 ? 1 : 0;
+    const QList<SensorRecord> stored = All_Sensors;
+    SensorRecord sensor = Sensor_Of_Channel(2);
+    Put_Text(sensor.Sensorname, New_Sensor);
+    Put_Text(station.Kanal_Sensor[2], New_Sensor);
+    All_Sensors.append(sensor);
+    ++All_Sensors_Count;
     auto file = std::make_unique<Stick_Config_File>();
     qint32 err = -1;
     Build_Stick_File(station, *file, err);
+    All_Sensors = stored;
+    All_Sensors_Count = static_cast<qint32>(stored.size() - 1);
     QFile out(folder + QStringLiteral("/logger.cfg"));
     if (err != 0 || !out.open(QIODevice::WriteOnly))
         return false;
@@ -63,6 +74,16 @@ private slots:
         QCOMPARE(station.PC_SNAP_Port, qint32(road->sim.port()));
         QCOMPARE(station.Kanal_Aktiv[0], 1);
         QCOMPARE(station.Kanal_Aktiv[1], 0);
+        // The logger's sensor is now a definition the channel pages offer, and channel 3 shows it.
+        auto* channel3 =
+            road->Page_Control<QComboBox>(Page_Messen0140, QStringLiteral("cbSensor"), 2);
+        QVERIFY(channel3);
+        QCOMPARE(channel3->currentText().trimmed(), New_Sensor);
+        qint32 status = -1;
+        SensorRecord sensor{};
+        TDF_Sensor(TDF_GetEqual, sensor, To_Cp1252(New_Sensor).leftJustified(Sensor_Key_Size),
+                   status);
+        QCOMPARE(status, 0);
         QCOMPARE(road->window->Stations()->currentText().trimmed(), QStringLiteral("LOGGER"));
         QCOMPARE(Get_Text(Current_Station.Stationsname).trimmed(), QStringLiteral("LOGGER"));
         QCOMPARE(Station_Busy, 0);
