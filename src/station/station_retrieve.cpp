@@ -14,6 +14,7 @@
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "records/usb_stick_file.h"
+#include "station/config_retrieve.h"
 #include "station/dxstation.h"
 #include "station/station_pages.h"
 #include "station/station_transfer.h"
@@ -74,68 +75,6 @@ bool Overwrite(QWidget* owner, const QString& name) {
     return Msg_Box(request) == Msg_Result::Yes;
 }
 
-// The blocks of one retrieve, read in the order the logger is asked.
-struct Retrieve_Job {
-    DXSTATION& window;
-    KVKommunikationsStruktur& link;
-    Transfer_Scope& scope;
-    Stick_Config_File blocks{};
-    IdentitatBlock identity{};
-    StationStatusRecord status{};
-
-    bool Channels() {
-        for (int c = 0; c < Channel_Count; ++c) {
-            KanalBlock& block = blocks.Kanal[c];
-            if (status.Kanal_Aktiv[c] != 0) {
-                if (DX_Get_Kanal(link, block, c) == 0)
-                    return false;
-                if (Check_CFG_Checksum(Block_Bytes(block)) != 1) {
-                    Init_Kanal(block);
-                    block.Kanal_Aktiv = 1;
-                    Checksum_Box(&window, "msgText_32", Str(c + 1));
-                }
-            } else {
-                Init_Kanal(block);
-            }
-            scope.Progress(c);
-        }
-        return true;
-    }
-
-    bool Other_Blocks() {
-        bool ok = true;
-        scope.Progress(61);
-        ok = ok && DX_Get_Open_Collector(link, blocks.OC) != 0;
-        scope.Progress(62);
-        ok = ok && DX_Get_NMEA(link, blocks.NMEA) != 0;
-        scope.Progress(64);
-        ok = ok && DX_Get_DAC(link, blocks.DAC) != 0;
-        scope.Progress(65);
-        ok = ok && DX_Get_DV(link, blocks.DV) != 0;
-        scope.Progress(66);
-        ok = ok && DX_Get_Kunde(link, blocks.Kunde) != 0;
-        scope.Progress(67);
-        ok = ok && DX_Get_Identitat(link, identity) != 0;
-        scope.Progress(68);
-        ok = ok && DX_Get_Station(link, blocks.Station) != 0;
-        if (ok && Check_CFG_Checksum(Block_Bytes(blocks.Station)) != 1)
-            Checksum_Box(&window, "msgText_33", QString());
-        scope.Progress(69);
-        return ok;
-    }
-
-    // True when every block came.
-    bool Run() {
-        if (DX_Check_KORVEL_MsgBox(link, &window) == 0)
-            return false;
-        bool ok = DX_Get_Station_Status(link, status) != 0;
-        ok = ok &&
-             Check_Logger_Type(&window, Logger_Text(status.Firmware, sizeof status.Firmware)) == 0;
-        ok = ok && Channels();
-        return Other_Blocks() && ok;
-    }
-};
-
 } // namespace
 
 void DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED() {
@@ -174,8 +113,15 @@ void DXSTATION::Retrieve_Configuration() {
     bool ok = false;
     {
         Transfer_Scope scope(*this, link, 70);
-        auto job = std::make_unique<Retrieve_Job>(Retrieve_Job{*this, link, scope});
-        Run_With_Fault_Line(Procedure, [&] { ok = job->Run(); });
+        auto job = std::make_unique<Retrieved_Config>();
+        Retrieve_Hooks hooks;
+        hooks.owner = this;
+        hooks.progress = [&scope](int value) { scope.Progress(value); };
+        hooks.bad_channel_sum = [this](int channel) {
+            Checksum_Box(this, "msgText_32", Str(channel));
+        };
+        hooks.bad_station_sum = [this] { Checksum_Box(this, "msgText_33", QString()); };
+        Run_With_Fault_Line(Procedure, [&] { ok = Retrieve_Config_Blocks(link, *job, hooks); });
         CloseComPort(link);
         Link_Busy = 0;
         Abort_Flag = 0;

@@ -138,13 +138,21 @@ private slots:
         QCOMPARE(station.Kanal_Aktiv[2], 1);
     }
 
+    void a_failure_midway_stores_nothing_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QList<int>>("codes"); // nothing is asked after the failure
+        QTest::newRow("NMEA block") << "8 refuse" << QList<int>({24, 22, 10, 10, 6, 8});
+        QTest::newRow("channel 3") << "10:2 refuse" << QList<int>({24, 22, 10, 10});
+    }
     void a_failure_midway_stores_nothing() {
-        QVERIFY(road->Control(QStringLiteral("fault-at 8 refuse")));
+        QFETCH(QString, fault);
+        QFETCH(QList<int>, codes);
+        QVERIFY(road->Control(QStringLiteral("fault-at ") + fault));
         Msg_Box_Hook boxes;
         boxes.expect();
         road->Click("cmdRetrieve");
         QCOMPARE(boxes.boxes.value(0).text, Failed);
-        QCOMPARE(road->Codes(), QList<int>({24, 22, 10, 10, 6, 8}));
+        QCOMPARE(road->Codes(), codes);
         StationRecord station{};
         QVERIFY(!Stored_Logger(station));
         QCOMPARE(Get_Text(Current_Station.Stationsname).trimmed(), QStringLiteral("SIM"));
