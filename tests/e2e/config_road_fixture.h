@@ -25,7 +25,7 @@ inline StationRecord Road_Station(quint16 port, qint32 number) {
     StationRecord station = Full_Station();
     const StationRecord link = Loopback_Station(port);
     Copy_Station_Comm(link, station);
-    station.Timeout = 3; // a loaded test machine
+    station.Timeout = 9; // 10 s for a reply on a loaded test machine
     station.Max_Fehler = 0;
     Put_Text(station.Stationsname, QStringLiteral("SIM"));
     station.Stationsnummer = number;

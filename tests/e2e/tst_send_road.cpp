@@ -11,6 +11,9 @@ const QString Confirmation = QStringLiteral(
     "Die Daten im KORVEL Speicher werden durch die Neukonfiguration gelöscht.\r\n\r\nWollen Sie "
     "jetzt die Konfiguration durchführen?\r\n");
 
+// The countdown opens only after the transfer, its saves and its prescribed pauses.
+constexpr int Send_Wait_Ms = 60000;
+
 // Clicks Send, confirms, and lets the countdown run its ticks at once.
 Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
     boxes.expect(Msg_Result::Yes);
@@ -18,7 +21,8 @@ Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
                                      [](DXCONFIGMSG* countdown) {
                                          for (int tick = 0; tick < 15; ++tick)
                                              countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
-                                     });
+                                     },
+                                     {}, Send_Wait_Ms);
 }
 
 const QString Not_Stored =
@@ -101,7 +105,8 @@ private slots:
                                                 [](DXCONFIGMSG* countdown) {
                                                     for (int tick = 0; tick < 15; ++tick)
                                                         countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
-                                                }));
+                                                },
+                                                {}, Send_Wait_Ms));
         QCOMPARE(road.Codes(), Send_Codes(true));
         QCOMPARE(hook.boxes.value(1).text, Not_Stored);
         QCOMPARE(hook.boxes.value(1).icon, Msg_Icon::Warning);

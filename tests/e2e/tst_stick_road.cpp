@@ -26,7 +26,8 @@ Dialog_Run Write(Config_Road& road, Msg_Box_Hook& boxes) {
                                      QTest::mouseClick(
                                          drives->Control<QAbstractButton>(QStringLiteral("cmdOK")),
                                          Qt::LeftButton);
-                                 });
+                                 },
+                                 {}, 30000); // after the station's save on a loaded machine
 }
 
 QByteArray Read_All(const QString& path) {
