@@ -2,6 +2,7 @@
 
 #include "maintenance/dxclearcf.h"
 #include "maintenance/dxclock.h"
+#include "maintenance/dxconfigmsg.h"
 #include "maintenance/dxcriticalerror.h"
 #include "maintenance/dxidentitaet.h"
 #include "maintenance/dxmodem.h"
@@ -23,6 +24,7 @@ constexpr Window_Def Windows[] = {
     {"DXMODEM", &DXMODEM_Show},                 // 6028
     {"DXIDENTITAET", &DXIDENTITAET_Show},       // 6030
     {"DXSTATUSCODE", &DXSTATUSCODE_Show},       // 6010
+    {"DXCONFIGMSG", &DXCONFIGMSG_Show},
 };
 } // namespace
 

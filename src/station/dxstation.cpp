@@ -142,6 +142,9 @@ QWidget* Blank_Page(QWidget* parent) {
 
 const Route<DXSTATION> DXSTATION::Routes[] = {
     {"cmdID", Event::Clicked, &DXSTATION::DXSTATION_CMDID_BN_CLICKED},
+    {"cmdSend", Event::Clicked, &DXSTATION::DXSTATION_CMDSEND_BN_CLICKED},
+    {"cmdRetrieve", Event::Clicked, &DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED},
+    {"cmdCFGSchreiben", Event::Clicked, &DXSTATION::DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED},
     {"cmdClose", Event::Clicked, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
     {"cmdSave", Event::Clicked, &DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED},
     {"cmdErase", Event::Clicked, &DXSTATION::DXSTATION_CMDERASE_BN_CLICKED},

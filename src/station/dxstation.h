@@ -31,6 +31,9 @@ public:
     void DXSTATION_CMDCOPY_BN_CLICKED();
     void DXSTATION_CMDNEW_BN_CLICKED();
     void DXSTATION_CMDID_BN_CLICKED();
+    void DXSTATION_CMDSEND_BN_CLICKED();
+    void DXSTATION_CMDRETRIEVE_BN_CLICKED();
+    void DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED();
     void DXSTATION_CBSTATION_CBN_SELCHANGE();
     void Unlock_Configuration();
     void Lock_Configuration();
@@ -53,6 +56,7 @@ private:
     void Leave_New_Mode();
     void Reload_Station_List(const QString& select);
     void Change_Protection(bool lock);
+    void Retrieve_Configuration();
 
     Tab_Strip* Tabs() const;
 

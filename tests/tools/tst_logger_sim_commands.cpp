@@ -337,7 +337,12 @@ private slots:
         station.Konfigurationszeit = static_cast<qint32>(Seconds(2024, 3, 5, 14, 7, 9));
         Close_Block(station);
         QCOMPARE(logger.put(Code(3, Bytes(station))), SNAP_Ack);
-        // The number is its address: an answer to the old one would come first.
+        // The new number is its address only from its next start on: until then the old one
+        // answers, and after it an answer to the old one would come first.
+        reply = logger.get(Code(22));
+        QVERIFY(reply);
+        QCOMPARE(As<StationStatusRecord>(*reply).Stationsnummer, 42);
+        QCOMPARE(logger.put(Code(0, "RESTART")), SNAP_Ack);
         QVERIFY(logger.line->send(
             Build_SNAP(SNAP_PC_Address, Station, SNAP_No_Ack, SNAP_EDM_Sum, Code(22))));
         logger.address = 42;
@@ -348,6 +353,44 @@ private slots:
         QCOMPARE(QByteArray(status.Stationsname), QByteArray("WETTER"));
         QCOMPARE(status.Konfigurationszeit, Seconds(2024, 3, 5, 14, 7, 9));
         QCOMPARE(QByteArray(status.Firmware), QByteArray("KORVEL V1.9"));
+    }
+
+    // An aimed fault waits for its code and channel index; the requests between pass.
+    void an_aimed_fault_waits_for_its_channel() {
+        START_LOGGER(logger);
+        QCOMPARE(logger.sim.control("fault-at 10:2 refuse"), QStringLiteral("ok"));
+        QCOMPARE(logger.sim.control("fault-at 10:x refuse"),
+                 QStringLiteral("error: usage: fault-at code[:channel] kind[:count]"));
+        QVERIFY(logger.get(Code(10, QByteArray(1, '\x01'))));
+        QVERIFY(logger.get(Code(4)));
+        QVERIFY(!logger.get(Code(10, QByteArray(1, '\x02'))));
+        QVERIFY(logger.get(Code(10, QByteArray(1, '\x02'))));
+    }
+
+    // A stick file replaces every block, and its number is the address from then on.
+    void load_takes_a_stick_file() {
+        START_LOGGER(logger);
+        QByteArray file(33804, '\0');
+        auto station = As<Station_Block>(logger.get(Code(4)).value_or(QByteArray()));
+        station.Stationsnummer = 9;
+        Close_Block(station);
+        file.replace(0x200, 512, Bytes(station));
+        file[0x0C00 + 5 * 512] = 1; // channel 6 in use
+        QTemporaryDir folder;
+        QFile out(folder.filePath("korvel.cfg"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.left(33803));
+        out.close();
+        QVERIFY(logger.sim.control("load " + out.fileName()).startsWith("error"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QCOMPARE(logger.sim.control("load " + out.fileName()), QStringLiteral("ok"));
+        logger.address = 9;
+        QCOMPARE(logger.get(Code(4)), std::optional(Bytes(station)));
+        const auto status = As<StationStatusRecord>(logger.get(Code(22)).value_or(QByteArray()));
+        QCOMPARE(status.Kanal_Aktiv[5], 1);
+        QCOMPARE(status.Kanal_Aktiv[0], 0);
     }
 
     void critical_error_is_a_code_reply_data() {

@@ -15,6 +15,12 @@ Reply Acknowledge(Station&, const QByteArray&) {
     return QByteArray();
 }
 
+// The station number of a station block sent since the last start becomes its address now.
+Reply Restart(Station& station, const QByteArray&) {
+    station.Restart();
+    return QByteArray();
+}
+
 Reply Set_Time(Station& station, const QByteArray& arguments) {
     if (arguments.size() < 4)
         return std::nullopt;
@@ -45,7 +51,7 @@ struct Command {
 };
 
 const std::array Commands = {
-    Command{0, Acknowledge, "RESTART"},
+    Command{0, Restart, "RESTART"},
     Command{1, Set_Block<&Station::identity>},
     Command{2, Get_Block<&Station::identity>},
     Command{3, Set_Block<&Station::station>},

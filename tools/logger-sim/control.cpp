@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "config_control.h"
 #include "live_values.h"
 #include "mean_control.h"
 
@@ -34,6 +35,7 @@ bool Add_Fault(Sim& sim, const QString& argument) {
 
 bool Clear(Sim& sim, const QString&) {
     sim.faults.clear();
+    sim.aimed.clear();
     sim.standing.clear();
     sim.station.means.code_at.reset();
     return true;
@@ -168,6 +170,13 @@ const std::array Words = {
     Control_Word{"mean-code", "k code|off",
                  "Answer the code reply instead of mean value k when reading reaches it.",
                  Set_Mean_Code},
+    Control_Word{"fault-at", "code[:channel] kind[:count]",
+                 "Misbehave on the next requests with this code (and channel index).",
+                 Add_Aimed_Fault},
+    Control_Word{"load", "path", "Every configuration block from a file of the stick's layout.",
+                 Load_Config_File},
+    Control_Word{"log-bytes", "n|all", "Received lines show n bytes of each request's data.",
+                 Set_Log_Bytes},
 };
 
 } // namespace

@@ -31,14 +31,15 @@ void Session::receive() {
         Say(QStringLiteral("received from %1 to %2 ack %3 data %4")
                 .arg(Hex4(source), Hex4(destination))
                 .arg(ack)
-                .arg(QString::fromLatin1(data.toHex())));
+                .arg(QString::fromLatin1(
+                    data.left(sim.log_bytes < 0 ? data.size() : sim.log_bytes).toHex())));
         if (sim.station.takes(destination) && !answer(source, ack, data))
             return;
     }
 }
 
 bool Session::answer(quint16 pc, qint32 ack, const QByteArray& request) {
-    const std::optional<Fault> fault = sim.faults.take();
+    const std::optional<Fault> fault = Next_Fault(sim, request);
     // No reply, a drop and a refusal lose the request itself: the logger does not carry it out.
     if (fault == Fault::No_Reply)
         return true;

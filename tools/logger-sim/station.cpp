@@ -39,6 +39,7 @@ Station New_Station(quint16 address) {
                    Trim::None);
     Close_Block(station.identity);
     Fill_Channels(station, Filled_At_Start);
+    station.Restart();
     return station;
 }
 

@@ -39,8 +39,11 @@ struct Station {
 
     Live_Values live; // how the instant, raw and wind answers move and what is pinned
 
-    // Its station number is its address, so a station block with another number moves it.
-    quint16 address() const { return static_cast<quint16>(station.Stationsnummer); }
+    // The station number it started with is its address: a station block with another number
+    // moves it only at the next restart.
+    quint16 snap_address = 1;
+    quint16 address() const { return snap_address; }
+    void Restart() { snap_address = static_cast<quint16>(station.Stationsnummer); }
     // Its own address, or 0: the PC asks a logger of unknown address for its number there.
     bool takes(quint16 destination) const { return destination == address() || destination == 0; }
 };

@@ -1,0 +1,115 @@
+#include "maintenance/dxconfigmsg.h"
+#include "platform/comport/comport.h"
+#include "platform/cp1252.h"
+#include "platform/debug_output.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "records/cfg_build.h"
+#include "records/usb_stick_file.h"
+#include "station/check_configuration.h"
+#include "station/config_send.h"
+#include "station/dxstation.h"
+#include "station/station_road_messages.h"
+#include "station/station_transfer.h"
+
+#include <memory>
+
+namespace {
+
+const QString Section = QStringLiteral("DXSTATION");
+const QString Procedure = QStringLiteral("DXSTATION_CMDSEND_BN_CLICKED");
+
+bool Confirmed(QWidget* owner) {
+    const QString text =
+        Is_German()
+            ? QStringLiteral("Die Daten im KORVEL Speicher werden durch die Neukonfiguration "
+                             "gelöscht.\r\n\r\nWollen Sie jetzt die Konfiguration durchführen?\r\n")
+            : Get_Lng_Text(Section, QStringLiteral("msgText_10")) + QStringLiteral("\r\n\r\n") +
+                  Get_Lng_Text(Section, QStringLiteral("msgText_11")) + QStringLiteral("\r\n");
+    Msg_Box_Request request;
+    request.text = text;
+    request.caption = Msg_Caption;
+    request.buttons = Msg_Buttons::Yes_No;
+    request.icon = Msg_Icon::Warning;
+    request.default_button = Msg_Result::Yes;
+    request.owner = owner;
+    return Msg_Box(request) == Msg_Result::Yes;
+}
+
+void Send_Configuration(DXSTATION& window) {
+    if (Check_Port_Selected() == 1)
+        return;
+    if (New_Mode == 1) {
+        Show_Message(Section, Message(Send_Messages, 4), &window);
+        return;
+    }
+    if (!Confirmed(&window))
+        return;
+    const QString name = Chosen_Station_Name(window);
+    if (name.isEmpty()) {
+        Invalid_Name_Box(&window, false);
+        return;
+    }
+    auto record = std::make_unique<StationRecord>();
+    Put_Text(record->Stationsname, name);
+    if (!Read_Data_DXSTATION(*record)) {
+        Show_Message(Section, Message(Send_Messages, 16), &window);
+        return;
+    }
+    if (record->Stationsnummer == 0) {
+        Show_Message(Section, Message(Send_Messages, 12), &window);
+        return;
+    }
+    if (Check_Configuration(&window, *record) == 1)
+        return;
+    Current_Station = *record;
+    Save_Data_DXSTATION(*record);
+
+    auto blocks = std::make_unique<Stick_Config_File>();
+    qint32 err = 0;
+    Build_CFG_Records(*record, blocks->Station, blocks->Kunde, blocks->OC, blocks->NMEA,
+                      blocks->DAC, blocks->DV, blocks->Kanal, err);
+    if (err != 0) {
+        Incomplete_Box(&window, false);
+        return;
+    }
+
+    KVKommunikationsStruktur link{};
+    if (!Open_Transfer_Link(&window, link))
+        return;
+    bool ok = false;
+    {
+        Transfer_Scope scope(window, link, 70);
+        Send_Hooks hooks;
+        hooks.owner = &window;
+        hooks.progress = [&scope](int value) { scope.Progress(value); };
+        hooks.pause = [&link] { ComSleepMS(link.Handle, 1000); };
+        // What was sent is what is kept: the record the blocks came from, stamped with the
+        // instant the logger now carries and addressed by its number from now on.
+        hooks.station_taken = [&record](double now) {
+            record->Letzte_Konfiguration = now;
+            record->SNAP_Adresse = -1;
+            Current_Station = *record;
+            Save_Data_DXSTATION(*record);
+            Show_Data_DXSTATION(*record);
+        };
+        hooks.not_stored = [&window] {
+            Show_Message(Section, Message(Send_Messages, 13), &window);
+        };
+        Run_With_Fault_Line(Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
+    }
+    if (ok)
+        DXCONFIGMSG_Show(&window, 1, 0);
+    else
+        Show_Message(Section, Message(Send_Messages, 16), &window);
+}
+
+} // namespace
+
+void DXSTATION::DXSTATION_CMDSEND_BN_CLICKED() {
+    if (Station_Busy == 1)
+        return;
+    Station_Busy = 1;
+    Send_Configuration(*this);
+    Station_Busy = 0;
+}

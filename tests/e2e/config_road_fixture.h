@@ -1,0 +1,137 @@
+#pragma once
+
+// The station window on data files of its own, its station a full configuration linked to the
+// logger simulator over loopback TCP, and what the simulator received and holds afterwards.
+
+#include "logger-sim/sim_line.h"
+#include "logger-sim/sim_process.h"
+#include "maintenance/maintenance_fixture.h"
+#include "records/cfg_conventions.h"
+#include "records/tst_cfg_fixture.h"
+#include "station/station_fixture.h"
+#include "station/station_windows.h"
+#include "support/dialog_driver.h"
+#include "support/service_hooks.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cstring>
+#include <memory>
+
+// Full_Station as a technician would send it: its sensors stored, its link the simulator's, and
+// the ship, tunnel and serial settings made consistent so that the check passes.
+inline StationRecord Road_Station(quint16 port, qint32 number) {
+    StationRecord station = Full_Station();
+    const StationRecord link = Loopback_Station(port);
+    Copy_Station_Comm(link, station);
+    station.Timeout = 9; // 10 s for a reply on a loaded test machine
+    station.Max_Fehler = 0;
+    Put_Text(station.Stationsname, QStringLiteral("SIM"));
+    station.Stationsnummer = number;
+    station.SNAP_Adresse = -1;
+    station.Werksdefinition = 0;
+    station.Schreibschutz = 0;
+    station.Betriebsart = 0;
+    station.Tunnel_Aktiv = 0;
+    for (int c = First_Extension_Channel; c < Channel_Count; ++c) {
+        const int e = c - First_Extension_Channel;
+        station.Ser_Schnittstelle[e] = 1 + c % Logger_Port_Count;
+        station.Ser_Protokoll[e] = station.COM_Protokoll[station.Ser_Schnittstelle[e] - 1];
+    }
+    return station;
+}
+
+inline void Store_Sensors(const QList<SensorRecord>& sensors) {
+    for (SensorRecord sensor : sensors) {
+        qint32 status = -1;
+        TDF_Sensor(TDF_Insert, sensor, QByteArray(sensor.Sensorname, Sensor_Key_Size), status);
+    }
+}
+
+class Config_Road {
+public:
+    explicit Config_Road(qint32 number = Sim_Station, const QStringList& sim_options = {})
+        : sim(QStringList{"--tcp", "0", "--address", QString::number(number), "--log-bytes", "2"} +
+              sim_options) {
+        if (!sim.ok())
+            return;
+        Init_Unix_Epoch();
+        Store_Sensors(Full_Library());
+        StationRecord station = Road_Station(sim.port(), number);
+        Store(station);
+        home.Workplace(QStringLiteral("SIM"));
+        window = std::make_unique<Station_Form>();
+        Codes();
+    }
+
+    bool ok() const { return sim.ok() && window; }
+
+    bool Control(const QString& line) { return sim.control(line) == QLatin1String("ok"); }
+
+    // The command code of every request since the last call.
+    QList<int> Codes() {
+        sim.control(QStringLiteral("status 0"));
+        const QStringList lines = sim.received();
+        QList<int> codes;
+        for (qsizetype i = seen; i < lines.size(); ++i) {
+            const QByteArray data =
+                QByteArray::fromHex(lines[i].section(QStringLiteral(" data "), 1).toLatin1());
+            codes.append(data.isEmpty() ? -1 : static_cast<quint8>(data.front()));
+        }
+        seen = lines.size();
+        return codes;
+    }
+
+    void Click(const char* button) {
+        QTest::mouseClick(window->Control<QAbstractButton>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+
+    template <class T = QWidget>
+    T* Page_Control(Station_Page_Item item, const QString& name, int index = 0) {
+        auto* page = dynamic_cast<Control_Host*>(window->form->Page_Window(item));
+        return page ? page->Control<T>(name, index) : nullptr;
+    }
+
+    // The blocks the simulator holds, asked on a line of the test's own.
+    std::unique_ptr<Stick_Config_File> Logger_Blocks(quint16 address) {
+        auto blocks = std::make_unique<Stick_Config_File>();
+        const std::unique_ptr<Sim_Line> line = Sim_Line::Tcp(sim.port());
+        const auto get = [&](QByteArray request, void* block, std::size_t size) {
+            const std::optional<Sim_Reply> reply = line->ask(address, 0, request);
+            if (reply && static_cast<std::size_t>(reply->data.size()) == size)
+                std::memcpy(block, reply->data.constData(), size);
+        };
+        get(QByteArray(1, 4), &blocks->Station, sizeof blocks->Station);
+        get(QByteArray(1, 26), &blocks->Kunde, sizeof blocks->Kunde);
+        get(QByteArray(1, 6), &blocks->OC, sizeof blocks->OC);
+        get(QByteArray(1, 8), &blocks->NMEA, sizeof blocks->NMEA);
+        get(QByteArray(1, 12), &blocks->DAC, sizeof blocks->DAC);
+        get(QByteArray(1, 20), &blocks->DV, sizeof blocks->DV);
+        for (int c = 0; c < Channel_Count; ++c)
+            get(QByteArray(1, 10) + QByteArray(1, static_cast<char>(c)), &blocks->Kanal[c],
+                sizeof(KanalBlock));
+        Codes();
+        return blocks;
+    }
+
+    Logger_Sim_Process sim;
+    Station_Home home;
+    std::unique_ptr<Station_Form> window;
+
+private:
+    qsizetype seen = 0;
+};
+
+// The codes of a send that goes through: with or without the clear.
+inline QList<int> Send_Codes(bool clear) {
+    QList<int> codes{24, 22};
+    for (int c = 0; c < Channel_Count; ++c)
+        codes << 10 << 9;
+    codes << 5 << 7 << 11 << 19 << 25 << 4 << 3;
+    if (clear)
+        codes << 204;
+    codes << 205 << 0;
+    return codes;
+}

@@ -1,0 +1,163 @@
+// A configuration fetched from the logger simulator, loaded with a stick file of a station of
+// its own: the commands for two channels in use, the station stored under the logger's name (new,
+// or over an existing one when the user agrees), spoiled sums, and a failure midway.
+#include "config_road_fixture.h"
+#include "support/test_files.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Failed = QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n");
+
+const QString New_Sensor = QStringLiteral("Sensor vom Logger");
+
+// The logger's own station: channels 1 and 3 in use, named LOGGER, number 7; channel 3 carries a
+// sensor that the PC's sensor file does not hold.
+bool Load_Logger(Config_Road& road, const QString& folder) {
+    StationRecord station = Road_Station(road.sim.port(), Sim_Station);
+    Put_Text(station.Stationsname, QStringLiteral("LOGGER"));
+    for (int c = 0; c < Channel_Count; ++c)
+        station.Kanal_Aktiv[c] = c == 0 || c == 2 ? 1 : 0;
+    const QList<SensorRecord> stored = All_Sensors;
+    SensorRecord sensor = Sensor_Of_Channel(2);
+    Put_Text(sensor.Sensorname, New_Sensor);
+    Put_Text(station.Kanal_Sensor[2], New_Sensor);
+    All_Sensors.append(sensor);
+    ++All_Sensors_Count;
+    auto file = std::make_unique<Stick_Config_File>();
+    qint32 err = -1;
+    Build_Stick_File(station, *file, err);
+    All_Sensors = stored;
+    All_Sensors_Count = static_cast<qint32>(stored.size() - 1);
+    QFile out(folder + QStringLiteral("/logger.cfg"));
+    if (err != 0 || !out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(reinterpret_cast<const char*>(file.get()), sizeof *file);
+    out.close();
+    return road.Control(QStringLiteral("load ") + out.fileName());
+}
+
+bool Stored_Logger(StationRecord& station) {
+    qint32 status = -1;
+    station = Stored(QStringLiteral("LOGGER"), status);
+    return status == 0;
+}
+
+} // namespace
+
+class Tst_Retrieve_Road : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<Config_Road> road;
+
+private slots:
+    void initTestCase() { Install_Station_Windows(); }
+    void init() {
+        road = std::make_unique<Config_Road>();
+        QVERIFY(road->ok());
+        QVERIFY(Load_Logger(*road, folder.path()));
+        road->Codes();
+    }
+    void cleanup() { road.reset(); }
+
+    void a_new_station_is_stored_without_a_question() {
+        Msg_Box_Hook boxes;
+        road->Click("cmdRetrieve");
+        QCOMPARE(road->Codes(), QList<int>({24, 22, 10, 10, 6, 8, 12, 20, 26, 2, 4}));
+        StationRecord station{};
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(station.Stationsnummer, Sim_Station);
+        QCOMPARE(station.PC_SNAP_Port, qint32(road->sim.port()));
+        QCOMPARE(station.Kanal_Aktiv[0], 1);
+        QCOMPARE(station.Kanal_Aktiv[1], 0);
+        // The logger's sensor is now a definition the channel pages offer, and channel 3 shows it.
+        auto* channel3 =
+            road->Page_Control<QComboBox>(Page_Messen0140, QStringLiteral("cbSensor"), 2);
+        QVERIFY(channel3);
+        QCOMPARE(channel3->currentText().trimmed(), New_Sensor);
+        qint32 status = -1;
+        SensorRecord sensor{};
+        TDF_Sensor(TDF_GetEqual, sensor, To_Cp1252(New_Sensor).leftJustified(Sensor_Key_Size),
+                   status);
+        QCOMPARE(status, 0);
+        QCOMPARE(road->window->Stations()->currentText().trimmed(), QStringLiteral("LOGGER"));
+        QCOMPARE(Get_Text(Current_Station.Stationsname).trimmed(), QStringLiteral("LOGGER"));
+        QCOMPARE(Station_Busy, 0);
+        QCOMPARE(Link_Busy, 0);
+        QVERIFY(road->window->Control(QStringLiteral("cmdRetrieve"))->isVisible());
+    }
+
+    void an_existing_station_is_overwritten_only_on_yes() {
+        StationRecord old = Stored_Station(QStringLiteral("LOGGER"), 99);
+        QCOMPARE(Store(old), 0);
+        {
+            Msg_Box_Hook boxes;
+            boxes.expect(Msg_Result::No);
+            road->Click("cmdRetrieve");
+            QCOMPARE(boxes.boxes.value(0).text,
+                     QStringLiteral("Es existiert bereits eine Station mit dem Namen:\r\n\r\nLOGGER"
+                                    "\r\n\r\nSoll diese Station überschrieben werden?\r\n"));
+            QCOMPARE(boxes.boxes.value(0).default_button, Msg_Result::Yes);
+        }
+        StationRecord station{};
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(station.Stationsnummer, 99);
+        QCOMPARE(road->window->Stations()->currentText().trimmed(), QStringLiteral("SIM"));
+        {
+            Msg_Box_Hook boxes;
+            boxes.expect(Msg_Result::Yes);
+            road->Click("cmdRetrieve");
+        }
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(station.Stationsnummer, Sim_Station);
+    }
+
+    void spoiled_sums_are_named_and_taken_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("channel 3") << "10:2 bad-sum"
+                                   << "Falsche Checksummebei Kanal:  3\r\n";
+        QTest::newRow("station block") << "4 bad-sum"
+                                       << "Falsche Checksummebei Kanal: \r\n";
+    }
+    void spoiled_sums_are_named_and_taken() {
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        QVERIFY(road->Control(QStringLiteral("fault-at ") + fault));
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        road->Click("cmdRetrieve");
+        QCOMPARE(boxes.boxes.value(0).text, text);
+        QCOMPARE(boxes.boxes.value(0).icon, Msg_Icon::Error);
+        StationRecord station{};
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(station.Kanal_Aktiv[2], 1);
+    }
+
+    void a_failure_midway_stores_nothing_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QList<int>>("codes"); // nothing is asked after the failure
+        QTest::newRow("NMEA block") << "8 refuse" << QList<int>({24, 22, 10, 10, 6, 8});
+        QTest::newRow("channel 3") << "10:2 refuse" << QList<int>({24, 22, 10, 10});
+    }
+    void a_failure_midway_stores_nothing() {
+        QFETCH(QString, fault);
+        QFETCH(QList<int>, codes);
+        QVERIFY(road->Control(QStringLiteral("fault-at ") + fault));
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        road->Click("cmdRetrieve");
+        QCOMPARE(boxes.boxes.value(0).text, Failed);
+        QCOMPARE(road->Codes(), codes);
+        StationRecord station{};
+        QVERIFY(!Stored_Logger(station));
+        QCOMPARE(Get_Text(Current_Station.Stationsname).trimmed(), QStringLiteral("SIM"));
+    }
+};
+
+QTEST_MAIN(Tst_Retrieve_Road)
+#include "tst_retrieve_road.moc"
