@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -34,6 +35,22 @@ inline StationRecord Road_Station(quint16 port, qint32 number) {
     station.Schreibschutz = 0;
     station.Betriebsart = 0;
     station.Tunnel_Aktiv = 0;
+    // The fixture's NMEA references are arbitrary channels: the sentences stay off, so the check
+    // passes while the block still carries every other NMEA setting.
+    NMEA_Settings& nmea = station.NMEA_Settings;
+    nmea.NMEA_Aktiv = 0;
+    const auto off = [](qint32& active, qint32(&ports)[NMEA_Port_Count]) {
+        active = 0;
+        std::fill(std::begin(ports), std::end(ports), 0);
+    };
+    off(nmea.MWV_Aktiv, nmea.MWV_COM);
+    off(nmea.MWD_Aktiv, nmea.MWD_COM);
+    off(nmea.MTA_Aktiv, nmea.MTA_COM);
+    off(nmea.MHU_Aktiv, nmea.MHU_COM);
+    off(nmea.MMB_Aktiv, nmea.MMB_COM);
+    off(nmea.MTW_Aktiv, nmea.MTW_COM);
+    off(nmea.CL31_Aktiv, nmea.CL31_COM);
+    off(nmea.TXT_Aktiv, nmea.TXT_COM);
     for (int c = First_Extension_Channel; c < Channel_Count; ++c) {
         const int e = c - First_Extension_Channel;
         station.Ser_Schnittstelle[e] = 1 + c % Logger_Port_Count;
