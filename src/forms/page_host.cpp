@@ -31,3 +31,13 @@ void Show_Selected_Page(std::span<const QPointer<QWidget>> pages, int selected) 
             pages[index]->setVisible(index == selected);
     }
 }
+
+void Open_Pages(Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages,
+                std::initializer_list<QString> captions) {
+    for (const QString& caption : captions)
+        tabs.addTab(caption);
+    tabs.setCurrentIndex(0);
+    Fit_Pages(tabs, pages);
+    Show_Selected_Page(pages, 0);
+    tabs.setFocus();
+}

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <initializer_list>
 #include <span>
 
 class Tab_Strip;
@@ -20,3 +21,8 @@ void Fit_Pages(const Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages);
 
 // Shows the page of the selected item and hides the others; out of range hides them all.
 void Show_Selected_Page(std::span<const QPointer<QWidget>> pages, int selected);
+
+// A host's opening of its pages: one tab item per page with its caption, the first selected,
+// fitted and shown, the strip focused.
+void Open_Pages(Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages,
+                std::initializer_list<QString> captions);

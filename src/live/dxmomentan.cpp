@@ -99,15 +99,9 @@ const Route<DXMOMENTAN> DXMOMENTAN::Routes[] = {
 DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, Window) {
     DXMOMENTAN_Window = this;
     Build(this, Controls, Routes);
-    auto* tabs = Control<Tab_Strip>("tabMomentan");
-    pages_[0] = TMMOMENTAN_Show(this, 0, 0);
-    tabs->addTab(QStringLiteral("Momentanwerte"));
-    pages_[1] = TMWINDDATEN_Show(this, 0, 0);
-    tabs->addTab(QStringLiteral("Winddaten"));
-    tabs->setCurrentIndex(0);
-    Fit_Pages(*tabs, pages_);
-    Show_Selected_Page(pages_, 0);
-    tabs->setFocus();
+    pages_ = {TMMOMENTAN_Show(this, 0, 0), TMWINDDATEN_Show(this, 0, 0)};
+    Open_Pages(*Control<Tab_Strip>("tabMomentan"), pages_,
+               {QStringLiteral("Momentanwerte"), QStringLiteral("Winddaten")});
     DXMOMENTAN_WM_CREATE();
     Set_Timer(Timer_Start, 500);
     Set_Timer(Timer_Port_Check, Port_Check_Ms);

@@ -214,13 +214,8 @@ const Route<DXONOFF> DXONOFF::Routes[] = {
 DXONOFF::DXONOFF(QWidget* owner) : Form(owner, Window) {
     DXONOFF_Window = this;
     Build(this, Controls, Routes);
-    auto* tabs = Control<Tab_Strip>("tabMomentan");
-    pages_[0] = TMMOMENTAN_Show(this, 0, 0);
-    tabs->addTab(QStringLiteral("Momentanwerte"));
-    tabs->setCurrentIndex(0);
-    Fit_Pages(*tabs, pages_);
-    Show_Selected_Page(pages_, 0);
-    tabs->setFocus();
+    pages_ = {TMMOMENTAN_Show(this, 0, 0)};
+    Open_Pages(*Control<Tab_Strip>("tabMomentan"), pages_, {QStringLiteral("Momentanwerte")});
     DXONOFF_WM_CREATE();
     Set_Timer(Timer_Start, 500);
 }

@@ -109,13 +109,8 @@ const Route<DXROHWERT> DXROHWERT::Routes[] = {
 DXROHWERT::DXROHWERT(QWidget* owner) : Form(owner, Window) {
     DXROHWERT_Window = this;
     Build(this, Controls, Routes);
-    auto* tabs = Control<Tab_Strip>("tabRohwert");
     const std::array<QPointer<QWidget>, 1> pages = {TMMOMENTAN_Show(this, 0, 0)};
-    tabs->addTab(QStringLiteral("Rohwerte"));
-    tabs->setCurrentIndex(0);
-    Fit_Pages(*tabs, pages);
-    Show_Selected_Page(pages, 0);
-    tabs->setFocus();
+    Open_Pages(*Control<Tab_Strip>("tabRohwert"), pages, {QStringLiteral("Rohwerte")});
     DXROHWERT_WM_CREATE();
     Set_Timer(Timer_Start, 500);
 }
