@@ -13,11 +13,10 @@
 #include "records/record_lists.h"
 #include "station/config_retrieve.h"
 #include "station/config_send.h"
+#include "support.h"
 #include "tables/init_global_array.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTcpSocket>
 #include <benchmark/benchmark.h>
@@ -33,40 +32,8 @@ constexpr int Send_Requests = 2 + 2 * Channel_Count + 7 + 3;
 // 24, 22, 60 x 10, 6, 8, 12, 20, 26, 2, 4.
 constexpr int Retrieve_Requests = 2 + Channel_Count + 7;
 
-QString Simulator_Path() {
-    const QString given = qEnvironmentVariable("LOGGER_SIM");
-    if (!given.isEmpty())
-        return given;
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../bin/logger-sim"));
-}
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_config_send";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-quint16 Start_Simulator(QProcess& sim, int filled_channels = 3) {
-    sim.start(Simulator_Path(), QStringList{"--tcp", "0", "--log-bytes", "0", "--filled-channels",
-                                            QString::number(filled_channels)});
-    if (!sim.waitForStarted())
-        return 0;
-    quint16 port = 0;
-    for (;;) {
-        while (sim.canReadLine()) {
-            const QByteArray line = sim.readLine().trimmed();
-            if (line.startsWith("port "))
-                port = static_cast<quint16>(line.mid(5).toUInt());
-            if (line == "listening")
-                return port;
-        }
-        if (!sim.waitForReadyRead(10000))
-            return 0;
-    }
+QStringList Simulator_Options(int filled_channels) {
+    return {"--log-bytes", "0", "--filled-channels", QString::number(filled_channels)};
 }
 
 // Every channel in use with a sensor of its own, both wind pairs on.
@@ -92,26 +59,14 @@ StationRecord Bench_Station() {
 } // namespace
 
 static void Bench_Config_Send(benchmark::State& state) {
-    App();
+    Ensure_Gui_Application();
     Init_Global_Array();
     Init_Unix_Epoch();
     Current_Language = QStringLiteral("DEUTSCH");
-    if (!QFileInfo::exists(Simulator_Path())) {
-        state.SkipWithError("no logger-sim beside the benchmarks");
-        return;
-    }
     QProcess sim;
-    const quint16 port = Start_Simulator(sim);
     KVKommunikationsStruktur link;
-    std::memset(&link, 0, sizeof link);
-    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
-    link.TcpPort = port;
-    link.TimeOut = 3;
-    link.Address = Sim_Address;
-    if (port == 0 || OpenComPort(link) != 0) {
-        state.SkipWithError("no connection to logger-sim");
+    if (!Connect_Simulator(state, sim, link, Sim_Address, Simulator_Options(3)))
         return;
-    }
     const StationRecord station = Bench_Station();
     auto blocks = std::make_unique<Stick_Config_File>();
     qint32 err = 0;
@@ -125,16 +80,13 @@ static void Bench_Config_Send(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = Send_Config_Blocks(link, *blocks, hooks);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (sim.waitForReadyRead(0))
-            sim.readAllStandardOutput();
+        Drain(sim);
         if (!ok) {
             state.SkipWithError("the send failed");
             break;
         }
     }
-    CloseComPort(link);
-    sim.closeWriteChannel();
-    sim.waitForFinished(10000);
+    Stop_Simulator(link, sim);
     state.counters["ms_per_request"] =
         seconds * 1e3 / (static_cast<double>(state.iterations()) * Send_Requests);
 }
@@ -177,12 +129,12 @@ QList<QByteArray> Bare_Frames(const Stick_Config_File& blocks, bool send) {
 // one socket, each reply read before the next request goes. Argument: 1 the send's, 0 the
 // retrieve's.
 static void Bench_Bare_Requests(benchmark::State& state) {
-    App();
+    Ensure_Gui_Application();
     Init_Global_Array();
     Init_Unix_Epoch();
     const bool send = state.range(0) == 1;
     QProcess sim;
-    const quint16 port = Start_Simulator(sim, send ? 3 : Channel_Count);
+    const quint16 port = Start_Simulator(sim, Simulator_Options(send ? 3 : Channel_Count));
     const StationRecord station = Bench_Station();
     auto blocks = std::make_unique<Stick_Config_File>();
     qint32 err = 0;
@@ -214,8 +166,7 @@ static void Bench_Bare_Requests(benchmark::State& state) {
             buffer.remove(0, SNAP_Frame_Length(buffer));
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (sim.waitForReadyRead(0))
-            sim.readAllStandardOutput();
+        Drain(sim);
     }
     socket.close();
     sim.closeWriteChannel();
@@ -228,22 +179,14 @@ BENCHMARK(Bench_Bare_Requests)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->I
 
 // The retrieve of a logger with every channel in use, rebuilding left out.
 static void Bench_Config_Retrieve(benchmark::State& state) {
-    App();
+    Ensure_Gui_Application();
     Init_Global_Array();
     Init_Unix_Epoch();
     Current_Language = QStringLiteral("DEUTSCH");
     QProcess sim;
-    const quint16 port = Start_Simulator(sim, Channel_Count);
     KVKommunikationsStruktur link;
-    std::memset(&link, 0, sizeof link);
-    Put_Text(link.Host, QStringLiteral("127.0.0.1"));
-    link.TcpPort = port;
-    link.TimeOut = 3;
-    link.Address = Sim_Address;
-    if (port == 0 || OpenComPort(link) != 0) {
-        state.SkipWithError("no connection to logger-sim");
+    if (!Connect_Simulator(state, sim, link, Sim_Address, Simulator_Options(Channel_Count)))
         return;
-    }
     auto config = std::make_unique<Retrieved_Config>();
     const Retrieve_Hooks hooks;
     double seconds = 0;
@@ -251,16 +194,13 @@ static void Bench_Config_Retrieve(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const bool ok = Retrieve_Config_Blocks(link, *config, hooks);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        while (sim.waitForReadyRead(0))
-            sim.readAllStandardOutput();
+        Drain(sim);
         if (!ok) {
             state.SkipWithError("the retrieve failed");
             break;
         }
     }
-    CloseComPort(link);
-    sim.closeWriteChannel();
-    sim.waitForFinished(10000);
+    Stop_Simulator(link, sim);
     state.counters["ms_per_request"] =
         seconds * 1e3 / (static_cast<double>(state.iterations()) * Retrieve_Requests);
 }

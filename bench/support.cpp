@@ -96,7 +96,8 @@ QString Simulator_Path() {
         .filePath(QStringLiteral("../bin/logger-sim"));
 }
 
-// The port the simulator listens on; 0 when it did not say it listens.
+} // namespace
+
 quint16 Start_Simulator(QProcess& sim, const QStringList& options) {
     sim.start(Simulator_Path(),
               QStringList{QStringLiteral("--tcp"), QStringLiteral("0")} + options);
@@ -115,8 +116,6 @@ quint16 Start_Simulator(QProcess& sim, const QStringList& options) {
             return 0;
     }
 }
-
-} // namespace
 
 bool Connect_Simulator(benchmark::State& state, QProcess& sim, KVKommunikationsStruktur& link,
                        quint16 address, const QStringList& options) {

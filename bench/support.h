@@ -29,6 +29,9 @@ void Store_Stations(int count);
 // stored.
 void Store_Sensors(int count, const std::function<void(int, SensorRecord&)>& shape = {});
 
+// Starts the simulator with `options` on a free port: the port it listens on, 0 when it did not
+// say it listens.
+quint16 Start_Simulator(QProcess& sim, const QStringList& options);
 // Starts the simulator with `options` on a free port and opens `link` to it at `address`; false,
 // with the run skipped and why, when it is missing, does not start or does not connect.
 bool Connect_Simulator(benchmark::State& state, QProcess& sim, KVKommunikationsStruktur& link,
