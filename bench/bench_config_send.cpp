@@ -16,7 +16,6 @@
 #include "support.h"
 #include "tables/init_global_array.h"
 
-#include <QApplication>
 #include <QProcess>
 #include <QTcpSocket>
 #include <benchmark/benchmark.h>
