@@ -20,9 +20,9 @@ quint32 Real_Ticks() {
     return static_cast<quint32>(clock.elapsed());
 }
 
-// Dispatches messages until more than length ms have passed since start. After the first pass
-// the thread sleeps in its event loop until an event comes or the time is up, instead of
-// spinning a core.
+// Dispatches messages until more than length ms have passed since start, then once more. After
+// the first pass the thread sleeps in its event loop until an event comes or the time is up,
+// instead of spinning a core.
 void Wait_Ticks(qint64 length) {
     const qint64 start = Tick_Count();
     Pump_Messages();
@@ -41,6 +41,9 @@ void Wait_Ticks(qint64 length) {
         }
         elapsed = Ticks_Elapsed(start, Tick_Count());
     }
+    // A pass that stalled past the end left the timers that fell due meanwhile unfired.
+    if (length >= 0)
+        Pump_Messages();
 }
 } // namespace
 

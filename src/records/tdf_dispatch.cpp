@@ -29,6 +29,8 @@ struct Operation {
     const char* trace_name;
     Read_Call read; // nullptr for the writes
     Position_Effect effect;
+    // A step on a file opened anew: the keyed read from the key it had reached.
+    Read_Call resume = nullptr;
 };
 
 constexpr Operation Operations[] = {
@@ -38,9 +40,9 @@ constexpr Operation Operations[] = {
     {TDF_GetEqual, "GetEqual", [](qint32 h, const QByteArray& k) { return ttds_GetEqual(h, 1, k); },
      Position_Effect::Lose_On_Nothing},
     {TDF_GetNext, "GetNext", [](qint32 h, const QByteArray&) { return ttds_GetNext(h); },
-     Position_Effect::Keep},
+     Position_Effect::Keep, [](qint32 h, const QByteArray& k) { return ttds_GetGreater(h, 1, k); }},
     {TDF_GetPrevious, "GetPrevious", [](qint32 h, const QByteArray&) { return ttds_GetPrev(h); },
-     Position_Effect::Keep},
+     Position_Effect::Keep, [](qint32 h, const QByteArray& k) { return ttds_GetLess(h, 1, k); }},
     {TDF_GetGreater, "GetGreater",
      [](qint32 h, const QByteArray& k) { return ttds_GetGreater(h, 1, k); },
      Position_Effect::Lose_On_Nothing},
@@ -66,7 +68,8 @@ constexpr qsizetype Trace_Line_Chars = 255;
 
 // The current record of each data file as this program's calls left it. A reopen (the reconnect)
 // leaves the record manager with none on the new handles, so an Update or Delete repeated there
-// first finds the caller's record again, as the caller's GetEqual had on the lost connection.
+// first finds the caller's record again, as the caller's GetEqual had on the lost connection, and
+// a scan steps on from the key it had reached, even when that record has gone meanwhile.
 struct Current_Record {
     QByteArray record;            // its first bytes are the key; empty: none
     bool lost = false;            // the file was opened anew since
@@ -88,10 +91,14 @@ void Note_Position(const Operation& operation, const QByteArray& record, qint32 
     }
 }
 
+bool Position_Lost(const Current_Record& current) {
+    return current.lost && !current.record.isEmpty();
+}
+
 // The record manager cuts the record to the key. Statuses 0, 4 and 9 let the call go on; with
 // the record gone it then reports no current record, as it would on the old connection.
 qint32 Find_Again(qint32 handle, Current_Record& current) {
-    if (!current.lost || current.record.isEmpty())
+    if (!Position_Lost(current))
         return 0;
     ttds_GetEqual(handle, 1, current.record);
     const qint32 status = ttds_Result(handle);
@@ -166,7 +173,9 @@ Attempt Attempt_Once(const Operation* operation, const TDF_File& entry, std::spa
         if (status == 0)
             status = ttds_Delete(handle);
     } else {
-        attempt.reply = operation->read(handle, key);
+        attempt.reply = operation->resume && Position_Lost(current)
+                            ? operation->resume(handle, current.record)
+                            : operation->read(handle, key);
         status = ttds_Result(handle);
         Note_Position(*operation, attempt.reply, status, current);
         if (status == 0) {

@@ -10,11 +10,15 @@
 #include "support/debug_capture.h"
 #include "support/pty_pair.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -98,29 +102,39 @@ private slots:
         Pty_Line line;
         QVERIFY2(line.open(), qPrintable(line.pty.error()));
 
-        // The peer answers from a thread of its own while the read waits.
+        // The peer answers from a thread of its own while the read waits. The request goes out
+        // once its port is open, and the port stays open until the reply has been read.
         const QString far_end = line.pty.b();
         const QByteArray reply = Reply(SNAP_PC_Address, "0123456789ABCD");
-        std::unique_ptr<QThread> peer(QThread::create([far_end, reply] {
+        QSemaphore listening;
+        QSemaphore reply_read;
+        std::atomic<bool> opened = false;
+        std::unique_ptr<QThread> peer(QThread::create([&, far_end, reply] {
             QSerialPort port(far_end);
-            if (!port.open(QIODevice::ReadWrite) || Next_Request(port).isEmpty())
+            opened = port.open(QIODevice::ReadWrite);
+            listening.release();
+            if (!opened || Next_Request(port).isEmpty())
                 return;
             Send(port, QByteArray("\x00\xFFjunk\x54\x01", 8) + reply.left(5));
             QThread::msleep(100);
             Send(port, reply.mid(5, 6));
             QThread::msleep(100);
             Send(port, reply.mid(11));
-            QThread::msleep(100); // the bytes leave before the port closes
+            reply_read.tryAcquire(1, 30000);
         }));
         peer->start();
-        QThread::msleep(200); // the peer's port is open before the request goes out
+        const auto stop_peer = qScopeGuard([&] {
+            reply_read.release();
+            peer->wait();
+        });
+        QVERIFY(listening.tryAcquire(1, 30000));
+        QVERIFY(opened);
 
         QByteArray data;
         qint32 ack = -1;
         QCOMPARE(SNAP_Print(line.link, "\x02", SNAP_No_Ack), Link_OK);
         QCOMPARE(SNAP_Read(line.link, data, ack), Link_OK);
         QCOMPARE(data, QByteArray("0123456789ABCD  "));
-        QVERIFY(peer->wait(30000));
     }
 
     // The logger closed the connection while the link was idle: the request goes out on a new

@@ -3,8 +3,11 @@
 #include "platform/timeouts.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 class Tst_Timeouts : public QObject {
     Q_OBJECT
@@ -66,6 +69,21 @@ private slots:
         QVERIFY(clock.nsecsElapsed() > 100'000'000);
         QVERIFY(Ticks_Elapsed(start, Tick_Count()) >= 101);
         QVERIFY(posted_fired);
+        QVERIFY(later_fired);
+    }
+
+    // The thread stalls past the end of the wait in its first pass, as on a loaded machine: a
+    // timer that fell due meanwhile still fires before the wait returns.
+    void timer_due_during_a_stall_fires() {
+        bool stalled = false;
+        const Scoped_Service pump(Pump_Service(), [&stalled] {
+            QCoreApplication::processEvents();
+            if (!std::exchange(stalled, true))
+                QThread::msleep(150);
+        });
+        bool later_fired = false;
+        QTimer::singleShot(40, this, [&] { later_fired = true; });
+        Wait_MSec(100);
         QVERIFY(later_fired);
     }
 

@@ -1,10 +1,13 @@
 // The record manager against real SQLite files and the test record server: records, key order,
 // positions, browsing, foreign locks, a lost connection and failures.
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_host_lookup.h"
 #include "platform/ttds/ttds_server_address.h"
 
 #include "tst_ttds_server.h"
 
+#include <QHostAddress>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -12,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -325,6 +329,46 @@ private slots:
             ttds_Connect(Server_Address, Server_Port, "KORVEL_Cmd", "QMVX", "wrong", 0);
         QCOMPARE(refused, Ttds_Login_Refused);
         QVERIFY(ttds_ErrorMessage(refused) != ttds_ErrorMessage(unreachable));
+    }
+
+    // A server given by name: the name server's addresses are tried in turn, and one that does
+    // not answer costs a bounded wait, not the program.
+    void server_by_name_data() {
+        QTest::addColumn<QString>("answer"); // "addresses", "nothing" or "silence"
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("addresses") << QStringLiteral("addresses") << true;
+        QTest::newRow("no such name") << QStringLiteral("nothing") << false;
+        QTest::newRow("no answer") << QStringLiteral("silence") << false;
+    }
+    void server_by_name() {
+        QFETCH(QString, answer);
+        QFETCH(bool, connects);
+        Server_Schema schema;
+        SERVER_OR_SKIP(schema);
+        const QHostAddress server(Server_Address);
+        if (server.isNull())
+            QSKIP("the test server is not given by its address");
+        // Nothing listens on the first address. A silent name server answers once the test is
+        // done, or after a minute: a connect that waited for it would then go through.
+        const QList<QHostAddress> addresses = {QHostAddress(QStringLiteral("127.0.0.2")), server};
+        const auto released = std::make_shared<QSemaphore>();
+        const Scoped_Service name_server(
+            Ttds_Lookup_Service(), [answer, addresses, released](const QString& host) {
+                if (answer == QLatin1String("nothing") || host != QLatin1String("records.example"))
+                    return QList<QHostAddress>();
+                if (answer == QLatin1String("silence"))
+                    released->tryAcquire(1, 60000);
+                return addresses;
+            });
+        const qint32 connection = ttds_Connect(QStringLiteral(" records.example "), Server_Port,
+                                               "KORVEL_Cmd", "QMVX", "QMVX", 0);
+        released->release();
+        if (connects) {
+            QVERIFY(connection >= 1);
+            ttds_Disconnect(connection);
+        } else {
+            QCOMPARE(connection, Ttds_Server_Unreachable);
+        }
     }
 
     void open_failures_and_closed_handles() {

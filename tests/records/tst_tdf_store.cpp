@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -474,6 +475,61 @@ private slots:
             QCOMPARE(status, 0);
             QCOMPARE(stored, QList<QByteArray>{Bytes(alpha)});
         }
+    }
+
+    // The connection lost (or the local file closed) in the middle of a scan: after the
+    // reconnect the scan goes on from the record it had reached, forwards or backwards, and a
+    // record removed meanwhile does not end it.
+    void scan_across_reconnect_data() {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<qint32>("step");
+        QTest::addColumn<bool>("removed_meanwhile");
+        QTest::newRow("local next") << false << TDF_GetNext << false;
+        QTest::newRow("local previous") << false << TDF_GetPrevious << false;
+        QTest::newRow("server next") << true << TDF_GetNext << false;
+        QTest::newRow("server previous") << true << TDF_GetPrevious << false;
+        QTest::newRow("server next, removed meanwhile") << true << TDF_GetNext << true;
+    }
+    void scan_across_reconnect() {
+        QFETCH(bool, server);
+        QFETCH(qint32, step);
+        QFETCH(bool, removed_meanwhile);
+        Data_Store store(server);
+        OPEN_STORE(store);
+        TDF_Waits.Reconnect_Pause_Sec = 1;
+        TDF_Waits.Retry_Pause_MSec = 10;
+        Msg_Box_Hook boxes;
+        QStringList in_order = {"Alpha", "Beta", "Delta", "Gamma"};
+        for (const QString& name : in_order) {
+            StationRecord station = Station(name, 's');
+            QCOMPARE(Save(station), 0);
+        }
+        if (step == TDF_GetPrevious)
+            std::reverse(in_order.begin(), in_order.end());
+
+        QStringList scanned;
+        StationRecord station{};
+        qint32 status = -1;
+        TDF_Station(step == TDF_GetNext ? TDF_GetFirst : TDF_GetLast, station, QByteArray(),
+                    status);
+        for (; status == 0; TDF_Station(step, station, QByteArray(), status)) {
+            scanned.append(Get_Text(station.Stationsname).trimmed());
+            if (scanned.size() != 2)
+                continue;
+            if (!server) {
+                ttds_CloseAll(0);
+                continue;
+            }
+            QCOMPARE(store.schema->terminate_sessions(), 1);
+            if (removed_meanwhile)
+                QVERIFY(store.schema->run(
+                    QStringLiteral("DELETE FROM %1.dx_station WHERE record_key = '\\x%2'")
+                        .arg(store.schema->name,
+                             QString::fromLatin1(Key(scanned.last()).toHex()))));
+        }
+        QCOMPARE(status, Ttds_End_Of_File);
+        QCOMPARE(scanned, in_order);
+        QCOMPARE(boxes.boxes.size(), 0);
     }
 
     // An Insert that the server committed but whose answer was lost is repeated after the

@@ -1,23 +1,29 @@
 // Connections and files: ttds_Connect, ttds_ErrorMessage, ttds_Disconnect, ttds_Ping, ttds_Open,
 // ttds_CloseAll.
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_host_lookup.h"
 #include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_local_check.h"
 #include "platform/ttds/ttds_session.h"
 
+#include <QByteArrayList>
+#include <QHostAddress>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr const char* Server_Database = "korvel";
 
 // Long enough for a slow network, short enough that four connect attempts fit the reconnect.
-constexpr const char* Connect_Timeout_Sec = "5";
+// The host name's lookup gets as long again.
+constexpr int Connect_Timeout_Sec = 5;
+const QByteArray Connect_Timeout_Text = QByteArray::number(Connect_Timeout_Sec);
 // A dead host or a cut line ends the connection: an idle one after about 20 s of unanswered
 // keep-alives, a busy one once sent data stays unacknowledged as long as a statement may take.
 constexpr const char* Keepalive_Idle_Sec = "10";
@@ -128,16 +134,42 @@ qint32 Open_Server(qint32 connection, const Ttds_Layout& layout) {
     return status;
 }
 
+// What the database library connects to: an address, a socket folder or nothing goes as given; a
+// name goes looked up, each of its addresses beside the name, which the server's messages use.
+struct Server_Host {
+    QByteArray host;
+    QByteArray addresses;
+};
+
+std::optional<Server_Host> Server_Host_Of(const QString& address) {
+    const QString name = address.trimmed();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || !QHostAddress(name).isNull())
+        return Server_Host{name.toUtf8(), {}};
+    const QList<QHostAddress> found = Ttds_Lookup_Host(name, Connect_Timeout_Sec * 1000);
+    if (found.isEmpty())
+        return std::nullopt;
+    QByteArrayList hosts;
+    QByteArrayList addresses;
+    for (const QHostAddress& one : found) {
+        hosts.append(name.toUtf8());
+        addresses.append(one.toString().toLatin1());
+    }
+    return Server_Host{hosts.join(','), addresses.join(',')};
+}
+
 // The connection, non-blocking and set up, or the failure code of ttds_Connect.
 qint32 Connect_Server(const QString& address, qint32 port, const QString& application,
                       const QString& user, const QString& password, Ttds_Pq_Connection& link) {
-    const QByteArray host = address.trimmed().toUtf8();
+    const std::optional<Server_Host> host = Server_Host_Of(address);
+    if (!host)
+        return Ttds_Server_Unreachable;
     const QByteArray port_text = QByteArray::number(port);
     const QByteArray user_text = user.toUtf8();
     const QByteArray password_text = password.toUtf8();
     // A fallback name, so that PGAPPNAME can tell workstations apart on the server.
     const QByteArray application_text = application.toUtf8();
     const char* const keywords[] = {"host",
+                                    "hostaddr",
                                     "port",
                                     "dbname",
                                     "user",
@@ -150,12 +182,13 @@ qint32 Connect_Server(const QString& address, qint32 port, const QString& applic
                                     "keepalives_count",
                                     "tcp_user_timeout",
                                     nullptr};
-    const char* const values[] = {host.constData(),
+    const char* const values[] = {host->host.constData(),
+                                  host->addresses.constData(),
                                   port_text.constData(),
                                   Server_Database,
                                   user_text.constData(),
                                   password_text.constData(),
-                                  Connect_Timeout_Sec,
+                                  Connect_Timeout_Text.constData(),
                                   application_text.constData(),
                                   "1",
                                   Keepalive_Idle_Sec,
