@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/form_help.h"
+#include "forms/qt_translation.h"
 #include "platform/dates.h"
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
@@ -60,6 +61,7 @@ qint32 DXSTART_WM_CREATE(Form* window, qint32) {
     // data-store call then goes ahead without the lock, as after a time-out.
     TTDS_Mutex = Create_Named_Mutex(QLatin1String(TTDS_Mutex_Name));
     Language_Change = GetSetLanguage(0) == 0 ? 1 : 0;
+    Load_Qt_Translation(Current_Language);
     Missing_Text_Marker = QStringLiteral("§§§§§§");
     Set_Language_Paths();
     if (!Is_German())

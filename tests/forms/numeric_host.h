@@ -4,6 +4,7 @@
 // and what keys reach it.
 
 #include "forms/numeric_input/vevedarozoz.h"
+#include "support/typing.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -92,15 +92,21 @@ private slots:
         QCOMPARE(host.field->Text(), QStringLiteral("12.50"));
     }
 
+    // Entered by Tab, by a click on the 2 or by a drag from the 2 to the 5.
     void select_on_focus_data() {
         QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<Selection>("selection");
-        QTest::newRow("on: the whole text") << true << Selection(0, 5);
-        QTest::newRow("off: no selection") << false << Selection(5, 5);
+        QTest::newRow("on, Tab: the whole text") << true << "tab" << Selection(0, 5);
+        QTest::newRow("off, Tab: no selection") << false << "tab" << Selection(5, 5);
+        QTest::newRow("on, click: the whole text") << true << "click" << Selection(0, 5);
+        QTest::newRow("off, click: the caret where clicked") << false << "click" << Selection(1, 1);
+        QTest::newRow("on, drag: what was dragged over") << true << "drag" << Selection(1, 3);
     }
 
     void select_on_focus() {
         QFETCH(bool, select);
+        QFETCH(QString, entry);
         Numeric_Host host;
         Set_Up_Number_Field(host.field, "6 2 YYNNN");
         host.field->FTB_SETSELECTONFOCUS(select);
@@ -108,9 +114,18 @@ private slots:
         QVERIFY(host.Show());
         host.before->setFocus();
 
-        QTest::keyClick(host.before, Qt::Key_Tab);
+        QLineEdit* edit = host.Edit();
+        if (entry == QLatin1String("tab")) {
+            QTest::keyClick(host.before, Qt::Key_Tab);
+        } else if (entry == QLatin1String("click")) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 1));
+        } else {
+            QTest::mousePress(edit, Qt::LeftButton, {}, Point_At(edit, 1));
+            QTest::mouseMove(edit, Point_At(edit, 3));
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, Point_At(edit, 3));
+        }
 
-        QVERIFY(host.Edit()->hasFocus());
+        QVERIFY(edit->hasFocus());
         QTEST(host.field->Selection(), "selection");
     }
 

@@ -18,6 +18,7 @@ public:
 private:
     QLocale saved_;
 };
+
 } // namespace
 
 class Tst_Numeric_Input_Keys : public QObject {
@@ -39,9 +40,18 @@ private slots:
         const QString grouped = QStringLiteral("8 2 YYYNN");
         QTest::newRow("a comma types the point") << two << "" << 0 << 0 << "12,5"
                                                  << "12.5" << Selection(4, 4);
-        QTest::newRow("behind a full integer part a digit starts the fraction")
+        QTest::newRow("behind a full integer part a digit is refused")
             << two << "123456" << 6 << 6 << "7"
-            << "123456.7" << Selection(8, 8);
+            << "123456" << Selection(6, 6);
+        QTest::newRow("behind a full integer part a digit leaves the fraction")
+            << two << "123456.78" << 6 << 6 << "9"
+            << "123456.78" << Selection(6, 6);
+        QTest::newRow("a digit over a selection of a full integer part replaces it")
+            << two << "123456" << 3 << 6 << "7"
+            << "1237" << Selection(4, 4);
+        QTest::newRow("a digit over the sign of a full integer part is refused")
+            << two << "-123456" << 0 << 1 << "7"
+            << "-123456" << Selection(0, 1);
         QTest::newRow("a full integer part is overwritten") << two << "123456" << 2 << 2 << "9"
                                                             << "129456" << Selection(3, 3);
         QTest::newRow("no digit beyond the decimals") << two << "12.34" << 5 << 5 << "5"
@@ -105,6 +115,87 @@ private slots:
 
         QTEST(host.field->Text(), "text");
         QTEST(host.field->Selection(), "caret");
+    }
+
+    // The field as the windows make it, entered by Tab or by a mouse click on a character
+    // position, typed into and left: a number typed whole is the number kept, within the
+    // format's limits.
+    void a_typed_number_is_kept_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("held");
+
+        const QString range = QStringLiteral("6 4 YYNNN");
+        const QString sensor = QStringLiteral("8 4 YYNNN");
+        const QString two = QStringLiteral("6 2 YYNNN");
+        QTest::newRow("DAC range, click on the last decimal") << range << "0.0000"
+                                                              << "mouse" << 5 << "12"
+                                                              << "12.0000";
+        QTest::newRow("DAC range, click behind the text") << range << "0.0000"
+                                                          << "mouse" << 6 << "12"
+                                                          << "12.0000";
+        QTest::newRow("DAC range, Tab") << range << "0.0000"
+                                        << "tab" << 0 << "12"
+                                        << "12.0000";
+        QTest::newRow("DAC 2 sensor end takes no minus") << "6 4 YNNNN"
+                                                         << "5.0000"
+                                                         << "mouse" << 6 << "-3"
+                                                         << "3.0000";
+        QTest::newRow("sensor value, click behind the text") << sensor << "0.0000"
+                                                             << "mouse" << 6 << "80"
+                                                             << "80.0000";
+        QTest::newRow("sensor value, click before the text") << sensor << "0.0000"
+                                                             << "mouse" << 0 << "80"
+                                                             << "80.0000";
+        QTest::newRow("sensor coefficient, click in the decimals") << "1010YYNNN"
+                                                                   << "0.0000000000"
+                                                                   << "mouse" << 4 << "-2,5"
+                                                                   << "-2.5000000000";
+        QTest::newRow("output range, a full number with decimals") << two << "0.00"
+                                                                   << "tab" << 0 << "123456.78"
+                                                                   << "123456.78";
+        QTest::newRow("a seventh integer digit is refused") << two << "0.00"
+                                                            << "tab" << 0 << "1234567"
+                                                            << "123456.00";
+        QTest::newRow("typing over a full number, too many digits") << two << "123456.00"
+                                                                    << "mouse" << 3 << "987654321"
+                                                                    << "987654.00";
+        QTest::newRow("a second click places the caret: the digit overwrites")
+            << two << "12.34"
+            << "mouse twice" << 3 << "9"
+            << "12.94";
+    }
+
+    void a_typed_number_is_kept() {
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QString, entry);
+        QFETCH(int, at);
+        QFETCH(QString, keys);
+        Numeric_Host host;
+        Set_Up_Number_Field(host.field, qPrintable(format));
+        host.field->Set_Text(shown);
+        QVERIFY(host.Show());
+        QCOMPARE(host.field->Text(), shown);
+        host.before->setFocus();
+
+        if (entry == QLatin1String("tab")) {
+            QTest::keyClick(host.before, Qt::Key_Tab);
+        } else {
+            const QPoint point = Point_At(host.Edit(), at);
+            QTest::mouseClick(host.Edit(), Qt::LeftButton, {}, point);
+            if (entry == QLatin1String("mouse twice"))
+                QTest::mouseClick(host.Edit(), Qt::LeftButton, {}, point);
+        }
+        QVERIFY(host.Edit()->hasFocus());
+        Type(host.Edit(), keys);
+        QTest::keyClick(host.Edit(), Qt::Key_Tab);
+
+        QVERIFY(host.after->hasFocus());
+        QTEST(host.field->Text(), "held");
     }
 
     void leaving_the_field_data() {

@@ -1,6 +1,7 @@
 // The services as the widgets give them: the real message box, a question answered through the
-// test hook, and the message pump.
+// test hook, the message pump, and Qt's own texts in the program's language.
 #include "forms/form.h"
+#include "forms/qt_translation.h"
 #include "forms/widget_services.h"
 #include "link/station_jobs.h"
 #include "platform/services.h"
@@ -8,6 +9,9 @@
 #include "support/service_hooks.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -36,6 +40,54 @@ private:
     };
 };
 
+QStringList Button_Texts(const QList<QAbstractButton*>& buttons) {
+    QStringList texts;
+    for (const QAbstractButton* button : buttons)
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+// The texts of the box's buttons when it is shown through the service.
+QStringList Box_Buttons(Msg_Buttons buttons) {
+    QStringList texts;
+    const Dialog_Run run = Drive_Dialog<QMessageBox>(
+        [buttons] {
+            Msg_Box({QStringLiteral("Frage"), Msg_Caption, buttons, Msg_Icon::Question,
+                     Msg_Result::No});
+        },
+        [&texts](QMessageBox* box) {
+            texts = Button_Texts(box->buttons());
+            box->reject();
+        });
+    return run.problem.isEmpty() ? texts : QStringList{run.problem};
+}
+
+struct Seen_Dialog {
+    QStringList buttons;
+    QString file_name_label;
+};
+
+Seen_Dialog File_Dialog_Texts(bool save) {
+    Seen_Dialog seen;
+    const Dialog_Run run = Drive_Dialog<QFileDialog>(
+        [save] {
+            File_Dialog_Request request;
+            request.save = save;
+            request.filters = {QStringLiteral("CSV (*.csv)")};
+            File_Dialog(request);
+        },
+        [&seen](QFileDialog* dialog) {
+            seen.buttons = Button_Texts(dialog->findChild<QDialogButtonBox*>()->buttons());
+            seen.file_name_label =
+                dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+            dialog->reject();
+        });
+    if (!run.problem.isEmpty())
+        seen.buttons = QStringList{run.problem};
+    return seen;
+}
+
 struct Seen_Box {
     QString title;
     QString text;
@@ -51,6 +103,7 @@ class Tst_Widget_Services : public QObject {
 
 private slots:
     void initTestCase() { Install_Widget_Services(); }
+    void cleanup() { Load_Qt_Translation(QString()); }
 
     void message_box_data() {
         QTest::addColumn<int>("buttons");
@@ -136,6 +189,52 @@ private slots:
         QCOMPARE(box.icon, Msg_Icon::Question);
         QCOMPARE(box.default_button, Msg_Result::Yes);
         QCOMPARE(box.owner, &form);
+    }
+
+    // Each language is loaded after German, which it replaces.
+    void qt_texts_in_the_programs_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("German") << "DEUTSCH"
+                                << "&Ja";
+        QTest::newRow("English") << "ENGLISH"
+                                 << "&Yes";
+        QTest::newRow("French by its own name") << "FRANCAIS"
+                                                << "&Oui";
+        QTest::newRow("Spanish by its own name, without the accent") << "ESPANOL"
+                                                                     << "&Sí";
+        QTest::newRow("Italian by its English name") << "ITALIAN"
+                                                     << "&Sì";
+        QTest::newRow("a language Qt has no texts for") << "SVENSKA"
+                                                        << "&Yes";
+        QTest::newRow("a name that is no language") << "SETUP"
+                                                    << "&Yes";
+    }
+
+    void qt_texts_in_the_programs_language() {
+        QFETCH(QString, language);
+        Load_Qt_Translation(QStringLiteral("DEUTSCH"));
+        Load_Qt_Translation(language);
+
+        const QMessageBox box(QMessageBox::Question, QString(), QString(),
+                              QMessageBox::Yes | QMessageBox::No);
+
+        QTEST(box.button(QMessageBox::Yes)->text(), "yes");
+    }
+
+    // What the user meets in German: the boxes' buttons and the open and save dialogs.
+    void german_boxes_and_file_dialogs() {
+        Load_Qt_Translation(QStringLiteral("DEUTSCH"));
+
+        QCOMPARE(Box_Buttons(Msg_Buttons::Yes_No), QStringList({"&Ja", "&Nein"}));
+        QCOMPARE(Box_Buttons(Msg_Buttons::Ok_Cancel), QStringList({"Abbrechen", "OK"}));
+        QCOMPARE(Box_Buttons(Msg_Buttons::Retry_Cancel), QStringList({"Abbrechen", "Wiederholen"}));
+
+        const Seen_Dialog open = File_Dialog_Texts(false);
+        QCOMPARE(open.buttons, QStringList({"&Öffnen", "Abbrechen"}));
+        QCOMPARE(open.file_name_label, QStringLiteral("Datei&name:"));
+        const Seen_Dialog save = File_Dialog_Texts(true);
+        QCOMPARE(save.buttons, QStringList({"Abbrechen", "S&peichern"}));
     }
 
     void pump_dispatches_what_is_pending() {

@@ -402,6 +402,24 @@ private slots:
         QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("geändert"));
     }
 
+    // A click into a value field selects it as Tab does, so that a number typed is the one kept.
+    void a_number_typed_after_a_click_is_kept() {
+        Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+        window.click("cmdNew");
+        QWidget* field = window.control("txtWertMax");
+        Set_Control_Text(field, QStringLiteral("0"));
+        QCOMPARE(window.text("txtWertMax"), QStringLiteral("0.0000"));
+        auto* edit = field->findChild<QLineEdit*>();
+
+        QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 6));
+        Type_Text(edit, QStringLiteral("80"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(window.text("txtWertMax"), QStringLiteral("80.0000"));
+    }
+
     // The short name refuses the double quote, both refuse control codes and anything above 127.
     void key_filters_data() {
         QTest::addColumn<QString>("edit");

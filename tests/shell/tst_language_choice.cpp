@@ -7,6 +7,7 @@
 #include "support/test_files.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -32,6 +33,12 @@ std::function<void(DXSPRACHE*)> Choose(const QString& language, QStringList* lis
         list->setCurrentIndex(list->findText(language));
         dialog->Control<QPushButton>("cmdClose")->click();
     };
+}
+
+// Qt's own text of a Yes button, as its message boxes show it.
+QString Qt_Yes() {
+    const QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes);
+    return box.button(QMessageBox::Yes)->text();
 }
 
 const QString Restart_Text = QStringLiteral(
@@ -172,6 +179,7 @@ private slots:
         QCOMPARE(Language_Change, 1);
         QCOMPARE(Current_Language, QStringLiteral("DEUTSCH"));
         QCOMPARE(Main_Menu_Item(6035)->text(), QStringLiteral("Exit"));
+        QCOMPARE(Qt_Yes(), QStringLiteral("&Ja"));
         QStringList listed;
         start.boxes.expect();
 
@@ -196,6 +204,7 @@ private slots:
         QCOMPARE(Language_Change, 0);
         QCOMPARE(Current_Language, QStringLiteral("ENGLISH"));
         QCOMPARE(Main_Menu_Item(6035)->text(), QStringLiteral("Quit"));
+        QCOMPARE(Qt_Yes(), QStringLiteral("&Yes"));
     }
 
     void command_sprache() {

@@ -6,6 +6,7 @@
 // back, so that the next start begins like a new process.
 
 #include "forms/form.h"
+#include "forms/qt_translation.h"
 #include "platform/cp1252.h"
 #include "platform/named_mutex.h"
 #include "platform/program_state.h"
@@ -90,6 +91,7 @@ private:
         Language_Change = 0;
         Language_Timer_Id = 0;
         Current_Language.clear();
+        Load_Qt_Translation(Current_Language);
         Command_Line.clear();
     }
 

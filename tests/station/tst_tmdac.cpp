@@ -11,6 +11,7 @@
 #include "station_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
+#include "support/typing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,26 @@ private slots:
         QCOMPARE(DAC_Text("txtAusgangAnfang", 1), QStringLiteral("-4.56"));
         Type_Range("txtSensorEnde", 0, QStringLiteral("-12.3456"));
         QCOMPARE(DAC_Text("txtSensorEnde", 0), QStringLiteral("-12.3456"));
+    }
+
+    // A click into a range field selects it as Tab does, so that a number typed is the one kept.
+    void a_number_typed_after_a_click_is_kept() {
+        Open();
+        QVERIFY(QTest::qWaitForWindowActive(window->form.get()));
+        Show_Station(Station_With(Default_Block(), 1));
+        auto* strip = window->Control<Tab_Strip>(QStringLiteral("tabStation"));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(Page_DAC).center());
+        User_Chooses(List("cbAusgabeart", 2), 5);
+        Set_Range(2, "0", "100", "0", "10");
+        QCOMPARE(DAC_Text("txtSensorAnfang", 2), QStringLiteral("0.0000"));
+        auto* edit = DAC_Control("txtSensorAnfang", 2)->findChild<QLineEdit*>();
+
+        QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 5));
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(DAC_Text("txtSensorAnfang", 2), QStringLiteral("12.0000"));
     }
 
     void the_default_block_shown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
@@ -14,4 +15,13 @@ inline void Type_Text(QWidget* target, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
     }
+}
+
+// Where a mouse click puts the caret at a character position of the edit's text.
+inline QPoint Point_At(QLineEdit* edit, int position) {
+    const int y = edit->height() / 2;
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, y)) == position)
+            return {x + 1, y};
+    return {};
 }

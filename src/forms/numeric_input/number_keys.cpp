@@ -13,6 +13,12 @@ bool Starts_With_Symbol(const QString& text, int at, const QString& symbol) {
     return !symbol.isEmpty() && at < text.size() && text[at] == symbol.front();
 }
 
+// Characters before the first point.
+int Integer_Length(const QString& digits) {
+    const qsizetype point = digits.indexOf(Number_Point);
+    return static_cast<int>(point < 0 ? digits.size() : point);
+}
+
 // What the rules read of the text as it was before the keystroke.
 struct Reading {
     QString digits;        // digits and points, the minus sign in front when the text holds one
@@ -108,15 +114,17 @@ std::optional<Edit_State> Rules(const Number_Format& format, const Number_Symbol
 
     if (digit) {
         const int sign = read.negative ? 1 : 0;
-        if (S == K + sign + format.IntDigits + read.separators) {
-            // Behind a full integer part the digit starts the fraction.
-            if (format.Decimals == 0)
-                return std::nullopt;
-            return Replace_Range(live, S, S + 2, QString(Number_Point) + c);
-        }
-        const qsizetype first_point = read.digits.indexOf(Number_Point);
-        const qsizetype integer = first_point < 0 ? read.digits.size() : first_point;
-        if (integer == sign + format.IntDigits) {
+        // Starting the fraction here would turn the number typed into another one.
+        if (S == K + sign + format.IntDigits + read.separators)
+            return std::nullopt;
+        if (Integer_Length(read.digits) == sign + format.IntDigits) {
+            if (S < E) {
+                // Typed over a selection: the digit replaces it, where the number has room.
+                const Edit_State typed = Type_Standard(live, c);
+                if (Integer_Length(Number_Digits_And_Points(typed.text)) > format.IntDigits)
+                    return std::nullopt;
+                return reformat(typed);
+            }
             const int at = Starts_With_Symbol(text, S, symbols.separator) ? S + 1 : S;
             return Overwrite_At(live, at, c);
         }

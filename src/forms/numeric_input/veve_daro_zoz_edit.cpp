@@ -5,8 +5,10 @@
 #include "forms/numeric_input/number_keys.h"
 #include "forms/numeric_input/typed_character.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <utility>
 
@@ -180,14 +182,37 @@ void VeveDaroZoz_Edit::focusInEvent(QFocusEvent* event) {
         selectAll();
     else
         deselect();
+    entering_click_ = Data().SelectOnFocus && event->reason() == Qt::MouseFocusReason;
     if (hooks_.focus_changed)
         hooks_.focus_changed(true);
+}
+
+void VeveDaroZoz_Edit::mousePressEvent(QMouseEvent* event) {
+    entering_press_.reset();
+    QLineEdit::mousePressEvent(event);
+    if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
+        selectAll();
+        entering_press_ = event->position().toPoint();
+    }
+}
+
+void VeveDaroZoz_Edit::mouseMoveEvent(QMouseEvent* event) {
+    if (entering_press_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint moved = event->position().toPoint() - *entering_press_;
+        if (moved.manhattanLength() < QApplication::startDragDistance())
+            return;
+        setCursorPosition(cursorPositionAt(*entering_press_));
+    }
+    entering_press_.reset();
+    QLineEdit::mouseMoveEvent(event);
 }
 
 void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    entering_click_ = false;
+    entering_press_.reset();
     // Formatted before the receivers hear of it, so that they read the final text.
     if (Data().InputType == Input_Type::Number)
         Apply(VeveDaroZoz_Number_KillFocus(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 struct VeveDaroZoz_Edit_Hooks {
     // The receivers' answer to a key; they may drop it, and a character they change is typed.
@@ -35,6 +36,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
 private:
@@ -46,4 +49,8 @@ private:
 
     const VeveDaroZoz_Data& data_;
     VeveDaroZoz_Edit_Hooks hooks_;
+    // The click that brought the focus selects the text as Tab does; a drag from it selects from
+    // where it was pressed.
+    bool entering_click_ = false;
+    std::optional<QPoint> entering_press_;
 };
