@@ -174,7 +174,7 @@ private slots:
     }
 
     // The other CSV options, values with their decimals, status words with their markers and
-    // history entries, and a stored record that repeats a time.
+    // history entries, and a stored record that repeats a time with other values: written too.
     void options_statuses_and_a_repeated_record() {
         Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
         QVERIFY(program.ok());
@@ -189,6 +189,7 @@ private slots:
                        "\"03/05/2024\";\"10:00:00\";12,5;1;2;2;3;4;,25;,12;,14\r\n"
                        "\"03/05/2024\";\"10:10:00\";99999912;99999912;99999912;99999912;99999912;"
                        "99999912;99999912;99999912;99999912\r\n"
+                       "\"03/05/2024\";\"10:10:00\";7;7;7;0;0;0;0;0;0\r\n"
                        "\"03/05/2024\";\"10:20:30\";-,2;0;0;0;0;0;0;0;0\r\n"));
         const QByteArray history =
             Read_File(program.start.File(QString::fromLatin1(Status_History_File)));
@@ -388,14 +389,14 @@ private slots:
         QCOMPARE(found.value("station").toString(),
                  QStringLiteral("SIM | 0007 | %1 | %1").arg(options));
         const QJsonArray rows = found.value("rows").toArray();
-        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.size(), 5);
         QStringList header{"Datum", "Zeit"};
         for (const QString& name : Short_Names)
             header << name << name + " Min." << name + " Max.";
         QCOMPARE(Strings(rows[0]), header);
         QCOMPARE(Strings(rows[1]), first);
         QCOMPARE(Strings(rows[2]).mid(2), QStringList(9, QStringLiteral("99999912")));
-        QCOMPARE(Strings(rows[3]), last);
+        QCOMPARE(Strings(rows[4]), last);
     }
 
     // A spreadsheet program's headless CSV import finds the same rows and columns.
