@@ -129,8 +129,8 @@ private slots:
     }
 
     // The viewer's reader on what the writer wrote, with either option set: the titles are the
-    // labels, and every cell is the written field without quotes, with a decimal point and with a
-    // status code by its name.
+    // labels, separators and quotes in them included, and every cell is the written field without
+    // quotes, with a decimal point and with a status code by its name.
     void the_viewer_reads_it_back_data() {
         QTest::addColumn<qint32>("number_format");
         QTest::addColumn<qint32>("date_format");
@@ -148,9 +148,9 @@ private slots:
             QVERIFY(line.control(QStringLiteral("mean-record ") + QString::fromLatin1(record)));
         const CSV_Format options{number_format, date_format};
         Mean_Export_Request request = Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("v.csv"));
-        request.columns.resize(3);
-        request.columns[1].decimals = 2;
-        request.columns[2].decimals = 0;
+        request.columns = {{QStringLiteral("T,Luft"), 1},
+                           {QStringLiteral("Feuchte \"rel\""), 2},
+                           {QStringLiteral("x\";\"y"), 0}};
         request.format = Mean_Csv_Format_Of(options);
         request.station_line = Mean_Csv_Station_Line(QStringLiteral("SIM"), Sim_Address, options);
         request.header_line = Mean_Csv_Header_Line(request.columns, request.format);
