@@ -43,13 +43,34 @@ char Separator_Char(CSV_Table::Separator separator) {
     return separator == CSV_Table::Separator::Semicolon ? ';' : ',';
 }
 
-// The field's text without its quotes, blanks at its start dropped when the line decided nothing.
+// A quote opens or closes quoted text, in which a separator is text and two quotes stand for
+// one; the exports quote titles and texts so. Calls found(i) for every separator outside it.
+template <class Found> void For_Each_Separator(QByteArrayView line, char separator, Found found) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"')
+            quoted = !quoted;
+        else if (!quoted && line.at(i) == separator)
+            found(i);
+    }
+}
+
+// The field's text as the quoting gives it, blanks at its start dropped when the line decided
+// nothing.
 QByteArray Field_Text(QByteArrayView raw, CSV_Table::Separator separator) {
     QByteArray text;
     text.reserve(raw.size());
-    for (char c : raw)
-        if (c != '"')
-            text.append(c);
+    bool quoted = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) != '"') {
+            text.append(raw.at(i));
+        } else if (quoted && i + 1 < raw.size() && raw.at(i + 1) == '"') {
+            text.append('"');
+            ++i;
+        } else {
+            quoted = !quoted;
+        }
+    }
     if (separator == CSV_Table::Separator::None) {
         qsizetype blanks = 0;
         while (blanks < text.size() && text.at(blanks) == ' ')
@@ -59,11 +80,22 @@ QByteArray Field_Text(QByteArrayView raw, CSV_Table::Separator separator) {
     return text;
 }
 
+// Whether the separator stands between two quoted fields, outside quoted text: a title may hold
+// the other one.
+bool Between_Quoted_Fields(QByteArrayView line, char separator) {
+    bool found = false;
+    For_Each_Separator(line, separator, [&](qsizetype i) {
+        found = found ||
+                (i > 0 && i + 1 < line.size() && line.at(i - 1) == '"' && line.at(i + 1) == '"');
+    });
+    return found;
+}
+
 CSV_Table::Separator Decide_Separator(QByteArrayView line) {
     // A line with both takes the semicolon.
-    if (line.contains(QByteArrayView("\";\"")))
+    if (Between_Quoted_Fields(line, ';'))
         return CSV_Table::Separator::Semicolon;
-    if (line.contains(QByteArrayView("\",\"")))
+    if (Between_Quoted_Fields(line, ','))
         return CSV_Table::Separator::Comma;
     return CSV_Table::Separator::None;
 }
@@ -114,20 +146,19 @@ CSV_Table Read_CSV_Table(const QByteArray& bytes) {
     table.separator = Decide_Separator(header);
     const char separator = Separator_Char(table.separator);
     qsizetype field = 0;
-    for (qsizetype i = 0; i <= header.size(); ++i) {
-        if (i == header.size() || header.at(i) == separator) {
-            table.titles.append(
-                From_Cp1252(Field_Text(header.sliced(field, i - field), table.separator)));
-            field = i + 1;
-        }
-    }
+    const auto add_title = [&](qsizetype i) {
+        table.titles.append(
+            From_Cp1252(Field_Text(header.sliced(field, i - field), table.separator)));
+        field = i + 1;
+    };
+    For_Each_Separator(header, separator, add_title);
+    add_title(header.size());
 
     while (lines.Next(start, end)) {
         table.rows_.append({table.field_starts_.size(), end});
         table.field_starts_.append(start);
-        for (qsizetype i = start; i < end; ++i)
-            if (table.bytes_.at(i) == separator)
-                table.field_starts_.append(i + 1);
+        For_Each_Separator(QByteArrayView(table.bytes_).sliced(start, end - start), separator,
+                           [&](qsizetype i) { table.field_starts_.append(start + i + 1); });
     }
     return table;
 }

@@ -2,8 +2,9 @@
 
 // A measurement CSV file as the viewer shows it: line 1 as the station text, line 2 as the column
 // titles, every further line as a row. The separator and the decimal sign come from line 2 alone.
-// Pure: it reads nothing but its bytes (code page 1252). The cells are cut out of the bytes when
-// asked for, so that the widest files cost one offset per field.
+// A field in quotes is one field, as the exports write it: a separator in it is text and two
+// quotes in it stand for one. Pure: it reads nothing but its bytes (code page 1252). The cells are
+// cut out of the bytes when asked for, so that the widest files cost one offset per field.
 
 #include <QByteArray>
 #include <QList>
@@ -20,13 +21,13 @@ public:
 
     bool has_station = false; // the file holds a line
     QString station_text;     // line 1 unchanged, quotes included
-    QStringList titles;       // line 2 without quotes, one per field
+    QStringList titles;       // line 2, one per field, unquoted
     Separator separator = Separator::None;
 
     qsizetype Row_Count() const { return rows_.size(); }
     qsizetype Field_Count(qsizetype row) const;
-    // The field as shown: quotes removed, a decimal comma made a point, a status code by its
-    // name; empty beyond the row's fields.
+    // The field as shown: unquoted, a decimal comma made a point, a status code by its name;
+    // empty beyond the row's fields.
     QString Cell(qsizetype row, qsizetype field) const;
 
 private:

@@ -67,6 +67,18 @@ struct Mean_Reading {
     qint32 code = 0;
 };
 
+std::size_t Value_Count(const Mean_Reading& reading) {
+    return std::min(static_cast<std::size_t>(std::max(reading.count, 0)),
+                    static_cast<std::size_t>(Mittelwert_Count));
+}
+
+// Time, status and every value the logger sent alike.
+bool Same_Record(const Mean_Reading& a, const Mean_Reading& b) {
+    return a.count == b.count && a.status == b.status &&
+           std::memcmp(&a.record, &b.record,
+                       sizeof a.record.Zeit + Value_Count(a) * sizeof(double)) == 0;
+}
+
 class Mean_Export {
 public:
     Mean_Export(KVKommunikationsStruktur& link, const Mean_Export_Request& request,
@@ -104,7 +116,10 @@ private:
         return DX_ClockDate_MW(static_cast<qint32>(reading_.record.Zeit), request_.minutes);
     }
 
-    bool Repeated() const { return written_ && reading_.record.Zeit <= last_seconds_; }
+    // The logger gives the record just written once more when the reading asks again for its
+    // time. Any other record is data, even with a time that repeats or goes back (a clock set
+    // back).
+    bool Repeated() const { return written_ && Same_Record(reading_, last_written_); }
 
     bool Past_End(double t) {
         if (std::floor(t) <= request_.end)
@@ -115,7 +130,7 @@ private:
 
     bool Take(double t, bool first) {
         last_t_ = t;
-        last_seconds_ = reading_.record.Zeit;
+        last_written_ = reading_;
         written_ = true;
         if (reading_.status != 0)
             DX_Store_Status(reading_.status, t, static_cast<quint16>(request_.station_number),
@@ -125,8 +140,7 @@ private:
         if (first)
             Pump();
         std::array<double, Mittelwert_Count> values{};
-        const std::size_t count = std::clamp<std::size_t>(
-            static_cast<std::size_t>(std::max(reading_.count, 0)), 0, values.size());
+        const std::size_t count = Value_Count(reading_);
         std::memcpy(values.data(), reinterpret_cast<const char*>(&reading_.record) + 4,
                     count * sizeof(double));
         return file_.Write(Mean_Csv_Data_Line(t, std::span(values.data(), count), reading_.status,
@@ -183,7 +197,7 @@ private:
     Mean_Export_Result result_;
     qint32 history_ = 0;
     double last_t_ = 0;
-    quint32 last_seconds_ = 0;
+    Mean_Reading last_written_;
     bool written_ = false;
 };
 

@@ -43,8 +43,8 @@ struct Mean_Export_Result {
 double Mean_Export_Start(double start, qint32 minutes);
 
 // Writes lines 1 and 2, then one line per record until the logger's code, the end of the period,
-// a stop, a logger that stops answering or the first file error. A record whose logger time is
-// not later than the last written one is skipped.
+// a stop, a logger that stops answering or the first file error. Only a record identical to the
+// one just written is left out.
 Mean_Export_Result Run_Mean_Export(KVKommunikationsStruktur& link,
                                    const Mean_Export_Request& request,
                                    const Mean_Export_Hooks& hooks);

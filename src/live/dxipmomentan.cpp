@@ -94,6 +94,9 @@ void Receive_Loop(const QPointer<DXIPMOMENTAN>& window, UDP_Socket& socket) {
         return;
     if (UDP_Send_Request(socket, address, port) == 0)
         return;
+    // Only now: a Start before would hold its save dialog open around the loop's start.
+    if (Lab_Mode != 0 && window)
+        window->Control("cmdStart")->setEnabled(true);
 
     const QPointer<QWidget> date = window ? window->Control("lblDateTime") : nullptr;
     const QPointer<QWidget> lamp = window ? window->Control("lblLED") : nullptr;
@@ -152,12 +155,10 @@ void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
     if (!Is_German())
         Control<Tab_Strip>("tabMomentan")
             ->setTabText(0, Read_Caption(Section(), QStringLiteral("Tab_0")));
-    if (Lab_Mode != 0) {
+    // Start waits for the work loop, which enables it.
+    if (Lab_Mode != 0)
         for (const char* name : Lab_Controls)
             Control(QString::fromLatin1(name))->show();
-        Control("cmdStart")->setEnabled(true);
-        Control("cmdStop")->setEnabled(false);
-    }
 }
 
 void DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER() {

@@ -60,6 +60,19 @@ private slots:
                                         << "\"Datum\",\"Zeit\",\"WG\",\"WR\""
                                         << QStringList{"01.02.2026", "10:00:00", "3.5", "Open-Ch"}
                                         << "01.02.2026|10:00:01|3.6|271.0";
+        // A separator in quotes is text, two quotes are one: titles and cells keep their place.
+        QTest::newRow("quoted separators and quotes, comma")
+            << QByteArray(
+                   "S\r\n"
+                   "\"Datum\",\"Zeit\",\"T,Luft\",\"Feuchte \"\"rel\"\"\",\"x\"\";\"\"y\",\"W\"\r\n"
+                   "\"01.02.2026\",\"10:00:00\",1.5,\"a,\"\"b\"\"\",3,4\r\n")
+            << "S" << QStringList{"Datum", "Zeit", "T,Luft", "Feuchte \"rel\"", "x\";\"y", "W"}
+            << "01.02.2026|10:00:00|1.5|a,\"b\"|3|4";
+        QTest::newRow("quoted separators, semicolon")
+            << QByteArray("S\r\n\"Datum\";\"Zeit\";\"Druck;hPa,abs\";\"x\"\",\"\"y\";\"W\"\r\n"
+                          "\"01.02.2026\";\"10:00:00\";1,5;2;3\r\n")
+            << "S" << QStringList{"Datum", "Zeit", "Druck;hPa,abs", "x\",\"y", "W"}
+            << "01.02.2026|10:00:00|1.5|2|3";
         QTest::newRow("short, empty and long lines; no line end at the end")
             << QByteArray("S\r\n\"A\",\"B\",\"C\"\r\n1\r\n\r\n1,2,3,4\r\n,,") << "S"
             << QStringList{"A", "B", "C"} << "1|| / || / 1|2|3 / ||";

@@ -129,8 +129,8 @@ private slots:
     }
 
     // The viewer's reader on what the writer wrote, with either option set: the titles are the
-    // labels, and every cell is the written field without quotes, with a decimal point and with a
-    // status code by its name.
+    // labels, separators and quotes in them included, and every cell is the written field without
+    // quotes, with a decimal point and with a status code by its name.
     void the_viewer_reads_it_back_data() {
         QTest::addColumn<qint32>("number_format");
         QTest::addColumn<qint32>("date_format");
@@ -148,9 +148,9 @@ private slots:
             QVERIFY(line.control(QStringLiteral("mean-record ") + QString::fromLatin1(record)));
         const CSV_Format options{number_format, date_format};
         Mean_Export_Request request = Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("v.csv"));
-        request.columns.resize(3);
-        request.columns[1].decimals = 2;
-        request.columns[2].decimals = 0;
+        request.columns = {{QStringLiteral("T,Luft"), 1},
+                           {QStringLiteral("Feuchte \"rel\""), 2},
+                           {QStringLiteral("x\";\"y"), 0}};
         request.format = Mean_Csv_Format_Of(options);
         request.station_line = Mean_Csv_Station_Line(QStringLiteral("SIM"), Sim_Address, options);
         request.header_line = Mean_Csv_Header_Line(request.columns, request.format);
@@ -225,24 +225,27 @@ private slots:
         QCOMPARE(Data_Lines(folder.file("a.csv")).size(), 5);
     }
 
-    // Records the logger stored with a time that repeats or goes back are left out; the reading
-    // goes on after them.
-    void repeated_and_earlier_records_are_skipped() {
+    // A logger clock set back twenty minutes stores the times again: every record is written in
+    // the logger's order, and only one identical to the line just written is left out.
+    void a_clock_set_back_keeps_every_record() {
         Work_Folder folder;
         Station_Sim line({"--mean-period", "2024-03-05T10:00 0", "--filled-channels", "1"});
         QVERIFY2(line.ok(), qPrintable(line.error()));
         for (const char* record :
-             {"2024-03-05T10:00 0 1", "2024-03-05T10:10 0 2", "2024-03-05T10:10 0 3",
-              "2024-03-05T10:05 0 4", "2024-03-05T10:20 0 5"})
+             {"2024-03-05T10:00 0 1", "2024-03-05T10:10 0 2", "2024-03-05T10:20 0 3",
+              "2024-03-05T10:00 0 4", "2024-03-05T10:10 0 5", "2024-03-05T10:10 0 5",
+              "2024-03-05T10:10 4 5", "2024-03-05T10:20 0 6"})
             QVERIFY(line.control(QStringLiteral("mean-record ") + QString::fromLatin1(record)));
         Mean_Export_Request request = Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("a.csv"));
         request.columns.resize(1);
         const Run run = Export(line, request);
         QCOMPARE(run.result.code, 4);
-        QCOMPARE(run.result.records, 3);
+        QCOMPARE(run.result.records, 7);
         QCOMPARE(Data_Lines(folder.file("a.csv")),
                  QStringList({"\"05.03.2024\",\"10:00:00\",1", "\"05.03.2024\",\"10:10:00\",2",
-                              "\"05.03.2024\",\"10:20:00\",5"}));
+                              "\"05.03.2024\",\"10:20:00\",3", "\"05.03.2024\",\"10:00:00\",4",
+                              "\"05.03.2024\",\"10:10:00\",5", "\"05.03.2024\",\"10:10:00\",5",
+                              "\"05.03.2024\",\"10:20:00\",6"}));
     }
 
     // A lost next request: the reading asks again for the last written time, leaves out the

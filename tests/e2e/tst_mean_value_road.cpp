@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int Mittelwerte = 6004;
+constexpr int Messdaten = 6009;
 
 const QDate Day(2024, 3, 5);
 const QString All_Read = QStringLiteral("Alle verfügbaren Daten wurden gelesen!");
@@ -174,7 +176,7 @@ private slots:
     }
 
     // The other CSV options, values with their decimals, status words with their markers and
-    // history entries, and a stored record that repeats a time.
+    // history entries, and a stored record that repeats a time with other values: written too.
     void options_statuses_and_a_repeated_record() {
         Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
         QVERIFY(program.ok());
@@ -189,6 +191,7 @@ private slots:
                        "\"03/05/2024\";\"10:00:00\";12,5;1;2;2;3;4;,25;,12;,14\r\n"
                        "\"03/05/2024\";\"10:10:00\";99999912;99999912;99999912;99999912;99999912;"
                        "99999912;99999912;99999912;99999912\r\n"
+                       "\"03/05/2024\";\"10:10:00\";7;7;7;0;0;0;0;0;0\r\n"
                        "\"03/05/2024\";\"10:20:30\";-,2;0;0;0;0;0;0;0;0\r\n"));
         const QByteArray history =
             Read_File(program.start.File(QString::fromLatin1(Status_History_File)));
@@ -388,14 +391,51 @@ private slots:
         QCOMPARE(found.value("station").toString(),
                  QStringLiteral("SIM | 0007 | %1 | %1").arg(options));
         const QJsonArray rows = found.value("rows").toArray();
-        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.size(), 5);
         QStringList header{"Datum", "Zeit"};
         for (const QString& name : Short_Names)
             header << name << name + " Min." << name + " Max.";
         QCOMPARE(Strings(rows[0]), header);
         QCOMPARE(Strings(rows[1]), first);
         QCOMPARE(Strings(rows[2]).mid(2), QStringList(9, QStringLiteral("99999912")));
-        QCOMPARE(Strings(rows[3]), last);
+        QCOMPARE(Strings(rows[4]), last);
+    }
+
+    // The program's own viewer, opened from its menu on the file just exported: every title
+    // whole, separators and quotes in it included, and every value under its title.
+    void the_viewer_shows_the_same_fields_data() {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("point and comma") << 0 << "05.03.2024|10:00:00|12.5|1|2|2|3|4|.25|.12|.14";
+        QTest::newRow("comma and semicolon")
+            << 1 << "03/05/2024|10:00:00|12.5|1|2|2|3|4|.25|.12|.14";
+    }
+    void the_viewer_shows_the_same_fields() {
+        QFETCH(int, options);
+        QFETCH(QString, first);
+        Program_With_Logger program({"--mean-period", "2024-03-05T00:00 0"});
+        QVERIFY(program.ok());
+        QVERIFY(Configure(program));
+        QVERIFY(Export_Records(program, CSV_Format{options, options}));
+        File_Dialog_Hook files;
+        files.answers.enqueue(program.start.File(QStringLiteral("MW.CSV")));
+        QStringList titles;
+        QString shown;
+        VERIFY_DIALOG(program.Choose(Messdaten, [&](Form* form) {
+            QTRY_COMPARE(files.requests.size(), 1);
+            const QAbstractItemModel* model = form->Control<QTableView>("lvwData")->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                titles.append(model->headerData(column, Qt::Horizontal).toString());
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells.append(model->index(0, column).data().toString());
+            shown = cells.join(u'|');
+        }));
+        QStringList header{"Datum", "Zeit"};
+        for (const QString& name : Short_Names)
+            header << name << name + " Min." << name + " Max.";
+        QCOMPARE(titles, header);
+        QCOMPARE(shown, first);
     }
 
     // A spreadsheet program's headless CSV import finds the same rows and columns.

@@ -49,6 +49,17 @@ StationRecord UDP_Station(quint16 link_port, quint16 udp_port, const QString& ho
     return station;
 }
 
+// The workplace's station as the workplace dialog stores it: the file dialog reads the workplace
+// again, and with it the station.
+bool Store_Workplace_Station(StationRecord station) {
+    const QString name = QStringLiteral("LOGGER-SIM");
+    qint32 status = -1;
+    TDF_Station(TDF_Insert, station, To_Cp1252(name).leftJustified(Station_Key_Size, ' '), status);
+    Put_Text(ArbeitsplatzRecord.Station_Name, name);
+    GetSetArbeitsplatz(1);
+    return status == 0 && Current_Station.PC_UDP_Port == station.PC_UDP_Port;
+}
+
 QStringList Readings() {
     return {Text(Momentan_Reading_Handles[3]), Text(Momentan_Reading_Handles[20]),
             Text(Momentan_Reading_Handles[55])};
@@ -325,6 +336,56 @@ private slots:
         QCOMPARE(kept[1].toArray().last().toString(), QStringLiteral("9"));
         QCOMPARE(Record_State, -1);
         QVERIFY(!Momentan_CSV_File);
+    }
+
+    // Start clicked before the loop runs opens no dialog: one left open then would have the
+    // loop start inside it. Once the loop runs Start records (the dialog answered only when the
+    // first request is out), and Close leaves the finished file whole and closed.
+    void start_before_the_loop_runs() {
+        Program_With_Logger program({}, 0, QStringLiteral("NOSS LABOR"));
+        QVERIFY(program.ok());
+        const quint16 port = Free_Port();
+        Test_Station station;
+        QVERIFY(station.Open(port));
+        CSV_Options = {0, 0};
+        QVERIFY(Store_Workplace_Station(
+            UDP_Station(program.sim.port(), port, QStringLiteral("127.0.0.2"))));
+        Held_Clock clock(At(45, 30));
+        const QString path = program.start.File(QStringLiteral("udp.csv"));
+        File_Dialog_Hook dialog;
+        dialog.answers << path << path;
+        bool answered = false;
+        dialog.held = [&] { return !answered; };
+
+        bool enabled_at_open = true;
+        int failed = -1;
+        VERIFY_DIALOG(program.Choose(Momentanwerte_UDP, [&](Form* form) {
+            Script script;
+            script.then(Always, [&] {
+                enabled_at_open = form->Control("cmdStart")->isEnabled();
+                Later([form] { Click(form->Control("cmdStart")); });
+            });
+            script.then([&] { return station.Requests() >= 1; }, [&] { answered = true; });
+            script.then([form] { return form->Control("cmdStart")->isEnabled(); },
+                        [form] { Later([form] { Click(form->Control("cmdStart")); }); });
+            script.then([] { return Record_State == 3; },
+                        [&] {
+                            station.Send(Datagram(Unix(46, 0), {1, 2, 3}));
+                        });
+            script.then([form] { return Text(form->Control("lblRecordCount")) == " 1"; },
+                        [form] { Click(form->Control("cmdStop")); });
+            script.then([] { return Record_State == -1; },
+                        [form] { Click(form->Control("cmdClose")); });
+            script.run([form] { return !Form_Exists(form); });
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QCOMPARE(Read_File(path), QByteArray("\"Datum\",\"Zeit\",\"Druck\",\"Temp\",\"Wind\"\r\n"
+                                             "\"17.05.2031\",\"13:46:00\",1,2.00,3\r\n"));
+        QVERIFY(!Momentan_CSV_File);
+        QCOMPARE(Record_State, -1);
+        QVERIFY(!enabled_at_open);
+        QCOMPARE(dialog.requests.size(), 1);
     }
 };
 

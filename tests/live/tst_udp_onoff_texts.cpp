@@ -37,7 +37,9 @@ private slots:
         QCOMPARE(Control_Text(udp.Control("cmdStart")), QStringLiteral("Start"));
         QCOMPARE(Control_Text(udp.Control("cmdStop")), QStringLiteral("Stop"));
         QCOMPARE(Control_Text(udp.Control("lblSatz")), QStringLiteral("Satz:"));
-        QVERIFY(udp.Control("cmdStart")->isEnabled() && !udp.Control("cmdStop")->isEnabled());
+        // Shown, but Start waits for the work loop.
+        QVERIFY(!udp.Control("cmdStart")->isHidden());
+        QVERIFY(!udp.Control("cmdStart")->isEnabled() && !udp.Control("cmdStop")->isEnabled());
         Lab_Mode = 0;
 
         DXONOFF onoff(nullptr);

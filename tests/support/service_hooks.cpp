@@ -1,5 +1,8 @@
 #include "support/service_hooks.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -39,4 +42,23 @@ Msg_Result Msg_Box_Hook::Answer(const Msg_Box_Request& request) {
     complaints.append(Unexpected_Box_Line(request));
     Fail(complaints.back(), where);
     return request.default_button;
+}
+
+QString File_Dialog_Hook::Answer(const File_Dialog_Request& request) {
+    requests.append(request);
+    if (held && held()) {
+        // A release that never comes fails the test's own checks instead of hanging it.
+        constexpr int Longest_Hold_Ms = 20000;
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!held() || clock.elapsed() > Longest_Hold_Ms)
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+    }
+    return answers.isEmpty() ? QString() : answers.dequeue();
 }

@@ -6,6 +6,7 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <source_location>
 
@@ -46,18 +47,21 @@ private:
         Msg_Box_Service(), [this](const Msg_Box_Request& request) { return Answer(request); }};
 };
 
-// Answers file dialogs from a queue (cancel when it is empty) and records each request.
+// Answers file dialogs from a queue (cancel when it is empty) and records each request. While
+// held says so, a request waits in a loop of its own, as an open dialog the user has not
+// answered yet: what the program's timers start meanwhile runs inside it.
 class File_Dialog_Hook {
 public:
     QQueue<QString> answers;
     QList<File_Dialog_Request> requests;
+    std::function<bool()> held;
 
 private:
+    QString Answer(const File_Dialog_Request& request);
+
     Scoped_Service<File_Dialog_Fn> service{
-        File_Dialog_Service(), [this](const File_Dialog_Request& request) {
-            requests.append(request);
-            return answers.isEmpty() ? QString() : answers.dequeue();
-        }};
+        File_Dialog_Service(),
+        [this](const File_Dialog_Request& request) { return Answer(request); }};
 };
 
 // Records every help request.
