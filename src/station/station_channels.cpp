@@ -238,11 +238,7 @@ QString Channel_Item_Text(qint32 channel_number) {
 
 qint32 Get_Sensortyp(const QString& name) {
     const QByteArray key = To_Cp1252(name).leftJustified(Sensor_Key_Size, ' ', true);
-    const qsizetype count = qMin<qsizetype>(All_Sensors_Count, All_Sensors.size() - 1);
-    if (count <= 0)
-        return 0;
-    const SensorRecord* sensor =
-        Find_Sensor(std::span(All_Sensors.constData() + 1, std::size_t(count)), key);
+    const SensorRecord* sensor = Find_Sensor(Sensor_Library(), key);
     return sensor ? sensor->Sensortyp : 0;
 }
 
