@@ -19,3 +19,12 @@ void Add_Combo_Items(QComboBox* combo, const QStringList& texts) {
     if (selected == -1)
         combo->setCurrentIndex(-1);
 }
+
+int Find_Combo_Name(const QComboBox* combo, const QString& name, Name_Match match) {
+    if (!combo || name.isEmpty())
+        return -1;
+    const int row = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0 || match == Name_Match::Exact)
+        return row;
+    return combo->findText(name, Qt::MatchFixedString);
+}

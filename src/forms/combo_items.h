@@ -12,3 +12,10 @@ class QComboBox;
 void Add_Combo_Item(QComboBox* combo, const QString& text, qint32 data = 0);
 // The same for a whole list at once, as long lists are filled.
 void Add_Combo_Items(QComboBox* combo, const QStringList& texts);
+
+// How a name is looked up in a list. Exact: only the item with exactly that text, since an item
+// that differs in letter case names another record. Any_Case: that item first, else the first
+// item that differs in letter case only.
+enum class Name_Match { Exact, Any_Case };
+// The row of the name; -1 for none and for an empty name.
+int Find_Combo_Name(const QComboBox* combo, const QString& name, Name_Match match);

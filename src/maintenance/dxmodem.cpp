@@ -184,17 +184,6 @@ private:
 QByteArray Modem_Key(const ModemRecord& modem) {
     return QByteArray(modem.Modemname, Modem_Key_Size);
 }
-
-// The row of the name; any_case also takes a row that differs in case only, where no row has
-// the name exactly. -1 for none.
-int Find_Modem(const QComboBox* list, const QString& name, bool any_case) {
-    if (name.isEmpty())
-        return -1;
-    const int row = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row >= 0 || !any_case)
-        return row;
-    return list->findText(name, Qt::MatchFixedString);
-}
 } // namespace
 
 const Route<DXMODEM> DXMODEM::Routes[] = {
@@ -216,7 +205,7 @@ void DXMODEM::DXMODEM_WM_CREATE() {
     New_Mode = 0;
     Filling_Controls = 0;
     Modem_Busy = 0;
-    Reload_Modem_Combo(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Modem_Name)), true);
+    Reload_Modem_Combo(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Modem_Name)), Name_Match::Any_Case);
     Load_Modem_Record();
 }
 
@@ -227,14 +216,14 @@ void DXMODEM::Fill_Modem_Combo(const QStringList& names, qint32 count) {
         Add_Combo_Item(list, names[n]);
 }
 
-void DXMODEM::Reload_Modem_Combo(const QString& select, bool any_case) {
+void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
     QStringList names;
     qint32 count = 0;
     LoadModemArray(names, count);
     Filling_Controls = 1;
     Fill_Modem_Combo(names, count);
     auto* list = Control<QComboBox>("cbModem");
-    const int row = Find_Modem(list, select, any_case);
+    const int row = Find_Combo_Name(list, select, match);
     Pump_Messages();
     Filling_Controls = 0;
     list->setCurrentIndex(row);
@@ -260,7 +249,7 @@ void DXMODEM::Show_Modem_Record(const ModemRecord& modem) {
         Set_Control_Text(Control("txtName"), name);
     } else if (Filling_Controls != 1) {
         auto* list = Control<QComboBox>("cbModem");
-        list->setCurrentIndex(Find_Modem(list, Trim_Blanks(name), false));
+        list->setCurrentIndex(Find_Combo_Name(list, Trim_Blanks(name), Name_Match::Exact));
     }
     Show_Fields(*this, Modem_Fields, modem);
 }
@@ -340,7 +329,7 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         Write_Modem_Record(modem);
     }
     // Exactly this name: a row that differs in case is another modem.
-    Reload_Modem_Combo(name, false);
+    Reload_Modem_Combo(name, Name_Match::Exact);
     return 1;
 }
 
@@ -381,7 +370,7 @@ void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
         if (status == 0)
             TDF_Modem(TDF_Delete, modem, Modem_Key(modem), status);
     }
-    Reload_Modem_Combo(QString(), false);
+    Reload_Modem_Combo(QString(), Name_Match::Exact);
     Show_Default_Record();
     Control("cbModem")->setFocus();
 }

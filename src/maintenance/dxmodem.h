@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/combo_items.h"
 #include "forms/form.h"
 
 struct ModemRecord;
@@ -32,7 +33,7 @@ private:
     void Leave_New_Mode();
     // The list anew from the data file, under Filling_Controls; then the row of the name is
     // selected, or none. any_case: a row that differs in case only counts where none is exact.
-    void Reload_Modem_Combo(const QString& select, bool any_case);
+    void Reload_Modem_Combo(const QString& select, Name_Match match);
 
     static const Route<DXMODEM> Routes[];
 };

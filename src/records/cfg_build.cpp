@@ -13,7 +13,6 @@
 #include "records/empty_channel.h"
 #include "records/record_lists.h"
 
-#include <algorithm>
 #include <cstring>
 
 QWidget* Station_Window = nullptr;
@@ -35,16 +34,6 @@ void Report_Missing_Sensor(QByteArrayView name) {
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window);
 }
 
-// Entries 1..count of All_Sensors: entry 0 is not used, and a count beyond the list names no
-// more sensors.
-std::span<const SensorRecord> Library() {
-    const qsizetype size = All_Sensors.size();
-    if (size < 2)
-        return {};
-    const qsizetype count = std::clamp<qsizetype>(All_Sensors_Count, 0, size - 1);
-    return std::span(All_Sensors.constData() + 1, static_cast<std::size_t>(count));
-}
-
 // The library's definition of the channel's sensor; null for none, and for one the library lost
 // since the station was saved (reported, err = 1).
 const SensorRecord* Channel_Sensor(const StationRecord& station, int ch, qint32& err) {
@@ -52,7 +41,7 @@ const SensorRecord* Channel_Sensor(const StationRecord& station, int ch, qint32&
     if (Is_Empty_Channel(key))
         return nullptr;
     const QByteArrayView name = Trimmed_Blanks(key);
-    const SensorRecord* sensor = Find_Sensor(Library(), key);
+    const SensorRecord* sensor = Find_Sensor(Sensor_Library(), key);
     if (sensor == nullptr) {
         Report_Missing_Sensor(name);
         err = 1;

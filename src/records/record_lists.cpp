@@ -171,6 +171,14 @@ QList<Definition_Key> LoadSenKeys() {
     return list;
 }
 
+std::span<const SensorRecord> Sensor_Library() {
+    const qsizetype size = All_Sensors.size();
+    if (size < 2)
+        return {};
+    const qsizetype count = std::clamp<qsizetype>(All_Sensors_Count, 0, size - 1);
+    return std::span(All_Sensors.constData() + 1, static_cast<std::size_t>(count));
+}
+
 void Load_All_Sensors() {
     Run_With_Fault_Line(QStringLiteral("Load_All_Sensors"), Load_Sensors);
 }

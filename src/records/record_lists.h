@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <span>
+
 // Fill names(1) .. names(count) with the trimmed keys in key order; count 0 leaves the list as
 // it was. No status: a list that fails to load is shorter or empty.
 void LoadStatArray(QStringList& names, qint32& count);
@@ -35,3 +37,6 @@ extern QList<SensorRecord> Sensors_SerVirt; // 3 (serial) and 5 (virtual)
 extern qint32 Sensors_SerVirt_Count;
 
 void Load_All_Sensors();
+
+// The sensors All_Sensors holds now: entries 1 .. All_Sensors_Count, none beyond the list.
+std::span<const SensorRecord> Sensor_Library();

@@ -379,10 +379,7 @@ void DXSENSOR::Fill_cbSensor(const QStringList& names, const qint32& count) {
 
 void DXSENSOR::Select_Sensor(const QString& name) {
     auto* list = Control<QComboBox>("cbSensor");
-    int found = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found < 0)
-        found = list->findText(name, Qt::MatchFixedString);
-    list->setCurrentIndex(found);
+    list->setCurrentIndex(Find_Combo_Name(list, name, Name_Match::Any_Case));
 }
 
 void DXSENSOR::Fill_cbMessbereich(const qint32& kind) {

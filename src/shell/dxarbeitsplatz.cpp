@@ -42,8 +42,8 @@ constexpr Control_Def Controls[] = {
     {1006, "Label2", Kind::Label, "Modem", {4, 28, 88, 21}},
 };
 
-// The names of the list in the order received; the entry whose text equals the stored name,
-// letters compared without regard to case, is selected, or none.
+// The names of the list in the order received; the entry with the stored name is selected, one
+// that differs in letter case only when none has it exactly, or none.
 void Fill_List(QComboBox* list, void (*load)(QStringList&, qint32&), const QString& stored) {
     QStringList names;
     qint32 count = 0;
@@ -51,14 +51,7 @@ void Fill_List(QComboBox* list, void (*load)(QStringList&, qint32&), const QStri
     list->clear();
     for (qint32 n = 1; n <= count && n < names.size(); ++n)
         Add_Combo_Item(list, names[n]);
-    const QString wanted = Trim_Blanks(stored);
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->itemText(row).compare(wanted, Qt::CaseInsensitive) == 0) {
-            list->setCurrentIndex(row);
-            return;
-        }
-    }
-    list->setCurrentIndex(-1);
+    list->setCurrentIndex(Find_Combo_Name(list, Trim_Blanks(stored), Name_Match::Any_Case));
 }
 } // namespace
 

@@ -228,8 +228,7 @@ void DXSTATION::DXSTATION_WM_CREATE() {
 
     auto* stations = Control<QComboBox>("cbStation");
     const QString workplace = Trim_Blanks(Get_Text(ArbeitsplatzRecord.Station_Name));
-    const int found =
-        workplace.isEmpty() ? -1 : stations->findText(workplace, Qt::MatchFixedString);
+    const int found = Find_Combo_Name(stations, workplace, Name_Match::Any_Case);
     Pump_Messages();
     stations->setCurrentIndex(found);
     Filling_Controls = 0;

@@ -1,5 +1,6 @@
 #include "station/dxstationcopy.h"
 
+#include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -104,7 +105,8 @@ void DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED() {
     Filling_Controls = 0;
     if (DXSTATION* window = Open_Station_Window()) {
         auto* stations = window->Control<QComboBox>(QStringLiteral("cbStation"));
-        stations->setCurrentIndex(stations->findText(name, Qt::MatchFixedString));
+        const QString stored = Trim_Blanks(Get_Text(copy.Stationsname));
+        stations->setCurrentIndex(Find_Combo_Name(stations, stored, Name_Match::Exact));
     }
     Close_Form(this, 0);
 }

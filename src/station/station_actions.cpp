@@ -1,3 +1,4 @@
+#include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -132,7 +133,8 @@ void DXSTATION::Leave_New_Mode() {
     Control("cbStation")->setFocus();
 }
 
-// The list read again; select: the name to select, none when empty.
+// The list read again; select: the name as stored, none when empty. A name that differs in case
+// is another station: picking it would let the next Save overwrite that one.
 void DXSTATION::Reload_Station_List(const QString& select) {
     QStringList names;
     qint32 count = 0;
@@ -140,7 +142,7 @@ void DXSTATION::Reload_Station_List(const QString& select) {
     Filling_Controls = 1;
     ShowStatArray_DXSTATION(names, count);
     auto* stations = Control<QComboBox>("cbStation");
-    const int found = select.isEmpty() ? -1 : stations->findText(select, Qt::MatchFixedString);
+    const int found = Find_Combo_Name(stations, select, Name_Match::Exact);
     Pump_Messages();
     Filling_Controls = 0;
     stations->setCurrentIndex(found);
@@ -183,7 +185,8 @@ void DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED() {
         Control<QLineEdit>("txtStationName")->clear();
         Leave_New_Mode();
     }
-    Reload_Station_List(name);
+    // The key holds what code page 1252 kept of the typed name.
+    Reload_Station_List(Trim_Blanks(Get_Text(record.Stationsname)));
 }
 
 void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {

@@ -161,8 +161,8 @@ void Fill_Method_Lists() {
     Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
 }
 
-// A used channel selects its sensor's item: the one equal to the name first, one that differs
-// only in case when there is none, no item when neither is there.
+// A used channel selects its sensor's item, one that differs only in case when none has the name
+// exactly.
 void Show_Channel_Row(const StationRecord& record, qint32 ch) {
     const Row row = Channel_Row(ch);
     if (!row)
@@ -174,10 +174,7 @@ void Show_Channel_Row(const StationRecord& record, qint32 ch) {
         return;
     }
     const QString name = Get_Text(record.Kanal_Sensor[ch]);
-    int item = row.sensor->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item < 0)
-        item = row.sensor->findText(name, Qt::MatchFixedString);
-    row.sensor->setCurrentIndex(item);
+    row.sensor->setCurrentIndex(Find_Combo_Name(row.sensor, name, Name_Match::Any_Case));
     row.lcd->setText(Trim_Blanks(Get_Text(record.Kanal_LCD_Name[ch])));
     row.details->setEnabled(true);
 }
@@ -241,11 +238,7 @@ QString Channel_Item_Text(qint32 channel_number) {
 
 qint32 Get_Sensortyp(const QString& name) {
     const QByteArray key = To_Cp1252(name).leftJustified(Sensor_Key_Size, ' ', true);
-    const qsizetype count = qMin<qsizetype>(All_Sensors_Count, All_Sensors.size() - 1);
-    if (count <= 0)
-        return 0;
-    const SensorRecord* sensor =
-        Find_Sensor(std::span(All_Sensors.constData() + 1, std::size_t(count)), key);
+    const SensorRecord* sensor = Find_Sensor(Sensor_Library(), key);
     return sensor ? sensor->Sensortyp : 0;
 }
 

@@ -232,7 +232,7 @@ void Read_Temp_NMEA_Pages(NMEA_Settings& block) {
     if (TMNMEA2_Handle)
         Read_Fields(*TMNMEA2_Handle, Page2_Bindings, block);
     // The speed units follow the sensor each channel holds now, not the lists' texts.
-    Set_NMEA_Computed(block, Channel_Tables, All_Sensors);
+    Set_NMEA_Computed(block, Channel_Tables, Sensor_Library());
 }
 
 void Reset_Temp_Schiff() {

@@ -106,7 +106,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
     if (name.isEmpty()) {
         stations->setPlaceholderText(QString(Station_Key_Size, QLatin1Char(' ')));
     } else if (Filling_Controls != 1) {
-        stations->setCurrentIndex(stations->findText(name, Qt::MatchFixedString));
+        stations->setCurrentIndex(Find_Combo_Name(stations, name, Name_Match::Exact));
     }
     Loaded_Station_Number = record.Stationsnummer;
 

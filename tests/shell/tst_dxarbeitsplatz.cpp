@@ -165,6 +165,17 @@ private slots:
         QCOMPARE(Current_Modem.Wahlpause, 42);
     }
 
+    // Of two stations whose names differ in case only, the stored one is selected and kept.
+    void the_stored_name_in_its_own_case() {
+        Store_Station(QStringLiteral("nordmole"), 99, 1);
+        Start_With(Workplace(QStringLiteral("nordmole"), QString(), QStringLiteral("10.1.2.3")));
+        Main_Window_Hook window;
+        Dialog dialog;
+        QCOMPARE(dialog.stations->currentText(), QStringLiteral("nordmole"));
+        dialog.ok();
+        QCOMPARE(Current_Station.Stationsnummer, 99);
+    }
+
     void chosen_names_are_stored() {
         Start_With(Workplace(QStringLiteral("Nordmole"), QString(), QStringLiteral("10.1.2.3")));
         Main_Window_Hook window;

@@ -74,6 +74,16 @@ private slots:
         QVERIFY(Station_Window == nullptr);
     }
 
+    // Of two stations whose names differ in case only, the window opens on the workplace's own.
+    void the_workplace_station_in_its_own_case() {
+        QCOMPARE(Store(Stored_Station(QStringLiteral("Nordmole"), 4711)), 0);
+        QCOMPARE(Store(Stored_Station(QStringLiteral("nordmole"), 99)), 0);
+        home->Workplace(QStringLiteral("nordmole"));
+        Station_Form window;
+        QCOMPARE(window.Stations()->currentText(), QStringLiteral("nordmole"));
+        QCOMPARE(Current_Station.Stationsnummer, 99);
+    }
+
     void ten_tabs_with_their_pages() {
         Station_Form window;
         const QStringList captions{QStringLiteral("Allgemein"),

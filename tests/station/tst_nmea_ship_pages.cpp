@@ -167,17 +167,19 @@ class Tst_NMEA_Ship_Pages : public QObject {
 
 private slots:
     void initTestCase() { Install_Station_Windows(); }
+    // The speed sensor in the sensor file, so that the window loads it with the library.
     void init() {
         home = std::make_unique<Station_Home>();
         SensorRecord speed{};
         Put_Text(speed.Sensorname, Speed_Sensor);
         speed.Windeinheit = 1;
-        All_Sensors.append(speed);
+        qint32 status = -1;
+        TDF_Sensor(TDF_Insert, speed, Key(Speed_Sensor, Sensor_Key_Size), status);
+        QCOMPARE(status, 0);
         Open();
     }
     void cleanup() {
         window.reset();
-        All_Sensors.clear();
         home.reset();
     }
 
@@ -474,6 +476,29 @@ private slots:
         Choose_Tab(Page_OC1);
         QVERIFY(!Box(TMOC1_Handle, "chkProzess")->isChecked());
         QCOMPARE(Read().OC_Settings.OC1.Prozess_Aktiv, 0);
+    }
+
+    // A sensor deleted from the file no longer measures in m/s once the window has loaded the
+    // library anew, though the list still holds its record past the count.
+    void a_deleted_speed_sensor_no_longer_counts() {
+        StationRecord station = Ship_Station(Nordmole);
+        station.PC_Port = 0;
+        QCOMPARE(Store(station), 0);
+        window.reset();
+        SensorRecord gone{};
+        qint32 status = -1;
+        TDF_Sensor(TDF_GetEqual, gone, Key(Speed_Sensor, Sensor_Key_Size), status);
+        TDF_Sensor(TDF_Delete, gone, Key(Speed_Sensor, Sensor_Key_Size), status);
+        QCOMPARE(status, 0);
+        home->Workplace(Nordmole);
+        Open();
+        QCOMPARE(All_Sensors_Count, 0);
+        QTest::mouseClick(window->Control<QAbstractButton>(QStringLiteral("cmdSave")),
+                          Qt::LeftButton);
+        const StationRecord stored = Stored(Nordmole, status);
+        QCOMPARE(status, 0);
+        QCOMPARE(stored.NMEA_Settings.MWV_WG_Kanal, 5);
+        QCOMPARE(stored.NMEA_Settings.MWV_WG_ms, 0);
     }
 
     // A standard station switched to a ship mode and saved: the file holds the reset block.

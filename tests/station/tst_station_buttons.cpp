@@ -194,6 +194,33 @@ private slots:
         QVERIFY(window->Stations()->isVisible());
     }
 
+    // The new station stays chosen as its key was stored, so the next Save changes it and not a
+    // station whose name differs in letter case only.
+    void a_new_station_stays_chosen_as_stored_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("differs in case") << QStringLiteral("alpha") << QStringLiteral("alpha");
+        QTest::newRow("outside the code page")
+            << QStringLiteral("Łeba Ost") << QStringLiteral("?eba Ost");
+    }
+    void a_new_station_stays_chosen_as_stored() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        StationRecord alpha = Stored_Station(QStringLiteral("Alpha"), 12);
+        alpha.PC_Port = 0;
+        QCOMPARE(Store(alpha), 0);
+        Open();
+        Click("cmdNew");
+        window->Control<QLineEdit>(QStringLiteral("txtStationName"))->setText(typed);
+        General_Edit("txtStation")->setText(QStringLiteral("0099"));
+        Click("cmdSave");
+        QCOMPARE(window->Stations()->currentText(), stored);
+        General_Edit("txtStation")->setText(QStringLiteral("0098"));
+        Click("cmdSave");
+        QCOMPARE(Stored_Or_Fail(stored).Stationsnummer, 98);
+        QCOMPARE(Stored_Or_Fail(QStringLiteral("Alpha")).Stationsnummer, 12);
+    }
+
     void erase_data() {
         QTest::addColumn<int>("protection"); // 0 none, 1 protected, 2 factory
         QTest::addColumn<int>("master");
@@ -398,6 +425,30 @@ private slots:
         QCOMPARE(boxes.boxes.value(0).default_button, Msg_Result::Yes);
         QCOMPARE(Stored_Or_Fail(Leuchtturm).Stationsnummer, 4711);
         QCOMPARE(window->Stations()->currentText(), Leuchtturm);
+    }
+
+    // A copy named like its source in another case is a station of its own: it stays chosen, and
+    // the next Save leaves the protected source alone.
+    void a_copy_differing_in_case_stays_chosen() {
+        StationRecord source = Stored_Or_Fail(Nordmole);
+        source.Schreibschutz = 1;
+        QCOMPARE(Store(source), 0);
+        Open();
+        VERIFY_DIALOG(Drive_Dialog<DXSTATIONCOPY>(
+            [this] { Click("cmdCopy"); },
+            [](DXSTATIONCOPY* dialog) {
+                dialog->Control<QLineEdit>(QStringLiteral("txtZiel"))
+                    ->setText(QStringLiteral("nordmole"));
+                dialog->Control<QAbstractButton>(QStringLiteral("cmdOK"))->click();
+            }));
+        QCOMPARE(window->Stations()->currentText(), QStringLiteral("nordmole"));
+        General_Edit("txtTelefon")->setText(QStringLiteral("040 1234"));
+        Click("cmdSave");
+        const StationRecord kept = Stored_Or_Fail(Nordmole);
+        QCOMPARE(kept.Schreibschutz, 1);
+        QCOMPARE(Get_Text(kept.Telefonnummer).trimmed(), QString());
+        QCOMPARE(Get_Text(Stored_Or_Fail(QStringLiteral("nordmole")).Telefonnummer).trimmed(),
+                 QStringLiteral("040 1234"));
     }
 
     // A store that refuses the copy: the box, the dialog stays, Current_Station is kept.
