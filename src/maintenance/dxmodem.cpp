@@ -328,8 +328,9 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         Current_Modem = modem;
         Write_Modem_Record(modem);
     }
-    // Exactly this name: a row that differs in case is another modem.
-    Reload_Modem_Combo(name, Name_Match::Exact);
+    // Exactly the name as stored (code page 1252 may have changed what was typed): a row that
+    // differs in case is another modem.
+    Reload_Modem_Combo(Trim_Blanks(Get_Text(modem.Modemname)), Name_Match::Exact);
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/settings_files.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
+#include "support/typing.h"
 #include "tables/init_global_array.h"
 
 #include <QComboBox>
@@ -322,6 +323,21 @@ private slots:
         QCOMPARE(editor.fields(),
                  QStringList({"AT S0=0 &D2 X3 E0", "AT&K0", "", "", "", "ATDT", "", "12"}));
         COMPARE_BYTES(Stored(QStringLiteral("Hayes")), Bytes(Hayes));
+    }
+
+    // A name beyond code page 1252 is stored with '?' in place of what it can't hold; the list
+    // then selects the modem as stored.
+    void new_modem_beyond_the_code_page() {
+        Store(Hayes);
+        Editor editor;
+        QVERIFY(editor.active);
+        editor.click("cmdNew");
+        editor.name->clear();
+        Type_Text(editor.name, QStringLiteral("Łeba Funk"));
+        editor.click("cmdSave");
+        QVERIFY(editor.browsing());
+        QCOMPARE(editor.entries(), QStringList({"?eba Funk", "Hayes"}));
+        QCOMPARE(editor.list->currentText(), QStringLiteral("?eba Funk"));
     }
 
     // Refused: nothing stored, nothing made current, new mode stays with the focus on the name.
