@@ -44,6 +44,11 @@ constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Ms
 constexpr Message_Def No_Answer{4, "Die Station antwortet nicht!\r\n", Msg_Buttons::Ok,
                                 Msg_Icon::Error};
 
+// A request that a Close or Stop ended tells nothing about the logger: no box for it.
+bool Stopped() {
+    return Abort_Flag != 0;
+}
+
 void Stop_Box(const QString& text, QWidget* owner) {
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
 }
@@ -91,7 +96,8 @@ void Work_On_Station(KVKommunikationsStruktur& link, QWidget* owner, qint32 mode
     StationStatusRecord status;
     std::memset(&status, 0, sizeof status);
     if (DX_Get_Station_Status(link, status) == 0) {
-        Show_Message(Mismatch_Section, No_Answer, owner);
+        if (!Stopped())
+            Show_Message(Mismatch_Section, No_Answer, owner);
         return;
     }
     if (!Is_Current_Station(status)) {
@@ -108,7 +114,8 @@ qint32 DX_Check_KORVEL_MsgBox(KVKommunikationsStruktur& link, QWidget* owner) {
     const qint32 code = DX_Get_Critical_Error(link);
     if (code == No_Critical_Error)
         return 1;
-    Stop_Box(Critical_Error_Text(code) + Crlf, owner);
+    if (!Stopped())
+        Stop_Box(Critical_Error_Text(code) + Crlf, owner);
     return 0;
 }
 

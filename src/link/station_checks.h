@@ -11,7 +11,7 @@ class QWidget;
 struct KVKommunikationsStruktur;
 
 // 1 when the logger reports no critical error; else a box with the error's text and 0 (also when
-// it did not answer). The link must be open.
+// it did not answer; no box when Abort_Flag stopped the request). The link must be open.
 qint32 DX_Check_KORVEL_MsgBox(KVKommunikationsStruktur& link, QWidget* owner);
 
 // 0 for a KORVEL firmware below version 2, which the program can configure; else a box and 1,

@@ -6,11 +6,19 @@
 #include "link/snap_packets.h"
 #include "platform/comport/comport.h"
 #include "platform/program_state.h"
+#include "platform/services.h"
 
 #include <cstring>
 
 namespace {
 constexpr int Command_Pause_MSec = 250;
+
+// Before each try that tests Abort_Flag: a Close pressed during the last exchange is seen now,
+// not after the whole job.
+bool Stop_Requested() {
+    Pump_Messages();
+    return Abort_Flag != 0;
+}
 } // namespace
 
 QByteArray Command_Data(const Station_Command& command, QByteArrayView arguments) {
@@ -37,7 +45,7 @@ qint32 Acknowledged_Transfer(KVKommunikationsStruktur& link, const QByteArray& d
     qint32 tries = 0;
     qint32 ack = 1;
     for (;;) {
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             return ack;
         ack = 1;
         if (SNAP_Print(link, data, SNAP_Ack_Requested) != Link_OK) {
@@ -69,7 +77,7 @@ bool Request_Transfer(KVKommunikationsStruktur& link, Transfer transfer, const Q
     const bool single = transfer == Transfer::Single;
     qint32 tries = 0;
     for (;;) {
-        if (!single && Abort_Flag != 0)
+        if (!single && Stop_Requested())
             return false;
         if (SNAP_Print(link, data, SNAP_No_Ack) == Link_OK) {
             const bool checked = !single && transfer != Transfer::Value_Unchecked;

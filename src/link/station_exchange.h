@@ -1,7 +1,9 @@
 #pragma once
 
 // The two ways a station command travels over an open link, with their tries, pauses and
-// Abort_Flag tests. Nothing here dispatches window messages or shows anything.
+// Abort_Flag tests. Pending window messages are dispatched before every such test, so that a
+// window's Close or Stop pressed meanwhile counts before the next request goes out. Nothing here
+// shows anything.
 
 #include "link/station_command_table.h"
 

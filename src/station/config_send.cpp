@@ -5,6 +5,7 @@
 #include "link/station_commands.h"
 #include "link/value_requests.h"
 #include "platform/dates.h"
+#include "platform/program_state.h"
 #include "records/cfg_conventions.h"
 #include "records/station_status_record.h"
 
@@ -66,7 +67,8 @@ struct Send_Run {
     }
 
     // A refused clear fails the send: storing and restarting would leave data that no longer
-    // matches the configuration.
+    // matches the configuration. A store or restart that a Close stopped was never sent: the
+    // send failed, whatever a refusal would only warn about.
     bool Store_And_Restart() {
         if (clear_needed) {
             hooks.pause();
@@ -74,12 +76,15 @@ struct Send_Run {
                 return false;
         }
         hooks.pause();
-        if (DX_Write_CFG(link) == 0)
+        if (DX_Write_CFG(link) == 0) {
+            if (Abort_Flag != 0)
+                return false;
             hooks.not_stored();
+        }
         hooks.progress(98);
         hooks.pause();
         DX_Restart(link);
-        return true;
+        return Abort_Flag == 0;
     }
 
     bool Run() {

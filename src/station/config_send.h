@@ -22,6 +22,6 @@ struct Send_Hooks {
 };
 
 // From the critical-error check to the restart; blocks' station block gets the time of sending.
-// True when every step on the logger succeeded.
+// True when every step on the logger succeeded; false when Abort_Flag stopped one.
 bool Send_Config_Blocks(KVKommunikationsStruktur& link, Stick_Config_File& blocks,
                         const Send_Hooks& hooks);

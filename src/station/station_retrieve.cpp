@@ -1,3 +1,4 @@
+#include "forms/form.h"
 #include "link/block_commands.h"
 #include "link/link_open.h"
 #include "link/station_checks.h"
@@ -139,7 +140,9 @@ void DXSTATION::Retrieve_Configuration() {
         QThread::msleep(1000);
     }
     if (!ok) {
-        Retrieve_Failed_Box(this);
+        // Closed under the retrieve: nobody is left to tell.
+        if (Form_Exists(this))
+            Retrieve_Failed_Box(this);
         return;
     }
 

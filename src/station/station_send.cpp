@@ -1,3 +1,4 @@
+#include "forms/form.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
@@ -98,6 +99,9 @@ void Send_Configuration(DXSTATION& window) {
         };
         Run_With_Fault_Line(Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
     }
+    // Closed under the send: nobody is left to tell.
+    if (!Form_Exists(&window))
+        return;
     if (ok)
         DXCONFIGMSG_Show(&window, 1, 0);
     else

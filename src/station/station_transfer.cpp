@@ -9,6 +9,7 @@
 #include "station/dxstation.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QProgressBar>
 
 Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range)
@@ -25,11 +26,16 @@ Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link
         button->setEnabled(false);
         button->hide();
     }
+    // Another station chosen meanwhile would leave the pages on one record and the combo on
+    // another once the transfer shows its own.
+    window.Control(QStringLiteral("cbStation"))->setEnabled(false);
     auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
     progress->setRange(0, range);
     progress->setValue(0);
     progress->setEnabled(true);
     progress->show();
+    // A window closed under the transfer (the program ending) stops it like its Close button.
+    closed_ = QObject::connect(&window, &QDialog::finished, &window, [] { Abort_Flag = 1; });
 }
 
 Transfer_Scope::~Transfer_Scope() {
@@ -40,6 +46,7 @@ void Transfer_Scope::Finish() {
     if (finished_)
         return;
     finished_ = true;
+    QObject::disconnect(closed_);
     CloseComPort(link_);
     Link_Busy = 0;
     Abort_Flag = 0;
@@ -55,6 +62,7 @@ void Transfer_Scope::Finish() {
         button->setEnabled(true);
         button->show();
     }
+    window_->Control(QStringLiteral("cbStation"))->setEnabled(true);
     window_->unsetCursor();
     Apply_Protection(Current_Station);
 }

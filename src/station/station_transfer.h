@@ -5,6 +5,7 @@
 
 #include "link/link_record.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QtGlobal>
 
@@ -12,9 +13,10 @@ class DXSTATION;
 class QProgressBar;
 class QWidget;
 
-// While it lives the link is open, the action buttons and the save label are hidden and the
-// progress bar shows 0..range. Whatever way the action ends, a fault included, it closes the
-// link, clears Link_Busy and Abort_Flag and gives the window its buttons back.
+// While it lives the link is open, the action buttons and the save label are hidden, the station
+// list is disabled, the progress bar shows 0..range, and a close of the window sets Abort_Flag.
+// Whatever way the action ends, a fault included, it closes the link, clears Link_Busy and
+// Abort_Flag and gives the window its buttons and list back.
 class Transfer_Scope {
 public:
     Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range);
@@ -25,12 +27,11 @@ public:
     // Closes the link and gives the buttons back now; the destructor then does nothing more.
     void Finish();
     void Progress(int value);
-    // The window still exists (a job tests it after every exchange that dispatched messages).
-    bool Window_Alive() const { return !window_.isNull(); }
 
 private:
     QPointer<DXSTATION> window_;
     KVKommunikationsStruktur& link_;
+    QMetaObject::Connection closed_;
     bool finished_ = false;
 };
 

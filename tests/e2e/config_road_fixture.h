@@ -5,6 +5,7 @@
 
 #include "logger-sim/sim_line.h"
 #include "logger-sim/sim_process.h"
+#include "maintenance/dxconfigmsg.h"
 #include "maintenance/maintenance_fixture.h"
 #include "records/cfg_conventions.h"
 #include "records/tst_cfg_fixture.h"
@@ -151,4 +152,18 @@ inline QList<int> Send_Codes(bool clear) {
         codes << 204;
     codes << 205 << 0;
     return codes;
+}
+
+// The countdown opens only after the transfer, its saves and its prescribed pauses.
+inline constexpr int Send_Wait_Ms = 60000;
+
+// Clicks Send, confirms, and lets the countdown run its ticks at once.
+inline Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
+    boxes.expect(Msg_Result::Yes);
+    return Drive_Dialog<DXCONFIGMSG>([&road] { road.Click("cmdSend"); },
+                                     [](DXCONFIGMSG* countdown) {
+                                         for (int tick = 0; tick < 15; ++tick)
+                                             countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
+                                     },
+                                     {}, Send_Wait_Ms);
 }

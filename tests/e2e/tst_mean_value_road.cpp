@@ -52,14 +52,23 @@ void Pick_Days(Form* form, const QDate& start, const QDate& end) {
     form->Control<QDateTimeEdit>("dtpEndDate")->setDate(end);
 }
 
-// The click runs the whole export; messages are dispatched only at its own points.
+// The click runs the whole export; messages are dispatched at its own points and before the
+// link's requests.
 void Request(Form* form) {
     form->Control<QPushButton>("cmdRequest")->click();
 }
 
-// Runs once the export dispatches messages for the first time, after its first record.
+// Runs at the first dispatch of messages after the export took its first record (the progress
+// shows its time), not at the checks' requests before it.
 void At_First_Record(Form* form, const std::function<void()>& step) {
-    QTimer::singleShot(0, form, step);
+    auto* watch = new QTimer(form);
+    QObject::connect(watch, &QTimer::timeout, form, [form, watch, step] {
+        if (Label_Text(form, "lblProgress").isEmpty())
+            return;
+        watch->stop();
+        step();
+    });
+    watch->start(0);
 }
 
 // The expected file of the simulator's default records k = 0 .. count - 1 from 00:00 of Day.

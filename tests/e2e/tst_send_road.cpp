@@ -2,7 +2,6 @@
 // commands in order, the blocks it then holds, the record kept, a second send without the clear,
 // a changed number that the logger takes only at its restart, and a store it refuses.
 #include "config_road_fixture.h"
-#include "maintenance/dxconfigmsg.h"
 #include "platform/dates.h"
 
 namespace {
@@ -10,20 +9,6 @@ namespace {
 const QString Confirmation = QStringLiteral(
     "Die Daten im KORVEL Speicher werden durch die Neukonfiguration gelöscht.\r\n\r\nWollen Sie "
     "jetzt die Konfiguration durchführen?\r\n");
-
-// The countdown opens only after the transfer, its saves and its prescribed pauses.
-constexpr int Send_Wait_Ms = 60000;
-
-// Clicks Send, confirms, and lets the countdown run its ticks at once.
-Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
-    boxes.expect(Msg_Result::Yes);
-    return Drive_Dialog<DXCONFIGMSG>([&road] { road.Click("cmdSend"); },
-                                     [](DXCONFIGMSG* countdown) {
-                                         for (int tick = 0; tick < 15; ++tick)
-                                             countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
-                                     },
-                                     {}, Send_Wait_Ms);
-}
 
 const QString Not_Stored =
     QStringLiteral("Die Konfiguration konnte nicht im KORVEL gespeichert werden! \r\n");

@@ -238,25 +238,32 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("box"); // empty: none
         QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("stop_at"); // the dispatch of messages in which Close comes; 0 none
 
         QTest::newRow("critical error 3") << QStringList{"critical-error 3"} << Mode_MomentanWert
                                           << Critical_Error_Text(3) + "\r\n"
-                                          << QList<int>{24};
+                                          << QList<int>{24} << 0;
         QTest::newRow("mode 3: checks only")
-            << QStringList{} << No_Work_Mode << QString() << QList<int>{24, 22};
+            << QStringList{} << No_Work_Mode << QString() << QList<int>{24, 22} << 0;
         // The critical error is answered at once, the status not at all.
         QTest::newRow("no status") << QStringList{"slow-ms 0", "fault slow:1", "fault no-reply:2"}
                                    << Mode_RohWert << "Die Station antwortet nicht!\r\n"
-                                   << QList<int>{24, 22, 22};
+                                   << QList<int>{24, 22, 22} << 0;
         QTest::newRow("status refused")
             << QStringList{"refuse 22"} << Mode_MomentanWert << "Die Station antwortet nicht!\r\n"
-            << QList<int>{24, 22, 22};
+            << QList<int>{24, 22, 22} << 0;
+        // A stopped request is not sent, and tells nothing about the logger.
+        QTest::newRow("closed before the critical error")
+            << QStringList{} << Mode_MomentanWert << QString() << QList<int>{} << 1;
+        QTest::newRow("closed before the status")
+            << QStringList{} << Mode_MomentanWert << QString() << QList<int>{24} << 2;
     }
     void the_job_ends_early() {
         QFETCH(QStringList, controls);
         QFETCH(int, mode);
         QFETCH(QString, box);
         QFETCH(QList<int>, codes);
+        QFETCH(int, stop_at);
 
         Station_Sim line;
         QVERIFY2(line.ok(), qPrintable(line.error()));
@@ -269,6 +276,11 @@ private slots:
         boxes.expect(box.isEmpty() ? 0 : 1);
         {
             Stepping_Clock stepping(Sim_Clock_Step);
+            int dispatches = 0;
+            const Scoped_Service pump(Pump_Service(), [&dispatches, stop_at] {
+                if (++dispatches == stop_at)
+                    Abort_Flag = 1;
+            });
             Do_Get_Station(nullptr, mode);
         }
         QCOMPARE(work.runs + rohwert.runs, 0);
