@@ -1,9 +1,9 @@
 #pragma once
 
 // The tab strip of a form. selected() is raised only when the user changes the tab; a change by
-// program raises nothing, as with the platform's tab control. Tabs are as wide as their captions
-// and the platform's padding, so that a strip drawn for that face holds all of them; when they
-// do not fit, the scroll buttons stand in the row of tabs, not over the whole display area.
+// program raises nothing, as with the platform's tab control. Tabs are padded as the platform pads
+// them, so that a strip drawn for its face holds them all; when they do not fit, the scroll
+// buttons stand in the row of tabs, not over the pages.
 
 #include <QTabBar>
 
@@ -19,8 +19,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    QSize tabSizeHint(int index) const override;
-    void tabLayoutChange() override;
 
 private:
     bool by_user_ = false;

@@ -139,10 +139,10 @@ void Check(Walk& walk, const QWidget& control, const QString& text, const std::o
         walk.cut.append(Describe(control, text, *fit));
 }
 
-// Every tab lies inside the strip, no part of it scrolled away or off the edge.
+// Every tab lies inside the strip, no part of it scrolled away or off the edge, and holds its
+// caption in the room the style draws it in.
 void Check_Tabs(Walk& walk, const QTabBar& tabs) {
     for (int tab = 0; tab < tabs.count(); ++tab) {
-        ++walk.captions;
         const QRect place = tabs.tabRect(tab);
         if (!tabs.rect().contains(place))
             walk.cut.append(QStringLiteral("%1 tab \"%2\": at %3..%4 of 0..%5")
@@ -150,6 +150,15 @@ void Check_Tabs(Walk& walk, const QTabBar& tabs) {
                                 .arg(place.left())
                                 .arg(place.right())
                                 .arg(tabs.width() - 1));
+        QStyleOptionTab option;
+        option.initFrom(&tabs);
+        option.rect = place;
+        option.shape = tabs.shape();
+        option.text = tabs.tabText(tab);
+        const QRect room = tabs.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &tabs);
+        const QFontMetrics metrics = tabs.fontMetrics();
+        Check(walk, tabs, option.text,
+              Fit{metrics.size(Qt::TextShowMnemonic, option.text), room.size()});
     }
 }
 
