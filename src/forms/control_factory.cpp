@@ -1,5 +1,6 @@
 #include "forms/control_factory.h"
 
+#include "forms/caption_button.h"
 #include "forms/control_text.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -53,7 +53,7 @@ QWidget* Make_Picture(const Control_Def&, QWidget* parent) {
 }
 
 QWidget* Make_Button(const Control_Def&, QWidget* parent) {
-    auto* button = new QPushButton(parent);
+    auto* button = new Caption_Button(parent);
     // Enter reaches a form only as command 1, never through a default button.
     button->setAutoDefault(false);
     button->setDefault(false);

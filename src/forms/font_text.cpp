@@ -8,13 +8,15 @@
 namespace {
 constexpr int Weight_Field = 5;
 
-// Segoe UI where it is installed, as on the platform the forms were drawn on.
+// Segoe UI where it is installed, as on the platform the forms were drawn on. Elsewhere Carlito:
+// of the free faces measured over every form, its widths let every German caption fit the room
+// the form gives it at the same size.
 QString Ui_Face() {
     static const QString face = [] {
-        const QString preferred = QStringLiteral("Segoe UI");
-        return QFontDatabase::hasFamily(preferred)
-                   ? preferred
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const QString& family : {QStringLiteral("Segoe UI"), QStringLiteral("Carlito")})
+            if (QFontDatabase::hasFamily(family))
+                return family;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return face;
 }

@@ -2,8 +2,9 @@
 
 // Font texts as the forms give them: "Segoe UI,8,0" (face, point size, style) or the long form
 // "MS Sans Serif,-19,0,0,0,700,..." (face, height, width, escapement, orientation, weight, ...),
-// where a negative height is a character height in pixels. The face is always the platform's
-// user-interface face, so only size and weight count.
+// where a negative height is a character height in pixels. The face is always the program's
+// user-interface face (Segoe UI, else the face measured to fit the forms), so only size and
+// weight count.
 
 #include <QFont>
 #include <QString>

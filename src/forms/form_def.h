@@ -12,7 +12,7 @@ class QWidget;
 enum class Kind {
     Label,        // static text; reports clicks
     Picture,      // static picture; reports clicks, the form sets its pixmap
-    Button,       // push button, never a default button
+    Button,       // push button, never a default button; wraps its caption where two lines fit
     Check_Box,    // automatic check box
     Option,       // automatic option button; Style::Group starts a new group
     Group_Box,    // frame drawn behind the controls, owning none of them

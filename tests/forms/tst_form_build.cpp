@@ -150,10 +150,16 @@ private slots:
             return form.Control<QRadioButton>(QLatin1String(name));
         };
 
-        QTest::mouseClick(option("optA"), Qt::LeftButton);
-        QTest::mouseClick(option("optC"), Qt::LeftButton);
+        // On the round box: past a one-letter caption the row takes no click.
+        const auto click = [&](const char* name) {
+            QRadioButton* button = option(name);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        };
+
+        click("optA");
+        click("optC");
         QVERIFY(option("optA")->isChecked());
-        QTest::mouseClick(option("optB"), Qt::LeftButton);
+        click("optB");
         QVERIFY(!option("optA")->isChecked());
         QVERIFY(option("optC")->isChecked());
     }
