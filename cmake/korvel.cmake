@@ -71,6 +71,9 @@ function(korvel_tests)
         target_link_libraries(${target} PRIVATE korvel_test_support korvel_test_strict_boxes
                               ${ARG_LIBS} Qt6::Test)
         korvel_precompile(${target} ${tier})
+        # Qt compiles the build folder into every test; an absolute path there would make each
+        # checkout in another folder compile the tests anew. CTest runs a test in that folder.
+        set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR .)
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
