@@ -1,6 +1,7 @@
-# The Qt headers most sources include, parsed once for each tier and reused by every library and
-# test program of the tier: the windows' tier needs the widgets' defines, the tier below must not
-# have them (the compiler refuses a precompiled header made with other Qt defines).
+# The Qt headers most sources include, parsed once for each tier and reused by every library of the
+# tier: the windows' tier needs the widgets' defines, the tier below must not have them (the
+# compiler refuses a precompiled header made with other Qt defines). The tests go without: with a
+# precompiled header ccache hashes the defines, and Qt's test defines hold the checkout's path.
 set(KORVEL_PCH_CORE <QtGlobal> <QString> <QStringList> <QByteArray> <QByteArrayView> <QList>
     <QObject> <QVariant> <QDateTime> <QFile> <QFileInfo> <QDir> <QThread> <QCoreApplication>)
 set(KORVEL_PCH_WIDGETS ${KORVEL_PCH_CORE} <QPointer> <QWidget> <QApplication> <QKeyEvent>
@@ -63,14 +64,12 @@ function(korvel_tests)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    korvel_pch_tier(tier ${ARG_LIBS})
     foreach(source ${tests})
         get_filename_component(stem ${source} NAME_WE)
         set(target ${folder}_${stem})
         add_executable(${target} ${source})
         target_link_libraries(${target} PRIVATE korvel_test_support korvel_test_strict_boxes
                               ${ARG_LIBS} Qt6::Test)
-        korvel_precompile(${target} ${tier})
         # Qt compiles the build folder into every test; an absolute path there would make each
         # checkout in another folder compile the tests anew. CTest runs a test in that folder.
         set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR .)
