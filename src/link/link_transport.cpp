@@ -6,6 +6,7 @@
 #include "link/modem_dialling.h"
 #include "platform/comport/comport.h"
 #include "platform/program_state.h"
+#include "platform/services.h"
 #include "platform/tcp_connections.h"
 #include "platform/timeouts.h"
 
@@ -96,7 +97,11 @@ public:
     }
 
     bool receive(QByteArray& into, Link_Error& error) override {
-        return Tcp_Receive(link.Handle, Tcp_Receive_Size, into, error);
+        // The window stays alive while the logger is silent, and a Close ends the wait.
+        return Tcp_Receive(link.Handle, Tcp_Receive_Size, into, error, [] {
+            Pump_Messages();
+            return Abort_Flag != 0;
+        });
     }
 
     void pause() override {}

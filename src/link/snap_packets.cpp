@@ -6,6 +6,7 @@
 #include "link/snap_codec.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
+#include "platform/services.h"
 #include "platform/str.h"
 #include "platform/timeouts.h"
 
@@ -56,6 +57,7 @@ qint32 Read_Reply(KVKommunikationsStruktur& link, QByteArray& data, qint32& ack,
             data.clear();
             return Link_No_Reply;
         }
+        Pump_Messages(); // a Close pressed while the logger is silent is seen now
         if (Abort_Flag != 0) {
             data.clear();
             return Link_Aborted;

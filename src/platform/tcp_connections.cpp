@@ -80,7 +80,8 @@ bool Tcp_Send(qint32 number, QByteArrayView bytes, Link_Error& error) {
     return true;
 }
 
-bool Tcp_Receive(qint32 number, qsizetype max, QByteArray& into, Link_Error& error) {
+bool Tcp_Receive(qint32 number, qsizetype max, QByteArray& into, Link_Error& error,
+                 const std::function<bool()>& stop) {
     Tcp_Connection* connection = Find(number);
     if (!connection) {
         Not_Open(error);
@@ -103,6 +104,8 @@ bool Tcp_Receive(qint32 number, qsizetype max, QByteArray& into, Link_Error& err
             Fail(error, socket);
             return false;
         }
+        if (stop && socket.bytesAvailable() == 0 && stop())
+            return true;
     }
     into += socket.read(max);
     return true;

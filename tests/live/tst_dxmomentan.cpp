@@ -264,6 +264,72 @@ private slots:
         QCOMPARE(failed, -1);
     }
 
+    // The logger falls silent with a reply time-out of ten minutes: Close ends the wait for the
+    // reply and the window closes long before the time-out, over TCP and on a serial line alike.
+    void close_while_the_logger_stays_silent_data() {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("TCP") << false;
+        QTest::newRow("serial") << true;
+    }
+    void close_while_the_logger_stays_silent() {
+        QFETCH(bool, serial);
+        Pty_Pair pty;
+        QVERIFY2(pty.ok(), qPrintable(pty.error()));
+        const Env_Var com("KORVEL_COM5", pty.a());
+        const Env_Var id("ID", serial ? Super_User_Id : QString());
+        Program_With_Logger program({}, 0,
+                                    serial ? QStringLiteral("NOSS HD") : QStringLiteral("NOSS"));
+        QVERIFY(program.ok());
+        Logger_Sim_Process line_sim(
+            {"--serial", pty.b(), "--address", QString::number(Sim_Station)});
+        QVERIFY2(line_sim.ok(), qPrintable(line_sim.error()));
+        Logger_Sim_Process& sim = serial ? line_sim : program.sim;
+        StationRecord station = Live_Station(program.sim.port());
+        Use_Channel(station, 0, QStringLiteral("A"));
+        constexpr qint32 Long_Time_Out = 600;
+        station.Timeout = Long_Time_Out;
+        Current_Station = station;
+        const Fast_Date fast(10);
+
+        int failed = -1;
+        QElapsedTimer since_close;
+        VERIFY_DIALOG(program.Choose(Momentanwerte, [&](Form* form) {
+            Script script;
+            if (serial)
+                script.then(Always, [form] {
+                    auto* combo = form->Control<QComboBox>("cbComPort");
+                    combo->setCurrentIndex(
+                        combo->findText(QStringLiteral("COM5"), Qt::MatchStartsWith));
+                    Later([form] { Click(form->Control("cmdStart")); });
+                });
+            qsizetype asked = 0;
+            // A control line is a round trip: every request before it has been reported.
+            const auto requests = [&sim] {
+                sim.control(QStringLiteral("status 0"));
+                return sim.received().size();
+            };
+            script.then([] { return !Text(Momentan_Reading_Handles[0]).isEmpty(); },
+                        [&] {
+                            sim.control(QStringLiteral("fault no-reply:1000"));
+                            asked = requests();
+                        });
+            script.then([&] { return requests() > asked; },
+                        [&] {
+                            since_close.start();
+                            Click(form->Control("cmdClose"));
+                        });
+            if (serial)
+                script.then([] { return Link_Busy == 0; },
+                            [form] { Click(form->Control("cmdClose")); });
+            script.run([form] { return !Form_Exists(form); }, 20000);
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QVERIFY2(since_close.elapsed() < Long_Time_Out * 1000 / 10,
+                 qPrintable(QStringLiteral("closed after %1 ms").arg(since_close.elapsed())));
+        QCOMPARE(Link_Busy, 0);
+    }
+
     // A critical error: its box, then the window closes; in super-user mode it stays open.
     void critical_error_data() {
         QTest::addColumn<bool>("super_user");
