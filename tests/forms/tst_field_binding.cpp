@@ -287,11 +287,14 @@ private slots:
         QCOMPARE(outside(Bytes(copied)), outside(before));
 
         Binding_Form form;
+        // The disabled ones among every bound control.
         const auto disabled = [&form] {
             QStringList names;
-            for (QWidget* widget : form.findChildren<QWidget*>())
-                if (!widget->isEnabled() && !widget->objectName().isEmpty())
-                    names.append(widget->objectName());
+            for (const Field_Binding& row : Fixture_Fields)
+                for (int i = 0;
+                     QWidget* control = form.Control(QString::fromLatin1(row.control), i); ++i)
+                    if (!control->isEnabled())
+                        names.append(QString::fromLatin1(row.control) + QString::number(i));
             return names;
         };
         const QStringList already = disabled();

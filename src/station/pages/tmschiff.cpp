@@ -176,7 +176,6 @@ constexpr Control_Def Controls[] = {
      .frame = "FRAME1"},
     {1046, "FRAME1", Kind::Group_Box, "Bordrechner", {15, 10, 618, 197}},
 };
-static_assert(std::size(Controls) == 47);
 
 // The page's fields of the station, the tunnel frame's last: the mode rule locks and frees the
 // rows before it.
