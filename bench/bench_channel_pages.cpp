@@ -11,7 +11,6 @@
 #include "station/pages/tmmessen0140.h"
 #include "station/pages/tmmessen4160.h"
 #include "station/station_channels.h"
-#include "station/station_pages.h"
 #include "support.h"
 #include "tables/init_global_array.h"
 
@@ -49,7 +48,6 @@ public:
         Open_Bench_Data_Files(dir.path(), QStringLiteral("TTDS_Mutex_bench_channel_pages"));
         Store_Sensors(Sensors,
                       [](int number, SensorRecord& sensor) { sensor.Kanaltyp = Kind_Of(number); });
-        Register_Channel_Pages();
         host = std::make_unique<QWidget>();
         first = new TMMESSEN0140(host.get());
         second = new TMMESSEN4160(host.get());
@@ -82,8 +80,8 @@ void BM_Channel_Pages_Shown(benchmark::State& state) {
     for (auto _ : state) {
         Fill_cbKanalSensor();
         Filling_Controls = 1;
-        Show_Page_Slice(Page_Messen0140, bench.station);
-        Show_Page_Slice(Page_Messen4160, bench.station);
+        Show_Channels_0140(bench.station);
+        Show_Channels_4160(bench.station);
         Filling_Controls = 0;
     }
     if (TMMESSEN4160_Rows.cbSensor.at(19)->currentIndex() <= 0)

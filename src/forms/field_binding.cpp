@@ -234,6 +234,37 @@ void Read_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
         Read_Field(page, row, record);
 }
 
+void Clear_Fields(std::span<const Field_Binding> rows, std::span<std::byte> record) {
+    for (const Field_Binding& row : rows)
+        if (row.field.offset + row.field.size <= record.size())
+            std::memset(record.data() + row.field.offset, 0, row.field.size);
+        else
+            Binding_Fault(row, "field outside the record");
+}
+
+void Enable_Fields(const Control_Host& page, std::span<const Field_Binding> rows, bool on) {
+    for (const Field_Binding& row : rows) {
+        if (row.kind == Binding_Kind::Option) {
+            for (QAbstractButton* option : Options(page, row))
+                option->setEnabled(on);
+        } else if (QWidget* control = page.Control(QString::fromLatin1(row.control), row.index)) {
+            control->setEnabled(on);
+        } else {
+            Binding_Fault(row, "no such control");
+        }
+    }
+}
+
+void Copy_Fields(std::span<const Field_Binding> rows, std::span<const std::byte> from,
+                 std::span<std::byte> to) {
+    for (const Field_Binding& row : rows)
+        if (row.field.offset + row.field.size <= qMin(from.size(), to.size()))
+            std::memcpy(to.data() + row.field.offset, from.data() + row.field.offset,
+                        row.field.size);
+        else
+            Binding_Fault(row, "field outside the record");
+}
+
 QString Format_Number(double value, const char* mask) {
     if (!mask || !*mask)
         return value == std::trunc(value) && std::abs(value) < 1e15

@@ -68,6 +68,16 @@ void Show_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
 void Read_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
                  std::span<std::byte> record);
 
+// The same rows serve the page's reset, its enabling and the copy of its fields, so that a
+// page's field list is written once.
+// Every byte of each bound field 0.
+void Clear_Fields(std::span<const Field_Binding> rows, std::span<std::byte> record);
+// The bound controls on or off; an Option row every option of its array.
+void Enable_Fields(const Control_Host& page, std::span<const Field_Binding> rows, bool on);
+// The bound fields of from into to, and no other byte.
+void Copy_Fields(std::span<const Field_Binding> rows, std::span<const std::byte> from,
+                 std::span<std::byte> to);
+
 template <class Record>
 void Show_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
                  const Record& record) {
@@ -79,6 +89,18 @@ template <class Record>
 void Read_Fields(const Control_Host& page, std::span<const Field_Binding> rows, Record& record) {
     static_assert(std::is_trivially_copyable_v<Record>);
     Read_Fields(page, rows, std::as_writable_bytes(std::span(&record, 1)));
+}
+
+template <class Record> void Clear_Fields(std::span<const Field_Binding> rows, Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    Clear_Fields(rows, std::as_writable_bytes(std::span(&record, 1)));
+}
+
+template <class Record>
+void Copy_Fields(std::span<const Field_Binding> rows, const Record& from, Record& to) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    Copy_Fields(rows, std::as_bytes(std::span(&from, 1)),
+                std::as_writable_bytes(std::span(&to, 1)));
 }
 
 // mask: "#" a digit shown when needed, "0" one always shown, "." the decimal point; a negative

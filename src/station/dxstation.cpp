@@ -14,7 +14,20 @@
 #include "records/record_lists.h"
 #include "shell/port_list.h"
 #include "shell/settings_files.h"
+#include "station/pages/tmallgemein.h"
+#include "station/pages/tmdac.h"
+#include "station/pages/tmkommunikation.h"
+#include "station/pages/tmmessen0140.h"
+#include "station/pages/tmmessen4160.h"
+#include "station/pages/tmnmea.h"
+#include "station/pages/tmnmea2.h"
+#include "station/pages/tmoc1.h"
+#include "station/pages/tmoc2.h"
+#include "station/pages/tmschiff.h"
+#include "station/station_channels.h"
 #include "station/station_globals.h"
+#include "station/station_nmea.h"
+#include "station/station_oc.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -123,19 +136,28 @@ constexpr int Port_Check_Ms = 3000;
 
 DXSTATION* The_Window = nullptr;
 
+struct Tab_Page {
+    const char* caption; // German text of the tab item; "Tab_<n>" of "DXSTATION" otherwise
+    QWidget* (*show)(QWidget* parent, qint32 modal, qint32 user_value);
+};
+
+constexpr Tab_Page Station_Pages[Station_Page_Count] = {
+    {"Allgemein", &TMALLGEMEIN_Show},
+    {"Kommunikation", &TMKOMMUNIKATION_Show},
+    {"Messkanäle  1...40", &TMMESSEN0140_Show},
+    {"Messkanäle  41...60  /  Winddaten", &TMMESSEN4160_Show},
+    {"Schaltausgänge  1/2", &TMOC1_Show},
+    {"Schaltausgänge 3", &TMOC2_Show},
+    {"DAC Ausgabe", &TMDAC_Show},
+    {"NMEA  Ausgabe 1", &TMNMEA_Show},
+    {"NMEA Ausgabe 2", &TMNMEA2_Show},
+    {"Schiffseinstellungen", &TMSCHIFF_Show},
+};
+
 QString Tab_Caption(int item) {
     return Is_German()
-               ? QString::fromUtf8(Page_Slot(Station_Page_Item(item)).caption)
+               ? QString::fromUtf8(Station_Pages[item].caption)
                : Read_Caption(QStringLiteral("DXSTATION"), QStringLiteral("Tab_%1").arg(item));
-}
-
-// An unbuilt page: blank, in the place a page has.
-QWidget* Blank_Page(QWidget* parent) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("Blank_Page"));
-    page->resize(970, 588);
-    page->hide();
-    return page;
 }
 
 } // namespace
@@ -189,13 +211,12 @@ void DXSTATION::DXSTATION_CreateControls() {
 
     Tab_Strip* tabs = Tabs();
     for (int item = 0; item < Station_Page_Count; ++item) {
-        const Station_Page_Slot& slot = Page_Slot(Station_Page_Item(item));
-        QWidget* page = slot.show ? slot.show(this, 0, 0) : nullptr;
-        pages_.at(item) = page ? page : Blank_Page(this);
+        pages_.at(item) = Station_Pages[item].show(this, 0, 0);
         tabs->insertTab(item, Tab_Caption(item));
         if (item == 0)
             tabs->setCurrentIndex(0);
     }
+    Connect_Pages();
     // The one change notification of the creation, for item 0.
     Tab_Selected(tabs->currentIndex());
 
@@ -235,10 +256,26 @@ void DXSTATION::DXSTATION_WM_CREATE() {
     Load_Show_Station();
 }
 
+// The lists each page fills once, in tab order; the channel pages' sensor lists are
+// Fill_cbKanalSensor.
 void DXSTATION::Fill_Page_Lists() {
-    for (int item = 0; item < Station_Page_Count; ++item)
-        if (const auto fill = Page_Slot(Station_Page_Item(item)).fill_lists)
-            fill();
+    Fill_TMALLGEMEIN_Lists();
+    Fill_TMKOMMUNIKATION_Lists();
+    Fill_TMMESSEN4160_Lists();
+    Fill_TMDAC_Lists();
+    Fill_TMNMEA_Lists();
+    Fill_TMNMEA2_Lists();
+}
+
+// What a page's own handler changes beyond the page: the operating mode and the erase buttons
+// of the blocks that span pages.
+void DXSTATION::Connect_Pages() {
+    connect(Page_Of<TMALLGEMEIN>(Page_Allgemein), &TMALLGEMEIN::Betriebsart_Chosen, this,
+            &Set_Betriebsart);
+    connect(Page_Of<TMOC1>(Page_OC1), &TMOC1::OC_Settings_Erased, this, &Show_Temp_OC12);
+    connect(Page_Of<TMOC2>(Page_OC2), &TMOC2::OC_Settings_Erased, this, &Show_Temp_OC12);
+    connect(Page_Of<TMNMEA>(Page_NMEA), &TMNMEA::NMEA_Settings_Erased, this, &Show_Temp_NMEA);
+    connect(Page_Of<TMNMEA2>(Page_NMEA2), &TMNMEA2::NMEA_Settings_Erased, this, &Show_Temp_NMEA);
 }
 
 void DXSTATION::Tab_Changed() {
@@ -331,6 +368,23 @@ void DXSTATION::Port_List_Refresh() {
             selected = entry;
     }
     ports->setCurrentIndex(selected);
+}
+
+void Set_Betriebsart(qint32 ship, qint32 variant) {
+    if (Write_Protected == 1)
+        return;
+    if (ship != 0) {
+        OC_Settings block{};
+        Init_OC(block);
+        Current_Station.OC_Settings = block;
+        Show_Temp_OC12();
+    }
+    Enable_TMOC1(ship == 0);
+    Enable_TMOC2(ship == 0);
+    Set_Schiff_Mode(ship != 0);
+    Colour_Variant_Labels(ship != 0 && variant != 0);
+    if (The_Window)
+        The_Window->Control(QStringLiteral("imgSchiff"))->setVisible(ship != 0);
 }
 
 qint32 DXSTATION_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

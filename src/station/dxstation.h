@@ -2,7 +2,6 @@
 
 #include "forms/form.h"
 #include "records/station_record.h"
-#include "station/station_pages.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,6 +9,22 @@
 #include <array>
 
 class Tab_Strip;
+
+constexpr int Station_Page_Count = 10;
+
+// Tab items, in the order the window inserts them.
+enum Station_Page_Item {
+    Page_Allgemein,
+    Page_Kommunikation,
+    Page_Messen0140,
+    Page_Messen4160,
+    Page_OC1,
+    Page_OC2,
+    Page_DAC,
+    Page_NMEA,
+    Page_NMEA2,
+    Page_Schiff,
+};
 
 // The station configuration window: one station record on ten tab pages, the buttons that
 // store, erase, copy and create station definitions and that ask the logger who it is. The
@@ -49,6 +64,7 @@ private:
     void DXSTATION_CreateControls();
     void DXSTATION_WM_CREATE();
     void Fill_Page_Lists();
+    void Connect_Pages();
     void Tab_Changed();
     void Tab_Selected(int item);
 
@@ -59,6 +75,9 @@ private:
     void Retrieve_Configuration();
 
     Tab_Strip* Tabs() const;
+    template <class P> P* Page_Of(Station_Page_Item item) const {
+        return qobject_cast<P*>(pages_.at(item).data());
+    }
 
     std::array<QPointer<QWidget>, Station_Page_Count> pages_;
 
@@ -85,3 +104,8 @@ void Set_Protection_Controls(qint32 state);
 void Set_Factory_Controls(qint32 state);
 // The protection state of a shown record: lock pictures, Write_Protected, pages and buttons.
 void Apply_Protection(const StationRecord& record);
+// The operating-mode rule: the ship modes (ship not 0) reset and lock the switching outputs and
+// open the ship page; the standard modes free the switching outputs and clear and lock the ship
+// page but its tunnel frame. Each page does its part, the window shows its ship picture; nothing
+// happens while the shown station is protected.
+void Set_Betriebsart(qint32 ship, qint32 variant);

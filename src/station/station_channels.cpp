@@ -10,7 +10,6 @@
 #include "records/record_lists.h"
 #include "station/pages/tmmessen0140.h"
 #include "station/pages/tmmessen4160.h"
-#include "station/station_pages.h"
 #include "tables/processing_vocabulary.h"
 
 #include <QAbstractButton>
@@ -48,44 +47,6 @@ Row Channel_Row(qint32 ch) {
     return {};
 }
 
-// The lists a wind-pair channel field names, in the order the fields are kept.
-std::array<QComboBox*, 4> Wind_Channel_Lists() {
-    return {cbWindKanalWG1, cbWindKanalWR1, cbWindKanalWG2, cbWindKanalWR2};
-}
-
-constexpr Field_Binding Wind_Pair_Fields[] = {
-    {.control = "cbWindKanalWG1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WG_Kanal)},
-    {.control = "cbWindKanalWR1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WR_Kanal)},
-    {.control = "cbWindKanalWG2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WG_Kanal)},
-    {.control = "cbWindKanalWR2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WR_Kanal)},
-    {.control = "chkWGleiDu1",
-     .kind = Binding_Kind::Check,
-     .field = RECORD_FIELD(StationRecord, Wind1_Aktiv)},
-    {.control = "chkWGleiDu2",
-     .kind = Binding_Kind::Check,
-     .field = RECORD_FIELD(StationRecord, Wind2_Aktiv)},
-    {.control = "cbBerechnungsartWG1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WG_Berechnung)},
-    {.control = "cbBerechnungsartWR1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WR_Berechnung)},
-    {.control = "cbBerechnungsartWG2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WG_Berechnung)},
-    {.control = "cbBerechnungsartWR2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WR_Berechnung)},
-};
-
 QString Sensor_Name_Text(const SensorRecord& sensor) {
     return Get_Text(sensor.Sensorname);
 }
@@ -110,57 +71,6 @@ QStringListModel* Class_Items(int channel_class) {
     return items.at(std::size_t(channel_class));
 }
 
-void Fill_Sensor_Lists() {
-    Load_All_Sensors();
-    Filling_Controls = 1;
-    constexpr qint32 First_Of_Class[Class_Count] = {0, 12, 15, First_Extension_Channel};
-    for (int c = 0; c < Class_Count; ++c)
-        Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
-                                                   Channel_Sensor_List_Count(First_Of_Class[c])));
-    for (qint32 ch = 0; ch < Channel_Count; ++ch) {
-        const Row row = Channel_Row(ch);
-        if (!row)
-            continue;
-        QStringListModel* items = Class_Items(Channel_Class(ch));
-        if (row.sensor->model() != items)
-            row.sensor->setModel(items);
-        row.sensor->setCurrentIndex(0);
-    }
-    Filling_Controls = 0;
-}
-
-void Fill_Wind_Channel_Lists() {
-    QStringList items;
-    items.reserve(Channel_Count + 1);
-    items.append(QStringLiteral("---"));
-    for (qint32 n = 1; n <= Channel_Count; ++n)
-        items.append(Channel_Item_Text(n));
-    for (QComboBox* list : Wind_Channel_Lists()) {
-        if (!list)
-            continue;
-        const int kept = list->currentIndex();
-        list->clear();
-        list->addItems(items);
-        list->setCurrentIndex(kept < list->count() ? kept : -1);
-    }
-}
-
-void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
-    if (!list)
-        return;
-    list->clear();
-    for (const QString& row : rows.rows())
-        Add_Combo_Item(list, row);
-}
-
-// The wind-pair frame's part of the window's creation; the sensor lists follow on their own.
-void Fill_Method_Lists() {
-    Fill_Method_List(cbBerechnungsartWR1, BerechnungsArt_WR);
-    Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
-    Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
-    Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
-}
-
 // A used channel selects its sensor's item, one that differs only in case when none has the name
 // exactly.
 void Show_Channel_Row(const StationRecord& record, qint32 ch) {
@@ -179,32 +89,6 @@ void Show_Channel_Row(const StationRecord& record, qint32 ch) {
     row.details->setEnabled(true);
 }
 
-void Show_Rows_0140(const StationRecord& record) {
-    for (qint32 ch = 0; ch < TMMESSEN0140::Rows; ++ch)
-        Show_Channel_Row(record, ch);
-}
-
-void Show_Rows_4160(const StationRecord& record) {
-    for (qint32 r = 0; r < TMMESSEN4160::Rows; ++r)
-        Show_Channel_Row(record, TMMESSEN4160::First_Channel + r);
-}
-
-void Show_Wind_Pairs(const StationRecord& record) {
-    if (TMMESSEN4160_Handle)
-        Show_Fields(*TMMESSEN4160_Handle, Wind_Pair_Fields, record);
-}
-
-void Read_Wind_Pairs(StationRecord& record) {
-    if (TMMESSEN4160_Handle) {
-        Read_Fields(*TMMESSEN4160_Handle, Wind_Pair_Fields, record);
-        return;
-    }
-    const auto first = offsetof(StationRecord, Wind1_Aktiv);
-    const auto end = offsetof(StationRecord, Wind2_WG_Berechnung) + sizeof(qint32);
-    std::memcpy(reinterpret_cast<char*>(&record) + first,
-                reinterpret_cast<const char*>(&Current_Station) + first, end - first);
-}
-
 // S01 to S17 take only analog, digital and state sensors: always the details dialog.
 void Open_Channel_Editor(QWidget* page, qint32 ch) {
     const bool virtual_channel =
@@ -215,7 +99,57 @@ void Open_Channel_Editor(QWidget* page, qint32 ch) {
         editor(page, 1, 0);
 }
 
+// The lists a wind-pair channel field names, in the order the fields are kept.
+std::array<QComboBox*, 4> Wind_Channel_Lists() {
+    return {cbWindKanalWG1, cbWindKanalWR1, cbWindKanalWG2, cbWindKanalWR2};
+}
+
 } // namespace
+
+void Fill_cbKanalSensor() {
+    Load_All_Sensors();
+    Filling_Controls = 1;
+    constexpr qint32 First_Of_Class[Class_Count] = {0, 12, 15, First_Extension_Channel};
+    for (int c = 0; c < Class_Count; ++c)
+        Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
+                                                   Channel_Sensor_List_Count(First_Of_Class[c])));
+    for (qint32 ch = 0; ch < Channel_Count; ++ch) {
+        const Row row = Channel_Row(ch);
+        if (!row)
+            continue;
+        QStringListModel* items = Class_Items(Channel_Class(ch));
+        if (row.sensor->model() != items)
+            row.sensor->setModel(items);
+        row.sensor->setCurrentIndex(0);
+    }
+    Filling_Controls = 0;
+}
+
+void Fill_cbWindKanal() {
+    QStringList items;
+    items.reserve(Channel_Count + 1);
+    items.append(QStringLiteral("---"));
+    for (qint32 n = 1; n <= Channel_Count; ++n)
+        items.append(Channel_Item_Text(n));
+    for (QComboBox* list : Wind_Channel_Lists()) {
+        if (!list)
+            continue;
+        const int kept = list->currentIndex();
+        list->clear();
+        list->addItems(items);
+        list->setCurrentIndex(kept < list->count() ? kept : -1);
+    }
+}
+
+void Show_Channels_0140(const StationRecord& record) {
+    for (qint32 ch = 0; ch < TMMESSEN0140::Rows; ++ch)
+        Show_Channel_Row(record, ch);
+}
+
+void Show_Channels_4160(const StationRecord& record) {
+    for (qint32 r = 0; r < TMMESSEN4160::Rows; ++r)
+        Show_Channel_Row(record, TMMESSEN4160::First_Channel + r);
+}
 
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch) {
     const std::array<const QList<SensorRecord>*, Class_Count> lists = {
@@ -227,13 +161,6 @@ qint32 Channel_Sensor_List_Count(qint32 ch) {
     const std::array<qint32, Class_Count> counts = {Sensors_Analog_Count, Sensors_Digital_Count,
                                                     Sensors_Status_Count, Sensors_SerVirt_Count};
     return counts.at(std::size_t(Channel_Class(ch)));
-}
-
-QString Channel_Item_Text(qint32 channel_number) {
-    QString text = QStringLiteral("S%1   ").arg(channel_number, 2, 10, QLatin1Char('0'));
-    if (channel_number >= 1 && channel_number <= Channel_Count)
-        text += Get_Text(Channel_Tables.Channel_Sensor[channel_number - 1]);
-    return text;
 }
 
 qint32 Get_Sensortyp(const QString& name) {
@@ -289,18 +216,4 @@ QLabel* Channel_LCD_Label(qint32 ch) {
 void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sensor) {
     Details_Editor = details;
     Virtual_Editor = virtual_sensor;
-}
-
-void Register_Channel_Pages() {
-    static constexpr Station_Page_Fill Pages[] = {
-        {Page_Messen0140, {.show = &TMMESSEN0140_Show, .show_slice = &Show_Rows_0140}},
-        {Page_Messen4160,
-         {.show = &TMMESSEN4160_Show,
-          .fill_lists = &Fill_Method_Lists,
-          .show_slice = &Show_Rows_4160,
-          .show_after_tables = &Show_Wind_Pairs,
-          .read_slice = &Read_Wind_Pairs}},
-    };
-    Register_Station_Pages(Pages, {.Fill_cbKanalSensor = &Fill_Sensor_Lists,
-                                   .Fill_cbWindKanal = &Fill_Wind_Channel_Lists});
 }

@@ -6,6 +6,7 @@
 
 #include "records/sensor_record.h"
 #include "records/station_record.h"
+#include "station/channel_items.h"
 
 #include <QList>
 #include <QPointer>
@@ -46,9 +47,6 @@ constexpr quint32 Channel_Class_Colour(qint32 ch) {
     return colours[Channel_Class(ch)];
 }
 
-// "S" + two-digit number + three blanks + the channel's 32-character sensor name.
-QString Channel_Item_Text(qint32 channel_number);
-
 // The sensor type of the first loaded definition of that name (blank-filled to 32), else 0.
 qint32 Get_Sensortyp(const QString& name);
 
@@ -63,6 +61,11 @@ QLabel* Channel_LCD_Label(qint32 ch);
 using Channel_Editor = qint32 (*)(QWidget* parent, qint32 modal, qint32 user_value);
 void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sensor);
 
-// Fills the station window's slots of the two channel pages, with Fill_cbKanalSensor and
-// Fill_cbWindKanal.
-void Register_Channel_Pages();
+// The sensor lists of every channel row, from the loaded sensor definitions; each row on item 0.
+void Fill_cbKanalSensor();
+// The wind-pair channel lists, each keeping its selected index.
+void Fill_cbWindKanal();
+
+// The station window's show steps on the channel pages: the rows from the record's channels.
+void Show_Channels_0140(const StationRecord& record);
+void Show_Channels_4160(const StationRecord& record);

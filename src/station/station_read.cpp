@@ -3,11 +3,16 @@
 #include "platform/debug_output.h"
 #include "records/channel_tables.h"
 #include "station/pages/tmallgemein.h"
+#include "station/pages/tmdac.h"
+#include "station/pages/tmkommunikation.h"
+#include "station/pages/tmmessen4160.h"
+#include "station/pages/tmschiff.h"
+#include "station/station_channels.h"
 #include "station/station_globals.h"
+#include "station/station_nmea.h"
+#include "station/station_oc.h"
 
 #include <QAbstractButton>
-
-#include <cstring>
 
 namespace {
 
@@ -20,16 +25,6 @@ qint32 Station_Address(qint32 number) {
     return -1;
 }
 
-// The ship fields: the ship page edits them in Current_Station.
-void Copy_Ship_Fields(StationRecord& record) {
-    const auto copy = [&record](std::size_t first, std::size_t end) {
-        std::memcpy(reinterpret_cast<char*>(&record) + first,
-                    reinterpret_cast<const char*>(&Current_Station) + first, end - first);
-    };
-    copy(offsetof(StationRecord, Bordrechner_Redundant), offsetof(StationRecord, Reserve_01EC));
-    copy(offsetof(StationRecord, Tunnel_Aktiv), offsetof(StationRecord, OC_Settings));
-}
-
 void Read_Pages(DXSTATION& window, StationRecord& record) {
     Read_General_Number(record);
     record.SNAP_Adresse = Station_Address(record.Stationsnummer);
@@ -39,11 +34,11 @@ void Read_Pages(DXSTATION& window, StationRecord& record) {
     Read_General_Identity(record);
     Read_General_Mode(record);
     Read_General_Settings(record);
-    Read_Page_Slice(Page_Kommunikation, record);
+    Read_Serial_Ports(record);
     Read_General_Network(record);
     Read_General_Host(record);
     Channels_Into_Station(Channel_Tables, record);
-    Read_Page_Slice(Page_Messen4160, record);
+    Read_Wind_Pairs(record);
 
     OC_Settings oc{};
     Read_Temp_OC12(oc);
@@ -58,7 +53,8 @@ void Read_Pages(DXSTATION& window, StationRecord& record) {
     record.NMEA_Settings = nmea;
     Current_Station.NMEA_Settings = nmea;
 
-    Copy_Ship_Fields(record);
+    // The ship page edits its fields in Current_Station.
+    Take_Schiff_Fields(record);
     record.Kunde_Block = Current_Station.Kunde_Block;
 }
 

@@ -17,7 +17,7 @@
 #include "records/usb_stick_file.h"
 #include "station/config_retrieve.h"
 #include "station/dxstation.h"
-#include "station/station_pages.h"
+#include "station/station_channels.h"
 #include "station/station_transfer.h"
 
 #include <QThread>

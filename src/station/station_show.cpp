@@ -9,8 +9,14 @@
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
 #include "station/pages/tmallgemein.h"
-#include "station/station_betriebsart.h"
+#include "station/pages/tmdac.h"
+#include "station/pages/tmkommunikation.h"
+#include "station/pages/tmmessen4160.h"
+#include "station/pages/tmschiff.h"
+#include "station/station_channels.h"
 #include "station/station_globals.h"
+#include "station/station_nmea.h"
+#include "station/station_oc.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,6 +41,16 @@ void Show_Picture(DXSTATION& window, const char* name, bool on) {
     QWidget* picture = window.Control(QString::fromLatin1(name));
     picture->setEnabled(on);
     picture->setVisible(on);
+}
+
+// The mode rule's resets are fields that showing a record sets: the record shown takes the
+// switching-output block and the ship fields from Current_Station, where the rule put them, so
+// that they outlast the record's return into Current_Station.
+void Take_Rule_Fields(StationRecord& record) {
+    if (&record == &Current_Station)
+        return;
+    record.OC_Settings = Current_Station.OC_Settings;
+    Take_Schiff_Fields(record);
 }
 
 } // namespace
@@ -113,19 +129,18 @@ void Show_Data_DXSTATION(StationRecord& record) {
     Show_General_Identity(record);
     Show_General_Mode(record);
     Show_General_Settings(record);
-    Show_Page_Slice(Page_Kommunikation, record);
+    Show_Serial_Ports(record);
     Show_General_Network(record);
     Show_General_Host(record);
 
     Filling_Controls = 1;
-    Show_Page_Slice(Page_Messen0140, record);
-    Show_Page_Slice(Page_Messen4160, record);
+    Show_Channels_0140(record);
+    Show_Channels_4160(record);
     Pump_Messages();
     Hide_Enter_Button();
     Channels_From_Station(record, Channel_Tables);
     Fill_cbWindKanal();
-    if (const auto show = Page_Slot(Page_Messen4160).show_after_tables)
-        show(record);
+    Show_Wind_Pairs(record);
     Show_Temp_OC12();
     Show_Temp_DAC();
     Show_Temp_NMEA();

@@ -251,6 +251,61 @@ private slots:
         QTEST(State(form, control.constData()), "shown");
     }
 
+    // One row per kind: a page's reset, its enabling and the copy of its fields between records
+    // reach the bound field and control and nothing beside them.
+    void one_list_serves_reset_enable_and_copy_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<int>("controls"); // the option array has three
+        QTest::newRow("Text") << QByteArray("txtName") << 1;
+        QTest::newRow("Zero_Text") << QByteArray("txtNote") << 1;
+        QTest::newRow("Number") << QByteArray("txtPort") << 1;
+        QTest::newRow("Combo_Index") << QByteArray("cbKind") << 1;
+        QTest::newRow("Check") << QByteArray("chkActive") << 1;
+        QTest::newRow("Option") << QByteArray("optChoice") << 3;
+    }
+    void one_list_serves_reset_enable_and_copy() {
+        QFETCH(QByteArray, control);
+        QFETCH(int, controls);
+        const auto rows = std::span(&Row(control.constData()), 1);
+        const Record_Field& field = rows.front().field;
+        const Fixture_Record sample = Sample();
+        const auto outside = [&field](QByteArray bytes) {
+            return bytes.remove(qsizetype(field.offset), qsizetype(field.size));
+        };
+
+        Fixture_Record cleared = sample;
+        Clear_Fields(rows, cleared);
+        QCOMPARE(Field_Bytes(cleared, control.constData()), QByteArray(qsizetype(field.size), 0));
+        QCOMPARE(outside(Bytes(cleared)), outside(Bytes(sample)));
+
+        Fixture_Record copied;
+        std::memset(&copied, 0x55, sizeof copied);
+        const QByteArray before = Bytes(copied);
+        Copy_Fields(rows, sample, copied);
+        QCOMPARE(Field_Bytes(copied, control.constData()),
+                 Field_Bytes(sample, control.constData()));
+        QCOMPARE(outside(Bytes(copied)), outside(before));
+
+        Binding_Form form;
+        // The disabled ones among every bound control.
+        const auto disabled = [&form] {
+            QStringList names;
+            for (const Field_Binding& row : Fixture_Fields)
+                for (int i = 0;
+                     QWidget* control = form.Control(QString::fromLatin1(row.control), i); ++i)
+                    if (!control->isEnabled())
+                        names.append(QString::fromLatin1(row.control) + QString::number(i));
+            return names;
+        };
+        const QStringList already = disabled();
+        Enable_Fields(form, rows, false);
+        for (int i = 0; i < controls; ++i)
+            QVERIFY(!form.Control(QString::fromLatin1(control), i)->isEnabled());
+        QCOMPARE(disabled().size(), already.size() + controls);
+        Enable_Fields(form, rows, true);
+        QCOMPARE(disabled(), already);
+    }
+
     void number_masks_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("mask");

@@ -2,11 +2,8 @@
 // they show, what OK stores and which row's label it sets.
 #include "channel_fixture.h"
 
-#include "forms/combo_items.h"
-#include "forms/page.h"
 #include "platform/leading_number.h"
 #include "platform/services.h"
-#include "station/station_pages.h"
 #include "tables/serial_protocols.h"
 
 #include <QLineEdit>
@@ -14,27 +11,6 @@
 using namespace channel_fixture;
 
 namespace {
-
-// The serial-ports page as far as the details dialog reads it: one protocol list per port.
-class Ports_Page : public Page {
-public:
-    explicit Ports_Page(QWidget* host) : Page(host, Def) { Build(this, Controls); }
-
-private:
-    static constexpr Form_Def Def{.form = "TMKOMMUNIKATION", .place = {0, 0, 970, 588}};
-    static constexpr Control_Def Controls[] = {
-        {.id = 1000, .name = "cbProtokoll", .kind = Kind::Combo, .index = 0},
-        {.id = 1001, .name = "cbProtokoll", .kind = Kind::Combo, .index = 1},
-        {.id = 1002, .name = "cbProtokoll", .kind = Kind::Combo, .index = 2},
-        {.id = 1003, .name = "cbProtokoll", .kind = Kind::Combo, .index = 3},
-        {.id = 1004, .name = "cbProtokoll", .kind = Kind::Combo, .index = 4},
-        {.id = 1005, .name = "cbProtokoll", .kind = Kind::Combo, .index = 5},
-    };
-};
-
-QWidget* Ports_Page_Show(QWidget* parent, qint32, qint32) {
-    return new Ports_Page(parent);
-}
 
 QComboBox* Port_Protocols(int port) {
     auto* page =
@@ -109,16 +85,12 @@ private slots:
     }
 
     // The port items name the protocol each port has now on the serial-ports page, saved or
-    // not; without that page they name none.
+    // not.
     void details_interface_items() {
-        Register_Station_Pages(
-            std::array{Station_Page_Fill{Page_Kommunikation, {.show = &Ports_Page_Show}}});
         Channel_Home home;
         for (int port = 0; port < Logger_Port_Count; ++port) {
             QComboBox* list = Port_Protocols(port);
             QVERIFY(list);
-            for (int row = 0; row <= 3; ++row)
-                Add_Combo_Item(list, Seriell_Protokoll.at(row));
             list->setCurrentIndex(port % 4);
         }
         Port_Protocols(4)->setCurrentIndex(-1);

@@ -7,7 +7,6 @@
 #include "records/station_record.h"
 #include "station/dxstation.h"
 #include "station/pages/tmdac.h"
-#include "station/station_pages.h"
 #include "user_choice.h"
 
 #include <QAbstractButton>

@@ -104,8 +104,6 @@ private slots:
             QVERIFY(page);
             QCOMPARE(page->parentWidget(), window.form.get());
             QCOMPARE(page->geometry(), Tab_Display_Area(*tabs));
-            if (!Page_Slot(Station_Page_Item(item)).show)
-                QCOMPARE(page->objectName(), QStringLiteral("Blank_Page"));
         }
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(Visible_Page(window), 0);

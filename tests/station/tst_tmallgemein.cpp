@@ -12,19 +12,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 
 #include <cstring>
 
 namespace {
 
-QStringList Rule_Calls;
-
-const Station_Entries Recorded_Rule{
-    .Set_Betriebsart =
-        [](qint32 ship, qint32 variant) {
-            Rule_Calls.append(QStringLiteral("%1 %2").arg(ship).arg(variant));
-        },
-};
+// The modes the page reported to the window, as "ship variant", since the last look.
+QStringList Taken(QSignalSpy& rule) {
+    QStringList calls;
+    for (const QList<QVariant>& call : rule)
+        calls.append(QStringLiteral("%1 %2").arg(call.at(0).toInt()).arg(call.at(1).toInt()));
+    rule.clear();
+    return calls;
+}
 
 template <class T = QWidget> T* General(const char* name) {
     return HWND_TMALLGEMEIN->Control<T>(QString::fromLatin1(name));
@@ -71,14 +72,10 @@ class Tst_TMALLGEMEIN : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        Install_Station_Windows();
-        Register_Station_Pages({}, Recorded_Rule);
-    }
+    void initTestCase() { Install_Station_Windows(); }
     void init() {
         home = std::make_unique<Station_Home>();
         window = std::make_unique<Station_Form>();
-        Rule_Calls.clear();
     }
     void cleanup() {
         window.reset();
@@ -130,17 +127,21 @@ private slots:
         QVERIFY(enter->isVisible());
     }
 
-    // A standard mode after a ship mode hides the variant box and keeps its tick.
+    // A standard mode after a ship mode hides the variant box and keeps its tick; the window
+    // runs the rule that the page reports, which shows the ship picture in the ship modes.
     void the_operating_mode_rule() {
+        QSignalSpy rule(HWND_TMALLGEMEIN, &TMALLGEMEIN::Betriebsart_Chosen);
+        QWidget* picture = window->Control(QStringLiteral("imgSchiff"));
         StationRecord ship = Stored_Station(QStringLiteral("S"), 1);
         ship.Betriebsart = 2;
         ship.Sensorvariante = 1;
         Show(ship);
         auto* variant = General<QAbstractButton>("chkVariante");
         QVERIFY(variant->isVisible());
-        QCOMPARE(Rule_Calls, QStringList({"1 1"}));
-        Rule_Calls.clear();
+        QCOMPARE(Taken(rule), QStringList({"1 1"}));
+        QVERIFY(picture->isVisible());
         Choose("cbBetriebsart", 0);
+        QVERIFY(!picture->isVisible());
         QVERIFY(!variant->isVisible());
         QVERIFY(variant->isChecked());
         QCOMPARE(Current_Station.Betriebsart, 0);
@@ -149,15 +150,16 @@ private slots:
         QVERIFY(variant->isVisible());
         QVERIFY(variant->isEnabled());
         variant->click();
-        QCOMPARE(Rule_Calls, QStringList({"0 0", "1 1", "1 0"}));
+        QCOMPARE(Taken(rule), QStringList({"0 0", "1 1", "1 0"}));
+        QVERIFY(picture->isVisible());
 
         // While the window fills its controls neither rule runs.
-        Rule_Calls.clear();
         Filling_Controls = 1;
         Choose("cbBetriebsart", 1);
         variant->click();
         Filling_Controls = 0;
-        QVERIFY(Rule_Calls.isEmpty());
+        QVERIFY(Taken(rule).isEmpty());
+        QVERIFY(picture->isVisible());
         QCOMPARE(Current_Station.Betriebsart, 3);
     }
 

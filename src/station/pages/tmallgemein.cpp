@@ -12,7 +12,6 @@
 #include "platform/services.h"
 #include "station/pages/dxanlageinfo.h"
 #include "station/station_globals.h"
-#include "station/station_pages.h"
 #include "tables/output_vocabulary.h"
 #include "tables/station_vocabulary.h"
 
@@ -302,6 +301,12 @@ void Show_Variant_Box(bool on) {
     }
 }
 
+// A shown record's mode goes through the window like a chosen one.
+void Choose_Betriebsart(qint32 ship, qint32 variant) {
+    if (HWND_TMALLGEMEIN)
+        emit HWND_TMALLGEMEIN->Betriebsart_Chosen(ship, variant);
+}
+
 void Fill(const char* name, const QStringList& items) {
     auto* list = General<QComboBox>(name);
     list->clear();
@@ -378,10 +383,10 @@ void TMALLGEMEIN::TMALLGEMEIN_CBBETRIEBSART_CBN_SELCHANGE() {
     const qint32 variant = Control<QAbstractButton>("chkVariante")->isChecked() ? 1 : 0;
     if (Ship_Mode(mode)) {
         Show_Variant_Box(true);
-        Set_Betriebsart(1, variant);
+        emit Betriebsart_Chosen(1, variant);
     } else {
         Show_Variant_Box(false);
-        Set_Betriebsart(0, 0);
+        emit Betriebsart_Chosen(0, 0);
     }
     Pump_Messages();
 }
@@ -391,9 +396,9 @@ void TMALLGEMEIN::TMALLGEMEIN_CHKVARIANTE_BN_CLICKED() {
         return;
     const qint32 variant = Control<QAbstractButton>("chkVariante")->isChecked() ? 1 : 0;
     if (Ship_Mode(Current_Station.Betriebsart))
-        Set_Betriebsart(1, variant);
+        emit Betriebsart_Chosen(1, variant);
     else
-        Set_Betriebsart(0, 0);
+        emit Betriebsart_Chosen(0, 0);
 }
 
 void TMALLGEMEIN::TMALLGEMEIN_CMDINFO_BN_CLICKED() {
@@ -453,12 +458,12 @@ void Show_General_Mode(StationRecord& record) {
     if (HWND_TMALLGEMEIN)
         Show_Fields(*HWND_TMALLGEMEIN, Mode_Fields, record);
     if (Ship_Mode(record.Betriebsart)) {
-        Set_Betriebsart(1, record.Sensorvariante != 0 ? 1 : 0);
+        Choose_Betriebsart(1, record.Sensorvariante != 0 ? 1 : 0);
         Pump_Messages();
         Show_Variant_Box(true);
     } else {
         Show_Variant_Box(false);
-        Set_Betriebsart(0, 0);
+        Choose_Betriebsart(0, 0);
         Pump_Messages();
     }
 }

@@ -15,6 +15,10 @@ public:
     explicit TMALLGEMEIN(QWidget* host);
     ~TMALLGEMEIN() override;
 
+signals:
+    // The operating mode shown or chosen: ship 1 for the ship modes, with the sensor variant.
+    void Betriebsart_Chosen(qint32 ship, qint32 variant);
+
 private:
     void TMALLGEMEIN_TXTSTATION_EN_SETFOCUS();
     void TMALLGEMEIN_TXTSTATION_EN_KILLFOCUS();

@@ -52,3 +52,15 @@ bool Wind_Channel(qint32 channel);
 // The data kinds a row offers for its channel; the selection is the caller's.
 void Fill_cbDatenart(int r, bool wind);
 void Enable_Ranges(int r, bool on);
+
+// The DAC_Settings part of Current_Station and its wind pairs onto the page; Filling_Controls
+// is 0 afterwards.
+void Show_Temp_DAC();
+// The page into a zero-filled block, its module record built last with its check byte. The bytes
+// from the reserve on stay as the caller had them.
+void Read_Temp_DAC(DAC_Settings& block);
+// The data-kind and output-kind lists, filled once with the station window.
+void Fill_TMDAC_Lists();
+
+// The eight channel lists, each keeping its selected index.
+void Fill_cbDACKanal();

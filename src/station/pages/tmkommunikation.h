@@ -42,3 +42,13 @@ void Select_Port_Item(const char* name, int k, int item);
 QStringList Norm_Items(int k);
 // Selects the norm of that name in port k's list: the same norm is another item on another port.
 void Select_Norm(int k, const QString& norm);
+
+// Every list of every port at the record's index (handshake on COM1 and COM2 only).
+void Show_Serial_Ports(const StationRecord& record);
+// The selected index of every list, -1 where none is selected.
+void Read_Serial_Ports(StationRecord& record);
+
+// On with the standard interface (0): "DAC" on COM3, COM3 to COM6 forced and locked. On with the
+// COM6 interface (any other value): "DAC" over RS485 on COM6, only COM6 locked. Off (0): COM3 to
+// COM6 unlocked, "DAC" taken away. Never COM1, COM2 or a handshake list.
+void Set_Port_Usage(qint32 dac_on, qint32 dac_interface);

@@ -1,5 +1,6 @@
 #include "station/pages/tmmessen0140.h"
 
+#include "forms/colour.h"
 #include "station/pages/channel_page_table.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,14 @@ constexpr std::array<Control_Def, Control_Count> Controls = Make_Controls();
 static_assert(Controls[57].id == 1057 && Controls[57].name[0] == 'c');
 static_assert(Controls[Control_Count - 1].id == 1170);
 
+constexpr Colour Dark_Green = 0x008000;
+constexpr Colour Very_Light_Green = 0xDFFFDF;
+constexpr Colour Light_Green = 0x80FF80;
+
+// The labels S02, S03, S04, S08, S09, S10 first, then S01 and S07.
+constexpr int Variant_Labels[] = {1, 2, 3, 7, 8, 9};
+constexpr int Variant_Edge_Labels[] = {0, 6};
+
 } // namespace
 
 const Route<TMMESSEN0140> TMMESSEN0140::Routes[] = {
@@ -96,4 +105,15 @@ void TMMESSEN0140::TMMESSEN0140_CMDDETAILS_BN_CLICKED(int row) {
 
 QWidget* TMMESSEN0140_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
     return new TMMESSEN0140(parent);
+}
+
+void Colour_Variant_Labels(bool variant) {
+    const auto paint = [](int element, Colour background) {
+        if (QLabel* label = TMMESSEN0140_Rows.lblKanal.at(std::size_t(element)))
+            Set_Control_Colours(label, 0, background);
+    };
+    for (int element : Variant_Labels)
+        paint(element, variant ? Dark_Green : Light_Green);
+    for (int element : Variant_Edge_Labels)
+        paint(element, variant ? Very_Light_Green : Light_Green);
 }

@@ -27,3 +27,6 @@ extern TMMESSEN0140* TMMESSEN0140_Handle;
 extern Channel_Row_Controls<TMMESSEN0140::Rows> TMMESSEN0140_Rows;
 
 QWidget* TMMESSEN0140_Show(QWidget* parent, qint32 modal, qint32 user_value);
+
+// The page's part of the operating-mode rule: the ship variant's channel labels in its greens.
+void Colour_Variant_Labels(bool variant);

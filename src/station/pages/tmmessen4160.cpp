@@ -1,10 +1,16 @@
 #include "station/pages/tmmessen4160.h"
 
+#include "forms/combo_items.h"
+#include "forms/field_binding.h"
+#include "station/channel_items.h"
 #include "station/pages/channel_page_table.h"
+#include "tables/processing_vocabulary.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+
+#include <cstring>
 
 TMMESSEN4160* TMMESSEN4160_Handle = nullptr;
 Channel_Row_Controls<TMMESSEN4160::Rows> TMMESSEN4160_Rows;
@@ -115,6 +121,47 @@ constexpr std::array<Control_Def, Control_Count> Controls = Make_Controls();
 static_assert(Controls[21].id == 1021 && Controls[21].name[0] == 'c');
 static_assert(Controls[Control_Count - 1].id == 1108);
 
+constexpr Field_Binding Wind_Pair_Fields[] = {
+    {.control = "cbWindKanalWG1",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind1_WG_Kanal)},
+    {.control = "cbWindKanalWR1",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind1_WR_Kanal)},
+    {.control = "cbWindKanalWG2",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind2_WG_Kanal)},
+    {.control = "cbWindKanalWR2",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind2_WR_Kanal)},
+    {.control = "chkWGleiDu1",
+     .kind = Binding_Kind::Check,
+     .field = RECORD_FIELD(StationRecord, Wind1_Aktiv)},
+    {.control = "chkWGleiDu2",
+     .kind = Binding_Kind::Check,
+     .field = RECORD_FIELD(StationRecord, Wind2_Aktiv)},
+    {.control = "cbBerechnungsartWG1",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind1_WG_Berechnung)},
+    {.control = "cbBerechnungsartWR1",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind1_WR_Berechnung)},
+    {.control = "cbBerechnungsartWG2",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind2_WG_Berechnung)},
+    {.control = "cbBerechnungsartWR2",
+     .kind = Binding_Kind::Combo_Index,
+     .field = RECORD_FIELD(StationRecord, Wind2_WR_Berechnung)},
+};
+
+void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
+    if (!list)
+        return;
+    list->clear();
+    for (const QString& row : rows.rows())
+        Add_Combo_Item(list, row);
+}
+
 } // namespace
 
 const Route<TMMESSEN4160> TMMESSEN4160::Routes[] = {
@@ -160,4 +207,28 @@ void TMMESSEN4160::TMMESSEN4160_CMDDETAILS_BN_CLICKED(int row) {
 
 QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
     return new TMMESSEN4160(parent);
+}
+
+// The wind-pair frame's part of the window's creation; the sensor lists follow on their own.
+void Fill_TMMESSEN4160_Lists() {
+    Fill_Method_List(cbBerechnungsartWR1, BerechnungsArt_WR);
+    Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
+    Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
+    Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
+}
+
+void Show_Wind_Pairs(const StationRecord& record) {
+    if (TMMESSEN4160_Handle)
+        Show_Fields(*TMMESSEN4160_Handle, Wind_Pair_Fields, record);
+}
+
+void Read_Wind_Pairs(StationRecord& record) {
+    if (TMMESSEN4160_Handle) {
+        Read_Fields(*TMMESSEN4160_Handle, Wind_Pair_Fields, record);
+        return;
+    }
+    const auto first = offsetof(StationRecord, Wind1_Aktiv);
+    const auto end = offsetof(StationRecord, Wind2_WG_Berechnung) + sizeof(qint32);
+    std::memcpy(reinterpret_cast<char*>(&record) + first,
+                reinterpret_cast<const char*>(&Current_Station) + first, end - first);
 }

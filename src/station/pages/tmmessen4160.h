@@ -44,3 +44,10 @@ extern QPointer<QComboBox> cbBerechnungsartWG1;
 extern QPointer<QComboBox> cbBerechnungsartWG2;
 
 QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 modal, qint32 user_value);
+
+// The wind-pair frame's method lists, filled once with the station window.
+void Fill_TMMESSEN4160_Lists();
+// The wind pairs of the record on the frame (after the channel tables and Fill_cbWindKanal), and
+// back; without the page the read keeps Current_Station's.
+void Show_Wind_Pairs(const StationRecord& record);
+void Read_Wind_Pairs(StationRecord& record);

@@ -1,10 +1,13 @@
 #include "station/pages/tmnmea.h"
 
 #include "forms/combo_items.h"
+#include "forms/field_binding.h"
 #include "platform/language_texts.h"
 #include "records/station_record.h"
-#include "station/station_pages.h"
+#include "station/pages/tmkommunikation.h"
+#include "tables/output_vocabulary.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include <array>
@@ -148,6 +151,52 @@ constexpr Message_Def Messages[] = {
 };
 constexpr const char* Message_Section = "DXSTATION";
 
+constexpr Record_Field Int_At(std::size_t offset) {
+    return {offset, sizeof(qint32), Field_Type::Int32};
+}
+
+// Each sentence row: its base (on flag, ports from +4, rate at +0x18) and its format field.
+constexpr std::size_t Sentence_Base[NMEA_Sentence_Rows] = {0x04, 0x38, 0x64, 0x88,
+                                                           0xB4, 0xD8, 0x100};
+constexpr std::size_t Format_Field[NMEA_Sentence_Rows] = {0x28, 0x58, 0x80, 0xA4,
+                                                          0xD0, 0xF4, 0x11C};
+constexpr std::size_t Channel_Field[NMEA_Channel_Lines] = {
+    0x24, 0x2C, 0x54, 0x5C, 0x84, 0xA8, 0xAC, 0xB0, 0xD4, 0xF8, 0xFC, 0x120, 0x124, 0x128};
+constexpr std::size_t Rate_Offset = 0x18;
+constexpr int MMB_Row = 4;
+
+constexpr auto Bindings = [] {
+    std::array<Field_Binding, NMEA_Sentence_Rows * 8 + NMEA_Channel_Lines + 2> rows{};
+    std::size_t n = 0;
+    for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
+        const std::size_t b = Sentence_Base[s];
+        rows[n++] = {"Protokoll", s, Binding_Kind::Check, Int_At(b)};
+        for (int p = 0; p < NMEA_Port_Count; ++p)
+            rows[n++] = {"chkCOM", 5 * s + p, Binding_Kind::Check,
+                         Int_At(b + 4 + 4 * std::size_t(p))};
+        rows[n++] = {"cbWiederholrate", s, Binding_Kind::Combo_Index, Int_At(b + Rate_Offset)};
+        rows[n++] = {"cbFormat", s, Binding_Kind::Combo_Index, Int_At(Format_Field[s])};
+    }
+    for (int k = 0; k < NMEA_Channel_Lines; ++k)
+        rows[n++] = {"cbNMEAKanal", k, Binding_Kind::Combo_Index, Int_At(Channel_Field[k])};
+    rows[n++] = {"chkTrueWind", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, MWV_TrueWind)};
+    rows[n++] = {"cbAusgabeeinheit", 0, Binding_Kind::Combo_Index,
+                 RECORD_FIELD(NMEA_Settings, MWV_Einheit)};
+    return rows;
+}();
+
+constexpr int NMEA_Protocol = 1;
+
+QComboBox* List(const char* name, int index) {
+    return TMNMEA_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
+}
+
+// The port's current choice on the serial-ports page; without that page no port is NMEA.
+bool NMEA_Port(int p) {
+    const QComboBox* protocol = Port_Combo("cbProtokoll", p);
+    return protocol && protocol->currentIndex() == NMEA_Protocol;
+}
+
 } // namespace
 
 const Route<TMNMEA> TMNMEA::Routes[] = {
@@ -174,16 +223,84 @@ QWidget* TMNMEA_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
 }
 
 void TMNMEA::TMNMEA_CMDERASEPAGE_BN_CLICKED() {
-    Erase_NMEA_Settings(this);
+    if (Erase_NMEA_Settings(this))
+        emit NMEA_Settings_Erased();
 }
 
-void Erase_NMEA_Settings(QWidget* owner) {
+bool Erase_NMEA_Settings(QWidget* owner) {
     if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), owner) !=
         Msg_Result::Yes)
-        return;
+        return false;
     // A zero-filled block first: the defaults leave the text's tail and the check word alone.
     NMEA_Settings block{};
     Init_NMEA(block);
     Current_Station.NMEA_Settings = block;
-    Show_Temp_NMEA();
+    return true;
+}
+
+QStringList NMEA_Rates() {
+    return {QStringLiteral("1 Hz"), QStringLiteral("2 Hz")};
+}
+
+void Fill_NMEA_List(QComboBox* list, const QStringList& items) {
+    list->clear();
+    for (const QString& item : items)
+        Add_Combo_Item(list, item);
+    list->setCurrentIndex(-1);
+}
+
+void Refill_NMEA_Kanal(QComboBox* list, const QStringList& items) {
+    if (!list)
+        return;
+    const int kept = list->currentIndex();
+    list->clear();
+    // No item data: nothing reads it from a channel list.
+    list->addItems(items);
+    list->setCurrentIndex(kept < list->count() ? kept : -1);
+}
+
+void NMEA_Port_Rule(const Page& page, int rows) {
+    for (int p = 0; p < NMEA_Port_Count; ++p) {
+        const bool nmea = NMEA_Port(p);
+        for (int s = 0; s < rows; ++s) {
+            auto* box = page.Control<QAbstractButton>(QStringLiteral("chkCOM"), 5 * s + p);
+            if (!nmea)
+                box->setChecked(false);
+            box->setEnabled(nmea);
+        }
+    }
+}
+
+void Fill_TMNMEA_Lists() {
+    if (!TMNMEA_Handle)
+        return;
+    QStringList formats;
+    for (int row = NMEA_Format.first; row <= NMEA_Format.last; ++row)
+        formats.append(NMEA_Format.at(row));
+    QStringList pressure;
+    for (const QString& format : formats)
+        pressure.append(QStringLiteral("hPa  ") + format);
+    pressure.append(QStringLiteral("Bar"));
+    for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
+        Fill_NMEA_List(List("cbWiederholrate", s), NMEA_Rates());
+        Fill_NMEA_List(List("cbFormat", s), s == MMB_Row ? pressure : formats);
+    }
+}
+
+void Fill_TMNMEA_Kanal(const QStringList& items) {
+    if (TMNMEA_Handle)
+        for (int k = 0; k < NMEA_Channel_Lines; ++k)
+            Refill_NMEA_Kanal(List("cbNMEAKanal", k), items);
+}
+
+void Show_TMNMEA(const NMEA_Settings& block) {
+    if (!TMNMEA_Handle)
+        return;
+    Show_Fields(*TMNMEA_Handle, Bindings, block);
+    NMEA_Port_Rule(*TMNMEA_Handle, NMEA_Sentence_Rows);
+}
+
+void Read_TMNMEA(NMEA_Settings& block) {
+    if (TMNMEA_Handle)
+        Read_Fields(*TMNMEA_Handle, Bindings, block);
 }

@@ -1,6 +1,11 @@
 #include "station/pages/tmnmea2.h"
 
+#include "forms/field_binding.h"
 #include "station/pages/tmnmea.h"
+
+#include <QComboBox>
+
+#include <array>
 
 TMNMEA2* TMNMEA2_Handle = nullptr;
 
@@ -84,6 +89,31 @@ constexpr Control_Def Controls[] = {
      .index = 4},
 };
 
+constexpr auto Bindings = [] {
+    std::array<Field_Binding, 2 + NMEA_Port_Count + TXT_Inputs> rows{};
+    std::size_t n = 0;
+    rows[n++] = {"Protokoll7", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, TXT_Aktiv)};
+    for (int p = 0; p < NMEA_Port_Count; ++p)
+        rows[n++] = {"chkCOM",
+                     p,
+                     Binding_Kind::Check,
+                     {offsetof(NMEA_Settings, TXT_COM) + 4 * std::size_t(p), sizeof(qint32),
+                      Field_Type::Int32}};
+    rows[n++] = {"cbWiederholrate", 0, Binding_Kind::Combo_Index,
+                 RECORD_FIELD(NMEA_Settings, TXT_Rate)};
+    for (int i = 0; i < TXT_Inputs; ++i)
+        rows[n++] = {"cbNMEAKanal",
+                     i,
+                     Binding_Kind::Combo_Index,
+                     {offsetof(NMEA_Settings, TXT_Kanal) + 4 * std::size_t(i), sizeof(qint32),
+                      Field_Type::Int32}};
+    return rows;
+}();
+
+QComboBox* List(const char* name, int index = 0) {
+    return TMNMEA2_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
+}
+
 } // namespace
 
 const Route<TMNMEA2> TMNMEA2::Routes[] = {
@@ -106,5 +136,29 @@ QWidget* TMNMEA2_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) 
 }
 
 void TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED() {
-    Erase_NMEA_Settings(this);
+    if (Erase_NMEA_Settings(this))
+        emit NMEA_Settings_Erased();
+}
+
+void Fill_TMNMEA2_Lists() {
+    if (TMNMEA2_Handle)
+        Fill_NMEA_List(List("cbWiederholrate"), NMEA_Rates());
+}
+
+void Fill_TMNMEA2_Kanal(const QStringList& items) {
+    if (TMNMEA2_Handle)
+        for (int i = 0; i < TXT_Inputs; ++i)
+            Refill_NMEA_Kanal(List("cbNMEAKanal", i), items);
+}
+
+void Show_TMNMEA2(const NMEA_Settings& block) {
+    if (!TMNMEA2_Handle)
+        return;
+    Show_Fields(*TMNMEA2_Handle, Bindings, block);
+    NMEA_Port_Rule(*TMNMEA2_Handle, 1);
+}
+
+void Read_TMNMEA2(NMEA_Settings& block) {
+    if (TMNMEA2_Handle)
+        Read_Fields(*TMNMEA2_Handle, Bindings, block);
 }

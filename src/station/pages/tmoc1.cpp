@@ -1,11 +1,13 @@
 #include "station/pages/tmoc1.h"
 
 #include "forms/control_text.h"
+#include "forms/field_binding.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "records/station_record.h"
-#include "station/station_pages.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -151,6 +153,34 @@ constexpr Message_Def Messages[] = {
 // The erase questions of all pages share the station window's key.
 constexpr const char* Message_Section = "DXSTATION";
 
+// The time rows by their place in an output's half: start, end, cycle, lead, lag.
+constexpr std::size_t Times[] = {offsetof(OC_Ausgang, Start_Zeit), offsetof(OC_Ausgang, Ende_Zeit),
+                                 offsetof(OC_Ausgang, Zykluszeit), offsetof(OC_Ausgang, Vorlauf),
+                                 offsetof(OC_Ausgang, Nachlauf)};
+
+constexpr auto Bindings = [] {
+    std::array<Field_Binding, 2 * (4 + 3 * std::size(Times) + 1)> rows{};
+    std::size_t n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t base = sizeof(OC_Ausgang) * std::size_t(k);
+        rows[n++] = {"chkProzess", k, Binding_Kind::Check,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Prozess_Aktiv))};
+        rows[n++] = {"chkZyklus", k, Binding_Kind::Check,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Zyklus_Aktiv))};
+        rows[n++] = {"chkError", k, Binding_Kind::Check,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Aktiv))};
+        rows[n++] = {"cbOCKanal", k, Binding_Kind::Combo_Index,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Kanal))};
+        rows[n++] = {"txtVerzoegerung", k, Binding_Kind::Number,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Verzoegerung)), OC_Time_Mask};
+        for (std::size_t r = 0; r < std::size(Times); ++r)
+            for (std::size_t part = 0; part < 3; ++part)
+                rows[n++] = {OC_Time_Edits[part], 5 * k + int(r), Binding_Kind::Number,
+                             OC_Int_At(base + Times[r] + sizeof(qint32) * part), OC_Time_Mask};
+    }
+    return rows;
+}();
+
 constexpr char16_t Backspace = 8;
 
 // The whole text and the typed digit, caret and selection aside, must stay within the limit;
@@ -213,15 +243,50 @@ bool TMOC1::Check_Key_Delay(int index, QChar& character) {
 }
 
 void TMOC1::TMOC1_CMDERASEPAGE_BN_CLICKED() {
-    Erase_OC_Settings(this);
+    if (Erase_OC_Settings(this))
+        emit OC_Settings_Erased();
 }
 
-void Erase_OC_Settings(QWidget* owner) {
+bool Erase_OC_Settings(QWidget* owner) {
     if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), owner) !=
         Msg_Result::Yes)
-        return;
+        return false;
     OC_Settings block{};
     Init_OC(block);
     Current_Station.OC_Settings = block;
-    Show_Temp_OC12();
+    return true;
+}
+
+void Refill_OC_Kanal(QComboBox* list, const QString& first, const QStringList& channels) {
+    if (!list)
+        return;
+    const int kept = list->currentIndex();
+    list->clear();
+    list->addItem(first);
+    list->addItems(channels);
+    list->setCurrentIndex(kept < list->count() ? kept : -1);
+}
+
+void Fill_TMOC1_Kanal(const QString& all, const QStringList& channels) {
+    if (TMOC1_Handle)
+        for (int k = 0; k < 2; ++k)
+            Refill_OC_Kanal(TMOC1_Handle->Control<QComboBox>(QStringLiteral("cbOCKanal"), k), all,
+                            channels);
+}
+
+void Show_TMOC1(const OC_Settings& block) {
+    if (TMOC1_Handle)
+        Show_Fields(*TMOC1_Handle, Bindings, block);
+}
+
+void Read_TMOC1(OC_Settings& block) {
+    if (TMOC1_Handle)
+        Read_Fields(*TMOC1_Handle, Bindings, block);
+}
+
+void Enable_TMOC1(bool on) {
+    if (!TMOC1_Handle)
+        return;
+    TMOC1_Handle->setEnabled(on);
+    TMOC1_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!on);
 }

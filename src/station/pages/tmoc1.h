@@ -1,6 +1,12 @@
 #pragma once
 
+#include "forms/field_binding.h"
 #include "forms/page.h"
+#include "records/oc_settings.h"
+
+#include <QStringList>
+
+class QComboBox;
 
 // Tab page 4 of the station window: process control, cycle control and error monitoring of the
 // two switching outputs OC1 (k = 0, left) and OC2 (k = 1, right). The time edits are arrays of
@@ -21,6 +27,10 @@ public:
 
     void TMOC1_CMDERASEPAGE_BN_CLICKED();
 
+signals:
+    // The user erased the switching-output block of Current_Station.
+    void OC_Settings_Erased();
+
 private:
     static const Route<TMOC1> Routes[];
 };
@@ -29,5 +39,23 @@ extern TMOC1* TMOC1_Handle;
 
 QWidget* TMOC1_Show(QWidget* parent, qint32 modal, qint32 user_value);
 
-// The switching-output reset that both pages offer, after the user's Yes.
-void Erase_OC_Settings(QWidget* owner);
+// The switching-output reset that both pages offer, after the user's Yes; true when it was made.
+bool Erase_OC_Settings(QWidget* owner);
+
+// The channel lists rebuilt with "all channels" and the channels, each keeping its index.
+void Fill_TMOC1_Kanal(const QString& all, const QStringList& channels);
+// The page's part of the block, and back.
+void Show_TMOC1(const OC_Settings& block);
+void Read_TMOC1(OC_Settings& block);
+// The page's part of the operating-mode rule: off in the ship modes, its info saying why.
+void Enable_TMOC1(bool on);
+
+// What both pages' time fields share: the edits of hours, minutes and seconds, shown in two
+// digits, and a field of the block.
+constexpr const char* OC_Time_Edits[] = {"txtHH", "txtMM", "txtSS"};
+constexpr const char* OC_Time_Mask = "00";
+constexpr Record_Field OC_Int_At(std::size_t offset) {
+    return {offset, sizeof(qint32), Field_Type::Int32};
+}
+// A channel list rebuilt with its first item and the channels, on the index it had.
+void Refill_OC_Kanal(QComboBox* list, const QString& first, const QStringList& channels);

@@ -5,6 +5,7 @@
 #include "station/pages/tmoc1.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -211,6 +212,44 @@ constexpr auto Controls = [] {
 }();
 static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
 
+constexpr const char* Range_Mask = "#####0.00";
+
+// The delay rows by their place in an output's half: switch-on, switch-off.
+constexpr std::size_t Delays[] = {offsetof(OC_Ausgang, Einschaltverzoegerung),
+                                  offsetof(OC_Ausgang, Ausschaltverzoegerung)};
+
+constexpr Record_Field Double_At(std::size_t offset) {
+    return {offset, sizeof(double), Field_Type::Double};
+}
+
+constexpr auto Bindings = [] {
+    std::array<Field_Binding, 2 * (1 + 3 * std::size(Delays) + 3 * 4)> rows{};
+    std::size_t n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t base = sizeof(OC_Ausgang) * std::size_t(k);
+        rows[n++] = {"chkBereichAktiv", k, Binding_Kind::Check,
+                     OC_Int_At(base + offsetof(OC_Ausgang, Bereich_Aktiv))};
+        for (std::size_t d = 0; d < std::size(Delays); ++d)
+            for (std::size_t part = 0; part < 3; ++part)
+                rows[n++] = {OC_Time_Edits[part], 2 * k + int(d), Binding_Kind::Number,
+                             OC_Int_At(base + Delays[d] + sizeof(qint32) * part), OC_Time_Mask};
+        for (int r = 0; r < 3; ++r) {
+            const std::size_t row =
+                base + offsetof(OC_Ausgang, Bereich) + sizeof(OC_Bereich) * std::size_t(r);
+            const int i = 3 * k + r;
+            rows[n++] = {"cbOCKanal", i, Binding_Kind::Combo_Index,
+                         OC_Int_At(row + offsetof(OC_Bereich, Bereich_Kanal))};
+            rows[n++] = {"chkOnAusserhalb", i, Binding_Kind::Check,
+                         OC_Int_At(row + offsetof(OC_Bereich, Bereich_Ausserhalb))};
+            rows[n++] = {"txtMinimum", i, Binding_Kind::Number,
+                         Double_At(row + offsetof(OC_Bereich, Bereich_Min)), Range_Mask};
+            rows[n++] = {"txtMaximum", i, Binding_Kind::Number,
+                         Double_At(row + offsetof(OC_Bereich, Bereich_Max)), Range_Mask};
+        }
+    }
+    return rows;
+}();
+
 } // namespace
 
 const Route<TMOC2> TMOC2::Routes[] = {
@@ -256,5 +295,38 @@ void TMOC2::TMOC2_CHKONAUSSERHALB_BN_CLICKED(int row) {
 }
 
 void TMOC2::TMOC2_CMDERASEPAGE_BN_CLICKED() {
-    Erase_OC_Settings(this);
+    if (Erase_OC_Settings(this))
+        emit OC_Settings_Erased();
+}
+
+void Fill_TMOC2_Kanal(const QStringList& channels) {
+    if (TMOC2_Handle)
+        for (int i = 0; i < 6; ++i)
+            Refill_OC_Kanal(TMOC2_Handle->Control<QComboBox>(QStringLiteral("cbOCKanal"), i),
+                            QStringLiteral("---"), channels);
+}
+
+void Show_TMOC2(const OC_Settings& block) {
+    if (!TMOC2_Handle)
+        return;
+    Show_Fields(*TMOC2_Handle, Bindings, block);
+    for (int i = 0; i < 6; ++i) {
+        const bool outside =
+            TMOC2_Handle->Control<QAbstractButton>(QStringLiteral("chkOnAusserhalb"), i)
+                ->isChecked();
+        TMOC2_Handle->Control<QAbstractButton>(QStringLiteral("chkOnInnerhalb"), i)
+            ->setChecked(!outside);
+    }
+}
+
+void Read_TMOC2(OC_Settings& block) {
+    if (TMOC2_Handle)
+        Read_Fields(*TMOC2_Handle, Bindings, block);
+}
+
+void Enable_TMOC2(bool on) {
+    if (!TMOC2_Handle)
+        return;
+    TMOC2_Handle->setEnabled(on);
+    TMOC2_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!on);
 }

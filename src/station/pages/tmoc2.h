@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/page.h"
+#include "records/oc_settings.h"
+
+#include <QStringList>
 
 // Tab page 5 of the station window: range monitoring of the two switching outputs. Output k has
 // the delay edits 2k (switch-on) and 2k + 1 (switch-off) and the range rows 3k to 3k + 2, each
@@ -17,6 +20,10 @@ public:
     void TMOC2_CHKONAUSSERHALB_BN_CLICKED(int row);
     void TMOC2_CMDERASEPAGE_BN_CLICKED();
 
+signals:
+    // The user erased the switching-output block of Current_Station.
+    void OC_Settings_Erased();
+
 private:
     void Set_Language_TMOC2();
 
@@ -26,3 +33,12 @@ private:
 extern TMOC2* TMOC2_Handle;
 
 QWidget* TMOC2_Show(QWidget* parent, qint32 modal, qint32 user_value);
+
+// The channel lists rebuilt with "---" and the channels, each keeping its index.
+void Fill_TMOC2_Kanal(const QStringList& channels);
+// The page's part of the block, each range's "ON innerhalb" the opposite of its "ON außerhalb";
+// and back.
+void Show_TMOC2(const OC_Settings& block);
+void Read_TMOC2(OC_Settings& block);
+// The page's part of the operating-mode rule: off in the ship modes, its info saying why.
+void Enable_TMOC2(bool on);

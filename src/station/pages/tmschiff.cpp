@@ -1,9 +1,11 @@
 #include "station/pages/tmschiff.h"
 
 #include "forms/combo_items.h"
+#include "forms/field_binding.h"
 #include "platform/language_texts.h"
-#include "station/station_nmea.h"
+#include "records/station_record.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 TMSCHIFF* TMSCHIFF_Handle = nullptr;
@@ -174,7 +176,51 @@ constexpr Control_Def Controls[] = {
      .frame = "FRAME1"},
     {1046, "FRAME1", Kind::Group_Box, "Bordrechner", {15, 10, 618, 197}},
 };
-static_assert(std::size(Controls) == 47);
+
+// The page's fields of the station, the tunnel frame's last: the mode rule locks and frees the
+// rows before it.
+constexpr Field_Binding Ship_Bindings[] = {
+    {"FRAME1.chkBordrechner", 0, Binding_Kind::Check,
+     RECORD_FIELD(StationRecord, Bordrechner_Redundant)},
+    {"cbBordrechnerCOM", 0, Binding_Kind::Combo_Index,
+     RECORD_FIELD(StationRecord, Bordrechner_COM)},
+    {"cbBordrechnerCOM", 1, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Rechner2_COM)},
+    {"cbSchiffKanal", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Heading_Kanal)},
+    {"cbSchiffKanal", 2, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Speed_Kanal)},
+    {"cbSchiffKanal", 1, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Course_Kanal)},
+    {"chkBRaktiv", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Bordrechner_Aktiv)},
+    // Before the wind lists: its change handler resets the lists that one sensor lacks.
+    {"cbFunktionsart", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Funktionsart)},
+    {"cbSchiffWind", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, PT_WR_Kanal)},
+    {"cbSchiffWind", 1, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, PT_WG_Kanal)},
+    {"cbSchiffWind", 2, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, STB_WR_Kanal)},
+    {"cbSchiffWind", 3, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, STB_WG_Kanal)},
+    {"cbSchiffWind", 6, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, TrueWind_WR_Kanal)},
+    {"cbSchiffWind", 7, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, TrueWind_WG_Kanal)},
+    {"cbSchiffWind", 4, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, PTSTB_WR_Kanal)},
+    {"cbSchiffWind", 5, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, PTSTB_WG_Kanal)},
+    {"chkDS", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Wind_Correction)},
+    {"cbSchiffstyp", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Schiffstyp)},
+    {"chkTunnel", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Tunnel_Aktiv)},
+    {"FRAME2.chkBordrechner", 0, Binding_Kind::Check,
+     RECORD_FIELD(StationRecord, Tunnel_Redundant)},
+    {cbTunnelCOM[0], 0, Binding_Kind::Combo_Index,
+     RECORD_FIELD(StationRecord, Tunnel_Hauptrechner_COM)},
+    {cbTunnelCOM[1], 0, Binding_Kind::Combo_Index,
+     RECORD_FIELD(StationRecord, Tunnel_Rechner2_COM)},
+    {cbTunnelCOM[2], 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Tunnel_Port_COM)},
+};
+constexpr std::size_t Tunnel_Rows = 5;
+constexpr auto Mode_Rows = std::span(Ship_Bindings).first(std::size(Ship_Bindings) - Tunnel_Rows);
+
+// The rows that only two wind sensors have: STB and PT/STB, label and list.
+constexpr int Two_Sensor_Lists[] = {2, 3, 4, 5};
+struct Label_Ref {
+    const char* name;
+    int index;
+};
+constexpr Label_Ref Two_Sensor_Labels[] = {
+    {"Label5", 0}, {"Label4", 1}, {"Label6", 0}, {"Label7", 0}};
 
 constexpr const char* Ports[] = {"---", "COM1:", "COM2:", "COM3:", "COM4:", "COM5:"};
 
@@ -188,6 +234,20 @@ void Fill(QComboBox* list, std::initializer_list<const char*> items) {
     for (const char* item : items)
         Add_Combo_Item(list, QString::fromUtf8(item));
     list->setCurrentIndex(-1);
+}
+
+QComboBox* List(const char* name, int index = 0) {
+    return TMSCHIFF_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
+}
+
+void Refill(QComboBox* list, const QStringList& items) {
+    if (!list)
+        return;
+    const int kept = list->currentIndex();
+    list->clear();
+    // No item data: nothing reads it from a channel list.
+    list->addItems(items);
+    list->setCurrentIndex(kept < list->count() ? kept : -1);
 }
 
 } // namespace
@@ -237,4 +297,65 @@ void TMSCHIFF::TMSCHIFF_CMDERASEPAGE_BN_CLICKED() {
 
 void TMSCHIFF::TMSCHIFF_CBFUNKTIONSART_CBN_SELCHANGE() {
     Enable_Schiff_Controls(Control<QComboBox>(QStringLiteral("cbFunktionsart"))->currentIndex());
+}
+
+void Fill_Schiff_Kanal(const QStringList& items) {
+    if (!TMSCHIFF_Handle)
+        return;
+    for (int i = 0; i < 3; ++i)
+        Refill(List("cbSchiffKanal", i), items);
+    for (int i = 0; i < Schiff_Wind_Lists; ++i)
+        Refill(List("cbSchiffWind", i), items);
+}
+
+void Show_Temp_Schiff() {
+    if (!TMSCHIFF_Handle)
+        return;
+    const StationRecord& station = Current_Station;
+    Show_Fields(*TMSCHIFF_Handle, Ship_Bindings, station);
+}
+
+void Read_Temp_Schiff() {
+    if (!TMSCHIFF_Handle)
+        return;
+    StationRecord& station = Current_Station;
+    Read_Fields(*TMSCHIFF_Handle, Ship_Bindings, station);
+}
+
+void Take_Schiff_Fields(StationRecord& record) {
+    Copy_Fields(Ship_Bindings, Current_Station, record);
+}
+
+void Reset_Temp_Schiff() {
+    StationRecord& station = Current_Station;
+    Clear_Fields(Ship_Bindings, station);
+    Show_Temp_Schiff();
+}
+
+void Enable_Schiff_Controls(qint32 funktionsart) {
+    if (!TMSCHIFF_Handle || (funktionsart != 0 && funktionsart != 1))
+        return;
+    const bool two = funktionsart == 1;
+    for (const Label_Ref& label : Two_Sensor_Labels)
+        TMSCHIFF_Handle->Control(QString::fromLatin1(label.name), label.index)->setVisible(two);
+    for (int i : Two_Sensor_Lists) {
+        QComboBox* list = List("cbSchiffWind", i);
+        if (!two)
+            list->setCurrentIndex(0);
+        list->setVisible(two);
+        list->setEnabled(two);
+    }
+}
+
+void Enable_Schiff_Page(qint32 on) {
+    if (TMSCHIFF_Handle)
+        Enable_Fields(*TMSCHIFF_Handle, Mode_Rows, on != 0);
+}
+
+void Set_Schiff_Mode(bool ship) {
+    if (!ship)
+        Reset_Temp_Schiff();
+    Enable_Schiff_Page(ship ? 1 : 0);
+    if (TMSCHIFF_Handle)
+        TMSCHIFF_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!ship);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/page.h"
+#include "records/station_record.h"
+
+#include <QStringList>
 
 // Tab page 9 of the station window: the ship installation. The on-board computer (frame
 // FRAME1) with its ports `cbBordrechnerCOM`(0..1) and the vessel channels `cbSchiffKanal`
@@ -30,3 +33,21 @@ QWidget* TMSCHIFF_Show(QWidget* parent, qint32 modal, qint32 user_value);
 // The tunnel port lists are single controls.
 constexpr const char* cbTunnelCOM[] = {"cbTunnelCOM0", "cbTunnelCOM1", "cbTunnelCOM2"};
 constexpr int Schiff_Wind_Lists = 8;
+
+// The channel lists rebuilt with these items, each keeping its selected index.
+void Fill_Schiff_Kanal(const QStringList& items);
+// The ship fields of Current_Station on the page, and back.
+void Show_Temp_Schiff();
+void Read_Temp_Schiff();
+// The ship fields of Current_Station into record, and no other byte.
+void Take_Schiff_Fields(StationRecord& record);
+// The ship fields of Current_Station cleared and shown; the Funktionsart rule stays as it is.
+void Reset_Temp_Schiff();
+// The STB and PT/STB wind rows for Funktionsart 0 ("1   Sensor") or 1; any other value leaves
+// them.
+void Enable_Schiff_Controls(qint32 funktionsart);
+// The page's controls outside the tunnel frame.
+void Enable_Schiff_Page(qint32 on);
+// The page's part of the operating-mode rule: a ship mode frees the page, a standard mode clears
+// it and locks it but its tunnel frame, and says so.
+void Set_Schiff_Mode(bool ship);
