@@ -4,6 +4,7 @@
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "records/channel_tables.h"
 #include "records/dac_data_kind.h"
@@ -119,13 +120,12 @@ void Show_Temp_DAC() {
     DAC_Wind_Channels = Active_Wind_Channels(Current_Station);
     if (!HWND_TMDAC)
         return;
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     Fill_cbDACKanal();
     const DAC_Settings& dac = Current_Station.DAC_Settings;
     Show_Fields(*HWND_TMDAC, DAC_Bindings, dac);
     for (int r = 0; r < DAC_Output_Count; ++r)
         Show_Row(dac, r);
-    Filling_Controls = 0;
 }
 
 void Read_Temp_DAC(DAC_Settings& block) {

@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
@@ -219,14 +220,13 @@ void TMDAC::TMDAC_CBAUSGABEART_CBN_SELCHANGE(int r) {
         return;
     const int channel = DAC_Combo("cbSensor", r)->currentIndex();
     const int data_kind = DAC_Combo("cbDatenart", r)->currentIndex();
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     for (int row = First_Group_Row; row <= Last_Group_Row; ++row) {
         DAC_Combo("cbAusgabeart", row)->setCurrentIndex(kind);
         DAC_Combo("cbSensor", row)->setCurrentIndex(channel);
         DAC_Combo("cbDatenart", row)->setCurrentIndex(data_kind);
         Show_Fixed_Ranges(row);
     }
-    Filling_Controls = 0;
 }
 
 void TMDAC::TMDAC_CMDABWERT_BN_CLICKED() {
