@@ -199,7 +199,12 @@ void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
     SensorRecord record = Stored_Or_Defaults(name);
     Read_Data_DXSENSOR(record);
     Sensor_Copy = record;
-    DXSENSORCOPY_Show(this, 1, 0);
+    const QString copy = DXSENSORCOPY_Show(this);
+    if (copy.isEmpty())
+        return;
+    Reload_cbSensor();
+    Select_Sensor(copy);
+    Show_Data_DXSENSOR(Sensor_Copy);
 }
 
 bool DXSENSOR::DXSENSOR_Check_Key(int, QChar& character) {

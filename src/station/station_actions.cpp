@@ -226,7 +226,9 @@ void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
         return;
     }
     Current_Station = record;
-    DXSTATIONCOPY_Show(this, 1, 0);
+    const QString copy = DXSTATIONCOPY_Show(this);
+    if (!copy.isEmpty())
+        Reload_Station_List(copy);
     StationRecord shown = Current_Station;
     Show_Data_DXSTATION(shown);
 }
