@@ -122,7 +122,7 @@ constexpr Control_Def Controls[] = {
 constexpr int Port_Check_Timer = 1;
 constexpr int Port_Check_Ms = 3000;
 
-DXSTATION* The_Window = nullptr;
+DXSTATION* DXSTATION_Window = nullptr;
 
 QString Tab_Caption(int item) {
     return Is_German()
@@ -160,7 +160,7 @@ const Route<DXSTATION> DXSTATION::Routes[] = {
 };
 
 DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
-    The_Window = this;
+    DXSTATION_Window = this;
     Station_Window = this;
     DXSTATION_CreateControls();
     Run_With_Fault_Line(QStringLiteral("DXSTATION_WM_CREATE"), [this] { DXSTATION_WM_CREATE(); });
@@ -168,14 +168,14 @@ DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
 }
 
 DXSTATION::~DXSTATION() {
-    if (The_Window == this)
-        The_Window = nullptr;
+    if (DXSTATION_Window == this)
+        DXSTATION_Window = nullptr;
     if (Station_Window == this)
         Station_Window = nullptr;
 }
 
 DXSTATION* Open_Station_Window() {
-    return The_Window;
+    return DXSTATION_Window;
 }
 
 Tab_Strip* DXSTATION::Tabs() const {
