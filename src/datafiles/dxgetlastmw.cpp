@@ -50,7 +50,7 @@ constexpr Message_Def Messages[] = {
 constexpr int Fetch_Timer = 1003;
 constexpr int Fetch_Delay_Ms = 500;
 
-QPointer<DXGETLASTMW> Open_Window_Of_Fetch;
+QPointer<DXGETLASTMW> DXGETLASTMW_Window;
 
 } // namespace
 
@@ -62,7 +62,7 @@ const Route<DXGETLASTMW> DXGETLASTMW::Routes[] = {
 
 DXGETLASTMW::DXGETLASTMW(QWidget* owner) : Form(owner, Window) {
     Build(this, Controls, Routes);
-    Open_Window_Of_Fetch = this;
+    DXGETLASTMW_Window = this;
     Control<QPlainTextEdit>("txtMittelwert")->document()->setDocumentMargin(0);
     Set_Language_DXGETLASTMW();
     Control("cmdClose")->setFocus();
@@ -121,6 +121,6 @@ qint32 DXGETLASTMW_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/
 }
 
 void Do_LastMittelWert(KVKommunikationsStruktur& link) {
-    if (Open_Window_Of_Fetch)
-        Open_Window_Of_Fetch->Do_LastMittelWert(link);
+    if (DXGETLASTMW_Window)
+        DXGETLASTMW_Window->Do_LastMittelWert(link);
 }

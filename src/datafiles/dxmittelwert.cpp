@@ -145,7 +145,7 @@ std::optional<End_Text> End_Of(const Mean_Export_Result& result) {
     return std::nullopt;
 }
 
-QPointer<DXMITTELWERT> Open_Window_Of_Export;
+QPointer<DXMITTELWERT> DXMITTELWERT_Window;
 
 QString Workplace_File_Name() {
     return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
@@ -165,7 +165,7 @@ const Route<DXMITTELWERT> DXMITTELWERT::Routes[] = {
 
 DXMITTELWERT::DXMITTELWERT(QWidget* owner) : Form(owner, Window) {
     Build(this, Controls, Routes);
-    Open_Window_Of_Export = this;
+    DXMITTELWERT_Window = this;
     DXMITTELWERT_WM_CREATE();
 }
 
@@ -314,6 +314,6 @@ qint32 DXMITTELWERT_Show(QWidget* parent, qint32 /*modal*/) {
 }
 
 void Do_MittelWert(KVKommunikationsStruktur& link) {
-    if (Open_Window_Of_Export)
-        Open_Window_Of_Export->Do_MittelWert(link);
+    if (DXMITTELWERT_Window)
+        DXMITTELWERT_Window->Do_MittelWert(link);
 }

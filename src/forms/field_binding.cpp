@@ -4,6 +4,7 @@
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
 #include "records/cfg_conventions.h"
@@ -133,17 +134,6 @@ void Read_Text(std::span<std::byte> record, const Field_Binding& row, const QStr
                    row.blanks == Blanks::Trimmed ? Trim::Blanks : Trim::None);
 }
 
-class Filling {
-public:
-    Filling() : before_(Filling_Controls) { Filling_Controls = 1; }
-    ~Filling() { Filling_Controls = before_; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-
-private:
-    qint32 before_;
-};
-
 void Show_Field(const Control_Host& page, const Field_Binding& row,
                 std::span<const std::byte> record) {
     QWidget* control = Bound_Control(page, row, record.size());
@@ -223,7 +213,7 @@ void Read_Field(const Control_Host& page, const Field_Binding& row, std::span<st
 
 void Show_Fields(const Control_Host& page, std::span<const Field_Binding> rows,
                  std::span<const std::byte> record) {
-    const Filling filling;
+    const Fill_Guard filling;
     for (const Field_Binding& row : rows)
         Show_Field(page, row, record);
 }

@@ -72,7 +72,7 @@ constexpr Control_Def Controls[] = {
 };
 
 // The ports that tell whether the list changed: entries 1 to 256, number and name.
-std::vector<Port_Entry> Serial_Ports() {
+std::vector<Port_Entry> Listed_Ports() {
     return {Port_List + 1, Port_List + Port_List_Size};
 }
 
@@ -185,9 +185,9 @@ void DXMOMENTAN::DXMOMENTAN_TAB_TCN_SELCHANGE() {
 }
 
 void DXMOMENTAN::Port_Check() {
-    const std::vector<Port_Entry> before = Serial_Ports();
+    const std::vector<Port_Entry> before = Listed_Ports();
     Build_Port_List();
-    if (!Same_Ports(before, Serial_Ports()))
+    if (!Same_Ports(before, Listed_Ports()))
         Fill_Port_Combo();
 }
 

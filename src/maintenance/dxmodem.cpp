@@ -6,9 +6,11 @@
 #include "maintenance/dxmodeminit.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "records/modem_record.h"
+#include "records/named_record.h"
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -164,23 +166,6 @@ constexpr Message_Def Messages[] = {
     {3, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-// Holds Modem_Busy for one action; a second action while it is held does nothing.
-class Modem_Action {
-public:
-    Modem_Action() : owner_(Modem_Busy == 0) { Modem_Busy = 1; }
-    ~Modem_Action() {
-        if (owner_)
-            Modem_Busy = 0;
-    }
-    Modem_Action(const Modem_Action&) = delete;
-    Modem_Action& operator=(const Modem_Action&) = delete;
-
-    bool Owns() const { return owner_; }
-
-private:
-    bool owner_;
-};
-
 QByteArray Modem_Key(const ModemRecord& modem) {
     return QByteArray(modem.Modemname, Modem_Key_Size);
 }
@@ -220,27 +205,24 @@ void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
     QStringList names;
     qint32 count = 0;
     LoadModemArray(names, count);
-    Filling_Controls = 1;
-    Fill_Modem_Combo(names, count);
     auto* list = Control<QComboBox>("cbModem");
-    const int row = Find_Combo_Name(list, select, match);
-    Pump_Messages();
-    Filling_Controls = 0;
+    int row = -1;
+    {
+        const Fill_Guard filling;
+        Fill_Modem_Combo(names, count);
+        row = Find_Combo_Name(list, select, match);
+        Pump_Messages();
+    }
     list->setCurrentIndex(row);
 }
 
 void DXMODEM::Load_Modem_Record() {
     if (Filling_Controls == 1)
         return;
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     ModemRecord modem{};
-    Put_Text(modem.Modemname, Trim_Blanks(Control_Text(Control("cbModem"))));
-    qint32 status = -1;
-    TDF_Modem(TDF_GetEqual, modem, Modem_Key(modem), status);
-    if (status != 0)
-        Init_Modem(modem);
+    Load_Named_Record(modem, Trim_Blanks(Control_Text(Control("cbModem"))));
     Show_Modem_Record(modem);
-    Filling_Controls = 0;
 }
 
 void DXMODEM::Show_Modem_Record(const ModemRecord& modem) {
@@ -261,7 +243,7 @@ void DXMODEM::Show_Default_Record() {
 }
 
 void DXMODEM::DXMODEM_CMDNEW_BN_CLICKED() {
-    const Modem_Action action;
+    const Flag_Guard action(Modem_Busy);
     if (!action.Owns())
         return;
     if (New_Mode != 0) {
@@ -293,7 +275,7 @@ void DXMODEM::Leave_New_Mode() {
 }
 
 qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
-    const Modem_Action action;
+    const Flag_Guard action(Modem_Busy);
     if (!action.Owns())
         return 0;
     // Built new: the bytes that this window does not show are stored as zeros.
@@ -352,7 +334,7 @@ void DXMODEM::Write_Modem_Record(ModemRecord& modem) {
 }
 
 void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
-    const Modem_Action action;
+    const Flag_Guard action(Modem_Busy);
     if (!action.Owns())
         return;
     if (New_Mode != 0) {

@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/str.h"
@@ -330,12 +331,7 @@ void DXSENSOR::DXSENSOR_WM_CREATE() {
     Control("txtToleranz")->setEnabled(master);
 
     Fill_Lists();
-
-    LoadSenArray(sensor_names_, sensor_count_);
-    Filling_Controls = 1;
-    Fill_cbSensor(sensor_names_, sensor_count_);
-    Pump_Messages();
-    Filling_Controls = 0;
+    Reload_cbSensor();
 }
 
 void DXSENSOR::Fill_Lists() {
@@ -383,7 +379,7 @@ void DXSENSOR::Select_Sensor(const QString& name) {
 }
 
 void DXSENSOR::Fill_cbMessbereich(const qint32& kind) {
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     auto* list = Control<QComboBox>("cbMessbereich");
     list->clear();
     const auto& column = SEN_Messbereich.at(Range_Column(kind));
@@ -391,7 +387,6 @@ void DXSENSOR::Fill_cbMessbereich(const qint32& kind) {
         if (!column.at(row).isEmpty())
             Add_Combo_Item(list, column.at(row));
     Pump_Messages();
-    Filling_Controls = 0;
 }
 
 void DXSENSOR::Fill_cbProtokollWert(const qint32& protocol) {
@@ -448,9 +443,9 @@ void DXSENSOR::Enable_General(bool on) {
 }
 
 void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
-    if (DXSENSOR_Save_Guard != 0)
+    const Flag_Guard action(DXSENSOR_Save_Guard);
+    if (!action.Owns())
         return;
-    DXSENSOR_Save_Guard = 1;
     if (New_Mode == 0) {
         New_Mode = 1;
         Control("lblNeu")->show();
@@ -468,7 +463,6 @@ void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
     } else {
         Leave_New_Mode();
     }
-    DXSENSOR_Save_Guard = 0;
 }
 
 void DXSENSOR::Leave_New_Mode() {
@@ -488,10 +482,9 @@ void DXSENSOR::DXSENSOR_CBKANALTYP_CBN_SELCHANGE() {
     if (Filling_Controls == 0) {
         auto* ranges = Control<QComboBox>("cbMessbereich");
         const int range = ranges->currentIndex();
-        Filling_Controls = 1;
+        const Fill_Guard filling;
         Fill_cbMessbereich(kind);
         ranges->setCurrentIndex(range < ranges->count() ? range : -1);
-        Filling_Controls = 0;
     }
     // The polynomial controls stay as they are until the scaling is chosen again.
     Apply_Kind_Rule(kind);

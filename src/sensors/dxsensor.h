@@ -13,17 +13,16 @@ class DXSENSOR : public Form {
 public:
     explicit DXSENSOR(QWidget* owner);
 
-    // Also for the copy dialog, which refreshes this window after storing a copy.
-    void Fill_cbSensor(const QStringList& names, const qint32& count);
-    // The item of cbSensor that is name byte for byte, else the first that differs only in
-    // letter case; none: no selection.
-    void Select_Sensor(const QString& name);
-    void Show_Data_DXSENSOR(const SensorRecord& record);
     // Overwrites every field the window edits; the name, Logger_Parameter and Reserve_134 keep
     // what the caller put there.
     void Read_Data_DXSENSOR(SensorRecord& record) const;
 
 private:
+    void Fill_cbSensor(const QStringList& names, const qint32& count);
+    // The item of cbSensor that is name byte for byte, else the first that differs only in
+    // letter case; none: no selection.
+    void Select_Sensor(const QString& name);
+    void Show_Data_DXSENSOR(const SensorRecord& record);
     void DXSENSOR_WM_CREATE();
     void Fill_Lists();
     void Fill_cbMessbereich(const qint32& kind);
@@ -53,6 +52,7 @@ private:
     // record read from the window.
     static SensorRecord Stored_Or_Defaults(const QString& name);
     void Leave_New_Mode();
+    // cbSensor anew from the data file, under Filling_Controls.
     void Reload_cbSensor();
 
     QStringList sensor_names_; // 1-based, as LoadSenArray fills it

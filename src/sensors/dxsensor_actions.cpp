@@ -2,9 +2,11 @@
 #include "forms/control_text.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
+#include "records/named_record.h"
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -55,26 +57,6 @@ bool Outside_Ascii(QChar character) {
     return (code < 32 && code != 8) || code > 127;
 }
 
-// Holds the guard while an action runs and releases it on every way out.
-class Guarded_Action {
-public:
-    Guarded_Action() : started_(DXSENSOR_Save_Guard == 0) {
-        if (started_)
-            DXSENSOR_Save_Guard = 1;
-    }
-    ~Guarded_Action() {
-        if (started_)
-            DXSENSOR_Save_Guard = 0;
-    }
-    Guarded_Action(const Guarded_Action&) = delete;
-    Guarded_Action& operator=(const Guarded_Action&) = delete;
-
-    // False when another action holds the guard: this one does nothing.
-    bool started() const { return started_; }
-
-private:
-    bool started_;
-};
 } // namespace
 
 void Show_Store_Failure(QWidget* owner) {
@@ -83,26 +65,21 @@ void Show_Store_Failure(QWidget* owner) {
 
 SensorRecord DXSENSOR::Stored_Or_Defaults(const QString& name) {
     SensorRecord record{};
-    Put_Text(record.Sensorname, name);
-    const QByteArray key = Key_Of(record);
-    qint32 status = -1;
-    TDF_Sensor(TDF_GetEqual, record, key, status);
-    if (status != 0) {
-        Init_Sensor(record);
+    if (!Load_Named_Record(record, name))
         Put_Text(record.Sensorname, name);
-    }
     return record;
 }
 
 void DXSENSOR::Reload_cbSensor() {
     LoadSenArray(sensor_names_, sensor_count_);
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     Fill_cbSensor(sensor_names_, sensor_count_);
+    Pump_Messages();
 }
 
 void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
-    const Guarded_Action action;
-    if (!action.started())
+    const Flag_Guard action(DXSENSOR_Save_Guard);
+    if (!action.Owns())
         return;
     SensorRecord record{};
     if (New_Mode == 1) {
@@ -141,8 +118,6 @@ void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
         Save_Data_DXSENSOR(record);
     }
     Reload_cbSensor();
-    Pump_Messages();
-    Filling_Controls = 0;
     Select_Sensor(From_Cp1252(Trimmed_Blanks(QByteArrayView(Key_Of(record)))));
 }
 
@@ -167,20 +142,15 @@ qint32 DXSENSOR::Save_Data_DXSENSOR(SensorRecord& record) {
 void DXSENSOR::DXSENSOR_CBSENSOR_CBN_SELCHANGE() {
     if (Filling_Controls == 1)
         return;
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     SensorRecord record{};
-    Put_Text(record.Sensorname, Trim_Blanks(Control_Text(Control("cbSensor"))));
-    qint32 status = -1;
-    TDF_Sensor(TDF_GetEqual, record, Key_Of(record), status);
-    if (status != 0)
-        Init_Sensor(record);
+    Load_Named_Record(record, Trim_Blanks(Control_Text(Control("cbSensor"))));
     Show_Data_DXSENSOR(record);
-    Filling_Controls = 0;
 }
 
 void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
-    const Guarded_Action action;
-    if (!action.started())
+    const Flag_Guard action(DXSENSOR_Save_Guard);
+    if (!action.Owns())
         return;
     if (New_Mode == 1) {
         SensorRecord defaults{};
@@ -207,8 +177,6 @@ void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
         }
     }
     Reload_cbSensor();
-    Pump_Messages();
-    Filling_Controls = 0;
     auto* list = Control<QComboBox>("cbSensor");
     list->setCurrentIndex(-1);
     SensorRecord defaults{};
@@ -218,8 +186,8 @@ void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
 }
 
 void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
-    const Guarded_Action action;
-    if (!action.started())
+    const Flag_Guard action(DXSENSOR_Save_Guard);
+    if (!action.Owns())
         return;
     if (New_Mode == 1) {
         Show_Message(Section(), Message(Messages, 5), this);
@@ -231,7 +199,12 @@ void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
     SensorRecord record = Stored_Or_Defaults(name);
     Read_Data_DXSENSOR(record);
     Sensor_Copy = record;
-    DXSENSORCOPY_Show(this, 1, 0);
+    const QString copy = DXSENSORCOPY_Show(this);
+    if (copy.isEmpty())
+        return;
+    Reload_cbSensor();
+    Select_Sensor(copy);
+    Show_Data_DXSENSOR(Sensor_Copy);
 }
 
 bool DXSENSOR::DXSENSOR_Check_Key(int, QChar& character) {

@@ -4,11 +4,7 @@
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/language_texts.h"
-#include "platform/program_state.h"
-#include "platform/services.h"
-#include "records/record_lists.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
+#include "records/named_record.h"
 #include "sensors/dxsensor.h"
 
 #include <QScreen>
@@ -52,7 +48,7 @@ const Route<DXSENSORCOPY> DXSENSORCOPY::Routes[] = {
     {"cmdOK", Event::Clicked, &DXSENSORCOPY::DXSENSORCOPY_CMDOK_BN_CLICKED},
 };
 
-DXSENSORCOPY::DXSENSORCOPY(QWidget* owner) : Form(owner, Window) {
+DXSENSORCOPY::DXSENSORCOPY(QWidget* owner, QString& stored) : Form(owner, Window), stored_(stored) {
     Build(this, Controls, Routes);
     DXSENSORCOPY_WM_CREATE();
 }
@@ -73,39 +69,23 @@ void DXSENSORCOPY::DXSENSORCOPY_CMDOK_BN_CLICKED() {
     const QString target = Trim_Blanks(Control_Text(Control("txtZiel")));
     if (target.isEmpty())
         return;
-    Put_Text(copy.Sensorname, target);
-    const QByteArray key(copy.Sensorname, Sensor_Key_Size);
-    SensorRecord stored{};
-    qint32 status = -1;
-    TDF_Sensor(TDF_GetEqual, stored, key, status);
-    const bool found = status == 0;
-    if (found) {
+    copy.Werksdefinition = 0;
+    const qint32 status = Store_Under_Name(copy, target, [this](const SensorRecord& stored) {
         if (stored.Werksdefinition != 0) {
             Show_Message(Section(), Message(Messages, 1), this);
-            return;
+            return false;
         }
-        if (Show_Message(Section(), Message(Messages, 2), this) != Msg_Result::Yes)
-            return;
-    }
-    copy.Werksdefinition = 0;
-    TDF_Sensor(found ? TDF_Update : TDF_Insert, copy, key, status);
+        return Show_Message(Section(), Message(Messages, 2), this) == Msg_Result::Yes;
+    });
+    if (status == Store_Declined)
+        return;
     // Stays open with the typed name: the sensor window still shows the source.
     if (status != 0) {
         Show_Store_Failure(this);
         return;
     }
-
-    if (auto* sensors = qobject_cast<DXSENSOR*>(parentWidget())) {
-        QStringList names;
-        qint32 count = 0;
-        LoadSenArray(names, count);
-        Filling_Controls = 1;
-        sensors->Fill_cbSensor(names, count);
-        Pump_Messages();
-        Filling_Controls = 0;
-        sensors->Select_Sensor(Trim_Blanks(Get_Text(copy.Sensorname)));
-        sensors->Show_Data_DXSENSOR(copy);
-    }
+    Sensor_Copy = copy;
+    stored_ = Trim_Blanks(Get_Text(copy.Sensorname));
     Close_Form(this, 0);
 }
 
@@ -113,6 +93,8 @@ void DXSENSORCOPY::DXSENSORCOPY_CMDCANCEL_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-qint32 DXSENSORCOPY_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
-    return Show_Form(std::make_unique<DXSENSORCOPY>(parent));
+QString DXSENSORCOPY_Show(QWidget* parent) {
+    QString stored;
+    Show_Form(std::make_unique<DXSENSORCOPY>(parent, stored));
+    return stored;
 }

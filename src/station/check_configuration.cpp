@@ -71,7 +71,7 @@ constexpr Check_Text Dac_Channels{"msgText_42", "Auswahlfehler bei DAC-Sensoren!
 constexpr Check_Text One_Dac_Port{"msgText_42a", "Nur 1 COM-Port mit DAC Protokoll erlaubt!"};
 constexpr Check_Text Oc_Channels{"msgText_43", "Auswahlfehler bei OC-Sensoren!"};
 constexpr Check_Text Virtual_Inputs{"msgText_44", "Auswahlfehler bei virtuellem Kanal : S"};
-constexpr Check_Text Serial_Ports{"msgText_45", "COM-Port Auswahlfehler bei seriellem Kanal : S"};
+constexpr Check_Text Com_Choice{"msgText_45", "COM-Port Auswahlfehler bei seriellem Kanal : S"};
 constexpr Check_Text Wind_Data{"msgText_46", "Auswahlfehler bei Winddaten!"};
 
 Check_Failure Failure(const Check_Text& text, const QString& before = {},
@@ -224,7 +224,7 @@ std::optional<Check_Failure> Serial_Channels(const StationRecord& record) {
         const qint32 port = record.Ser_Schnittstelle[Extension(c)];
         if (port < 1 || port > Logger_Port_Count ||
             record.Ser_Protokoll[Extension(c)] != record.COM_Protokoll[port - 1])
-            return Failure(Serial_Ports, {}, Channel_Number(c));
+            return Failure(Com_Choice, {}, Channel_Number(c));
     }
     return {};
 }

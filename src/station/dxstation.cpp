@@ -7,6 +7,7 @@
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/language_file.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -134,7 +135,7 @@ constexpr Control_Def Controls[] = {
 constexpr int Port_Check_Timer = 1;
 constexpr int Port_Check_Ms = 3000;
 
-DXSTATION* The_Window = nullptr;
+DXSTATION* DXSTATION_Window = nullptr;
 
 struct Tab_Page {
     const char* caption; // German text of the tab item; "Tab_<n>" of "DXSTATION" otherwise
@@ -181,7 +182,7 @@ const Route<DXSTATION> DXSTATION::Routes[] = {
 };
 
 DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
-    The_Window = this;
+    DXSTATION_Window = this;
     Station_Window = this;
     DXSTATION_CreateControls();
     Run_With_Fault_Line(QStringLiteral("DXSTATION_WM_CREATE"), [this] { DXSTATION_WM_CREATE(); });
@@ -189,14 +190,14 @@ DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
 }
 
 DXSTATION::~DXSTATION() {
-    if (The_Window == this)
-        The_Window = nullptr;
+    if (DXSTATION_Window == this)
+        DXSTATION_Window = nullptr;
     if (Station_Window == this)
         Station_Window = nullptr;
 }
 
 DXSTATION* Open_Station_Window() {
-    return The_Window;
+    return DXSTATION_Window;
 }
 
 Tab_Strip* DXSTATION::Tabs() const {
@@ -234,25 +235,26 @@ void DXSTATION::DXSTATION_WM_CREATE() {
     if (Master_Mode == 1)
         setWindowTitle(windowTitle() + QStringLiteral("   *** MASTERMODE ***"));
     Station_Busy = 0;
-    Filling_Controls = 1;
-    // Asking the platform for its devices takes longer than all the rest of the opening: the list
-    // the start built serves, and the periodic check brings in what changed since.
-    if (Port_List[0].Name[0] == '\0')
-        Build_Port_List();
-    Fill_Page_Lists();
-    Fill_cbKanalSensor();
-    QStringList names;
-    qint32 count = 0;
-    LoadStatArray(names, count);
-    ShowStatArray_DXSTATION(names, count);
     Filling_Controls = 0;
+    {
+        const Fill_Guard filling;
+        // Asking the platform for its devices takes longer than all the rest of the opening: the
+        // list the start built serves, and the periodic check brings in what changed since.
+        if (Port_List[0].Name[0] == '\0')
+            Build_Port_List();
+        Fill_Page_Lists();
+        Fill_cbKanalSensor();
+        QStringList names;
+        qint32 count = 0;
+        LoadStatArray(names, count);
+        ShowStatArray_DXSTATION(names, count);
+    }
 
     auto* stations = Control<QComboBox>("cbStation");
     const QString workplace = Trim_Blanks(Get_Text(ArbeitsplatzRecord.Station_Name));
     const int found = Find_Combo_Name(stations, workplace, Name_Match::Any_Case);
     Pump_Messages();
     stations->setCurrentIndex(found);
-    Filling_Controls = 0;
     Load_Show_Station();
 }
 
@@ -333,9 +335,9 @@ void DXSTATION::resizeEvent(QResizeEvent* event) {
 
 void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
     Abort_Flag = 1;
-    if (Station_Busy != 0)
+    const Station_Job job;
+    if (!job.Owns())
         return;
-    Station_Busy = 1;
     const QString name = Control_Text(Control<QComboBox>("cbStation"));
     if (!Trim_Blanks(name).isEmpty()) {
         Put_Text(ArbeitsplatzRecord.Station_Name, name);
@@ -345,7 +347,6 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
         Abort_Flag = 1;
     else
         Close_Form(this, 0);
-    Station_Busy = 0;
 }
 
 void DXSTATION::Port_List_Refresh() {

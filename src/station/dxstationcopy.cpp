@@ -1,18 +1,12 @@
 #include "station/dxstationcopy.h"
 
-#include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
-#include "platform/program_state.h"
-#include "platform/services.h"
-#include "records/record_lists.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
-#include "station/dxstation.h"
+#include "platform/language_texts.h"
+#include "records/named_record.h"
 #include "station/station_messages.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 DXSTATIONCOPY* HWND_DXSTATIONCOPY = nullptr;
@@ -57,7 +51,8 @@ const Route<DXSTATIONCOPY> DXSTATIONCOPY::Routes[] = {
     {Event::Close, &DXSTATIONCOPY::Keep_Open},
 };
 
-DXSTATIONCOPY::DXSTATIONCOPY(QWidget* owner) : Form(owner, Window) {
+DXSTATIONCOPY::DXSTATIONCOPY(QWidget* owner, QString& stored)
+    : Form(owner, Window), stored_(stored) {
     HWND_DXSTATIONCOPY = this;
     Build(this, Controls, Routes);
     DXSTATIONCOPY_WM_CREATE();
@@ -82,32 +77,19 @@ void DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED() {
     const QString name = Trim_Blanks(Control_Text(Control("txtZiel")));
     if (name.isEmpty())
         return;
-    Put_Text(copy.Stationsname, name);
-    const QByteArray key(copy.Stationsname, Station_Key_Size);
-    StationRecord found{};
-    qint32 status = -1;
-    TDF_Station(TDF_GetEqual, found, key, status);
-    if (status == 0 && Show_Message(Section(), Message(Messages, 1), this) != Msg_Result::Yes)
+    const qint32 status = Store_Under_Name(copy, name, [this](const StationRecord&) {
+        return Show_Message(Section(), Message(Messages, 1), this) == Msg_Result::Yes;
+    });
+    if (status == Store_Declined)
         return;
-    TDF_Station(status == 0 ? TDF_Update : TDF_Insert, copy, key, status);
     // A copy that did not land is no current station: the dialog stays for another try.
     if (status != 0) {
         Show_Message(QStringLiteral("DXSTATION"), Message(Station_Messages, 18), this);
         return;
     }
     Current_Station = copy;
-    QStringList names;
-    qint32 count = 0;
-    LoadStatArray(names, count);
-    Filling_Controls = 1;
-    ShowStatArray_DXSTATION(names, count);
-    Pump_Messages();
-    Filling_Controls = 0;
-    if (DXSTATION* window = Open_Station_Window()) {
-        auto* stations = window->Control<QComboBox>(QStringLiteral("cbStation"));
-        const QString stored = Trim_Blanks(Get_Text(copy.Stationsname));
-        stations->setCurrentIndex(Find_Combo_Name(stations, stored, Name_Match::Exact));
-    }
+    // The key holds what code page 1252 kept of the typed name.
+    stored_ = Trim_Blanks(Get_Text(copy.Stationsname));
     Close_Form(this, 0);
 }
 
@@ -115,6 +97,8 @@ void DXSTATIONCOPY::DXSTATIONCOPY_CMDCANCEL_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-qint32 DXSTATIONCOPY_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
-    return Show_Form(std::make_unique<DXSTATIONCOPY>(parent));
+QString DXSTATIONCOPY_Show(QWidget* parent) {
+    QString stored;
+    Show_Form(std::make_unique<DXSTATIONCOPY>(parent, stored));
+    return stored;
 }

@@ -8,7 +8,8 @@ class DXSTATIONCOPY : public Form {
     Q_OBJECT
 
 public:
-    explicit DXSTATIONCOPY(QWidget* owner);
+    // stored: the name the copy went under, as the list shows it; left empty when none was stored.
+    DXSTATIONCOPY(QWidget* owner, QString& stored);
     ~DXSTATIONCOPY() override;
 
 private:
@@ -17,9 +18,13 @@ private:
     void DXSTATIONCOPY_CMDCANCEL_BN_CLICKED();
     void Keep_Open() {}
 
+    QString& stored_;
+
     static const Route<DXSTATIONCOPY> Routes[];
 };
 
 extern DXSTATIONCOPY* HWND_DXSTATIONCOPY;
 
-qint32 DXSTATIONCOPY_Show(QWidget* parent, qint32 modal, qint32 user_value);
+// Modal over parent: the name the copy was stored under, empty when nothing was stored; the caller
+// shows it.
+QString DXSTATIONCOPY_Show(QWidget* parent);

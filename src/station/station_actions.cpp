@@ -2,6 +2,7 @@
 #include "forms/control_text.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/timeouts.h"
@@ -24,25 +25,6 @@
 namespace {
 
 const QString Station_Section = QStringLiteral("DXSTATION");
-
-// Busy guard of the buttons: a second action while one runs returns at once.
-class Station_Job {
-public:
-    Station_Job() : owner_(Station_Busy == 0) {
-        if (owner_)
-            Station_Busy = 1;
-    }
-    ~Station_Job() {
-        if (owner_)
-            Station_Busy = 0;
-    }
-    Station_Job(const Station_Job&) = delete;
-    Station_Job& operator=(const Station_Job&) = delete;
-    bool Owns() const { return owner_; }
-
-private:
-    bool owner_;
-};
 
 QByteArray Key_Of(const StationRecord& record) {
     return QByteArray(record.Stationsname, Station_Key_Size);
@@ -139,12 +121,14 @@ void DXSTATION::Reload_Station_List(const QString& select) {
     QStringList names;
     qint32 count = 0;
     LoadStatArray(names, count);
-    Filling_Controls = 1;
-    ShowStatArray_DXSTATION(names, count);
     auto* stations = Control<QComboBox>("cbStation");
-    const int found = Find_Combo_Name(stations, select, Name_Match::Exact);
-    Pump_Messages();
-    Filling_Controls = 0;
+    int found = -1;
+    {
+        const Fill_Guard filling;
+        ShowStatArray_DXSTATION(names, count);
+        found = Find_Combo_Name(stations, select, Name_Match::Exact);
+        Pump_Messages();
+    }
     stations->setCurrentIndex(found);
 }
 
@@ -242,7 +226,9 @@ void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
         return;
     }
     Current_Station = record;
-    DXSTATIONCOPY_Show(this, 1, 0);
+    const QString copy = DXSTATIONCOPY_Show(this);
+    if (!copy.isEmpty())
+        Reload_Station_List(copy);
     StationRecord shown = Current_Station;
     Show_Data_DXSTATION(shown);
 }

@@ -4,6 +4,7 @@
 #include "forms/field_binding.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "records/channel_assignment.h"
 #include "records/channel_tables.h"
@@ -108,7 +109,7 @@ std::array<QComboBox*, 4> Wind_Channel_Lists() {
 
 void Fill_cbKanalSensor() {
     Load_All_Sensors();
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     constexpr qint32 First_Of_Class[Class_Count] = {0, 12, 15, First_Extension_Channel};
     for (int c = 0; c < Class_Count; ++c)
         Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
@@ -122,7 +123,6 @@ void Fill_cbKanalSensor() {
             row.sensor->setModel(items);
         row.sensor->setCurrentIndex(0);
     }
-    Filling_Controls = 0;
 }
 
 void Fill_cbWindKanal() {
@@ -176,30 +176,31 @@ void Channel_Sensor_Chosen(QWidget* page, qint32 ch) {
     const Row row = Channel_Row(ch);
     if (!row)
         return;
-    Filling_Controls = 1;
     const int k = row.sensor->currentIndex();
     const QList<SensorRecord>& list = Channel_Sensor_List(ch);
     const bool chosen = k >= 1 && k <= Channel_Sensor_List_Count(ch) && k < list.size();
-    if (k == 0) {
-        row.lcd->clear();
-        row.details->setEnabled(false);
-        Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, SensorRecord{}, 0);
-    } else if (chosen) {
-        const SensorRecord sensor = list.at(k);
-        row.lcd->setText(Get_Text(sensor.Kurzbezeichnung));
-        row.details->setEnabled(true);
-        // The same sensor again keeps what was edited on the channel; a channel not in use (a
-        // station rebuilt from a logger) gets it assigned.
-        const bool same = std::memcmp(sensor.Sensorname, Channel_Tables.Channel_Sensor[ch],
-                                      Sensor_Key_Size) == 0 &&
-                          Channel_Tables.Channel_Used[ch] != 0;
-        if (same)
-            row.lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
-        else
-            Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, sensor, 1);
+    {
+        const Fill_Guard filling;
+        if (k == 0) {
+            row.lcd->clear();
+            row.details->setEnabled(false);
+            Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, SensorRecord{}, 0);
+        } else if (chosen) {
+            const SensorRecord sensor = list.at(k);
+            row.lcd->setText(Get_Text(sensor.Kurzbezeichnung));
+            row.details->setEnabled(true);
+            // The same sensor again keeps what was edited on the channel; a channel not in use (a
+            // station rebuilt from a logger) gets it assigned.
+            const bool same = std::memcmp(sensor.Sensorname, Channel_Tables.Channel_Sensor[ch],
+                                          Sensor_Key_Size) == 0 &&
+                              Channel_Tables.Channel_Used[ch] != 0;
+            if (same)
+                row.lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
+            else
+                Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, sensor, 1);
+        }
+        Fill_cbWindKanal();
     }
-    Fill_cbWindKanal();
-    Filling_Controls = 0;
     if (chosen)
         Open_Channel_Editor(page, ch);
 }

@@ -4,6 +4,7 @@
 #include "link/station_checks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/timeouts.h"
@@ -24,7 +25,8 @@ constexpr const char* Action_Buttons[] = {"cmdCopy",     "cmdCFGSchreiben", "cmd
                                           "cmdRetrieve", "cmdSave",         "cmdSend",  "cmdID"};
 
 // Whatever way the query ends, a fault included, the window is left as before it: link closed,
-// flags cleared, buttons back, progress hidden, protection as the station has it.
+// flags cleared, buttons back, progress hidden, protection as the station has it (Station_Busy
+// is the button's own guard).
 class Query_Scope {
 public:
     Query_Scope(DXSTATION& window, KVKommunikationsStruktur& link) : window_(window), link_(link) {}
@@ -33,7 +35,6 @@ public:
         Link_Busy = 0;
         Abort_Flag = 0;
         Restore(window_);
-        Station_Busy = 0;
         Apply_Protection(Current_Station);
     }
     Query_Scope(const Query_Scope&) = delete;
@@ -81,22 +82,15 @@ bool Ask_Logger(DXSTATION& window, KVKommunikationsStruktur& link, Station_Block
     return known && DX_Get_Station(link, station) != 0;
 }
 
-} // namespace
+// The box the window shows once the query is over; Quiet: none, or one shown already.
+enum class Query_Outcome { Quiet, Not_Found, Found };
 
-void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
-    if (Station_Busy == 1)
-        return;
-    Station_Busy = 1;
-    if (Check_Port_Selected() == 1) {
-        Station_Busy = 0;
-        return;
-    }
+Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
+    if (Check_Port_Selected() == 1)
+        return Query_Outcome::Quiet;
     StationRecord record{};
-    if (!Read_Data_DXSTATION(record)) {
-        Station_Busy = 0;
-        Show_Message(Station_Section, Message(Station_Messages, 19), this);
-        return;
-    }
+    if (!Read_Data_DXSTATION(record))
+        return Query_Outcome::Not_Found;
     record.Stationsnummer = 0;
     record.SNAP_Adresse = 0;
 
@@ -104,35 +98,33 @@ void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
     InitKVKommunikationsStruktur(link, record, Current_Modem);
     const qint32 port = link.ComPort;
     if (OpenComPort(link) != port) {
-        COM_Port_Error_MsgBox(this);
-        Station_Busy = 0;
-        return;
+        COM_Port_Error_MsgBox(&window);
+        return Query_Outcome::Quiet;
     }
 
     bool found = false;
-    Station_Block station{};
     {
-        const Query_Scope scope(*this, link);
-        setCursor(Qt::WaitCursor);
+        const Query_Scope scope(window, link);
+        window.setCursor(Qt::WaitCursor);
         Busy_Cursor_Flag = 1;
         Link_Busy = 1;
         Abort_Flag = 0;
-        Control("lblSave")->setEnabled(false);
-        Control("lblSave")->hide();
+        window.Control(QStringLiteral("lblSave"))->setEnabled(false);
+        window.Control(QStringLiteral("lblSave"))->hide();
         for (const char* name : Action_Buttons) {
-            QWidget* button = Control(QString::fromLatin1(name));
+            QWidget* button = window.Control(QString::fromLatin1(name));
             button->setEnabled(false);
             button->hide();
         }
-        auto* progress = Control<QProgressBar>("pbProgress");
+        auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
         progress->setRange(0, 50);
         progress->setValue(0);
         progress->setEnabled(true);
         progress->show();
 
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDID_BN_CLICKED"),
-                            [&] { found = Ask_Logger(*this, link, station); });
-        if (Form_Exists(this)) {
+                            [&] { found = Ask_Logger(window, link, station); });
+        if (Form_Exists(&window)) {
             progress->setValue(50);
             CloseComPort(link);
             Link_Busy = 0;
@@ -140,11 +132,24 @@ void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
             QThread::msleep(2000);
         }
     }
-    if (!Form_Exists(this))
-        return;
-    if (found) {
-        Msg_Box(Found_Text(station), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, this);
-    } else {
-        Show_Message(Station_Section, Message(Station_Messages, 19), this);
+    if (!Form_Exists(&window))
+        return Query_Outcome::Quiet;
+    return found ? Query_Outcome::Found : Query_Outcome::Not_Found;
+}
+
+} // namespace
+
+void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
+    Station_Block station{};
+    Query_Outcome outcome = Query_Outcome::Quiet;
+    {
+        const Station_Job job;
+        if (!job.Owns())
+            return;
+        outcome = Query_Station(*this, station);
     }
+    if (outcome == Query_Outcome::Found)
+        Msg_Box(Found_Text(station), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, this);
+    else if (outcome == Query_Outcome::Not_Found)
+        Show_Message(Station_Section, Message(Station_Messages, 19), this);
 }

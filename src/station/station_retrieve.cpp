@@ -5,6 +5,7 @@
 #include "link/value_requests.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -79,11 +80,10 @@ bool Overwrite(QWidget* owner, const QString& name) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED() {
-    if (Station_Busy == 1)
+    const Station_Job job;
+    if (!job.Owns())
         return;
-    Station_Busy = 1;
     Retrieve_Configuration();
-    Station_Busy = 0;
 }
 
 void DXSTATION::Retrieve_Configuration() {

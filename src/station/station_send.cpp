@@ -3,6 +3,7 @@
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_build.h"
@@ -111,9 +112,8 @@ void Send_Configuration(DXSTATION& window) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDSEND_BN_CLICKED() {
-    if (Station_Busy == 1)
+    const Station_Job job;
+    if (!job.Owns())
         return;
-    Station_Busy = 1;
     Send_Configuration(*this);
-    Station_Busy = 0;
 }

@@ -3,11 +3,11 @@
 #include "forms/combo_items.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/channel_tables.h"
-#include "records/tdf_access.h"
-#include "records/tdf_files.h"
+#include "records/named_record.h"
 #include "station/pages/tmallgemein.h"
 #include "station/pages/tmdac.h"
 #include "station/pages/tmkommunikation.h"
@@ -133,19 +133,20 @@ void Show_Data_DXSTATION(StationRecord& record) {
     Show_General_Network(record);
     Show_General_Host(record);
 
-    Filling_Controls = 1;
-    Show_Channels_0140(record);
-    Show_Channels_4160(record);
-    Pump_Messages();
-    Hide_Enter_Button();
-    Channels_From_Station(record, Channel_Tables);
-    Fill_cbWindKanal();
-    Show_Wind_Pairs(record);
-    Show_Temp_OC12();
-    Show_Temp_DAC();
-    Show_Temp_NMEA();
-    Take_Rule_Fields(record);
-    Filling_Controls = 0;
+    {
+        const Fill_Guard filling;
+        Show_Channels_0140(record);
+        Show_Channels_4160(record);
+        Pump_Messages();
+        Hide_Enter_Button();
+        Channels_From_Station(record, Channel_Tables);
+        Fill_cbWindKanal();
+        Show_Wind_Pairs(record);
+        Show_Temp_OC12();
+        Show_Temp_DAC();
+        Show_Temp_NMEA();
+        Take_Rule_Fields(record);
+    }
     Pump_Messages();
     Set_Port_Usage(record.DAC_Settings.DAC_Aktiv, record.DAC_Settings.DAC_Schnittstelle);
 }
@@ -154,16 +155,10 @@ void Load_Show_Station() {
     DXSTATION* window = Open_Station_Window();
     if (!window || Filling_Controls != 0)
         return;
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     StationRecord record{};
-    const QString name = Trim_Blanks(window->Control<QComboBox>("cbStation")->currentText());
-    Put_Text(record.Stationsname, name);
-    qint32 status = -1;
-    TDF_Station(TDF_GetEqual, record, QByteArray(record.Stationsname, Station_Key_Size), status);
-    if (status != 0)
-        Init_Station(record);
+    Load_Named_Record(record, Trim_Blanks(window->Control<QComboBox>("cbStation")->currentText()));
     Current_Station = record;
     Show_Data_DXSTATION(record);
     Current_Station = record;
-    Filling_Controls = 0;
 }

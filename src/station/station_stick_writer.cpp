@@ -1,6 +1,7 @@
 #include "datafiles/dxusblw.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "records/usb_stick_file.h"
 #include "shell/window_registry.h"
@@ -70,9 +71,8 @@ void Write_Configuration_Stick(DXSTATION& window) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED() {
-    if (Station_Busy == 1)
+    const Station_Job job;
+    if (!job.Owns())
         return;
-    Station_Busy = 1;
     Write_Configuration_Stick(*this);
-    Station_Busy = 0;
 }

@@ -2,6 +2,7 @@
 // read back with its module record, and the row rules a user meets.
 #include "dac_page.h"
 #include "forms/tab_strip.h"
+#include "platform/flag_guard.h"
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
 #include "records/cfg_build.h"
@@ -219,9 +220,12 @@ private slots:
             QCOMPARE(DAC_Text("lblAWert", r), QStringLiteral("0.0000"));
             QCOMPARE(DAC_Text("lblBWert", r), QStringLiteral("0.0000"));
         }
-        // The show ends the filling, whoever began it.
-        Filling_Controls = 1;
-        Show_Temp_DAC();
+        // Inside another fill the show leaves the flag to that fill's holder.
+        {
+            const Fill_Guard outer;
+            Show_Temp_DAC();
+            QCOMPARE(Filling_Controls, 1);
+        }
         QCOMPARE(Filling_Controls, 0);
     }
 

@@ -4,6 +4,7 @@
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
@@ -316,14 +317,13 @@ void TMDAC::TMDAC_CBAUSGABEART_CBN_SELCHANGE(int r) {
         return;
     const int channel = DAC_Combo("cbSensor", r)->currentIndex();
     const int data_kind = DAC_Combo("cbDatenart", r)->currentIndex();
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     for (int row = First_Group_Row; row <= Last_Group_Row; ++row) {
         DAC_Combo("cbAusgabeart", row)->setCurrentIndex(kind);
         DAC_Combo("cbSensor", row)->setCurrentIndex(channel);
         DAC_Combo("cbDatenart", row)->setCurrentIndex(data_kind);
         Show_Fixed_Ranges(row);
     }
-    Filling_Controls = 0;
 }
 
 void TMDAC::TMDAC_CMDABWERT_BN_CLICKED() {
@@ -403,13 +403,12 @@ void Show_Temp_DAC() {
     DAC_Wind_Channels = Active_Wind_Channels(Current_Station);
     if (!HWND_TMDAC)
         return;
-    Filling_Controls = 1;
+    const Fill_Guard filling;
     Fill_cbDACKanal();
     const DAC_Settings& dac = Current_Station.DAC_Settings;
     Show_Fields(*HWND_TMDAC, DAC_Bindings, dac);
     for (int r = 0; r < DAC_Output_Count; ++r)
         Show_Row(dac, r);
-    Filling_Controls = 0;
 }
 
 void Read_Temp_DAC(DAC_Settings& block) {
