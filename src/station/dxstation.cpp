@@ -384,8 +384,8 @@ void Set_Betriebsart(qint32 ship, qint32 variant) {
     Enable_TMOC2(ship == 0);
     Set_Schiff_Mode(ship != 0);
     Colour_Variant_Labels(ship != 0 && variant != 0);
-    if (The_Window)
-        The_Window->Control(QStringLiteral("imgSchiff"))->setVisible(ship != 0);
+    if (DXSTATION_Window)
+        DXSTATION_Window->Control(QStringLiteral("imgSchiff"))->setVisible(ship != 0);
 }
 
 qint32 DXSTATION_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
