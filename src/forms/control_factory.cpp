@@ -195,6 +195,15 @@ constexpr std::array Makers{
     Maker{Kind::Custom, Make_Custom},
 };
 
+// A control takes the face its host gives every control; only a row with another font sets its
+// own. Each font set on a drop-down list makes it build its list view there and then.
+void Set_Font(QWidget* control, const char* text) {
+    const QFont font = Font_From_Text(QString::fromLatin1(text ? text : Default_Font));
+    const QFont& taken = control->font();
+    if (taken != font || taken.resolveMask() != font.resolveMask())
+        control->setFont(font);
+}
+
 // A control that hands its focus on (the numeric field to its edit) is a tab stop through it.
 void Set_Tab_Stop(QWidget* control, Styles style) {
     QWidget* stop = control->focusProxy() ? control->focusProxy() : control;
@@ -213,7 +222,7 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     control->setProperty(Id_Property, def.id);
     control->setProperty(Index_Property, def.index);
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
-    control->setFont(Font_From_Text(QString::fromLatin1(def.font ? def.font : Default_Font)));
+    Set_Font(control, def.font);
     if (def.caption && *def.caption)
         Set_Control_Text(control, QString::fromUtf8(def.caption));
     Set_Control_Colours(control, def.text_colour, def.back_colour);

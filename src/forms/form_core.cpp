@@ -2,6 +2,7 @@
 
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
+#include "forms/font_text.h"
 #include "forms/numeric_input/vevedarozoz.h"
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
@@ -69,8 +70,7 @@ class Repick_Filter : public QObject {
 public:
     explicit Repick_Filter(QComboBox* combo) : QObject(combo), combo_(combo) {
         combo->installEventFilter(this);
-        combo->view()->installEventFilter(this);
-        combo->view()->viewport()->installEventFilter(this);
+        Watch_Drop_Down();
     }
 
     // True when index is the item shown before the user's pick; the note is used up.
@@ -81,8 +81,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::ChildPolished:
+            if (watched == combo_)
+                Watch_Drop_Down();
+            break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -96,6 +100,16 @@ protected:
     }
 
 private:
+    // The list makes its drop-down when it first shows it, which polishes it before any input
+    // reaches it; asking the list for its view sooner would make one for every list of a form.
+    void Watch_Drop_Down() {
+        auto* view = combo_->findChild<QAbstractItemView*>();
+        if (!view)
+            return;
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+
     static constexpr int Nothing = -2; // below -1, the index of no selection
     QComboBox* combo_;
     int shown_ = Nothing;
@@ -113,6 +127,8 @@ Form_Core::~Form_Core() = default;
 
 void Form_Core::Create(std::span<const Control_Def> controls) {
     design_size_ = host_->size();
+    // Set once here, the face reaches every control as it is made.
+    host_->setFont(Font_From_Text(QString::fromLatin1(Default_Font)));
     for (const Control_Def& def : controls)
         Add(def);
     // Frames are drawn behind the controls they surround, whatever their place in the table.
