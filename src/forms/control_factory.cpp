@@ -198,7 +198,9 @@ constexpr std::array Makers{
 // A control takes the face its host gives every control; only a row with another font sets its
 // own. Each font set on a drop-down list makes it build its list view there and then.
 void Set_Font(QWidget* control, const char* text) {
-    const QFont font = Font_From_Text(QString::fromLatin1(text ? text : Default_Font));
+    const QFont font = !text || qstrcmp(text, Default_Font) == 0
+                           ? Default_Control_Font()
+                           : Font_From_Text(QString::fromLatin1(text));
     const QFont& taken = control->font();
     if (taken != font || taken.resolveMask() != font.resolveMask())
         control->setFont(font);
@@ -220,7 +222,9 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     Q_ASSERT(control);
     control->setObjectName(QString::fromLatin1(def.name));
     control->setProperty(Id_Property, def.id);
-    control->setProperty(Index_Property, def.index);
+    // Read back as 0 when missing, so that the single controls of a form need none.
+    if (def.index != 0)
+        control->setProperty(Index_Property, def.index);
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
     Set_Font(control, def.font);
     if (def.caption && *def.caption)

@@ -128,7 +128,7 @@ Form_Core::~Form_Core() = default;
 void Form_Core::Create(std::span<const Control_Def> controls) {
     design_size_ = host_->size();
     // Set once here, the face reaches every control as it is made.
-    host_->setFont(Font_From_Text(QString::fromLatin1(Default_Font)));
+    host_->setFont(Default_Control_Font());
     for (const Control_Def& def : controls)
         Add(def);
     // Frames are drawn behind the controls they surround, whatever their place in the table.

@@ -26,7 +26,7 @@ VEVEDAROZOZ::VEVEDAROZOZ(QWidget* parent, Edit_Border border)
                                  {[this](VeveDaroZoz_Key_Notify& notify) { emit FTN_KEY(&notify); },
                                   [this](bool gained) { Edit_Focus_Changed(gained); },
                                   [this] { Set_Hot(false); }})) {
-    setFont(Font_From_Text(QString::fromLatin1(Default_Font)));
+    setFont(Default_Control_Font());
     // The frame takes no focus of its own: it hands it to the edit, which is the tab stop.
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(edit_);
