@@ -182,6 +182,11 @@ void VEVEDAROZOZ::Recolour() {
         Set_Role(colours, QPalette::Text, focus ? data_.FocusTextColor : data_.TextColor);
         Set_Role(colours, QPalette::Base, focus ? data_.FocusBackColor : data_.BackColor);
     }
+    // The set-up gives the colours one by one, most of them again as they are.
+    if (edit_colours_ && *edit_colours_ == colours &&
+        edit_colours_->resolveMask() == colours.resolveMask())
+        return;
+    edit_colours_ = colours;
     edit_->setPalette(colours);
 }
 
