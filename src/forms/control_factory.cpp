@@ -23,9 +23,6 @@
 #include <array>
 
 namespace {
-const char* const Id_Property = "korvel_id";
-const char* const Index_Property = "korvel_index";
-
 Qt::Alignment Text_Alignment(Styles style) {
     if (style & Style::Centre)
         return Qt::AlignHCenter;
@@ -221,10 +218,6 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
             control = maker.make(def, parent);
     Q_ASSERT(control);
     control->setObjectName(QString::fromLatin1(def.name));
-    control->setProperty(Id_Property, def.id);
-    // Read back as 0 when missing, so that the single controls of a form need none.
-    if (def.index != 0)
-        control->setProperty(Index_Property, def.index);
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
     Set_Font(control, def.font);
     if (def.caption && *def.caption)
@@ -234,13 +227,4 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     control->setEnabled(!def.style.testFlag(Style::Disabled));
     control->setVisible(!def.style.testFlag(Style::Hidden));
     return control;
-}
-
-int Control_Id(const QWidget* control) {
-    const QVariant id = control ? control->property(Id_Property) : QVariant();
-    return id.isValid() ? id.toInt() : -1;
-}
-
-int Control_Index(const QWidget* control) {
-    return control ? control->property(Index_Property).toInt() : 0;
 }

@@ -148,6 +148,7 @@ void Form_Core::Add(const Control_Def& def) {
     Entry entry;
     entry.widget = widget;
     entry.name = def.name;
+    entry.id = def.id;
     entry.index = def.index;
     if (Takes_Caption(def)) {
         entry.caption_key = QString::fromLatin1(def.key ? def.key : def.name);
@@ -191,6 +192,22 @@ QWidget* Form_Core::Control(const QString& name, int index) const {
     return by_name_.value(QPair<QString, int>(name, index));
 }
 
+const Form_Core::Entry* Form_Core::Entry_Of(const QWidget* control) const {
+    const auto entry = std::find_if(entries_.cbegin(), entries_.cend(),
+                                    [control](const Entry& e) { return e.widget == control; });
+    return entry == entries_.cend() ? nullptr : &*entry;
+}
+
+int Form_Core::Control_Id(const QWidget* control) const {
+    const Entry* entry = Entry_Of(control);
+    return entry ? entry->id : -1;
+}
+
+int Form_Core::Control_Index(const QWidget* control) const {
+    const Entry* entry = Entry_Of(control);
+    return entry ? entry->index : 0;
+}
+
 void Form_Core::Bind(const char* control, Event event, Handler handler) {
     bool found = false;
     for (const Entry& entry : entries_) {
@@ -201,6 +218,7 @@ void Form_Core::Bind(const char* control, Event event, Handler handler) {
         // A numeric field's focus is its inner edit's, which it reports itself.
         if (focus && !qobject_cast<VEVEDAROZOZ*>(entry.widget)) {
             Watch& watch = watches_[entry.widget];
+            watch.index = entry.index;
             (event == Event::Set_Focus ? watch.set_focus : watch.kill_focus) = handler;
             entry.widget->installEventFilter(this);
         } else {
@@ -282,7 +300,9 @@ void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
                     });
             continue;
         }
-        watches_[entry.widget].key_filter = filter;
+        Watch& watch = watches_[entry.widget];
+        watch.index = entry.index;
+        watch.key_filter = filter;
         entry.widget->installEventFilter(this);
     }
     if (!found)
@@ -350,7 +370,7 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
     if (watch == watches_.constEnd())
         return false;
     auto* control = qobject_cast<QWidget*>(watched);
-    const int index = Control_Index(control);
+    const int index = watch->index;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watch->set_focus)
@@ -362,7 +382,7 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress:
         if (watch->key_filter && !resending_key_)
-            return Filter_Key(control, static_cast<QKeyEvent*>(event), watch->key_filter);
+            return Filter_Key(control, index, static_cast<QKeyEvent*>(event), watch->key_filter);
         break;
     default:
         break;
@@ -371,14 +391,15 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // True when the key is swallowed; a character the filter changed is typed in its place.
-bool Form_Core::Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter) {
+bool Form_Core::Filter_Key(QWidget* control, int index, QKeyEvent* event,
+                           const Key_Filter& filter) {
     if (Is_Dialog_Key(event->key()))
         return false;
     QChar character = Typed_Character(*event);
     if (character.isNull())
         return false;
     const QChar typed = character;
-    if (filter(Control_Index(control), character))
+    if (filter(index, character))
         return true;
     if (character == typed)
         return false;

@@ -129,20 +129,20 @@ private slots:
         QCOMPARE(name->objectName(), QStringLiteral("txtName"));
 
         QWidget* row = form.Control(QStringLiteral("chkRow"), 2);
-        QCOMPARE(Control_Id(row), 1004);
-        QCOMPARE(Control_Index(row), 2);
+        QCOMPARE(form.Control_Id(row), 1004);
+        QCOMPARE(form.Control_Index(row), 2);
         QVERIFY(!form.Control(QStringLiteral("chkRow"), 3));
 
         // A repeated name is found through its frame; the object name stays the language key.
         QWidget* framed = form.Control(QStringLiteral("FRAME2.Label1"));
-        QCOMPARE(Control_Id(framed), 1012);
+        QCOMPARE(form.Control_Id(framed), 1012);
         QCOMPARE(framed->objectName(), QStringLiteral("Label1"));
         QVERIFY(!form.Control(QStringLiteral("Label1")));
         QVERIFY(!form.Control<QPushButton>(1005)); // wrong kind
 
         // Creation order is the Tab order.
         QWidget* next = form.Control(1000)->nextInFocusChain();
-        QCOMPARE(Control_Id(next), 1001);
+        QCOMPARE(form.Control_Id(next), 1001);
     }
 
     void option_groups_start_where_the_table_says() {
