@@ -63,8 +63,7 @@ int Kind_Of_Code(quint8 code) {
 
 void Fill_List(QComboBox* list, const QStringList& items) {
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
 }
 
 template <class Table> QStringList Rows(const Table& table) {

@@ -131,8 +131,7 @@ void Refill(QComboBox* list, const QStringList& items) {
 
 void Fill_List(QComboBox* list, const QStringList& items) {
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
     list->setCurrentIndex(-1);
 }
 

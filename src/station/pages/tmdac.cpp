@@ -292,8 +292,10 @@ void Fill_cbDatenart(int r, bool wind) {
         return;
     list->clear();
     const auto& kinds = wind ? DatenArt_W : DatenArt;
+    QStringList items;
     for (int row = kinds.first; row <= kinds.last; ++row)
-        Add_Combo_Item(list, kinds.at(row));
+        items.append(kinds.at(row));
+    Add_Combo_Items(list, items);
 }
 
 void Enable_Ranges(int r, bool on) {
