@@ -23,9 +23,6 @@
 #include <array>
 
 namespace {
-const char* const Id_Property = "korvel_id";
-const char* const Index_Property = "korvel_index";
-
 Qt::Alignment Text_Alignment(Styles style) {
     if (style & Style::Centre)
         return Qt::AlignHCenter;
@@ -195,6 +192,17 @@ constexpr std::array Makers{
     Maker{Kind::Custom, Make_Custom},
 };
 
+// A control takes the face its host gives every control; only a row with another font sets its
+// own. Each font set on a drop-down list makes it build its list view there and then.
+void Set_Font(QWidget* control, const char* text) {
+    const QFont font = !text || qstrcmp(text, Default_Font) == 0
+                           ? Default_Control_Font()
+                           : Font_From_Text(QString::fromLatin1(text));
+    const QFont& taken = control->font();
+    if (taken != font || taken.resolveMask() != font.resolveMask())
+        control->setFont(font);
+}
+
 // A control that hands its focus on (the numeric field to its edit) is a tab stop through it.
 void Set_Tab_Stop(QWidget* control, Styles style) {
     QWidget* stop = control->focusProxy() ? control->focusProxy() : control;
@@ -210,10 +218,8 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
             control = maker.make(def, parent);
     Q_ASSERT(control);
     control->setObjectName(QString::fromLatin1(def.name));
-    control->setProperty(Id_Property, def.id);
-    control->setProperty(Index_Property, def.index);
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
-    control->setFont(Font_From_Text(QString::fromLatin1(def.font ? def.font : Default_Font)));
+    Set_Font(control, def.font);
     if (def.caption && *def.caption)
         Set_Control_Text(control, QString::fromUtf8(def.caption));
     Set_Control_Colours(control, def.text_colour, def.back_colour);
@@ -221,13 +227,4 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     control->setEnabled(!def.style.testFlag(Style::Disabled));
     control->setVisible(!def.style.testFlag(Style::Hidden));
     return control;
-}
-
-int Control_Id(const QWidget* control) {
-    const QVariant id = control ? control->property(Id_Property) : QVariant();
-    return id.isValid() ? id.toInt() : -1;
-}
-
-int Control_Index(const QWidget* control) {
-    return control ? control->property(Index_Property).toInt() : 0;
 }

@@ -22,6 +22,10 @@ public:
         return qobject_cast<T*>(core_.Control(name, index));
     }
 
+    // The identifier and row index the control was made with; -1 and 0 for other widgets.
+    int Control_Id(const QWidget* control) const { return core_.Control_Id(control); }
+    int Control_Index(const QWidget* control) const { return core_.Control_Index(control); }
+
     void Set_Timer(int id, int milliseconds) { core_.Set_Timer(id, milliseconds); }
     void Kill_Timer(int id) { core_.Kill_Timer(id); }
     void Stop_Timers() { core_.Stop_Timers(); }

@@ -52,3 +52,8 @@ QFont Font_From_Text(const QString& text) {
     Parse_Weight(fields, font);
     return font;
 }
+
+const QFont& Default_Control_Font() {
+    static const QFont font = Font_From_Text(QString::fromLatin1(Default_Font));
+    return font;
+}

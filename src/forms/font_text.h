@@ -11,3 +11,6 @@
 
 // The default font for a text that cannot be read.
 QFont Font_From_Text(const QString& text);
+
+// Font_From_Text of Default_Font, read once: the font of most controls.
+const QFont& Default_Control_Font();

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QList>
@@ -20,6 +21,16 @@ constexpr int Command_Cancel = 2;
 QList<QPointer<Form>>& Open_Forms() {
     static QList<QPointer<Form>> forms;
     return forms;
+}
+
+// Read once for each picture: finding its type and reading it took longer than most of a
+// window's other steps.
+const QIcon& Window_Icon(const char* picture) {
+    static QHash<QByteArray, QIcon> icons;
+    auto icon = icons.find(picture);
+    if (icon == icons.end())
+        icon = icons.insert(picture, QIcon(QStringLiteral(":/") + QLatin1String(picture)));
+    return *icon;
 }
 
 Qt::WindowFlags Window_Flags(Window_Styles style) {
@@ -42,7 +53,7 @@ Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(t
     setWindowFlags(Window_Flags(def.style));
     setWindowTitle(QString::fromUtf8(def.caption));
     if (def.icon)
-        setWindowIcon(QIcon(QStringLiteral(":/") + QLatin1String(def.icon)));
+        setWindowIcon(Window_Icon(def.icon));
     const QSize client = QSize(def.place.width, def.place.height) - Frame_Allowance;
     resize(client.expandedTo(QSize(1, 1)));
     if (!(def.style & Window_Style::Sizable))

@@ -2,6 +2,7 @@
 
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
+#include "forms/font_text.h"
 #include "forms/numeric_input/vevedarozoz.h"
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
@@ -69,8 +70,7 @@ class Repick_Filter : public QObject {
 public:
     explicit Repick_Filter(QComboBox* combo) : QObject(combo), combo_(combo) {
         combo->installEventFilter(this);
-        combo->view()->installEventFilter(this);
-        combo->view()->viewport()->installEventFilter(this);
+        Watch_Drop_Down();
     }
 
     // True when index is the item shown before the user's pick; the note is used up.
@@ -81,8 +81,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::ChildPolished:
+            if (watched == combo_)
+                Watch_Drop_Down();
+            break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -96,6 +100,16 @@ protected:
     }
 
 private:
+    // The list makes its drop-down when it first shows it, which polishes it before any input
+    // reaches it; asking the list for its view sooner would make one for every list of a form.
+    void Watch_Drop_Down() {
+        auto* view = combo_->findChild<QAbstractItemView*>();
+        if (!view)
+            return;
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+
     static constexpr int Nothing = -2; // below -1, the index of no selection
     QComboBox* combo_;
     int shown_ = Nothing;
@@ -113,6 +127,8 @@ Form_Core::~Form_Core() = default;
 
 void Form_Core::Create(std::span<const Control_Def> controls) {
     design_size_ = host_->size();
+    // Set once here, the face reaches every control as it is made.
+    host_->setFont(Default_Control_Font());
     for (const Control_Def& def : controls)
         Add(def);
     // Frames are drawn behind the controls they surround, whatever their place in the table.
@@ -132,6 +148,7 @@ void Form_Core::Add(const Control_Def& def) {
     Entry entry;
     entry.widget = widget;
     entry.name = def.name;
+    entry.id = def.id;
     entry.index = def.index;
     if (Takes_Caption(def)) {
         entry.caption_key = QString::fromLatin1(def.key ? def.key : def.name);
@@ -175,6 +192,22 @@ QWidget* Form_Core::Control(const QString& name, int index) const {
     return by_name_.value(QPair<QString, int>(name, index));
 }
 
+const Form_Core::Entry* Form_Core::Entry_Of(const QWidget* control) const {
+    const auto entry = std::find_if(entries_.cbegin(), entries_.cend(),
+                                    [control](const Entry& e) { return e.widget == control; });
+    return entry == entries_.cend() ? nullptr : &*entry;
+}
+
+int Form_Core::Control_Id(const QWidget* control) const {
+    const Entry* entry = Entry_Of(control);
+    return entry ? entry->id : -1;
+}
+
+int Form_Core::Control_Index(const QWidget* control) const {
+    const Entry* entry = Entry_Of(control);
+    return entry ? entry->index : 0;
+}
+
 void Form_Core::Bind(const char* control, Event event, Handler handler) {
     bool found = false;
     for (const Entry& entry : entries_) {
@@ -185,6 +218,7 @@ void Form_Core::Bind(const char* control, Event event, Handler handler) {
         // A numeric field's focus is its inner edit's, which it reports itself.
         if (focus && !qobject_cast<VEVEDAROZOZ*>(entry.widget)) {
             Watch& watch = watches_[entry.widget];
+            watch.index = entry.index;
             (event == Event::Set_Focus ? watch.set_focus : watch.kill_focus) = handler;
             entry.widget->installEventFilter(this);
         } else {
@@ -266,7 +300,9 @@ void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
                     });
             continue;
         }
-        watches_[entry.widget].key_filter = filter;
+        Watch& watch = watches_[entry.widget];
+        watch.index = entry.index;
+        watch.key_filter = filter;
         entry.widget->installEventFilter(this);
     }
     if (!found)
@@ -334,7 +370,7 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
     if (watch == watches_.constEnd())
         return false;
     auto* control = qobject_cast<QWidget*>(watched);
-    const int index = Control_Index(control);
+    const int index = watch->index;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watch->set_focus)
@@ -346,7 +382,7 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress:
         if (watch->key_filter && !resending_key_)
-            return Filter_Key(control, static_cast<QKeyEvent*>(event), watch->key_filter);
+            return Filter_Key(control, index, static_cast<QKeyEvent*>(event), watch->key_filter);
         break;
     default:
         break;
@@ -355,14 +391,15 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // True when the key is swallowed; a character the filter changed is typed in its place.
-bool Form_Core::Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter) {
+bool Form_Core::Filter_Key(QWidget* control, int index, QKeyEvent* event,
+                           const Key_Filter& filter) {
     if (Is_Dialog_Key(event->key()))
         return false;
     QChar character = Typed_Character(*event);
     if (character.isNull())
         return false;
     const QChar typed = character;
-    if (filter(Control_Index(control), character))
+    if (filter(index, character))
         return true;
     if (character == typed)
         return false;

@@ -56,6 +56,9 @@ public:
     QWidget* Control(int id) const;
     // name is the control name, or frame + "." + name for a control the table puts in a frame.
     QWidget* Control(const QString& name, int index) const;
+    // The identifier and row index the control was made with; -1 and 0 for other widgets.
+    int Control_Id(const QWidget* control) const;
+    int Control_Index(const QWidget* control) const;
 
     // Every control of that name (all rows, all frames).
     void Bind(const char* control, Event event, Handler handler);
@@ -81,6 +84,7 @@ private:
     struct Entry {
         QWidget* widget = nullptr;
         QByteArray name; // copied: a table made at run time may be gone after Build
+        int id = 0;
         int index = 0;
         QString caption_section; // empty: no caption from the language file
         QString caption_key;
@@ -88,6 +92,7 @@ private:
         QRect design;
     };
     struct Watch {
+        int index = 0; // of the watched control
         Handler set_focus;
         Handler kill_focus;
         Key_Filter key_filter;
@@ -96,7 +101,8 @@ private:
     void Add(const Control_Def& def);
     void Connect(const Entry& entry, Event event, const Handler& handler);
     void Connect_Numeric(VEVEDAROZOZ* field, Event event, const std::function<void()>& call);
-    bool Filter_Key(QWidget* control, QKeyEvent* event, const Key_Filter& filter);
+    const Entry* Entry_Of(const QWidget* control) const;
+    bool Filter_Key(QWidget* control, int index, QKeyEvent* event, const Key_Filter& filter);
 
     QWidget* host_;
     QSize design_size_;

@@ -116,7 +116,39 @@ void Append_Sensor(QList<SensorRecord>& list, qint32& count, const SensorRecord&
     list[count] = sensor;
 }
 
+// A scan of a local file holds the mutex and one read transaction of the file from its first
+// record to its last when the mutex is free at once: each read's own wait then finds it held, and
+// no read takes the file's read lock anew, instead of both for every record. While another
+// program holds the mutex, and on the server, where every read is a round trip, each read waits
+// for the mutex on its own as before.
+class Local_Scan {
+public:
+    explicit Local_Scan(int entry_index) {
+        if (Server_Mode == 1)
+            return;
+        const Mutex_Wait wait = Wait_Named_Mutex(TTDS_Mutex, 0);
+        if (wait != Mutex_Wait::Obtained && wait != Mutex_Wait::Abandoned)
+            return;
+        held_ = true;
+        handle_ = TDF_Files[static_cast<std::size_t>(entry_index)].File_Handle;
+        ttds_Begin_Reads(handle_);
+    }
+    ~Local_Scan() {
+        if (!held_)
+            return;
+        ttds_End_Reads(handle_);
+        Release_Named_Mutex(TTDS_Mutex);
+    }
+    Local_Scan(const Local_Scan&) = delete;
+    Local_Scan& operator=(const Local_Scan&) = delete;
+
+private:
+    bool held_ = false;
+    qint32 handle_ = 0;
+};
+
 void Load_Sensors() {
+    const Local_Scan scan(TDF_Sensor_Entry);
     All_Sensors_Count = 0;
     for (const Kind_List& kind_list : Kind_Lists)
         *kind_list.count = 0;

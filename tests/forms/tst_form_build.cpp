@@ -9,6 +9,8 @@
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -127,20 +129,20 @@ private slots:
         QCOMPARE(name->objectName(), QStringLiteral("txtName"));
 
         QWidget* row = form.Control(QStringLiteral("chkRow"), 2);
-        QCOMPARE(Control_Id(row), 1004);
-        QCOMPARE(Control_Index(row), 2);
+        QCOMPARE(form.Control_Id(row), 1004);
+        QCOMPARE(form.Control_Index(row), 2);
         QVERIFY(!form.Control(QStringLiteral("chkRow"), 3));
 
         // A repeated name is found through its frame; the object name stays the language key.
         QWidget* framed = form.Control(QStringLiteral("FRAME2.Label1"));
-        QCOMPARE(Control_Id(framed), 1012);
+        QCOMPARE(form.Control_Id(framed), 1012);
         QCOMPARE(framed->objectName(), QStringLiteral("Label1"));
         QVERIFY(!form.Control(QStringLiteral("Label1")));
         QVERIFY(!form.Control<QPushButton>(1005)); // wrong kind
 
         // Creation order is the Tab order.
         QWidget* next = form.Control(1000)->nextInFocusChain();
-        QCOMPARE(Control_Id(next), 1001);
+        QCOMPARE(form.Control_Id(next), 1001);
     }
 
     void option_groups_start_where_the_table_says() {
@@ -186,6 +188,25 @@ private slots:
         QTEST(font.pixelSize(), "pixels");
         QTEST(font.bold(), "bold");
         QCOMPARE(font.family(), Font_From_Text(QStringLiteral("Arial,10,0")).family());
+    }
+
+    // The form's face reaches its controls and a list's drop-down; a row with its own font keeps
+    // it, and a control made outside a form still has its row's face.
+    void controls_draw_in_the_face_of_their_row() {
+        const QString standard = Font_From_Text(QString::fromLatin1(Default_Font)).toString();
+        Layout_Form layout;
+        for (const char* name : {"lstStretch", "lblFixed", "cmdCorner", "lblScaled"})
+            QCOMPARE(layout.Control(QLatin1String(name))->font().toString(), standard);
+        QCOMPARE(layout.Control(QStringLiteral("lblInfo"))->font().toString(),
+                 Font_From_Text(QStringLiteral("MS Sans Serif,-19,0,0,0,700")).toString());
+
+        Events_Form events;
+        auto* combo = events.Control<QComboBox>(QStringLiteral("cbKind"));
+        QCOMPARE(combo->view()->font().toString(), standard);
+
+        QWidget bare;
+        const Control_Def row{1000, "lblBare", Kind::Label, "Text", {0, 0, 80, 20}};
+        QCOMPARE(Make_Control(row, &bare)->font().toString(), standard);
     }
 
     void colours_are_bbggrr() {

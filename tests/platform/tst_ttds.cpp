@@ -215,6 +215,36 @@ private slots:
         QCOMPARE(ttds_GetNext(second), Record("2", 'u'));
     }
 
+    // Held reads of a local file see it as it was at the first of them and leave other writers
+    // free; once they end, the next read sees what was written meanwhile. On the server, which
+    // holds nothing, each read sees every record written before it.
+    void held_reads_data() { Backends(); }
+    void held_reads() {
+        QFETCH(bool, server);
+        Store store(server);
+        START_STORE(store);
+        const qint32 reader = store.file;
+        const qint32 writer = store.open();
+        for (const char* name : {"A", "C"})
+            QCOMPARE(ttds_Insert(writer, Record(name, 'r')), Ttds_Ok);
+        const QList<QByteArray> before{Key("A"), Key("C")};
+        const QList<QByteArray> after{Key("A"), Key("B"), Key("C")};
+
+        ttds_Begin_Reads(reader);
+        QCOMPARE(ttds_GetFirst(reader, 1), Record("A", 'r'));
+        QCOMPARE(ttds_Insert(writer, Record("B", 'r')), Ttds_Ok);
+        QCOMPARE(Scan_Keys(reader), server ? after : before);
+        ttds_End_Reads(reader);
+        QCOMPARE(Scan_Keys(reader), after);
+
+        // Ended twice, or on a handle not open, nothing happens; the reader writes as before.
+        ttds_End_Reads(reader);
+        ttds_Begin_Reads(0);
+        ttds_End_Reads(0);
+        QCOMPARE(ttds_Insert(reader, Record("D", 'r')), Ttds_Ok);
+        QCOMPARE(Scan_Keys(writer).size(), 4);
+    }
+
     void browse_in_pages_data() { Backends(); }
     void browse_in_pages() {
         QFETCH(bool, server);

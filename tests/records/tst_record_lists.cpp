@@ -226,6 +226,36 @@ private slots:
         QCOMPARE(Sensors_Digital_Count, 1);
         QCOMPARE(Sensors_Status_Count, 0);
     }
+
+    // The library's read holds the mutex and the file only while it runs: another program then
+    // takes the mutex at once, and the next read sees a sensor written meanwhile. While another
+    // program holds the mutex, each read waits for it on its own and still finds every sensor.
+    void sensor_library_beside_another_program() {
+        Data_Store store(false);
+        OPEN_STORE(store);
+        Insert(TDF_Sensor, Named<SensorRecord>("Analog"));
+        const Mutex_Handle other = Create_Named_Mutex(store.mutex_name);
+        QCOMPARE(Wait_Named_Mutex(other, 0), Mutex_Wait::Obtained);
+        Debug_Capture debug;
+        Load_All_Sensors();
+        QCOMPARE(Sensor_Names(All_Sensors, All_Sensors_Count), QStringList{"Analog"});
+        Release_Named_Mutex(other);
+
+        Load_All_Sensors();
+        QCOMPARE(Wait_Named_Mutex(other, 0), Mutex_Wait::Obtained);
+        Release_Named_Mutex(other);
+        const TDF_File& file = TDF_Files[TDF_Sensor_Entry];
+        const qint32 writer = ttds_Open(0, file.File_Name, 1);
+        QVERIFY(writer > 0);
+        const SensorRecord digital = Named<SensorRecord>("Digital", 1);
+        QCOMPARE(ttds_Insert(writer, QByteArray(reinterpret_cast<const char*>(&digital),
+                                                file.Record_Length)),
+                 Ttds_Ok);
+        Load_All_Sensors();
+        QCOMPARE(Sensor_Names(All_Sensors, All_Sensors_Count), (QStringList{"Analog", "Digital"}));
+        QCOMPARE(debug.lines, QStringList());
+        Close_Named_Mutex(other);
+    }
 };
 
 QTEST_GUILESS_MAIN(Tst_Record_Lists)

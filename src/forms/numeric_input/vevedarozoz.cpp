@@ -8,12 +8,6 @@
 #include <QPainter>
 
 namespace {
-// An unreadable colour leaves the role as the edit inherits it.
-void Set_Role(QPalette& palette, QPalette::ColorRole role, Colour colour) {
-    if (const QColor c = To_QColor(colour); c.isValid())
-        palette.setColor(role, c);
-}
-
 QColor Colour_Or(Colour colour, const QColor& fallback) {
     const QColor c = To_QColor(colour);
     return c.isValid() ? c : fallback;
@@ -26,7 +20,7 @@ VEVEDAROZOZ::VEVEDAROZOZ(QWidget* parent, Edit_Border border)
                                  {[this](VeveDaroZoz_Key_Notify& notify) { emit FTN_KEY(&notify); },
                                   [this](bool gained) { Edit_Focus_Changed(gained); },
                                   [this] { Set_Hot(false); }})) {
-    setFont(Font_From_Text(QString::fromLatin1(Default_Font)));
+    setFont(Default_Control_Font());
     // The frame takes no focus of its own: it hands it to the edit, which is the tab stop.
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(edit_);
@@ -176,13 +170,22 @@ void VEVEDAROZOZ::Lay_Out() {
 
 // A disabled or read-only edit keeps the system's colours.
 void VEVEDAROZOZ::Recolour() {
-    QPalette colours; // only the roles set here override what the edit inherits
+    Edit_Colours colours; // invalid: as the edit inherits it
     if (isEnabled() && !edit_->isReadOnly()) {
         const bool focus = edit_->hasFocus();
-        Set_Role(colours, QPalette::Text, focus ? data_.FocusTextColor : data_.TextColor);
-        Set_Role(colours, QPalette::Base, focus ? data_.FocusBackColor : data_.BackColor);
+        colours = {To_QColor(focus ? data_.FocusTextColor : data_.TextColor),
+                   To_QColor(focus ? data_.FocusBackColor : data_.BackColor)};
     }
-    edit_->setPalette(colours);
+    // The set-up gives the colours one by one, most of them again as they are.
+    if (edit_colours_ == colours)
+        return;
+    edit_colours_ = colours;
+    QPalette palette; // only the roles set here override what the edit inherits
+    if (colours.text.isValid())
+        palette.setColor(QPalette::Text, colours.text);
+    if (colours.base.isValid())
+        palette.setColor(QPalette::Base, colours.base);
+    edit_->setPalette(palette);
 }
 
 bool VEVEDAROZOZ::Button_Shown() const {

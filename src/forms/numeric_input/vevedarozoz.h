@@ -8,8 +8,10 @@
 #include "forms/numeric_input/key_notify.h"
 #include "forms/numeric_input/veve_daro_zoz_data.h"
 
+#include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 class VeveDaroZoz_Edit;
@@ -78,7 +80,13 @@ private:
     VeveDaroZoz_Data data_;
     Edit_Border border_;
     VeveDaroZoz_Edit* edit_;
-    bool hot_ = false; // the mouse is over the button
+    struct Edit_Colours {
+        QColor text;
+        QColor base;
+        bool operator==(const Edit_Colours&) const = default;
+    };
+    std::optional<Edit_Colours> edit_colours_; // as Recolour last gave them to the edit
+    bool hot_ = false;                         // the mouse is over the button
 };
 
 // For a form table (Kind::Custom).

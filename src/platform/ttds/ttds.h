@@ -63,6 +63,12 @@ QByteArray ttds_GetNext(qint32 file);
 QByteArray ttds_GetPrev(qint32 file);
 qint32 ttds_Result(qint32 file);
 
+// Reads of a local file between these two calls share one read transaction: they see the file as
+// it was at the first of them, and none takes the file's read lock anew. For a scan under the
+// mutex, with no writes in between. No effect on a file on the server, nor on a handle not open.
+void ttds_Begin_Reads(qint32 file);
+void ttds_End_Reads(qint32 file);
+
 // Browsing lists the keys only. The description is "key number;key width;s". A browse gives at
 // most max_count entries in key order, each the key followed by CR LF, from the first key
 // (direction 12) or after the last one given (6); count is 0 when none is left.

@@ -164,6 +164,16 @@ QByteArray ttds_GetPrev(qint32 file) {
     return Read_Call(file, Previous, 1, {});
 }
 
+void ttds_Begin_Reads(qint32 handle) {
+    if (Ttds_File* file = Ttds_Find_File(handle))
+        Ttds_Hold_Reads(*file, true);
+}
+
+void ttds_End_Reads(qint32 handle) {
+    if (Ttds_File* file = Ttds_Find_File(handle))
+        Ttds_Hold_Reads(*file, false);
+}
+
 // A handle that is not open has no connection either.
 qint32 ttds_Result(qint32 handle) {
     const Ttds_File* file = Ttds_Find_File(handle);

@@ -220,6 +220,23 @@ void Ttds_Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+void Ttds_Hold_Reads(Ttds_File& file, bool hold) {
+    if (file.backend != Ttds_Backend::Local || file.reads_held == hold)
+        return;
+    sqlite3* database = Native_Handle(file);
+    if (!database)
+        return;
+    if (hold) {
+        file.reads_held = sqlite3_get_autocommit(database) != 0 &&
+                          sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return;
+    }
+    file.reads_held = false;
+    if (sqlite3_get_autocommit(database) == 0 &&
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Ttds_Close_File(qint32 handle) {
     const auto it = Ttds_Files().find(handle);
     if (it == Ttds_Files().end())

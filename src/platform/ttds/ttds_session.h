@@ -62,7 +62,8 @@ struct Ttds_File {
     std::optional<QByteArray> position; // key of the current record
     qint32 result = 0;                  // of the last read
     bool browse_ready = false;
-    QByteArray browse_last; // last key a browse gave
+    QByteArray browse_last;  // last key a browse gave
+    bool reads_held = false; // local: a read transaction of ttds_Begin_Reads is open
     std::array<Ttds_Prepared, static_cast<int>(Ttds_Statement::Count)> statements;
 };
 
@@ -110,6 +111,10 @@ private:
 // On failure the status, and a lost server connection is marked lost.
 Ttds_Run Ttds_Exec(Ttds_File& file, Ttds_Statement statement,
                    std::initializer_list<QVariant> values);
+
+// Opens or ends the read transaction that a local file's reads share; only one this call opened
+// is ended, never another's.
+void Ttds_Hold_Reads(Ttds_File& file, bool hold);
 
 // Drops the file: its statements, and its local database.
 void Ttds_Close_File(qint32 handle);

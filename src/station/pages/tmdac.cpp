@@ -210,8 +210,7 @@ int Kind_Of_Code(quint8 code) {
 
 void Fill_List(QComboBox* list, const QStringList& items) {
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
 }
 
 template <class Table> QStringList Rows(const Table& table) {
@@ -389,8 +388,10 @@ void Fill_cbDatenart(int r, bool wind) {
         return;
     list->clear();
     const auto& kinds = wind ? DatenArt_W : DatenArt;
+    QStringList items;
     for (int row = kinds.first; row <= kinds.last; ++row)
-        Add_Combo_Item(list, kinds.at(row));
+        items.append(kinds.at(row));
+    Add_Combo_Items(list, items);
 }
 
 void Enable_Ranges(int r, bool on) {

@@ -160,8 +160,7 @@ void Fill(const char* name, int k, const QStringList& items) {
     if (!list)
         return;
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
 }
 
 QStringList Protocol_Items(int k) {

@@ -158,8 +158,7 @@ void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
     if (!list)
         return;
     list->clear();
-    for (const QString& row : rows.rows())
-        Add_Combo_Item(list, row);
+    Add_Combo_Items(list, QStringList(rows.rows().begin(), rows.rows().end()));
 }
 
 } // namespace

@@ -244,8 +244,7 @@ QStringList NMEA_Rates() {
 
 void Fill_NMEA_List(QComboBox* list, const QStringList& items) {
     list->clear();
-    for (const QString& item : items)
-        Add_Combo_Item(list, item);
+    Add_Combo_Items(list, items);
     list->setCurrentIndex(-1);
 }
 

@@ -231,8 +231,10 @@ constexpr Message_Def Messages[] = {
 constexpr const char* Message_Section = "DXSTATION";
 
 void Fill(QComboBox* list, std::initializer_list<const char*> items) {
+    QStringList texts;
     for (const char* item : items)
-        Add_Combo_Item(list, QString::fromUtf8(item));
+        texts.append(QString::fromUtf8(item));
+    Add_Combo_Items(list, texts);
     list->setCurrentIndex(-1);
 }
 
