@@ -213,10 +213,11 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     control->setProperty(Id_Property, def.id);
     control->setProperty(Index_Property, def.index);
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
-    control->setFont(Font_From_Text(QString::fromLatin1(def.font ? def.font : Default_Font)));
+    control->setFont(
+        Font_From_Text(QString::fromLatin1(def.look.font ? def.look.font : Default_Font)));
     if (def.caption && *def.caption)
         Set_Control_Text(control, QString::fromUtf8(def.caption));
-    Set_Control_Colours(control, def.text_colour, def.back_colour);
+    Set_Control_Colours(control, def.look.text_colour, def.look.back_colour);
     Set_Tab_Stop(control, def.style);
     control->setEnabled(!def.style.testFlag(Style::Disabled));
     control->setVisible(!def.style.testFlag(Style::Hidden));

@@ -22,14 +22,16 @@ public:
 
 private:
     static constexpr Form_Def Def{.form = "TMKOMMUNIKATION", .place = {0, 0, 970, 588}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
-        {.id = 1000, .name = "cbProtokoll", .kind = Kind::Combo, .index = 0},
-        {.id = 1001, .name = "cbProtokoll", .kind = Kind::Combo, .index = 1},
-        {.id = 1002, .name = "cbProtokoll", .kind = Kind::Combo, .index = 2},
-        {.id = 1003, .name = "cbProtokoll", .kind = Kind::Combo, .index = 3},
-        {.id = 1004, .name = "cbProtokoll", .kind = Kind::Combo, .index = 4},
-        {.id = 1005, .name = "cbProtokoll", .kind = Kind::Combo, .index = 5},
+        {1000, "cbProtokoll", Kind::Combo, "", {}},
+        {1001, "cbProtokoll", Kind::Combo, "", {}, {.index = 1}},
+        {1002, "cbProtokoll", Kind::Combo, "", {}, {.index = 2}},
+        {1003, "cbProtokoll", Kind::Combo, "", {}, {.index = 3}},
+        {1004, "cbProtokoll", Kind::Combo, "", {}, {.index = 4}},
+        {1005, "cbProtokoll", Kind::Combo, "", {}, {.index = 5}},
     };
+    // clang-format on
 };
 
 QWidget* Ports_Page_Show(QWidget* parent, qint32, qint32) {

@@ -70,22 +70,23 @@ constexpr Control_Def Row_Control(int id, Field field, int k) {
     const Geometry place{x[f][column], field == Field::Unit && column == 0 ? y + 1 : y, width[f],
                          20};
     if (field == Field::Label)
-        return {.id = id,
-                .name = "lblChannel",
-                .caption = Channel_Captions[k].data(),
-                .place = place,
-                .style = Style::Border | Style::Centre | Style::No_Key,
-                .index = k,
-                .text_colour = System_Window_Text,
-                .back_colour = Class_Colour(k)};
+        return {id,
+                "lblChannel",
+                Kind::Label,
+                Channel_Captions[k].data(),
+                place,
+                {.style = Style::Border | Style::Centre | Style::No_Key,
+                 .index = k,
+                 .look = {.text_colour = System_Window_Text, .back_colour = Class_Colour(k)}}};
     constexpr std::array<const char*, 4> names = {"", "lblName", "lblReading", "lblUnit"};
-    return {.id = id,
-            .name = names[f],
-            .place = place,
-            .style = Style::Sunken,
-            .index = k,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Button_Face};
+    return {id,
+            names[f],
+            Kind::Label,
+            "",
+            place,
+            {.style = Style::Sunken,
+             .index = k,
+             .look = {.text_colour = System_Window_Text, .back_colour = System_Button_Face}}};
 }
 
 constexpr Control_Def Extra_Control(int id, Extra extra, int column) {
@@ -94,27 +95,29 @@ constexpr Control_Def Extra_Control(int id, Extra extra, int column) {
     const int header_y = column == 2 ? 12 : 16;
     const auto legend = [id](const char* name, const char* caption, int x, Colour colour,
                              Styles keep) {
-        return Control_Def{.id = id,
-                           .name = name,
-                           .caption = caption,
-                           .place = {x, 531, 128, 20},
-                           .style = Style::Border | Style::Centre | keep,
-                           .text_colour = System_Window_Text,
-                           .back_colour = colour};
+        return Control_Def{id,
+                           name,
+                           Kind::Label,
+                           caption,
+                           {x, 531, 128, 20},
+                           {.style = Style::Border | Style::Centre | keep,
+                            .look = {.text_colour = System_Window_Text, .back_colour = colour}}};
     };
     switch (extra) {
     case Extra::Sensor_Header:
-        return {.id = id,
-                .name = "Label4",
-                .caption = "Sensor:",
-                .place = {header_x[column], header_y, 122, 20},
-                .index = column};
+        return {id,
+                "Label4",
+                Kind::Label,
+                "Sensor:",
+                {header_x[column], header_y, 122, 20},
+                {.index = column}};
     case Extra::Value_Header:
-        return {.id = id,
-                .name = "Label5",
-                .caption = "Messwert:",
-                .place = {value_x[column], header_y, 84, 20},
-                .index = column};
+        return {id,
+                "Label5",
+                Kind::Label,
+                "Messwert:",
+                {value_x[column], header_y, 84, 20},
+                {.index = column}};
     case Extra::Analog:
         return legend("lblAnalog", "Analog", 7, Analog_Colour, Style::No_Key);
     case Extra::Digital:

@@ -65,38 +65,29 @@ constexpr std::array<std::array<int, Rows>, 2> Value_Y = {{
 constexpr auto Controls = [] {
     std::array<Control_Def, Control_Count> controls{};
     int n = 0;
-    controls[n++] = {.id = 1036,
-                     .name = "frGruppe1",
-                     .kind = Kind::Group_Box,
-                     .caption = "Windsensor-Paar 1",
-                     .place = {12, 12, 265, 406}};
-    controls[n++] = {.id = 1015,
-                     .name = "frGruppe2",
-                     .kind = Kind::Group_Box,
-                     .caption = "Windsensor-Paar 2",
-                     .place = {291, 12, 265, 406},
-                     .index = 0};
+    controls[n++] = {1036, "frGruppe1", Kind::Group_Box, "Windsensor-Paar 1", {12, 12, 265, 406}};
+    controls[n++] = {1015, "frGruppe2", Kind::Group_Box, "Windsensor-Paar 2", {291, 12, 265, 406}};
     for (int slot = 0; slot < Wind_Slot_Count; ++slot) {
         const int label_x = slot < 2 ? 29 : 301;
         const int value_x = slot < 2 ? 155 : 427;
         const int block = slot % 2;
-        controls[n++] = {.id = Header_Ids[slot],
-                         .name = "lblHeader",
-                         .place = {label_x, Header_Y[block], 235, 21},
-                         .index = slot};
+        controls[n++] = {
+            Header_Ids[slot], "lblHeader", Kind::Label, "", {label_x, Header_Y[block], 235, 21},
+            {.index = slot}};
         for (int row = 0; row < Rows; ++row) {
             const bool odd_one = slot == 0 && row == 0;
-            controls[n++] = {
-                .id = Label_Ids[row][slot],
-                .name = Label_Names[row],
-                .caption = Label_Captions[row],
-                .place = {odd_one ? 31 : label_x, odd_one ? 68 : Label_Y[block][row], 120, 20},
-                .index = slot};
-            controls[n++] = {.id = Value_Ids[row][slot],
-                             .name = Value_Names[row],
-                             .place = {value_x, Value_Y[block][row], 112, 20},
-                             .style = Style::Sunken | Style::Right,
-                             .index = slot};
+            controls[n++] = {Label_Ids[row][slot],
+                             Label_Names[row],
+                             Kind::Label,
+                             Label_Captions[row],
+                             {odd_one ? 31 : label_x, odd_one ? 68 : Label_Y[block][row], 120, 20},
+                             {.index = slot}};
+            controls[n++] = {Value_Ids[row][slot],
+                             Value_Names[row],
+                             Kind::Label,
+                             "",
+                             {value_x, Value_Y[block][row], 112, 20},
+                             {.style = Style::Sunken | Style::Right, .index = slot}};
         }
     }
     std::sort(controls.begin(), controls.end(),

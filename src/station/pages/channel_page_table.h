@@ -20,76 +20,73 @@ inline constexpr const char* Channel_Labels[] = {
 inline constexpr Colour Legend_Colour = 0xE2FEFD;
 
 constexpr Control_Def Channel_Label(int row, int ch, Geometry place) {
-    return {.name = "lblKanal",
-            .kind = Kind::Label,
-            .caption = Channel_Labels[ch],
-            .place = place,
-            .style = Style::Border | Style::Centre | Style::No_Key,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = Channel_Class_Colour(ch)};
+    return {0,
+            "lblKanal",
+            Kind::Label,
+            Channel_Labels[ch],
+            place,
+            {.style = Style::Border | Style::Centre | Style::No_Key,
+             .index = row,
+             .look = {.text_colour = System_Window_Text, .back_colour = Channel_Class_Colour(ch)}}};
 }
 
 constexpr Control_Def Sensor_List(int row, Geometry place) {
-    return {.name = "cbSensor",
-            .kind = Kind::Combo,
-            .place = place,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Window};
+    return {
+        0,
+        "cbSensor",
+        Kind::Combo,
+        "",
+        place,
+        {.index = row, .look = {.text_colour = System_Window_Text, .back_colour = System_Window}}};
 }
 
 constexpr Control_Def LCD_Label(int row, Geometry place) {
-    return {.name = "lblLCD",
-            .kind = Kind::Label,
-            .place = place,
-            .style = Style::Sunken | Style::No_Key,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Button_Face};
+    return {0,
+            "lblLCD",
+            Kind::Label,
+            "",
+            place,
+            {.style = Style::Sunken | Style::No_Key,
+             .index = row,
+             .look = {.text_colour = System_Window_Text, .back_colour = System_Button_Face}}};
 }
 
 constexpr Control_Def Details_Button(int row, Geometry place) {
-    return {.name = "cmdDetails",
-            .kind = Kind::Button,
-            .caption = ">>>",
-            .place = place,
-            .style = Style::No_Key,
-            .index = row};
+    return {0, "cmdDetails", Kind::Button, ">>>", place, {.style = Style::No_Key, .index = row}};
 }
 
 constexpr Control_Def Header(const char* name, const char* caption, int index, Geometry place,
                              Styles style = {}) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .caption = caption,
-            .place = place,
-            .style = style,
-            .index = index,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Button_Face};
+    return {0,
+            name,
+            Kind::Label,
+            caption,
+            place,
+            {.style = style,
+             .index = index,
+             .look = {.text_colour = System_Window_Text, .back_colour = System_Button_Face}}};
 }
 
 constexpr Control_Def Legend_Item(const char* name, const char* caption, int x, Colour colour,
                                   Styles style = {}) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .caption = caption,
-            .place = {x, 555, 128, 20},
-            .style = Style::Border | Style::Centre | style,
-            .text_colour = System_Window_Text,
-            .back_colour = colour};
+    return {0,
+            name,
+            Kind::Label,
+            caption,
+            {x, 555, 128, 20},
+            {.style = Style::Border | Style::Centre | style,
+             .look = {.text_colour = System_Window_Text, .back_colour = colour}}};
 }
 
 // The legend, the same on both pages; its last two entries are never shown.
 constexpr std::array<Control_Def, 7> Legend() {
     return {{
-        {.name = "Label18",
-         .kind = Kind::Label,
-         .caption = "Legende:",
-         .place = {3, 555, 43, 20},
-         .text_colour = System_Window_Text,
-         .back_colour = Legend_Colour},
+        {0,
+         "Label18",
+         Kind::Label,
+         "Legende:",
+         {3, 555, 43, 20},
+         {.look = {.text_colour = System_Window_Text, .back_colour = Legend_Colour}}},
         Legend_Item("Label11", "Analog", 59, 0x80FF80),
         Legend_Item("Label14", "Digital", 206, 0xFFFF80),
         Legend_Item("Label15", "Zustand", 351, 0xFF8080),

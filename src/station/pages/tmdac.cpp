@@ -70,12 +70,9 @@ constexpr bool In_Group(int r) {
     return r >= First_Group_Row && r <= Last_Group_Row;
 }
 
+// clang-format off
 constexpr Control_Def Single_Controls[] = {
-    {.id = 1000,
-     .name = "chkDAC",
-     .kind = Kind::Check_Box,
-     .caption = "DAC aktiv",
-     .place = {16, 12, 100, 23}},
+    {1000, "chkDAC", Kind::Check_Box, "DAC aktiv", {16, 12, 100, 23}},
     {1001, "cbInterface", Kind::Combo, "", {128, 12, 169, 21}},
     {1058, "cmdABWert", Kind::Button, "A-Wert  und B-Wert aktualisieren", {819, 319, 136, 51}},
     {1059, "cmdErasePage", Kind::Button, "Alle DAC Einstellungen löschen", {818, 474, 136, 51}},
@@ -92,6 +89,7 @@ constexpr Control_Def Single_Controls[] = {
     {1088, "Label11", Kind::Label, "A-Wert", {820, 68, 58, 20}},
     {1087, "Label12", Kind::Label, "B-Wert", {892, 68, 58, 20}},
 };
+// clang-format on
 
 constexpr int Control_Count = 96;
 
@@ -104,7 +102,7 @@ constexpr auto Controls = [] {
     for (const Row_Control& array : Row_Controls) {
         for (int r = 0; r < DAC_Output_Count; ++r) {
             const int y = 102 + 27 * r;
-            Control_Def row{.id = array.ids[r], .name = array.name, .kind = array.kind, .index = r};
+            Control_Def row{array.ids[r], array.name, array.kind, "", {}, {.index = r}};
             row.place = {array.x, y, array.width, array.kind == Kind::Combo ? 21 : 20};
             if (array.kind == Kind::Numeric) {
                 // The sunken client edge: the standard border, not the program-wide flat field.
@@ -118,7 +116,7 @@ constexpr auto Controls = [] {
                 row.style =
                     Style::No_Key | (number ? Styles(Style::Centre) : Style::Sunken | Style::Right);
                 if (number)
-                    row.back_colour = In_Group(r) ? RGB(0, 128, 0) : System_Button_Face;
+                    row.look.back_colour = In_Group(r) ? RGB(0, 128, 0) : System_Button_Face;
             }
             rows[n++] = row;
         }

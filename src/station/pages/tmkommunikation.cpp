@@ -67,11 +67,9 @@ constexpr auto Controls = [] {
             if (array.ids[k] == 0)
                 continue;
             const Geometry frame = Frames[k];
-            Control_Def row{.id = array.ids[k],
-                            .name = array.name,
-                            .kind = array.kind,
-                            .caption = array.caption ? array.caption : Frame_Captions[k],
-                            .index = k};
+            Control_Def row{array.ids[k], array.name,
+                            array.kind,   array.caption ? array.caption : Frame_Captions[k],
+                            {},           {.index = k}};
             if (array.kind == Kind::Group_Box) {
                 row.place = frame;
                 row.style = Style::No_Key;

@@ -39,13 +39,14 @@ constexpr int Pair_Step = 164;
 constexpr Control_Def Frame_Control(const char* name, Kind kind, const char* caption,
                                     Geometry place, int index = 0) {
     const bool list = kind == Kind::Combo;
-    return {.name = name,
-            .kind = kind,
-            .caption = caption,
-            .place = place,
-            .index = index,
-            .text_colour = System_Window_Text,
-            .back_colour = list ? System_Window : System_Button_Face};
+    return {0,
+            name,
+            kind,
+            caption,
+            place,
+            {.index = index,
+             .look = {.text_colour = System_Window_Text,
+                      .back_colour = list ? System_Window : System_Button_Face}}};
 }
 
 // One pair's check box and four lists, in Tab order.

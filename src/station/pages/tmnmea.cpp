@@ -81,61 +81,50 @@ constexpr auto Controls = [] {
     };
     for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
         const Sentence_Row& row = Sentences[s];
-        add({.name = "Protokoll",
-             .kind = Kind::Check_Box,
-             .caption = row.caption,
-             .place = {8, row.box_y, 145, 20},
-             .index = s,
-             .key = row.key});
+        add({0,
+             "Protokoll",
+             Kind::Check_Box,
+             row.caption,
+             {8, row.box_y, 145, 20},
+             {.index = s, .key = row.key}});
         for (int p = 0; p < 5; ++p)
-            add({.name = "chkCOM",
-                 .kind = Kind::Check_Box,
-                 .caption = Port_Captions[p],
-                 .place = {Port_X[p], row.y, 56, 20},
-                 .style = Style::No_Key,
-                 .index = 5 * s + p});
-        add({.name = "lblWiederholrate",
-             .kind = Kind::Label,
-             .caption = "Wiederholrate:",
-             .place = {502, row.y, 92, 20},
-             .index = s});
-        add({.name = "cbWiederholrate",
-             .kind = Kind::Combo,
-             .place = {598, row.y, 81, 21},
-             .index = s});
-        add({.name = "lblFormat",
-             .kind = Kind::Label,
-             .caption = "Format:",
-             .place = {703, row.y, 38, 20},
-             .index = s});
-        add({.name = "cbFormat", .kind = Kind::Combo, .place = {751, row.y, 136, 21}, .index = s});
+            add({0,
+                 "chkCOM",
+                 Kind::Check_Box,
+                 Port_Captions[p],
+                 {Port_X[p], row.y, 56, 20},
+                 {.style = Style::No_Key, .index = 5 * s + p}});
+        add({0,
+             "lblWiederholrate",
+             Kind::Label,
+             "Wiederholrate:",
+             {502, row.y, 92, 20},
+             {.index = s}});
+        add({0, "cbWiederholrate", Kind::Combo, "", {598, row.y, 81, 21}, {.index = s}});
+        add({0, "lblFormat", Kind::Label, "Format:", {703, row.y, 38, 20}, {.index = s}});
+        add({0, "cbFormat", Kind::Combo, "", {751, row.y, 136, 21}, {.index = s}});
         for (int k = row.first_line; k < row.first_line + row.lines; ++k) {
             const Channel_Line& line = Channel_Lines[k];
-            add({.name = line.label,
-                 .kind = Kind::Label,
-                 .caption = line.caption,
-                 .place = line.label_place,
-                 .index = line.label_index,
-                 .key = line.key});
-            add({.name = "cbNMEAKanal", .kind = Kind::Combo, .place = line.combo, .index = k});
+            add({0,
+                 line.label,
+                 Kind::Label,
+                 line.caption,
+                 line.label_place,
+                 {.index = line.label_index, .key = line.key}});
+            add({0, "cbNMEAKanal", Kind::Combo, "", line.combo, {.index = k}});
             if (k == 0) {
-                add({.name = "chkTrueWind",
-                     .kind = Kind::Check_Box,
-                     .caption = "True Wind",
-                     .place = {500, 37, 136, 20},
-                     .style = Style::No_Key});
-                add({.name = "Label2",
-                     .kind = Kind::Label,
-                     .caption = "Ausgabeeinheit:",
-                     .place = {500, 59, 82, 20}});
-                add({.name = "cbAusgabeeinheit", .kind = Kind::Combo, .place = {600, 57, 79, 21}});
+                add({0,
+                     "chkTrueWind",
+                     Kind::Check_Box,
+                     "True Wind",
+                     {500, 37, 136, 20},
+                     {.style = Style::No_Key}});
+                add({0, "Label2", Kind::Label, "Ausgabeeinheit:", {500, 59, 82, 20}});
+                add({0, "cbAusgabeeinheit", Kind::Combo, "", {600, 57, 79, 21}});
             }
         }
     }
-    add({.name = "cmdErasePage",
-         .kind = Kind::Button,
-         .caption = "Alle NMEA Einstellungen löschen",
-         .place = {754, 525, 136, 51}});
+    add({0, "cmdErasePage", Kind::Button, "Alle NMEA Einstellungen löschen", {754, 525, 136, 51}});
     if (n != rows.size())
         throw "the page has another number of controls";
     return rows;

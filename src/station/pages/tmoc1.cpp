@@ -88,22 +88,22 @@ constexpr auto Controls = [] {
                  Kind::Button,
                  "Alle Schaltausgang Einstellungen löschen",
                  {785, 485, 136, 51}};
-    rows[n++] = {.id = 1001,
-                 .name = "lblInfo",
-                 .kind = Kind::Label,
-                 .caption = "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
-                 .place = {8, 500, 732, 32},
-                 .style = Style::Hidden | Style::Centre,
-                 .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                 .text_colour = RGB(255, 255, 0),
-                 .back_colour = RGB(255, 0, 0)};
+    rows[n++] = {1001,
+                 "lblInfo",
+                 Kind::Label,
+                 "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
+                 {8, 500, 732, 32},
+                 {.style = Style::Hidden | Style::Centre,
+                  .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+                           .text_colour = RGB(255, 255, 0),
+                           .back_colour = RGB(255, 0, 0)}}};
     for (const Output_Control& c : Output_Controls) {
         for (int k = 0; k < 2; ++k) {
             const int id = k == 0 ? c.id : c.id2;
             if (id == 0)
                 continue;
             const bool framed = c.kind == Kind::Group_Box;
-            Control_Def row{.id = id, .name = c.name, .kind = c.kind, .caption = c.caption};
+            Control_Def row{id, c.name, c.kind, c.caption, {}};
             row.place = {framed || k == 0 ? c.x : c.x + OC2_Shift, k == 0 ? c.y : c.y2, c.width,
                          c.height};
             row.index = framed ? 0 : c.index + k * c.step;
@@ -117,26 +117,24 @@ constexpr auto Controls = [] {
         for (int r = 0; r < 5; ++r) {
             const Time_Row& t = Time_Rows[r];
             for (int part = 0; part < 3; ++part)
-                rows[n++] = {
-                    .id = (k == 0 ? t.id : t.id2) + part,
-                    .name = Time_Edits[part],
-                    .kind = Kind::Edit,
-                    .caption = "00",
-                    .place = {143 + 30 * part + k * OC2_Shift, k == 0 ? t.y : t.y2, 24, 20},
-                    .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                    .index = 5 * k + r,
-                    .max_chars = 2,
-                    .text_colour = Time_Text,
-                    .back_colour = System_Window};
+                rows[n++] = {(k == 0 ? t.id : t.id2) + part,
+                             Time_Edits[part],
+                             Kind::Edit,
+                             "00",
+                             {143 + 30 * part + k * OC2_Shift, k == 0 ? t.y : t.y2, 24, 20},
+                             {.style = Style::Digits_Only | Style::Select_All | Style::No_Key,
+                              .index = 5 * k + r,
+                              .max_chars = 2,
+                              .look = {.text_colour = Time_Text, .back_colour = System_Window}}};
         }
-        rows[n++] = {.id = k == 0 ? 1037 : 1057,
-                     .name = "txtVerzoegerung",
-                     .kind = Kind::Edit,
-                     .caption = "00",
-                     .place = {143 + k * OC2_Shift, k == 0 ? 436 : 440, 28, 20},
-                     .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                     .index = k,
-                     .max_chars = 2};
+        rows[n++] = {k == 0 ? 1037 : 1057,
+                     "txtVerzoegerung",
+                     Kind::Edit,
+                     "00",
+                     {143 + k * OC2_Shift, k == 0 ? 436 : 440, 28, 20},
+                     {.style = Style::Digits_Only | Style::Select_All | Style::No_Key,
+                      .index = k,
+                      .max_chars = 2}};
     }
     std::sort(rows.begin(), rows.end(),
               [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });

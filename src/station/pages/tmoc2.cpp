@@ -153,24 +153,24 @@ constexpr auto Controls = [] {
                  Kind::Button,
                  "Alle Schaltausgang Einstellungen löschen",
                  {785, 486, 136, 51}};
-    rows[n++] = {.id = 1045,
-                 .name = "lblInfo",
-                 .kind = Kind::Label,
-                 .caption = "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
-                 .place = {8, 500, 732, 32},
-                 .style = Style::Hidden | Style::Centre | Style::No_Key,
-                 .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                 .text_colour = RGB(255, 255, 0),
-                 .back_colour = RGB(255, 0, 0)};
+    rows[n++] = {1045,
+                 "lblInfo",
+                 Kind::Label,
+                 "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
+                 {8, 500, 732, 32},
+                 {.style = Style::Hidden | Style::Centre | Style::No_Key,
+                  .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+                           .text_colour = RGB(255, 255, 0),
+                           .back_colour = RGB(255, 0, 0)}}};
     for (int k = 0; k < 2; ++k) {
         const int shift = k * OC2_Shift;
         for (const Output_Control& c : Output_Controls) {
-            Control_Def row{.id = k == 0 ? c.id : c.id2,
-                            .name = c.name,
-                            .kind = c.kind,
-                            .caption = c.caption,
-                            .place = {c.place.x + shift, c.place.y, c.place.width, c.place.height},
-                            .index = k};
+            Control_Def row{k == 0 ? c.id : c.id2,
+                            c.name,
+                            c.kind,
+                            c.caption,
+                            {c.place.x + shift, c.place.y, c.place.width, c.place.height},
+                            {.index = k}};
             if (c.name[0] == 'l')
                 row.style = Style::No_Key;
             if (k == 1 && c.kind == Kind::Check_Box)
@@ -179,27 +179,25 @@ constexpr auto Controls = [] {
         }
         for (int d = 0; d < 2; ++d)
             for (int part = 0; part < 3; ++part)
-                rows[n++] = {.id = Time_Ids[2 * k + d][part],
-                             .name = Time_Edits[part],
-                             .kind = Kind::Edit,
-                             .caption = "00",
-                             .place = {159 + 30 * part + shift, d == 0 ? 92 : 124, 24, 20},
-                             .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                             .index = 2 * k + d,
-                             .max_chars = 2,
-                             .text_colour = Time_Text,
-                             .back_colour = System_Window};
+                rows[n++] = {Time_Ids[2 * k + d][part],
+                             Time_Edits[part],
+                             Kind::Edit,
+                             "00",
+                             {159 + 30 * part + shift, d == 0 ? 92 : 124, 24, 20},
+                             {.style = Style::Digits_Only | Style::Select_All | Style::No_Key,
+                              .index = 2 * k + d,
+                              .max_chars = 2,
+                              .look = {.text_colour = Time_Text, .back_colour = System_Window}}};
         for (const Row_Control& c : Row_Controls)
             for (int r = 0; r < 3; ++r) {
                 const int i = 3 * k + r;
-                Control_Def row{.id = c.ids[std::size_t(i)],
-                                .name = c.name,
-                                .kind = c.kind,
-                                .caption = c.caption,
-                                .place = {c.x + shift,
-                                          k == 0 ? c.y[std::size_t(r)] : c.y2[std::size_t(r)],
-                                          c.width, c.height},
-                                .index = i};
+                Control_Def row{c.ids[std::size_t(i)],
+                                c.name,
+                                c.kind,
+                                c.caption,
+                                {c.x + shift, k == 0 ? c.y[std::size_t(r)] : c.y2[std::size_t(r)],
+                                 c.width, c.height},
+                                {.index = i}};
                 if (c.kind == Kind::Numeric)
                     row.format = Range_Format;
                 rows[n++] = row;
