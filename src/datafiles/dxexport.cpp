@@ -31,7 +31,7 @@ constexpr Control_Def Controls[] = {
     {1000, "cmdExport", Kind::Button, "Export", {135, 392, 85, 25}},
     {1001, "cmdClose", Kind::Button, "Schließen", {269, 392, 85, 25}},
     {1002, "cmdAll", Kind::Button, "Alle / Keine", {8, 392, 85, 25}},
-    {1003, "lstExport", Kind::List_Box, "", {8, 8, 346, 379}, {.look = {.text_colour = System_Window_Text, .back_colour = System_Window}}},
+    {1003, "lstExport", Kind::List_Box, "", {8, 8, 346, 379}, {.look = Window_Text_On_Window}},
 };
 // clang-format on
 

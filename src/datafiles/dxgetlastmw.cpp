@@ -30,9 +30,12 @@ constexpr Form_Def Window{.form = "DXGETLASTMW",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+constexpr Control_Look Listing{
+    .font = "Segoe UI,9,0", .text_colour = System_Window_Text, .back_colour = System_Window};
+
 // clang-format off
 constexpr Control_Def Controls[] = {
-    {1000, "txtMittelwert", Kind::Multi_Edit, "", {4, 4, 484, 573}, {.style = Style::Read_Only | Style::No_Tab_Stop | Style::Horizontal_Only | Style::No_Key, .look = {.font = "Segoe UI,9,0", .text_colour = System_Window_Text, .back_colour = System_Window}}},
+    {1000, "txtMittelwert", Kind::Multi_Edit, "", {4, 4, 484, 573}, {.style = Style::Read_Only | Style::No_Tab_Stop | Style::Horizontal_Only | Style::No_Key, .look = Listing}},
     {1001, "cmdClose", Kind::Button, "Schließen", {408, 584, 80, 24}},
 };
 // clang-format on

@@ -68,6 +68,12 @@ struct Control_Look {
     Colour back_colour = Colour_Default;
 };
 
+// The system colours of a static field on the window and of a list or edit.
+inline constexpr Control_Look Window_Text_On_Face{.text_colour = System_Window_Text,
+                                                  .back_colour = System_Button_Face};
+inline constexpr Control_Look Window_Text_On_Window{.text_colour = System_Window_Text,
+                                                    .back_colour = System_Window};
+
 // What a row may give beyond its five basic fields; a row names only what differs from these.
 struct Control_More {
     Styles style = {};

@@ -6,6 +6,7 @@
 #include "forms/tab_strip.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
+#include "live/live_slots.h"
 #include "live/pages/tmmomentan.h"
 #include "live/pages/tmwinddaten.h"
 #include "platform/blanks.h"
@@ -43,7 +44,7 @@ constexpr Control_Def Controls[] = {
     {1002, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
     {1003, "cbComPort", Kind::Combo, "", {345, 614, 279, 21}, {.style = Style::Hidden}},
     {1004, "lblComPort", Kind::Label, "Com-Port:", {288, 617, 51, 21}, {.style = Style::Hidden | Style::No_Key}},
-    {1007, "lblDateTime", Kind::Label, "", {104, 616, 160, 20}, {.style = Style::Centre, .look = {.text_colour = RGB(0, 0, 0), .back_colour = RGB(252, 254, 211)}}},
+    {1007, "lblDateTime", Kind::Label, "", {104, 616, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
     {1008, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre}},
     {1009, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}},
     {1010, "cmdClose", Kind::Button, "Schließen", {828, 616, 96, 24}},

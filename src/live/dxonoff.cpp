@@ -52,7 +52,7 @@ constexpr Control_Def Controls[] = {
     {1002, "lblPhase", Kind::Label, "Label1", {379, 610, 157, 26}, {.style = Style::No_Key}},
     {1003, "lblSocket", Kind::Label, "", {304, 612, 69, 25}, {.look = {.back_colour = RGB(255, 255, 210)}}},
     {1004, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
-    {1007, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = {.text_colour = RGB(0, 0, 0), .back_colour = RGB(252, 254, 211)}}},
+    {1007, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
     {1008, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre}},
     {1009, "Label14", Kind::Label, "Datum / Zeit :", {8, 614, 88, 20}},
     {1010, "cmdClose", Kind::Button, "Schließen", {828, 614, 96, 24}},

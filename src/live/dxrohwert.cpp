@@ -38,9 +38,9 @@ constexpr Form_Def Window{.form = "DXROHWERT",
 // clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "tabRohwert", Kind::Tab, "", {7, 8, 920, 600}},
-    {1003, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = {.text_colour = RGB(0, 0, 0), .back_colour = RGB(252, 254, 211)}}},
-    {1004, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre, .look = {.text_colour = System_Window_Text, .back_colour = System_Button_Face}}},
-    {1005, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}, {.look = {.text_colour = System_Window_Text, .back_colour = System_Button_Face}}},
+    {1003, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
+    {1004, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre, .look = Window_Text_On_Face}},
+    {1005, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}, {.look = Window_Text_On_Face}},
     {1006, "cmdClose", Kind::Button, "Schließen", {828, 614, 96, 24}},
 };
 // clang-format on

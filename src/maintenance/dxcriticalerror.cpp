@@ -18,10 +18,15 @@ constexpr Form_Def Window{.form = "DXCRITICALERROR",
                           .help_context = 2300,
                           .background = System_Button_Face};
 
+constexpr Control_Look Error_Line{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34",
+                                  .text_colour = System_Window_Text,
+                                  .back_colour = System_Button_Face};
+constexpr Control_Look Cancel_Button{.font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"};
+
 // clang-format off
 constexpr Control_Def Controls[] = {
-    {1000, "lblCritical_Error", Kind::Label, "", {8, 8, 476, 20}, {.style = Style::Centre | Style::No_Key, .look = {.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34", .text_colour = System_Window_Text, .back_colour = System_Button_Face}}},
-    {1001, "cmdCancel", Kind::Button, "Abbruch", {400, 36, 80, 24}, {.look = {.font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"}}},
+    {1000, "lblCritical_Error", Kind::Label, "", {8, 8, 476, 20}, {.style = Style::Centre | Style::No_Key, .look = Error_Line}},
+    {1001, "cmdCancel", Kind::Button, "Abbruch", {400, 36, 80, 24}, {.look = Cancel_Button}},
 };
 // clang-format on
 

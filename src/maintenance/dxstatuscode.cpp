@@ -32,7 +32,7 @@ constexpr Form_Def Window{.form = "DXSTATUSCODE",
 // clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdClose", Kind::Button, "Schließen", {452, 556, 84, 24}},
-    {1001, "txtStatus", Kind::Multi_Edit, "", {4, 4, 528, 540}, {.style = Style::Read_Only | Style::Horizontal_Only, .look = {.text_colour = System_Window_Text, .back_colour = System_Window}}},
+    {1001, "txtStatus", Kind::Multi_Edit, "", {4, 4, 528, 540}, {.style = Style::Read_Only | Style::Horizontal_Only, .look = Window_Text_On_Window}},
     {1003, "cmdClear", Kind::Button, "Statusfile löschen", {340, 556, 100, 24}},
 };
 // clang-format on

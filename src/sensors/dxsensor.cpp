@@ -32,6 +32,12 @@ constexpr const char* Fraction_8_4 = "8 4 YYNNN";
 constexpr const char* Fraction_10_10 = "1010YYNNN";
 constexpr const char* Warning = "Achtung!  Eingeschränkter Zeichensatz!";
 
+constexpr Control_Look Save_Note{
+    .font = Big_Font, .text_colour = System_Window_Text, .back_colour = RGB(0, 255, 0)};
+constexpr Control_Look New_Note{
+    .font = Big_Font, .text_colour = System_Window_Text, .back_colour = RGB(255, 255, 128)};
+constexpr Control_Look Small_Tahoma{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34"};
+
 // clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cbSensor", Kind::Combo, "", {105, 5, 380, 21}},
@@ -116,11 +122,11 @@ constexpr Control_Def Controls[] = {
     {1079, "Label17", Kind::Label, "Unterschreitung:", {220, 465, 95, 21}},
     {1080, "Label18", Kind::Label, "Überschreitung:", {217, 493, 98, 21}},
     {1081, "Label20", Kind::Label, "Messwertverarbeitung:", {26, 549, 140, 21}},
-    {1082, "lblSave", Kind::Label, "Speichern ....", {10, 619, 260, 32}, {.style = Style::Hidden | Style::Disabled | Style::Centre, .look = {.font = Big_Font, .text_colour = System_Window_Text, .back_colour = RGB(0, 255, 0)}}},
-    {1083, "lblNeu", Kind::Label, "Neu", {512, 4, 108, 24}, {.style = Style::Hidden | Style::Centre | Style::No_Key, .look = {.font = Big_Font, .text_colour = System_Window_Text, .back_colour = RGB(255, 255, 128)}}},
+    {1082, "lblSave", Kind::Label, "Speichern ....", {10, 619, 260, 32}, {.style = Style::Hidden | Style::Disabled | Style::Centre, .look = Save_Note}},
+    {1083, "lblNeu", Kind::Label, "Neu", {512, 4, 108, 24}, {.style = Style::Hidden | Style::Centre | Style::No_Key, .look = New_Note}},
     {1084, "Label19", Kind::Label, Warning, {316, 84, 204, 20}},
     // Right of the first width: seen only in a widened window.
-    {1085, "Label19", Kind::Label, Warning, {1092, 52, 224, 20}, {.index = 2, .look = {.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34"}}},
+    {1085, "Label19", Kind::Label, Warning, {1092, 52, 224, 20}, {.index = 2, .look = Small_Tahoma}},
 };
 // clang-format on
 

@@ -24,12 +24,19 @@ constexpr Colour Pale_Yellow = RGB(255, 255, 230);
 constexpr Form_Def Window{
     .form = "FRMSPLASH", .caption = "Form1", .place = {0, 0, 498, 664}, .style = {}, .section = ""};
 
+constexpr Control_Look Product_Name{.font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
+                                    .text_colour = System_Window_Text,
+                                    .back_colour = System_Button_Face};
+constexpr Control_Look Note_Text{.font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
+                                 .text_colour = System_Window_Text,
+                                 .back_colour = Pale_Yellow};
+
 // clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "imgAchtung", Kind::Picture, "", {17, 8, 58, 53}},
     {1001, "imgAchtung", Kind::Picture, "", {421, 8, 59, 53}, {.index = 1}},
-    {1002, "lblProdukt", Kind::Label, "KORVEL_Zentaro", {112, 12, 273, 38}, {.look = {.font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34", .text_colour = System_Window_Text, .back_colour = System_Button_Face}}},
-    {1003, "txtHinweis", Kind::Multi_Edit, "", {12, 64, 470, 531}, {.style = Style::Read_Only, .look = {.font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34", .text_colour = System_Window_Text, .back_colour = Pale_Yellow}}},
+    {1002, "lblProdukt", Kind::Label, "KORVEL_Zentaro", {112, 12, 273, 38}, {.look = Product_Name}},
+    {1003, "txtHinweis", Kind::Multi_Edit, "", {12, 64, 470, 531}, {.style = Style::Read_Only, .look = Note_Text}},
     {1004, "pbFortschritt", Kind::Progress_Bar, "", {16, 608, 397, 23}},
     {1005, "cmdClose", Kind::Button, "", {424, 600, 56, 45}, {.style = Style::Hidden}},
 };

@@ -35,7 +35,7 @@ constexpr Form_Def Window{.form = "DXSTATION",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
-constexpr const char* Large_Font = "Segoe UI,14,0";
+constexpr Control_Look Large{.font = "Segoe UI,14,0"};
 
 // clang-format off
 constexpr Control_Def Controls[] = {
@@ -55,8 +55,8 @@ constexpr Control_Def Controls[] = {
     {1013, "lbl1", Kind::Label, "Station:", {8, 4, 92, 20}},
     {1014, "cmdRetrieve", Kind::Button, "CFG abrufen", {476, 668, 80, 24}, {.key = "cmdRequest_CFG "}},
     {1015, "cmdID", Kind::Button, "ID ?", {192, 668, 35, 24}},
-    {1016, "lblNeu", Kind::Label, "Neu", {508, 3, 108, 24}, {.style = Style::Hidden | Style::Centre, .look = {.font = Large_Font}}},
-    {1017, "lblSave", Kind::Label, "Speichern ....", {0, 668, 126, 24}, {.style = Style::Hidden | Style::Disabled | Style::Centre, .look = {.font = Large_Font}}},
+    {1016, "lblNeu", Kind::Label, "Neu", {508, 3, 108, 24}, {.style = Style::Hidden | Style::Centre, .look = Large}},
+    {1017, "lblSave", Kind::Label, "Speichern ....", {0, 668, 126, 24}, {.style = Style::Hidden | Style::Disabled | Style::Centre, .look = Large}},
     {1018, "imgSchlossAuf", Kind::Picture, "", {944, 1, 37, 33}, {.style = Style::Hidden | Style::Disabled}},
     {1019, "pbProgress", Kind::Progress_Bar, "", {0, 668, 899, 24}, {.style = Style::Hidden}},
 };

@@ -27,12 +27,16 @@ private:
                                      .caption = "Layout",
                                      .place = {0, 0, 416, 239},
                                      .style = Window_Style::Close_Box | Window_Style::Sizable};
+    static constexpr Control_Look Banner{.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+                                         .text_colour = RGB(255, 255, 0),
+                                         .back_colour = RGB(255, 0, 0)};
+
     // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "lstStretch", Kind::List_Box, "", {8, 8, 200, 100}, {.resize = "FL,FT,FR,FB"}},
         {1001, "lblFixed", Kind::Label, "Fest", {220, 8, 100, 20}, {.resize = "FL,FT,FL,FT"}},
         {1002, "cmdCorner", Kind::Button, "OK", {300, 160, 80, 24}, {.resize = "FR,FB,FR,FB"}},
-        {1003, "lblInfo", Kind::Label, "Info", {8, 120, 200, 32}, {.style = Style::Centre, .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34", .text_colour = RGB(255, 255, 0), .back_colour = RGB(255, 0, 0)}}},
+        {1003, "lblInfo", Kind::Label, "Info", {8, 120, 200, 32}, {.style = Style::Centre, .look = Banner}},
         {1004, "lblScaled", Kind::Label, "", {100, 160, 100, 20}, {.resize = "S,S,S,S"}},
     };
     // clang-format on

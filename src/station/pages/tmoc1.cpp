@@ -4,6 +4,7 @@
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "records/station_record.h"
+#include "station/pages/page_looks.h"
 #include "station/station_pages.h"
 
 #include <QLineEdit>
@@ -20,7 +21,6 @@ constexpr Form_Def Page_Def{.form = "TMOC1",
                             .help_context = 1104,
                             .background = System_Button_Face};
 
-constexpr Colour Time_Text = RGB(21, 0, 0);
 constexpr int OC2_Shift = 514;
 
 // One control of an output: OC1's place, OC2's y, both identifiers.
@@ -93,10 +93,7 @@ constexpr auto Controls = [] {
                  Kind::Label,
                  "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
                  {8, 500, 732, 32},
-                 {.style = Style::Hidden | Style::Centre,
-                  .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                           .text_colour = RGB(255, 255, 0),
-                           .back_colour = RGB(255, 0, 0)}}};
+                 {.style = Style::Hidden | Style::Centre, .look = Mode_Banner}};
     for (const Output_Control& c : Output_Controls) {
         for (int k = 0; k < 2; ++k) {
             const int id = k == 0 ? c.id : c.id2;
@@ -125,7 +122,7 @@ constexpr auto Controls = [] {
                              {.style = Style::Digits_Only | Style::Select_All | Style::No_Key,
                               .index = 5 * k + r,
                               .max_chars = 2,
-                              .look = {.text_colour = Time_Text, .back_colour = System_Window}}};
+                              .look = Time_Digits}};
         }
         rows[n++] = {k == 0 ? 1037 : 1057,
                      "txtVerzoegerung",

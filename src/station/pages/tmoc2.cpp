@@ -2,6 +2,7 @@
 
 #include "platform/language_file.h"
 #include "platform/program_state.h"
+#include "station/pages/page_looks.h"
 #include "station/pages/tmoc1.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@ constexpr Form_Def Page_Def{.form = "TMOC2",
                             .help_context = 1105,
                             .background = System_Button_Face};
 
-constexpr Colour Time_Text = RGB(21, 0, 0);
 constexpr int OC2_Shift = 520;
 constexpr const char* Range_Format = "6 2 YYNNN";
 
@@ -158,10 +158,7 @@ constexpr auto Controls = [] {
                  Kind::Label,
                  "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
                  {8, 500, 732, 32},
-                 {.style = Style::Hidden | Style::Centre | Style::No_Key,
-                  .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                           .text_colour = RGB(255, 255, 0),
-                           .back_colour = RGB(255, 0, 0)}}};
+                 {.style = Style::Hidden | Style::Centre | Style::No_Key, .look = Mode_Banner}};
     for (int k = 0; k < 2; ++k) {
         const int shift = k * OC2_Shift;
         for (const Output_Control& c : Output_Controls) {
@@ -187,7 +184,7 @@ constexpr auto Controls = [] {
                              {.style = Style::Digits_Only | Style::Select_All | Style::No_Key,
                               .index = 2 * k + d,
                               .max_chars = 2,
-                              .look = {.text_colour = Time_Text, .back_colour = System_Window}}};
+                              .look = Time_Digits}};
         for (const Row_Control& c : Row_Controls)
             for (int r = 0; r < 3; ++r) {
                 const int i = 3 * k + r;

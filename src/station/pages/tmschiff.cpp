@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "platform/language_texts.h"
+#include "station/pages/page_looks.h"
 #include "station/station_nmea.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ constexpr Control_Def Controls[] = {
     {1031, "FRAME2", Kind::Group_Box, "Bordrechner Tunnel", {644, 10, 274, 197}},
     {1032, "Label7", Kind::Label, "True Wind        Windgeschwindigkeit", {34, 443, 226, 20}, {.index = 1, .key = "Label7_1"}},
     {1033, "Label8", Kind::Label, "Verssel Heading", {31, 123, 226, 20}},
-    {1034, "lblInfo", Kind::Label, "Bei der Betriebsart Standard ist diese Maske deaktiviert!", {8, 488, 732, 32}, {.style = Style::Hidden | Style::Centre, .look = {.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34", .text_colour = RGB(255, 255, 0), .back_colour = RGB(255, 0, 0)}}},
+    {1034, "lblInfo", Kind::Label, "Bei der Betriebsart Standard ist diese Maske deaktiviert!", {8, 488, 732, 32}, {.style = Style::Hidden | Style::Centre, .look = Mode_Banner}},
     {1035, "Label10", Kind::Label, "Verssel Speed", {31, 176, 226, 20}},
     {1036, "Label9", Kind::Label, "Verssel  Course", {31, 150, 226, 20}},
     {1037, "FRAME3", Kind::Group_Box, "Backbord-/Steuerbord    /  True Wind", {15, 218, 618, 255}},
