@@ -98,7 +98,6 @@ struct Control_Def : Control_More {
     const char* caption = ""; // the built-in German caption
     Geometry place = {};
 
-    constexpr Control_Def() = default;
     constexpr Control_Def(int id_, const char* name_, Kind kind_, const char* caption_,
                           Geometry place_, const Control_More& more = {})
         : Control_More(more), id(id_), name(name_), kind(kind_), caption(caption_), place(place_) {}

@@ -30,16 +30,6 @@ constexpr Form_Def Window{.form = "VIRTUELL",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
-constexpr Control_Def Input_List(int n, int y) {
-    return {1006 + n, "cbFormelSensor", Kind::Combo, "", {160, y, 253, 21}, {.index = n}};
-}
-
-constexpr Control_Def Constant_Field(int n, int y) {
-    return {1011 + n,          "txtKonstante",
-            Kind::Numeric,     "",
-            {568, y, 124, 21}, {.index = n, .resize = "FL,FT,FL,FT", .format = "106 YYNNN"}};
-}
-
 // clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "txtBezeichnung", Kind::Edit, "", {131, 31, 330, 20}, {.style = Style::Select_All, .max_chars = 32}},
@@ -48,16 +38,16 @@ constexpr Control_Def Controls[] = {
     {1003, "cbDezimalstellen", Kind::Combo, "", {131, 112, 77, 21}},
     {1004, "cbSensortyp", Kind::Combo, "", {131, 140, 192, 21}},
     {1005, "cbVerarbeitung", Kind::Combo, "", {131, 169, 256, 21}},
-    Input_List(0, 216),
-    Input_List(1, 247),
-    Input_List(2, 278),
-    Input_List(3, 309),
-    Input_List(4, 340),
-    Constant_Field(0, 215),
-    Constant_Field(1, 245),
-    Constant_Field(2, 277),
-    Constant_Field(3, 309),
-    Constant_Field(4, 342),
+    {1006, "cbFormelSensor", Kind::Combo, "", {160, 216, 253, 21}},
+    {1007, "cbFormelSensor", Kind::Combo, "", {160, 247, 253, 21}, {.index = 1}},
+    {1008, "cbFormelSensor", Kind::Combo, "", {160, 278, 253, 21}, {.index = 2}},
+    {1009, "cbFormelSensor", Kind::Combo, "", {160, 309, 253, 21}, {.index = 3}},
+    {1010, "cbFormelSensor", Kind::Combo, "", {160, 340, 253, 21}, {.index = 4}},
+    {1011, "txtKonstante", Kind::Numeric, "", {568, 215, 124, 21}, {.resize = "FL,FT,FL,FT", .format = "106 YYNNN"}},
+    {1012, "txtKonstante", Kind::Numeric, "", {568, 245, 124, 21}, {.index = 1, .resize = "FL,FT,FL,FT", .format = "106 YYNNN"}},
+    {1013, "txtKonstante", Kind::Numeric, "", {568, 277, 124, 21}, {.index = 2, .resize = "FL,FT,FL,FT", .format = "106 YYNNN"}},
+    {1014, "txtKonstante", Kind::Numeric, "", {568, 309, 124, 21}, {.index = 3, .resize = "FL,FT,FL,FT", .format = "106 YYNNN"}},
+    {1015, "txtKonstante", Kind::Numeric, "", {568, 342, 124, 21}, {.index = 4, .resize = "FL,FT,FL,FT", .format = "106 YYNNN"}},
     {1016, "txtFormel", Kind::Edit, "", {16, 403, 675, 20}, {.max_chars = 112}},
     {1, "cmdOK", Kind::Button, "OK", {622, 432, 80, 24}},
     {1017, "cmdCancel", Kind::Button, "Abbruch", {526, 432, 80, 24}},
