@@ -26,17 +26,14 @@ constexpr Form_Def Window{.form = "DXEXPORT",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdExport", Kind::Button, "Export", {135, 392, 85, 25}},
     {1001, "cmdClose", Kind::Button, "Schließen", {269, 392, 85, 25}},
     {1002, "cmdAll", Kind::Button, "Alle / Keine", {8, 392, 85, 25}},
-    {.id = 1003,
-     .name = "lstExport",
-     .kind = Kind::List_Box,
-     .place = {8, 8, 346, 379},
-     .text_colour = System_Window_Text,
-     .back_colour = System_Window},
+    {1003, "lstExport", Kind::List_Box, "", {8, 8, 346, 379}, {.look = Window_Text_On_Window}},
 };
+// clang-format on
 
 // Beside the tick value: the stored key, which may begin with a blank.
 constexpr int Key_Role = Tick_Role + 1;

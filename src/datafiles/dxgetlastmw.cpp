@@ -30,17 +30,15 @@ constexpr Form_Def Window{.form = "DXGETLASTMW",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+constexpr Control_Look Listing{
+    .font = "Segoe UI,9,0", .text_colour = System_Window_Text, .back_colour = System_Window};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "txtMittelwert",
-     .kind = Kind::Multi_Edit,
-     .place = {4, 4, 484, 573},
-     .style = Style::Read_Only | Style::No_Tab_Stop | Style::Horizontal_Only | Style::No_Key,
-     .font = "Segoe UI,9,0",
-     .text_colour = System_Window_Text,
-     .back_colour = System_Window},
+    {1000, "txtMittelwert", Kind::Multi_Edit, "", {4, 4, 484, 573}, {.style = Style::Read_Only | Style::No_Tab_Stop | Style::Horizontal_Only | Style::No_Key, .look = Listing}},
     {1001, "cmdClose", Kind::Button, "Schließen", {408, 584, 80, 24}},
 };
+// clang-format on
 
 // German in every language.
 constexpr Message_Def Messages[] = {

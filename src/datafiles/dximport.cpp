@@ -30,33 +30,17 @@ constexpr Form_Def Window{.form = "DXIMPORT",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {1000,
-     "chkSicherheit",
-     Kind::Check_Box,
-     "Import auf lokale HD ohne Überprüfung auf vorhandene Definitionen",
-     {8, 16, 409, 22}},
-    {.id = 1006,
-     .name = "lblImportDatei",
-     .kind = Kind::Label,
-     .caption = "Import Datei:",
-     .place = {10, 63, 72, 21},
-     .style = Style::No_Key},
+    {1000, "chkSicherheit", Kind::Check_Box, "Import auf lokale HD ohne Überprüfung auf vorhandene Definitionen", {8, 16, 409, 22}},
+    {1006, "lblImportDatei", Kind::Label, "Import Datei:", {10, 63, 72, 21}, {.style = Style::No_Key}},
     {1005, "lblFileName", Kind::Label, "", {10, 95, 409, 21}},
     {1003, "cmdImport", Kind::Button, "Import", {319, 120, 101, 30}},
-    {.id = 1004,
-     .name = "lblDatensaetze",
-     .kind = Kind::Label,
-     .caption = "Datensätze:",
-     .place = {10, 161, 72, 21},
-     .style = Style::Hidden | Style::No_Key},
-    {.id = 1002,
-     .name = "txtLog",
-     .kind = Kind::Multi_Edit,
-     .place = {10, 190, 409, 252},
-     .style = Style::Read_Only | Style::Horizontal_Only},
+    {1004, "lblDatensaetze", Kind::Label, "Datensätze:", {10, 161, 72, 21}, {.style = Style::Hidden | Style::No_Key}},
+    {1002, "txtLog", Kind::Multi_Edit, "", {10, 190, 409, 252}, {.style = Style::Read_Only | Style::Horizontal_Only}},
     {1001, "cmdClose", Kind::Button, "Schließen", {319, 451, 101, 30}},
 };
+// clang-format on
 
 // The factory refusal and the overwrite question share their keys between the two kinds.
 constexpr Message_Def Sensor_Messages[] = {

@@ -22,27 +22,19 @@ constexpr Form_Def Window{.form = "DXREADUSBSTICK",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdRefresh", Kind::Button, "Aktualisieren", {176, 136, 88, 22}},
     {1001, "cbWechsellaufwerk", Kind::Combo, "", {108, 136, 51, 21}},
     {1002, "Label2", Kind::Label, "Wechsellaufwerke:", {4, 140, 100, 20}},
-    {.id = 1003,
-     .name = "txtInfo",
-     .kind = Kind::Multi_Edit,
-     .place = {3, 30, 422, 97},
-     .style = Style::Read_Only | Style::Horizontal_Only | Style::No_Key},
+    {1003, "txtInfo", Kind::Multi_Edit, "", {3, 30, 422, 97}, {.style = Style::Read_Only | Style::Horizontal_Only | Style::No_Key}},
     {1004, "cmdOK", Kind::Button, "OK", {180, 200, 80, 24}},
     {1005, "cmdCancel", Kind::Button, "Abbruch", {260, 200, 85, 25}},
     {1006, "cmdClose", Kind::Button, "Schließen", {348, 200, 80, 24}},
     {1008, "Label1", Kind::Label, "Info:", {4, 4, 80, 20}},
-    {.id = 1009,
-     .name = "lblCSVDatei",
-     .kind = Kind::Label,
-     .place = {4, 168, 420, 20},
-     .style = Style::Centre | Style::Hidden | Style::No_Key,
-     .text_colour = System_Window_Text,
-     .back_colour = RGB(255, 255, 213)},
+    {1009, "lblCSVDatei", Kind::Label, "", {4, 168, 420, 20}, {.style = Style::Centre | Style::Hidden | Style::No_Key, .look = {.text_colour = System_Window_Text, .back_colour = RGB(255, 255, 213)}}},
 };
+// clang-format on
 
 // The drive prompt has a German text of its own but shares the insert prompt's key.
 constexpr Message_Def Messages[] = {

@@ -21,12 +21,14 @@ constexpr Form_Def Window{.form = "DXUSBLW",
                           .section = "",
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdOK", Kind::Button, "Übernehmen", {144, 60, 110, 28}},
     {1001, "cmdRefresh", Kind::Button, "Aktualisieren", {164, 20, 88, 22}},
     {1002, "cbZielaufwerk", Kind::Combo, "", {92, 20, 51, 21}},
     {1003, "lblZielaufwerk", Kind::Label, "Zielaufwerk:", {12, 24, 71, 20}},
 };
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {1, "Es wurde kein Wechsellaufwerk gefunden!"},

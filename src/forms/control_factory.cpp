@@ -219,10 +219,10 @@ QWidget* Make_Control(const Control_Def& def, QWidget* parent) {
     Q_ASSERT(control);
     control->setObjectName(QString::fromLatin1(def.name));
     control->setGeometry(def.place.x, def.place.y, def.place.width, def.place.height);
-    Set_Font(control, def.font);
+    Set_Font(control, def.look.font);
     if (def.caption && *def.caption)
         Set_Control_Text(control, QString::fromUtf8(def.caption));
-    Set_Control_Colours(control, def.text_colour, def.back_colour);
+    Set_Control_Colours(control, def.look.text_colour, def.look.back_colour);
     Set_Tab_Stop(control, def.style);
     control->setEnabled(!def.style.testFlag(Style::Disabled));
     control->setVisible(!def.style.testFlag(Style::Hidden));

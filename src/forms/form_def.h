@@ -61,25 +61,46 @@ struct Geometry {
 // The face of a font text is the platform's user-interface face; size and weight count.
 inline constexpr const char* Default_Font = "Segoe UI,8,0";
 
-struct Control_Def {
-    int id = 0;            // unique in the form; creation order is the Tab order
-    const char* name = ""; // control name = language key; rows of an array share it
-    Kind kind = Kind::Label;
-    const char* caption = ""; // the built-in German caption
-    Geometry place = {};
+// A font and the two colours: the sets a form repeats are named once and given by name.
+struct Control_Look {
+    const char* font = Default_Font;
+    Colour text_colour = Colour_Default;
+    Colour back_colour = Colour_Default;
+};
+
+// The system colours of a static field on the window and of a list or edit.
+inline constexpr Control_Look Window_Text_On_Face{.text_colour = System_Window_Text,
+                                                  .back_colour = System_Button_Face};
+inline constexpr Control_Look Window_Text_On_Window{.text_colour = System_Window_Text,
+                                                    .back_colour = System_Window};
+
+// What a row may give beyond its five basic fields; a row names only what differs from these.
+struct Control_More {
     Styles style = {};
     int index = 0;               // row in a control array, 0 for a single control
     int max_chars = 0;           // typing limit of an edit, 0 = none; text set by program is kept
     const char* frame = nullptr; // where the form repeats a name: the frame's name, looked up as
                                  // frame + "." + name
     const char* key = nullptr;   // language key when it is not the name
-    const char* font = Default_Font;
-    Colour text_colour = Colour_Default;
-    Colour back_colour = Colour_Default;
+    Control_Look look = {};
     const char* resize = nullptr; // "FL,FT,FR,FB": the parent edge each edge keeps its distance to;
                                   // "S" for an edge kept in proportion (resize_rule.h)
     QWidget* (*make)(QWidget* parent) = nullptr; // Kind::Custom only
     const char* format = nullptr; // Kind::Numeric only: its number format, e.g. "6 2 YYNNN"
+};
+
+// One control, one line: {id, name, kind, caption, place} by position, then the rest, if any, as
+// one designated group: {1005, "txtPort", Kind::Edit, "", {68, 5, 40, 20}, {.max_chars = 5}}.
+struct Control_Def : Control_More {
+    int id = 0;            // unique in the form; creation order is the Tab order
+    const char* name = ""; // control name = language key; rows of an array share it
+    Kind kind = Kind::Label;
+    const char* caption = ""; // the built-in German caption
+    Geometry place = {};
+
+    constexpr Control_Def(int id_, const char* name_, Kind kind_, const char* caption_,
+                          Geometry place_, const Control_More& more = {})
+        : Control_More(more), id(id_), name(name_), kind(kind_), caption(caption_), place(place_) {}
 };
 
 enum class Window_Style : quint32 {

@@ -6,6 +6,7 @@
 #include "forms/tab_strip.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
+#include "live/live_slots.h"
 #include "live/pages/tmmomentan.h"
 #include "live/pages/tmwinddaten.h"
 #include "platform/blanks.h"
@@ -36,40 +37,19 @@ constexpr Form_Def Window{.form = "DXMOMENTAN",
                           .help_context = 4000,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "cmdStart",
-     .kind = Kind::Button,
-     .caption = "Start",
-     .place = {632, 614, 57, 24},
-     .style = Style::Hidden | Style::No_Key},
-    {.id = 1001,
-     .name = "cmdStop",
-     .kind = Kind::Button,
-     .caption = "Stop",
-     .place = {692, 614, 58, 24},
-     .style = Style::Hidden | Style::No_Key},
+    {1000, "cmdStart", Kind::Button, "Start", {632, 614, 57, 24}, {.style = Style::Hidden | Style::No_Key}},
+    {1001, "cmdStop", Kind::Button, "Stop", {692, 614, 58, 24}, {.style = Style::Hidden | Style::No_Key}},
     {1002, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
-    {.id = 1003,
-     .name = "cbComPort",
-     .kind = Kind::Combo,
-     .place = {345, 614, 279, 21},
-     .style = Style::Hidden},
-    {.id = 1004,
-     .name = "lblComPort",
-     .caption = "Com-Port:",
-     .place = {288, 617, 51, 21},
-     .style = Style::Hidden | Style::No_Key},
-    {.id = 1007,
-     .name = "lblDateTime",
-     .place = {104, 616, 160, 20},
-     .style = Style::Centre,
-     .text_colour = RGB(0, 0, 0),
-     .back_colour = RGB(252, 254, 211)},
-    {.id = 1008, .name = "lblLED", .place = {272, 620, 10, 10}, .style = Style::Centre},
+    {1003, "cbComPort", Kind::Combo, "", {345, 614, 279, 21}, {.style = Style::Hidden}},
+    {1004, "lblComPort", Kind::Label, "Com-Port:", {288, 617, 51, 21}, {.style = Style::Hidden | Style::No_Key}},
+    {1007, "lblDateTime", Kind::Label, "", {104, 616, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
+    {1008, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre}},
     {1009, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}},
     {1010, "cmdClose", Kind::Button, "Schließen", {828, 616, 96, 24}},
 };
+// clang-format on
 
 // The ports that tell whether the list changed: entries 1 to 256, number and name.
 std::vector<Port_Entry> Listed_Ports() {

@@ -45,32 +45,19 @@ constexpr Form_Def Window{.form = "DXONOFF",
                           .help_context = 4000,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "lblCycle",
-     .place = {546, 612, 115, 25},
-     .back_colour = RGB(176, 247, 147)},
-    {.id = 1001, .name = "lblErrors", .place = {688, 612, 101, 28}, .back_colour = RGB(255, 0, 0)},
-    {.id = 1002,
-     .name = "lblPhase",
-     .caption = "Label1",
-     .place = {379, 610, 157, 26},
-     .style = Style::No_Key},
-    {.id = 1003,
-     .name = "lblSocket",
-     .place = {304, 612, 69, 25},
-     .back_colour = RGB(255, 255, 210)},
+    {1000, "lblCycle", Kind::Label, "", {546, 612, 115, 25}, {.look = {.back_colour = RGB(176, 247, 147)}}},
+    {1001, "lblErrors", Kind::Label, "", {688, 612, 101, 28}, {.look = {.back_colour = RGB(255, 0, 0)}}},
+    {1002, "lblPhase", Kind::Label, "Label1", {379, 610, 157, 26}, {.style = Style::No_Key}},
+    {1003, "lblSocket", Kind::Label, "", {304, 612, 69, 25}, {.look = {.back_colour = RGB(255, 255, 210)}}},
     {1004, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
-    {.id = 1007,
-     .name = "lblDateTime",
-     .place = {102, 615, 160, 20},
-     .style = Style::Centre,
-     .text_colour = RGB(0, 0, 0),
-     .back_colour = RGB(252, 254, 211)},
-    {.id = 1008, .name = "lblLED", .place = {272, 620, 10, 10}, .style = Style::Centre},
+    {1007, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
+    {1008, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre}},
     {1009, "Label14", Kind::Label, "Datum / Zeit :", {8, 614, 88, 20}},
     {1010, "cmdClose", Kind::Button, "Schließen", {828, 614, 96, 24}},
 };
+// clang-format on
 
 QString Power_Socket_Host() {
     return Trim_Blanks(Get_Text(ArbeitsplatzRecord.PowerSocket_IP));

@@ -35,28 +35,15 @@ constexpr Form_Def Window{.form = "DXROHWERT",
                           .help_context = 4020,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "tabRohwert", Kind::Tab, "", {7, 8, 920, 600}},
-    {.id = 1003,
-     .name = "lblDateTime",
-     .place = {102, 615, 160, 20},
-     .style = Style::Centre,
-     .text_colour = RGB(0, 0, 0),
-     .back_colour = RGB(252, 254, 211)},
-    {.id = 1004,
-     .name = "lblLED",
-     .place = {272, 620, 10, 10},
-     .style = Style::Centre,
-     .text_colour = System_Window_Text,
-     .back_colour = System_Button_Face},
-    {.id = 1005,
-     .name = "Label14",
-     .caption = "Datum / Zeit :",
-     .place = {8, 616, 88, 20},
-     .text_colour = System_Window_Text,
-     .back_colour = System_Button_Face},
+    {1003, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
+    {1004, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre, .look = Window_Text_On_Face}},
+    {1005, "Label14", Kind::Label, "Datum / Zeit :", {8, 616, 88, 20}, {.look = Window_Text_On_Face}},
     {1006, "cmdClose", Kind::Button, "Schließen", {828, 614, 96, 24}},
 };
+// clang-format on
 
 QString Raw_Line(qint32 channel, double value) {
     return QStringLiteral("Kanal   Wert  :") + Str(channel) + QStringLiteral("   |   ") +

@@ -3,7 +3,7 @@
 // What every live loop shares: the slot table of the station's used channels, the page's start
 // colours and texts, and the value write that recolours a field only when its status changes.
 
-#include "forms/colour.h"
+#include "forms/form_def.h"
 #include "link/value_records.h"
 #include "records/station_record.h"
 
@@ -21,6 +21,8 @@ inline constexpr Colour Dark_Green = RGB(0, 128, 0);
 inline constexpr Colour Black = RGB(0, 0, 0);
 inline constexpr Colour Status_Text = RGB(255, 255, 0);
 inline constexpr Colour Status_Back = RGB(128, 0, 0);
+inline constexpr Control_Look Black_On_Pale_Yellow{.text_colour = Black,
+                                                   .back_colour = Pale_Yellow};
 
 inline constexpr char Live_Date_Mask[] = "DD.MM.YYYY    HH.NN.SS";
 

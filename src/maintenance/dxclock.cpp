@@ -23,6 +23,7 @@ constexpr Form_Def Window{.form = "DXCLOCK",
                           .help_context = 1200,
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
     {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},
@@ -31,6 +32,7 @@ constexpr Control_Def Controls[] = {
     {1005, "cmdSet_Clock", Kind::Button, "Uhr stellen", {46, 56, 80, 24}},
     {1006, "cmdClose", Kind::Button, "Schließen", {134, 56, 80, 24}},
 };
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {1, "Die Echtzeituhr des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,

@@ -17,24 +17,19 @@ constexpr Form_Def Window{.form = "DXCONFIGMSG",
                           .section = "",
                           .background = System_Button_Face};
 
+constexpr Control_Look Countdown{.font = "MS Sans Serif,-13,0,0,0,700,0,0,0,0,1,2,1,34",
+                                 .text_colour = System_Window_Text,
+                                 .back_colour = System_Button_Face};
+constexpr Control_Look Message_Text{.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+                                    .text_colour = RGB(255, 255, 0),
+                                    .back_colour = RGB(0, 128, 64)};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1001,
-     .name = "lblCountdown",
-     .kind = Kind::Label,
-     .place = {224, 56, 284, 23},
-     .style = Style::Centre | Style::Sunken | Style::No_Key,
-     .font = "MS Sans Serif,-13,0,0,0,700,0,0,0,0,1,2,1,34",
-     .text_colour = System_Window_Text,
-     .back_colour = System_Button_Face},
-    {.id = 1002,
-     .name = "txtMessage",
-     .kind = Kind::Multi_Edit,
-     .place = {8, 8, 504, 43},
-     .style = Style::Centre,
-     .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-     .text_colour = RGB(255, 255, 0),
-     .back_colour = RGB(0, 128, 64)},
+    {1001, "lblCountdown", Kind::Label, "", {224, 56, 284, 23}, {.style = Style::Centre | Style::Sunken | Style::No_Key, .look = Countdown}},
+    {1002, "txtMessage", Kind::Multi_Edit, "", {8, 8, 504, 43}, {.style = Style::Centre, .look = Message_Text}},
 };
+// clang-format on
 } // namespace
 
 const Route<DXCONFIGMSG> DXCONFIGMSG::Routes[] = {

@@ -18,22 +18,17 @@ constexpr Form_Def Window{.form = "DXCRITICALERROR",
                           .help_context = 2300,
                           .background = System_Button_Face};
 
+constexpr Control_Look Error_Line{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34",
+                                  .text_colour = System_Window_Text,
+                                  .back_colour = System_Button_Face};
+constexpr Control_Look Cancel_Button{.font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "lblCritical_Error",
-     .kind = Kind::Label,
-     .place = {8, 8, 476, 20},
-     .style = Style::Centre | Style::No_Key,
-     .font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34",
-     .text_colour = System_Window_Text,
-     .back_colour = System_Button_Face},
-    {.id = 1001,
-     .name = "cmdCancel",
-     .kind = Kind::Button,
-     .caption = "Abbruch",
-     .place = {400, 36, 80, 24},
-     .font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"},
+    {1000, "lblCritical_Error", Kind::Label, "", {8, 8, 476, 20}, {.style = Style::Centre | Style::No_Key, .look = Error_Line}},
+    {1001, "cmdCancel", Kind::Button, "Abbruch", {400, 36, 80, 24}, {.look = Cancel_Button}},
 };
+// clang-format on
 
 constexpr qint32 No_Critical_Error = 255;
 constexpr Colour Black = RGB(0, 0, 0);

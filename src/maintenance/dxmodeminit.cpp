@@ -31,6 +31,7 @@ constexpr Form_Def Window{.form = "DXMODEMINIT",
                           .background = System_Button_Face,
                           .icon = "IMAGE_MODEM"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "Frame1", Kind::Group_Box, "PC Schnittstelle", {7, 4, 356, 85}},
     {1001, "Label1", Kind::Label, "COM Port:", {15, 26, 68, 20}},
@@ -39,20 +40,13 @@ constexpr Control_Def Controls[] = {
     {1004, "cbBaud", Kind::Combo, "", {87, 51, 84, 21}},
     {1005, "Frame2", Kind::Group_Box, "Initialisierungsdialog", {7, 97, 356, 136}},
     {1006, "Label3", Kind::Label, "Befehl:", {15, 118, 52, 20}},
-    {.id = 1007,
-     .name = "lblBefehl",
-     .kind = Kind::Label,
-     .place = {71, 118, 280, 20},
-     .style = Style::Centre | Style::Border | Style::Sunken},
+    {1007, "lblBefehl", Kind::Label, "", {71, 118, 280, 20}, {.style = Style::Centre | Style::Border | Style::Sunken}},
     {1008, "Label5", Kind::Label, "Antwort:", {15, 150, 52, 20}},
-    {.id = 1009,
-     .name = "txtAntwort",
-     .kind = Kind::Multi_Edit,
-     .place = {71, 146, 280, 76},
-     .style = Style::Read_Only | Style::Horizontal_Only},
+    {1009, "txtAntwort", Kind::Multi_Edit, "", {71, 146, 280, 76}, {.style = Style::Read_Only | Style::Horizontal_Only}},
     {1010, "cmdInit", Kind::Button, "Initialiseren", {202, 248, 80, 24}},
     {1011, "cmdClose", Kind::Button, "Schließen", {290, 248, 80, 24}},
 };
+// clang-format on
 
 const QString Message_Section = QStringLiteral("MLMODEMINIT");
 

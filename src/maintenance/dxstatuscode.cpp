@@ -29,17 +29,13 @@ constexpr Form_Def Window{.form = "DXSTATUSCODE",
                           .background = System_Button_Face,
                           .icon = "IMAGE_SUCHEN"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdClose", Kind::Button, "Schließen", {452, 556, 84, 24}},
-    {.id = 1001,
-     .name = "txtStatus",
-     .kind = Kind::Multi_Edit,
-     .place = {4, 4, 528, 540},
-     .style = Style::Read_Only | Style::Horizontal_Only,
-     .text_colour = System_Window_Text,
-     .back_colour = System_Window},
+    {1001, "txtStatus", Kind::Multi_Edit, "", {4, 4, 528, 540}, {.style = Style::Read_Only | Style::Horizontal_Only, .look = Window_Text_On_Window}},
     {1003, "cmdClear", Kind::Button, "Statusfile löschen", {340, 556, 100, 24}},
 };
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {1, "Wollen Sie wirklich den Statusfile löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,

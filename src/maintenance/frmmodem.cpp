@@ -16,16 +16,15 @@ constexpr Form_Def Window{.form = "FRMMODEM",
                           .background = System_Button_Face,
                           .icon = "IMAGE_MODEM"};
 
+constexpr Control_Look Modem_Status{.font = "Tahoma,-13,0,0,0,700,0,0,0,0,3,2,1,34",
+                                    .text_colour = System_Window_Text,
+                                    .back_colour = RGB(255, 255, 202)};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "lblStatus",
-     .kind = Kind::Label,
-     .place = {4, 4, 744, 28},
-     .style = Style::Centre | Style::Border | Style::Sunken,
-     .font = "Tahoma,-13,0,0,0,700,0,0,0,0,3,2,1,34",
-     .text_colour = System_Window_Text,
-     .back_colour = RGB(255, 255, 202)},
+    {1000, "lblStatus", Kind::Label, "", {4, 4, 744, 28}, {.style = Style::Centre | Style::Border | Style::Sunken, .look = Modem_Status}},
 };
+// clang-format on
 
 void Close_FRMMODEM() {
     if (!Modem_Window)

@@ -24,24 +24,12 @@ constexpr Form_Def Window{.form = "DXDETAILS",
                           .help_context = 1110,
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "txtOffset",
-     .kind = Kind::Numeric,
-     .place = {48, 104, 112, 21},
-     .format = "8 4 YYNNN"},
-    {.id = 1001,
-     .name = "txtEMK",
-     .kind = Kind::Numeric,
-     .place = {260, 104, 116, 21},
-     .format = "106 YYNNN"},
+    {1000, "txtOffset", Kind::Numeric, "", {48, 104, 112, 21}, {.format = "8 4 YYNNN"}},
+    {1001, "txtEMK", Kind::Numeric, "", {260, 104, 116, 21}, {.format = "106 YYNNN"}},
     {1002, "Frame1", Kind::Group_Box, "Strahlungssensoren   individuelle EMK", {224, 75, 269, 70}},
-    {.id = 1003,
-     .name = "txtKurzbezeichnung",
-     .kind = Kind::Edit,
-     .place = {136, 43, 150, 20},
-     .style = Style::Select_All,
-     .max_chars = 16},
+    {1003, "txtKurzbezeichnung", Kind::Edit, "", {136, 43, 150, 20}, {.style = Style::Select_All, .max_chars = 16}},
     {1004, "cbSchnittstelle", Kind::Combo, "", {134, 297, 172, 21}},
     {1005, "cbVektorpartner", Kind::Combo, "", {32, 188, 372, 21}},
     {1006, "cmdOK", Kind::Button, "OK", {411, 311, 81, 24}},
@@ -52,14 +40,11 @@ constexpr Control_Def Controls[] = {
     {1011, "Label3", Kind::Label, "Protokoll", {32, 267, 85, 20}},
     {1012, "lblSensorName", Kind::Label, "", {136, 12, 363, 20}},
     {1013, "Label5", Kind::Label, "Schnittstelle", {32, 297, 88, 20}},
-    {.id = 1014,
-     .name = "lblProtokollName",
-     .kind = Kind::Label,
-     .place = {134, 267, 196, 20},
-     .style = Style::Sunken},
+    {1014, "lblProtokollName", Kind::Label, "", {134, 267, 196, 20}, {.style = Style::Sunken}},
     {1015, "Label1", Kind::Label, "Sensor:", {16, 12, 113, 20}},
     {1016, "Label2", Kind::Label, "Kurzbezeichnung:", {16, 43, 116, 20}},
 };
+// clang-format on
 
 constexpr qint32 Radiation = 19;
 constexpr qint32 Kind_Serial = 3;

@@ -18,29 +18,17 @@ constexpr Form_Def Window{.form = "DXARBEITSPLATZ",
                           .help_context = 1000,
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "lblPowerSocket",
-     .kind = Kind::Label,
-     .caption = "ALL3075 IP",
-     .place = {4, 56, 88, 21},
-     .style = Style::Hidden | Style::No_Key},
-    {.id = 1001,
-     .name = "ipPowerSocket",
-     .kind = Kind::Ip_Address,
-     .place = {112, 56, 188, 24},
-     .style = Style::Hidden | Style::Disabled},
+    {1000, "lblPowerSocket", Kind::Label, "ALL3075 IP", {4, 56, 88, 21}, {.style = Style::Hidden | Style::No_Key}},
+    {1001, "ipPowerSocket", Kind::Ip_Address, "", {112, 56, 188, 24}, {.style = Style::Hidden | Style::Disabled}},
     {1002, "cbStation", Kind::Combo, "", {113, 4, 392, 21}},
     {1003, "cbModem", Kind::Combo, "", {113, 28, 392, 21}},
-    {.id = 1004,
-     .name = "cmdOK",
-     .kind = Kind::Button,
-     .caption = "OK",
-     .place = {424, 56, 80, 24},
-     .key = "cmdClose"},
+    {1004, "cmdOK", Kind::Button, "OK", {424, 56, 80, 24}, {.key = "cmdClose"}},
     {1005, "Label1", Kind::Label, "Messanlage:", {4, 4, 88, 21}},
     {1006, "Label2", Kind::Label, "Modem", {4, 28, 88, 21}},
 };
+// clang-format on
 
 // The names of the list in the order received; the entry with the stored name is selected, one
 // that differs in letter case only when none has it exactly, or none.

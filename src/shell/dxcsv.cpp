@@ -12,38 +12,17 @@ constexpr Form_Def Window{.form = "DXCSV",
                           .style = Window_Style::Sizable,
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cmdClose", Kind::Button, "Ok", {316, 184, 80, 28}},
     {1001, "Frame1", Kind::Group_Box, "Datum", {8, 4, 388, 84}},
-    {.id = 1002,
-     .name = "OptDatum",
-     .kind = Kind::Option,
-     .caption = "DD.MM.YYYY",
-     .place = {28, 28, 212, 24},
-     .style = Style::Group | Style::No_Key},
-    {.id = 1003,
-     .name = "OptDatum",
-     .kind = Kind::Option,
-     .caption = "MM/DD/YYYY",
-     .place = {28, 56, 212, 24},
-     .style = Style::No_Key,
-     .index = 1},
+    {1002, "OptDatum", Kind::Option, "DD.MM.YYYY", {28, 28, 212, 24}, {.style = Style::Group | Style::No_Key}},
+    {1003, "OptDatum", Kind::Option, "MM/DD/YYYY", {28, 56, 212, 24}, {.style = Style::No_Key, .index = 1}},
     {1004, "Frame2", Kind::Group_Box, "Format", {8, 93, 388, 83}},
-    {.id = 1005,
-     .name = "OptFormat",
-     .kind = Kind::Option,
-     .caption = "Dezimalzeichen = Punkt  |  Feldtrenner = Komma",
-     .place = {28, 116, 360, 24},
-     .style = Style::Group,
-     .key = "OptFormat0"},
-    {.id = 1006,
-     .name = "OptFormat",
-     .kind = Kind::Option,
-     .caption = "Dezimalzeichen = Komma  |  Feldtrenner = Semikolon",
-     .place = {24, 144, 360, 24},
-     .index = 1,
-     .key = "OptFormat1"},
+    {1005, "OptFormat", Kind::Option, "Dezimalzeichen = Punkt  |  Feldtrenner = Komma", {28, 116, 360, 24}, {.style = Style::Group, .key = "OptFormat0"}},
+    {1006, "OptFormat", Kind::Option, "Dezimalzeichen = Komma  |  Feldtrenner = Semikolon", {24, 144, 360, 24}, {.index = 1, .key = "OptFormat1"}},
 };
+// clang-format on
 } // namespace
 
 const Route<DXCSV> DXCSV::Routes[] = {

@@ -11,6 +11,7 @@ constexpr Form_Def Window{.form = "DXINFO",
                           .place = {2, 2, 403, 199},
                           .style = Window_Style::Sizable};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Programm:", {4, 3, 72, 20}},
     {1001, "lblProgramm", Kind::Label, "", {80, 2, 301, 20}},
@@ -24,6 +25,7 @@ constexpr Control_Def Controls[] = {
     {1009, "lblDatenpfad", Kind::Label, "", {80, 100, 301, 20}},
     {1010, "cmdClose", Kind::Button, "Schließen", {304, 128, 80, 24}},
 };
+// clang-format on
 } // namespace
 
 const Route<DXINFO> DXINFO::Routes[] = {

@@ -16,11 +16,13 @@ constexpr Form_Def Window{.form = "DXMASTERMODUS",
                           .section = "",
                           .background = System_Button_Face};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},
     {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}},
     {1, "cmdOK", Kind::Button, "OK", {112, 28, 60, 24}},
 };
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},

@@ -20,10 +20,12 @@ constexpr Form_Def Window{.form = "DXSPRACHE",
                           .style = Window_Style::Sizable | Window_Style::Topmost,
                           .section = ""};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "cbLanguage", Kind::Combo, "", {4, 8, 208, 21}},
     {1001, "cmdClose", Kind::Button, "Close", {128, 168, 84, 24}},
 };
+// clang-format on
 
 // The same in every language: the language file is not read for it.
 constexpr Message_Def Messages[] = {

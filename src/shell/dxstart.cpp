@@ -31,20 +31,15 @@ constexpr Form_Def Window{.form = "DXSTART",
                                    Window_Style::Sizable,
                           .section = ""};
 
+constexpr Control_Look Status_Text{.font = "Segoe UI,-13,0,0,0,700",
+                                   .text_colour = System_Window_Text};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "Ship_Picture",
-     .kind = Kind::Picture,
-     .place = Ship_Place,
-     .style = Style::Hidden},
-    {.id = 1002,
-     .name = "Status_Line",
-     .kind = Kind::Label,
-     .place = Status_Place,
-     .style = Style::Centre | Style::No_Key,
-     .font = "Segoe UI,-13,0,0,0,700",
-     .text_colour = System_Window_Text},
+    {1000, "Ship_Picture", Kind::Picture, "", Ship_Place, {.style = Style::Hidden}},
+    {1002, "Status_Line", Kind::Label, "", Status_Place, {.style = Style::Centre | Style::No_Key, .look = Status_Text}},
 };
+// clang-format on
 
 // The hidden key combination that offers the master-mode item.
 constexpr int Master_Key = Qt::Key_F12;

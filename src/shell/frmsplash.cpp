@@ -24,36 +24,23 @@ constexpr Colour Pale_Yellow = RGB(255, 255, 230);
 constexpr Form_Def Window{
     .form = "FRMSPLASH", .caption = "Form1", .place = {0, 0, 498, 664}, .style = {}, .section = ""};
 
+constexpr Control_Look Product_Name{.font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
+                                    .text_colour = System_Window_Text,
+                                    .back_colour = System_Button_Face};
+constexpr Control_Look Note_Text{.font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
+                                 .text_colour = System_Window_Text,
+                                 .back_colour = Pale_Yellow};
+
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "imgAchtung", Kind::Picture, "", {17, 8, 58, 53}},
-    {.id = 1001,
-     .name = "imgAchtung",
-     .kind = Kind::Picture,
-     .place = {421, 8, 59, 53},
-     .index = 1},
-    {.id = 1002,
-     .name = "lblProdukt",
-     .kind = Kind::Label,
-     .caption = "KORVEL_Zentaro",
-     .place = {112, 12, 273, 38},
-     .font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
-     .text_colour = System_Window_Text,
-     .back_colour = System_Button_Face},
-    {.id = 1003,
-     .name = "txtHinweis",
-     .kind = Kind::Multi_Edit,
-     .place = {12, 64, 470, 531},
-     .style = Style::Read_Only,
-     .font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
-     .text_colour = System_Window_Text,
-     .back_colour = Pale_Yellow},
+    {1001, "imgAchtung", Kind::Picture, "", {421, 8, 59, 53}, {.index = 1}},
+    {1002, "lblProdukt", Kind::Label, "KORVEL_Zentaro", {112, 12, 273, 38}, {.look = Product_Name}},
+    {1003, "txtHinweis", Kind::Multi_Edit, "", {12, 64, 470, 531}, {.style = Style::Read_Only, .look = Note_Text}},
     {1004, "pbFortschritt", Kind::Progress_Bar, "", {16, 608, 397, 23}},
-    {.id = 1005,
-     .name = "cmdClose",
-     .kind = Kind::Button,
-     .place = {424, 600, 56, 45},
-     .style = Style::Hidden},
+    {1005, "cmdClose", Kind::Button, "", {424, 600, 56, 45}, {.style = Style::Hidden}},
 };
+// clang-format on
 
 const QString Line = QStringLiteral("\r\n");
 const QString Paragraph = Line + Line;

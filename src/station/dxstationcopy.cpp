@@ -20,23 +20,16 @@ constexpr Form_Def Window{.form = "DXSTATIONCOPY",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
     {1000, "Label1", Kind::Label, "Kopiere: ", {8, 8, 72, 20}},
-    {.id = 1001,
-     .name = "lblQuelle",
-     .kind = Kind::Label,
-     .place = {84, 8, 456, 20},
-     .style = Style::Centre,
-     .back_colour = System_Window},
+    {1001, "lblQuelle", Kind::Label, "", {84, 8, 456, 20}, {.style = Style::Centre, .look = {.back_colour = System_Window}}},
     {1002, "Label2", Kind::Label, "nach:", {8, 32, 72, 20}},
-    {.id = 1003,
-     .name = "txtZiel",
-     .kind = Kind::Edit,
-     .place = {84, 32, 456, 20},
-     .max_chars = 32},
+    {1003, "txtZiel", Kind::Edit, "", {84, 32, 456, 20}, {.max_chars = 32}},
     {1004, "cmdOK", Kind::Button, "OK", {380, 60, 76, 24}},
     {1005, "cmdCancel", Kind::Button, "Abbruch", {464, 60, 76, 24}},
 };
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {1, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,

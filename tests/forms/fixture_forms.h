@@ -39,6 +39,7 @@ private:
 
     static constexpr Form_Def Window{
         .form = "FIXCMD", .caption = "Befehle", .place = {10, 10, 316, 139}};
+    // clang-format off
     static constexpr Control_Def With_Commands[] = {
         {1000, "txtName", Kind::Edit, "", {8, 8, 200, 21}},
         {1, "cmdOK", Kind::Button, "OK", {8, 40, 80, 24}},
@@ -49,6 +50,7 @@ private:
         {1001, "cmdOK", Kind::Button, "OK", {8, 40, 80, 24}},
         {1002, "cmdCancel", Kind::Button, "Abbruch", {96, 40, 80, 24}},
     };
+    // clang-format on
     static constexpr Route<Command_Form> Buttons_Only[] = {
         {"cmdOK", Event::Clicked, &Command_Form::FIXCMD_CMDOK_BN_CLICKED},
         {"cmdCancel", Event::Clicked, &Command_Form::FIXCMD_CMDCANCEL_BN_CLICKED},
@@ -99,75 +101,29 @@ private:
 
     static constexpr Form_Def Window{
         .form = "FIXEVENTS", .caption = "Ereignisse", .place = {0, 0, 616, 339}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cbKind", Kind::Combo, "", {8, 8, 150, 21}},
         {1001, "chkActive", Kind::Check_Box, "Aktiv", {8, 36, 100, 20}},
-        {.id = 1002,
-         .name = "chkRow",
-         .kind = Kind::Check_Box,
-         .caption = "Zeile 1",
-         .place = {8, 60, 100, 20}},
-        {.id = 1003,
-         .name = "chkRow",
-         .kind = Kind::Check_Box,
-         .caption = "Zeile 2",
-         .place = {8, 84, 100, 20},
-         .index = 1},
-        {.id = 1004,
-         .name = "chkRow",
-         .kind = Kind::Check_Box,
-         .caption = "Zeile 3",
-         .place = {8, 108, 100, 20},
-         .index = 2},
+        {1002, "chkRow", Kind::Check_Box, "Zeile 1", {8, 60, 100, 20}},
+        {1003, "chkRow", Kind::Check_Box, "Zeile 2", {8, 84, 100, 20}, {.index = 1}},
+        {1004, "chkRow", Kind::Check_Box, "Zeile 3", {8, 108, 100, 20}, {.index = 2}},
         {1005, "txtName", Kind::Edit, "", {200, 8, 200, 21}},
-        {.id = 1006,
-         .name = "txtShort",
-         .kind = Kind::Edit,
-         .place = {200, 36, 200, 21},
-         .style = Style::Select_All,
-         .max_chars = 20},
-        {.id = 1007,
-         .name = "txtDigits",
-         .kind = Kind::Edit,
-         .place = {200, 64, 100, 21},
-         .style = Style::Digits_Only,
-         .max_chars = 5},
-        {.id = 1008,
-         .name = "txtUnit",
-         .kind = Kind::Edit,
-         .place = {200, 92, 100, 21},
-         .style = Style::Upper_Case},
+        {1006, "txtShort", Kind::Edit, "", {200, 36, 200, 21}, {.style = Style::Select_All, .max_chars = 20}},
+        {1007, "txtDigits", Kind::Edit, "", {200, 64, 100, 21}, {.style = Style::Digits_Only, .max_chars = 5}},
+        {1008, "txtUnit", Kind::Edit, "", {200, 92, 100, 21}, {.style = Style::Upper_Case}},
         {1009, "ipAdresse", Kind::Ip_Address, "", {200, 120, 160, 20}},
-        {.id = 1010,
-         .name = "Label1",
-         .kind = Kind::Label,
-         .caption = "Hauptrechner:",
-         .place = {16, 160, 100, 20},
-         .frame = "FRAME1"},
+        {1010, "Label1", Kind::Label, "Hauptrechner:", {16, 160, 100, 20}, {.frame = "FRAME1"}},
         {1011, "FRAME1", Kind::Group_Box, "Bordrechner", {8, 140, 200, 60}},
-        {.id = 1012,
-         .name = "Label1",
-         .kind = Kind::Label,
-         .caption = "Hauptrechner:",
-         .place = {216, 160, 100, 20},
-         .frame = "FRAME2"},
+        {1012, "Label1", Kind::Label, "Hauptrechner:", {216, 160, 100, 20}, {.frame = "FRAME2"}},
         {1013, "FRAME2", Kind::Group_Box, "Tunnel", {208, 140, 200, 60}},
         {1014, "Tab", Kind::Tab, "", {8, 210, 400, 24}},
-        {.id = 1015,
-         .name = "optA",
-         .kind = Kind::Option,
-         .caption = "A",
-         .place = {420, 8, 60, 20},
-         .style = Style::Group},
+        {1015, "optA", Kind::Option, "A", {420, 8, 60, 20}, {.style = Style::Group}},
         {1016, "optB", Kind::Option, "B", {420, 32, 60, 20}},
-        {.id = 1017,
-         .name = "optC",
-         .kind = Kind::Option,
-         .caption = "C",
-         .place = {420, 64, 60, 20},
-         .style = Style::Group},
+        {1017, "optC", Kind::Option, "C", {420, 64, 60, 20}, {.style = Style::Group}},
         {1018, "optD", Kind::Option, "D", {420, 88, 60, 20}},
     };
+    // clang-format on
     static constexpr Route<Events_Form> Routes[] = {
         {"cbKind", Event::Sel_Change, &Events_Form::FIXEVENTS_CBKIND_CBN_SELCHANGE},
         {"Tab", Event::Sel_Change, &Events_Form::FIXEVENTS_TAB_TCN_SELCHANGE},
@@ -189,9 +145,11 @@ private:
                                      .place = {8, 40, 300, 100},
                                      .style = {},
                                      .help_context = 1108};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "txtPage", Kind::Edit, "", {8, 8, 120, 21}},
     };
+    // clang-format on
 };
 
 // A form hosting one page; its own help context, 0 for none.
@@ -208,7 +166,9 @@ public:
     Help_Page* page = nullptr;
 
 private:
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "txtHost", Kind::Edit, "", {8, 8, 120, 21}},
     };
+    // clang-format on
 };

@@ -18,10 +18,12 @@ public:
 private:
     static constexpr Form_Def Window{
         .form = "FIXCLOCK", .caption = "Uhr", .place = {2, 2, 242, 127}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
         {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},
     };
+    // clang-format on
 };
 
 constexpr double One_Second_Day = 1.0 / 86400.0;

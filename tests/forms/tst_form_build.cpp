@@ -29,39 +29,19 @@ private:
                                      .caption = "Layout",
                                      .place = {0, 0, 416, 239},
                                      .style = Window_Style::Close_Box | Window_Style::Sizable};
+    static constexpr Control_Look Banner{.font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
+                                         .text_colour = RGB(255, 255, 0),
+                                         .back_colour = RGB(255, 0, 0)};
+
+    // clang-format off
     static constexpr Control_Def Controls[] = {
-        {.id = 1000,
-         .name = "lstStretch",
-         .kind = Kind::List_Box,
-         .place = {8, 8, 200, 100},
-         .resize = "FL,FT,FR,FB"},
-        {.id = 1001,
-         .name = "lblFixed",
-         .kind = Kind::Label,
-         .caption = "Fest",
-         .place = {220, 8, 100, 20},
-         .resize = "FL,FT,FL,FT"},
-        {.id = 1002,
-         .name = "cmdCorner",
-         .kind = Kind::Button,
-         .caption = "OK",
-         .place = {300, 160, 80, 24},
-         .resize = "FR,FB,FR,FB"},
-        {.id = 1003,
-         .name = "lblInfo",
-         .kind = Kind::Label,
-         .caption = "Info",
-         .place = {8, 120, 200, 32},
-         .style = Style::Centre,
-         .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-         .text_colour = RGB(255, 255, 0),
-         .back_colour = RGB(255, 0, 0)},
-        {.id = 1004,
-         .name = "lblScaled",
-         .kind = Kind::Label,
-         .place = {100, 160, 100, 20},
-         .resize = "S,S,S,S"},
+        {1000, "lstStretch", Kind::List_Box, "", {8, 8, 200, 100}, {.resize = "FL,FT,FR,FB"}},
+        {1001, "lblFixed", Kind::Label, "Fest", {220, 8, 100, 20}, {.resize = "FL,FT,FL,FT"}},
+        {1002, "cmdCorner", Kind::Button, "OK", {300, 160, 80, 24}, {.resize = "FR,FB,FR,FB"}},
+        {1003, "lblInfo", Kind::Label, "Info", {8, 120, 200, 32}, {.style = Style::Centre, .look = Banner}},
+        {1004, "lblScaled", Kind::Label, "", {100, 160, 100, 20}, {.resize = "S,S,S,S"}},
     };
+    // clang-format on
 };
 
 // Captions with and without language keys.
@@ -78,28 +58,19 @@ public:
     }
 
 private:
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "Label1", Kind::Label, "Datum:", {8, 8, 80, 20}},
         {1001, "Label2", Kind::Label, "Zeit:", {8, 32, 80, 20}},
         {1002, "Label3", Kind::Label, "a|b", {8, 56, 80, 20}},
-        {.id = 1003,
-         .name = "lblFixed",
-         .kind = Kind::Label,
-         .caption = "Achtung!",
-         .place = {8, 80, 80, 20},
-         .style = Style::No_Key},
+        {1003, "lblFixed", Kind::Label, "Achtung!", {8, 80, 80, 20}, {.style = Style::No_Key}},
         {1004, "lblValue", Kind::Label, "", {8, 104, 80, 20}},
         {1005, "txtValue", Kind::Edit, "123", {100, 8, 80, 21}},
         {1006, "chkActive", Kind::Check_Box, "Aktiv", {100, 32, 80, 20}},
         {1007, "cmdClose", Kind::Button, "Schließen", {100, 56, 80, 24}},
-        {.id = 1008,
-         .name = "cmdCFGSchreiben",
-         .kind = Kind::Button,
-         .caption = "CFG schreiben",
-         .place = {100, 84, 80, 24},
-         .frame = nullptr,
-         .key = "cmdPrint"},
+        {1008, "cmdCFGSchreiben", Kind::Button, "CFG schreiben", {100, 84, 80, 24}, {.key = "cmdPrint"}},
     };
+    // clang-format on
 };
 
 } // namespace

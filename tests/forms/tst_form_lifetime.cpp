@@ -51,10 +51,12 @@ private:
 
     Record& record_;
     static constexpr Form_Def Window{.form = "FIXJOB", .caption = "Job", .place = {0, 0, 316, 139}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdStart", Kind::Button, "Start", {8, 8, 80, 24}},
         {1001, "txtLog", Kind::Edit, "", {8, 40, 200, 21}},
     };
+    // clang-format on
     static constexpr Route<Job_Form> Routes[] = {
         {"cmdStart", Event::Clicked, &Job_Form::FIXJOB_CMDSTART_BN_CLICKED},
         {Close_Timer, &Job_Form::FIXJOB_TIMER1_WM_TIMER},
@@ -84,9 +86,11 @@ private:
         }
         static constexpr Form_Def Window{
             .form = "FIXINNER", .caption = "Innen", .place = {20, 20, 216, 139}};
+        // clang-format off
         static constexpr Control_Def Controls[] = {
             {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
         };
+        // clang-format on
         static constexpr Route<Inner_Form> Routes[] = {{1, &Inner_Form::FIXINNER_TIMER}};
     };
 
@@ -99,9 +103,11 @@ private:
     Record& record_;
     static constexpr Form_Def Window{
         .form = "FIXOUTER", .caption = "Aussen", .place = {0, 0, 316, 139}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };
+    // clang-format on
     static constexpr Route<Outer_Form> Routes[] = {{1, &Outer_Form::FIXOUTER_TIMER}};
 };
 

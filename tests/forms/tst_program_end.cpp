@@ -39,9 +39,11 @@ private:
     Record& record_;
     static constexpr Form_Def Window{
         .form = "FIXINNER", .caption = "Innen", .place = {20, 20, 216, 139}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };
+    // clang-format on
     static constexpr Route<Inner_Form> Routes[] = {{1, &Inner_Form::FIXINNER_TIMER}};
 };
 
@@ -64,9 +66,11 @@ private:
     Record& record_;
     static constexpr Form_Def Window{
         .form = "FIXOUTER", .caption = "Aussen", .place = {0, 0, 316, 139}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdClose", Kind::Button, "Schließen", {8, 8, 80, 24}},
     };
+    // clang-format on
     static constexpr Route<Outer_Form> Routes[] = {{1, &Outer_Form::FIXOUTER_TIMER}};
 };
 } // namespace

@@ -32,9 +32,11 @@ private:
 
     static constexpr Form_Def Window{
         .form = "FIXERASE", .caption = "Sensor", .place = {0, 0, 216, 139}};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdErase", Kind::Button, "Löschen", {8, 8, 80, 24}},
     };
+    // clang-format on
     static constexpr Route<Erase_Form> Routes[] = {
         {"cmdErase", Event::Clicked, &Erase_Form::FIXERASE_CMDERASE_BN_CLICKED},
     };

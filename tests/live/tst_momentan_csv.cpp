@@ -40,11 +40,13 @@ private:
                                      .caption = "Momentanwerteversand UDP",
                                      .place = {0, 0, 300, 100},
                                      .section = ""};
+    // clang-format off
     static constexpr Control_Def Controls[] = {
         {1000, "cmdStart", Kind::Button, "Start", {8, 8, 57, 24}},
         {1001, "cmdStop", Kind::Button, "Stop", {70, 8, 57, 24}},
         {1002, "lblRecordCount", Kind::Label, "", {140, 8, 124, 20}},
     };
+    // clang-format on
     static constexpr Route<Recorder_Host> Routes[] = {
         {"cmdStart", Event::Clicked, &Recorder_Host::CMDSTART},
         {"cmdStop", Event::Clicked, &Recorder_Host::CMDSTOP},

@@ -1,7 +1,5 @@
 #include "live/pages/tmwinddaten.h"
 
-#include <algorithm>
-
 std::array<QPointer<QWidget>, 2> Wind_Frame_Handles;
 Wind_Handles Wind_Header_Handles;
 Wind_Handles Wind_Avr2_Handles;
@@ -21,94 +19,68 @@ constexpr Form_Def Page_Def{.form = "TMWINDDATEN",
                             .icon = "IMAGE_KONSTRUKTION"};
 
 constexpr int Rows = 6;
-constexpr int Control_Count = 54;
 
-constexpr std::array<const char*, Rows> Label_Names = {
-    "LBLINFOAVR2", "LBLINFOMIN2", "LBLINFOMAX2", "LBLINFOAVR10", "LBLINFOMIN10", "LBLINFOMAX10"};
-constexpr std::array<const char*, Rows> Label_Captions = {
-    "2 Minuten Mittelwert:",  "2 Minuten Minimum:",  "2 Minuten Maximum:",
-    "10 Minuten Mittelwert:", "10 Minuten Minimum:", "10 Minuten Maximum:"};
 constexpr std::array<const char*, Rows> Value_Names = {"lblAvr2",  "lblMin2",  "lblMax2",
                                                        "lblAvr10", "lblMin10", "lblMax10"};
 
-// Identifiers by slot.
-constexpr std::array<int, Wind_Slot_Count> Header_Ids = {1053, 1040, 1025, 1003};
-constexpr std::array<std::array<int, Wind_Slot_Count>, Rows> Label_Ids = {{
-    {1052, 1030, 1026, 1006},
-    {1050, 1031, 1024, 1005},
-    {1051, 1032, 1009, 1004},
-    {1047, 1027, 1008, 1014},
-    {1046, 1028, 1007, 1019},
-    {1049, 1029, 1010, 1018},
-}};
-constexpr std::array<std::array<int, Wind_Slot_Count>, Rows> Value_Ids = {{
-    {1048, 1033, 1013, 1017},
-    {1042, 1037, 1012, 1020},
-    {1041, 1038, 1011, 1023},
-    {1043, 1039, 1002, 1022},
-    {1045, 1034, 1001, 1021},
-    {1044, 1035, 1000, 1016},
-}};
-
-// y of the header, then of each row's label and value, in the upper block (slots 0 and 2) and
-// the lower one (slots 1 and 3).
-constexpr std::array<int, 2> Header_Y = {37, 225};
-constexpr std::array<std::array<int, Rows>, 2> Label_Y = {{
-    {67, 91, 115, 143, 167, 191},
-    {255, 279, 303, 329, 353, 377},
-}};
-constexpr std::array<std::array<int, Rows>, 2> Value_Y = {{
-    {68, 91, 114, 142, 166, 190},
-    {256, 279, 302, 329, 353, 377},
-}};
-
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> controls{};
-    int n = 0;
-    controls[n++] = {.id = 1036,
-                     .name = "frGruppe1",
-                     .kind = Kind::Group_Box,
-                     .caption = "Windsensor-Paar 1",
-                     .place = {12, 12, 265, 406}};
-    controls[n++] = {.id = 1015,
-                     .name = "frGruppe2",
-                     .kind = Kind::Group_Box,
-                     .caption = "Windsensor-Paar 2",
-                     .place = {291, 12, 265, 406},
-                     .index = 0};
-    for (int slot = 0; slot < Wind_Slot_Count; ++slot) {
-        const int label_x = slot < 2 ? 29 : 301;
-        const int value_x = slot < 2 ? 155 : 427;
-        const int block = slot % 2;
-        controls[n++] = {.id = Header_Ids[slot],
-                         .name = "lblHeader",
-                         .place = {label_x, Header_Y[block], 235, 21},
-                         .index = slot};
-        for (int row = 0; row < Rows; ++row) {
-            const bool odd_one = slot == 0 && row == 0;
-            controls[n++] = {
-                .id = Label_Ids[row][slot],
-                .name = Label_Names[row],
-                .caption = Label_Captions[row],
-                .place = {odd_one ? 31 : label_x, odd_one ? 68 : Label_Y[block][row], 120, 20},
-                .index = slot};
-            controls[n++] = {.id = Value_Ids[row][slot],
-                             .name = Value_Names[row],
-                             .place = {value_x, Value_Y[block][row], 112, 20},
-                             .style = Style::Sunken | Style::Right,
-                             .index = slot};
-        }
-    }
-    std::sort(controls.begin(), controls.end(),
-              [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });
-    return controls;
-}();
-
-static_assert(Controls.front().id == 1000 && Controls.back().id == 1053);
-static_assert(std::adjacent_find(Controls.begin(), Controls.end(),
-                                 [](const Control_Def& a, const Control_Def& b) {
-                                     return b.id != a.id + 1;
-                                 }) == Controls.end());
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "lblMax10", Kind::Label, "", {427, 190, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1001, "lblMin10", Kind::Label, "", {427, 166, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1002, "lblAvr10", Kind::Label, "", {427, 142, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1003, "lblHeader", Kind::Label, "", {301, 225, 235, 21}, {.index = 3}},
+    {1004, "LBLINFOMAX2", Kind::Label, "2 Minuten Maximum:", {301, 303, 120, 20}, {.index = 3}},
+    {1005, "LBLINFOMIN2", Kind::Label, "2 Minuten Minimum:", {301, 279, 120, 20}, {.index = 3}},
+    {1006, "LBLINFOAVR2", Kind::Label, "2 Minuten Mittelwert:", {301, 255, 120, 20}, {.index = 3}},
+    {1007, "LBLINFOMIN10", Kind::Label, "10 Minuten Minimum:", {301, 167, 120, 20}, {.index = 2}},
+    {1008, "LBLINFOAVR10", Kind::Label, "10 Minuten Mittelwert:", {301, 143, 120, 20}, {.index = 2}},
+    {1009, "LBLINFOMAX2", Kind::Label, "2 Minuten Maximum:", {301, 115, 120, 20}, {.index = 2}},
+    {1010, "LBLINFOMAX10", Kind::Label, "10 Minuten Maximum:", {301, 191, 120, 20}, {.index = 2}},
+    {1011, "lblMax2", Kind::Label, "", {427, 114, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1012, "lblMin2", Kind::Label, "", {427, 91, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1013, "lblAvr2", Kind::Label, "", {427, 68, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
+    {1014, "LBLINFOAVR10", Kind::Label, "10 Minuten Mittelwert:", {301, 329, 120, 20}, {.index = 3}},
+    {1015, "frGruppe2", Kind::Group_Box, "Windsensor-Paar 2", {291, 12, 265, 406}},
+    {1016, "lblMax10", Kind::Label, "", {427, 377, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1017, "lblAvr2", Kind::Label, "", {427, 256, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1018, "LBLINFOMAX10", Kind::Label, "10 Minuten Maximum:", {301, 377, 120, 20}, {.index = 3}},
+    {1019, "LBLINFOMIN10", Kind::Label, "10 Minuten Minimum:", {301, 353, 120, 20}, {.index = 3}},
+    {1020, "lblMin2", Kind::Label, "", {427, 279, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1021, "lblMin10", Kind::Label, "", {427, 353, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1022, "lblAvr10", Kind::Label, "", {427, 329, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1023, "lblMax2", Kind::Label, "", {427, 302, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 3}},
+    {1024, "LBLINFOMIN2", Kind::Label, "2 Minuten Minimum:", {301, 91, 120, 20}, {.index = 2}},
+    {1025, "lblHeader", Kind::Label, "", {301, 37, 235, 21}, {.index = 2}},
+    {1026, "LBLINFOAVR2", Kind::Label, "2 Minuten Mittelwert:", {301, 67, 120, 20}, {.index = 2}},
+    {1027, "LBLINFOAVR10", Kind::Label, "10 Minuten Mittelwert:", {29, 329, 120, 20}, {.index = 1}},
+    {1028, "LBLINFOMIN10", Kind::Label, "10 Minuten Minimum:", {29, 353, 120, 20}, {.index = 1}},
+    {1029, "LBLINFOMAX10", Kind::Label, "10 Minuten Maximum:", {29, 377, 120, 20}, {.index = 1}},
+    {1030, "LBLINFOAVR2", Kind::Label, "2 Minuten Mittelwert:", {29, 255, 120, 20}, {.index = 1}},
+    {1031, "LBLINFOMIN2", Kind::Label, "2 Minuten Minimum:", {29, 279, 120, 20}, {.index = 1}},
+    {1032, "LBLINFOMAX2", Kind::Label, "2 Minuten Maximum:", {29, 303, 120, 20}, {.index = 1}},
+    {1033, "lblAvr2", Kind::Label, "", {155, 256, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1034, "lblMin10", Kind::Label, "", {155, 353, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1035, "lblMax10", Kind::Label, "", {155, 377, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1036, "frGruppe1", Kind::Group_Box, "Windsensor-Paar 1", {12, 12, 265, 406}},
+    {1037, "lblMin2", Kind::Label, "", {155, 279, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1038, "lblMax2", Kind::Label, "", {155, 302, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1039, "lblAvr10", Kind::Label, "", {155, 329, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 1}},
+    {1040, "lblHeader", Kind::Label, "", {29, 225, 235, 21}, {.index = 1}},
+    {1041, "lblMax2", Kind::Label, "", {155, 114, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1042, "lblMin2", Kind::Label, "", {155, 91, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1043, "lblAvr10", Kind::Label, "", {155, 142, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1044, "lblMax10", Kind::Label, "", {155, 190, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1045, "lblMin10", Kind::Label, "", {155, 166, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1046, "LBLINFOMIN10", Kind::Label, "10 Minuten Minimum:", {29, 167, 120, 20}},
+    {1047, "LBLINFOAVR10", Kind::Label, "10 Minuten Mittelwert:", {29, 143, 120, 20}},
+    {1048, "lblAvr2", Kind::Label, "", {155, 68, 112, 20}, {.style = Style::Right | Style::Sunken}},
+    {1049, "LBLINFOMAX10", Kind::Label, "10 Minuten Maximum:", {29, 191, 120, 20}},
+    {1050, "LBLINFOMIN2", Kind::Label, "2 Minuten Minimum:", {29, 91, 120, 20}},
+    {1051, "LBLINFOMAX2", Kind::Label, "2 Minuten Maximum:", {29, 115, 120, 20}},
+    {1052, "LBLINFOAVR2", Kind::Label, "2 Minuten Mittelwert:", {31, 68, 120, 20}},
+    {1053, "lblHeader", Kind::Label, "", {29, 37, 235, 21}},
+};
+// clang-format on
 
 std::array<Wind_Handles*, Rows> Value_Arrays() {
     return {&Wind_Avr2_Handles,  &Wind_Min2_Handles,  &Wind_Max2_Handles,

@@ -1,102 +1,29 @@
 #pragma once
 
-// What the two channel pages' control tables share (identifiers are the page's to number): the
-// channel labels, the row controls and the legend of the class colours.
+// What the two channel pages' control tables share: the looks of the channel labels, which the
+// legend explains, and their style.
 
 #include "forms/form_def.h"
 #include "station/station_channels.h"
 
-#include <array>
-
 namespace channel_page {
 
-inline constexpr const char* Channel_Labels[] = {
-    "S01", "S02", "S03", "S04", "S05", "S06", "S07", "S08", "S09", "S10", "S11", "S12",
-    "S13", "S14", "S15", "S16", "S17", "S18", "S19", "S20", "S21", "S22", "S23", "S24",
-    "S25", "S26", "S27", "S28", "S29", "S30", "S31", "S32", "S33", "S34", "S35", "S36",
-    "S37", "S38", "S39", "S40", "S41", "S42", "S43", "S44", "S45", "S46", "S47", "S48",
-    "S49", "S50", "S51", "S52", "S53", "S54", "S55", "S56", "S57", "S58", "S59", "S60"};
+inline constexpr Control_Look Analog_Class{.text_colour = System_Window_Text,
+                                           .back_colour = Channel_Class_Colour(0)};
+inline constexpr Control_Look Digital_Class{.text_colour = System_Window_Text,
+                                            .back_colour = Channel_Class_Colour(12)};
+inline constexpr Control_Look State_Class{.text_colour = System_Window_Text,
+                                          .back_colour = Channel_Class_Colour(15)};
+inline constexpr Control_Look Serial_Class{.text_colour = System_Window_Text,
+                                           .back_colour = Channel_Class_Colour(17)};
+// The legend's title and its two entries that are never shown.
+inline constexpr Control_Look Legend_Title{.text_colour = System_Window_Text,
+                                           .back_colour = 0xE2FEFD};
+inline constexpr Control_Look Serial_Legend{.text_colour = System_Window_Text,
+                                            .back_colour = 0xD0FEAF};
+inline constexpr Control_Look Virtual_Legend{.text_colour = System_Window_Text,
+                                             .back_colour = 0x80FFFF};
 
-inline constexpr Colour Legend_Colour = 0xE2FEFD;
-
-constexpr Control_Def Channel_Label(int row, int ch, Geometry place) {
-    return {.name = "lblKanal",
-            .kind = Kind::Label,
-            .caption = Channel_Labels[ch],
-            .place = place,
-            .style = Style::Border | Style::Centre | Style::No_Key,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = Channel_Class_Colour(ch)};
-}
-
-constexpr Control_Def Sensor_List(int row, Geometry place) {
-    return {.name = "cbSensor",
-            .kind = Kind::Combo,
-            .place = place,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Window};
-}
-
-constexpr Control_Def LCD_Label(int row, Geometry place) {
-    return {.name = "lblLCD",
-            .kind = Kind::Label,
-            .place = place,
-            .style = Style::Sunken | Style::No_Key,
-            .index = row,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Button_Face};
-}
-
-constexpr Control_Def Details_Button(int row, Geometry place) {
-    return {.name = "cmdDetails",
-            .kind = Kind::Button,
-            .caption = ">>>",
-            .place = place,
-            .style = Style::No_Key,
-            .index = row};
-}
-
-constexpr Control_Def Header(const char* name, const char* caption, int index, Geometry place,
-                             Styles style = {}) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .caption = caption,
-            .place = place,
-            .style = style,
-            .index = index,
-            .text_colour = System_Window_Text,
-            .back_colour = System_Button_Face};
-}
-
-constexpr Control_Def Legend_Item(const char* name, const char* caption, int x, Colour colour,
-                                  Styles style = {}) {
-    return {.name = name,
-            .kind = Kind::Label,
-            .caption = caption,
-            .place = {x, 555, 128, 20},
-            .style = Style::Border | Style::Centre | style,
-            .text_colour = System_Window_Text,
-            .back_colour = colour};
-}
-
-// The legend, the same on both pages; its last two entries are never shown.
-constexpr std::array<Control_Def, 7> Legend() {
-    return {{
-        {.name = "Label18",
-         .kind = Kind::Label,
-         .caption = "Legende:",
-         .place = {3, 555, 43, 20},
-         .text_colour = System_Window_Text,
-         .back_colour = Legend_Colour},
-        Legend_Item("Label11", "Analog", 59, 0x80FF80),
-        Legend_Item("Label14", "Digital", 206, 0xFFFF80),
-        Legend_Item("Label15", "Zustand", 351, 0xFF8080),
-        Legend_Item("Label16", "Seriell / Virtuell", 496, 0xA29AC7),
-        Legend_Item("lblSeriell", "Seriell", 641, 0xD0FEAF, Style::Hidden | Style::No_Key),
-        Legend_Item("lblVirtuell", "Virtuell", 786, 0x80FFFF, Style::Hidden | Style::No_Key),
-    }};
-}
+inline constexpr Styles Channel_Label = Style::Border | Style::Centre | Style::No_Key;
 
 } // namespace channel_page

@@ -21,30 +21,19 @@ constexpr Form_Def Window{.form = "DXANLAGEINFO",
                           .background = System_Button_Face,
                           .icon = "IMAGE_KONSTRUKTION"};
 
+// clang-format off
 constexpr Control_Def Controls[] = {
-    {.id = 1000,
-     .name = "txtAuftrag",
-     .kind = Kind::Edit,
-     .place = {72, 4, 152, 20},
-     .style = Style::Digits_Only,
-     .max_chars = 6},
-    {.id = 1001,
-     .name = "txtKunde",
-     .kind = Kind::Edit,
-     .place = {71, 27, 304, 21},
-     .max_chars = 31},
+    {1000, "txtAuftrag", Kind::Edit, "", {72, 4, 152, 20}, {.style = Style::Digits_Only, .max_chars = 6}},
+    {1001, "txtKunde", Kind::Edit, "", {71, 27, 304, 21}, {.max_chars = 31}},
     {1002, "txtKundeInfo", Kind::Multi_Edit, "", {3, 52, 376, 116}},
-    {.id = 1003,
-     .name = "txtSchaltplan",
-     .kind = Kind::Edit,
-     .place = {72, 178, 304, 21},
-     .max_chars = 31},
+    {1003, "txtSchaltplan", Kind::Edit, "", {72, 178, 304, 21}, {.max_chars = 31}},
     {1004, "txtSchaltplanInfo", Kind::Multi_Edit, "", {4, 203, 376, 116}},
     {1005, "cmdClose", Kind::Button, "Schließen", {308, 324, 72, 25}},
     {1006, "Label1", Kind::Label, "Kunde:", {5, 27, 62, 17}},
     {1007, "Label2", Kind::Label, "Auftrag:", {4, 5, 62, 19}},
     {1008, "Label3", Kind::Label, "Schaltplan:", {6, 182, 62, 17}},
 };
+// clang-format on
 
 // Lines are CR LF in the block, as the platform's edit gives them.
 QString To_Block_Lines(const QString& text) {

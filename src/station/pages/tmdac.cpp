@@ -21,8 +21,6 @@
 #include <QComboBox>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 TMDAC* HWND_TMDAC = nullptr;
 
@@ -35,40 +33,6 @@ constexpr Form_Def Page_Def{.form = "TMDAC",
 
 constexpr const char* Range_Format = "6 4 YYNNN";
 
-// Two fields of DAC 2 are made with other formats; the logger's stored stations rely on them.
-constexpr const char* Format_Of(std::string_view field, int r) {
-    if (r == 1 && field == "txtSensorEnde")
-        return "6 4 YNNNN";
-    if (r == 1 && field == "txtAusgangAnfang")
-        return "6 2 YYNNN";
-    return Range_Format;
-}
-
-// One control per row, at x on the row's line.
-struct Row_Control {
-    const char* name;
-    Kind kind;
-    int x;
-    int width;
-    std::array<int, DAC_Output_Count> ids;
-};
-
-// DAC 2 makes its sensor-range end before its start.
-constexpr Row_Control Row_Controls[] = {
-    {"lblDAC", Kind::Label, 11, 28, {1084, 1078, 1076, 1079, 1060, 1061, 1071, 1067}},
-    {"cbSensor", Kind::Combo, 43, 217, {1002, 1009, 1016, 1023, 1030, 1037, 1044, 1051}},
-    {"cbDatenart", Kind::Combo, 265, 103, {1003, 1010, 1017, 1024, 1031, 1038, 1045, 1052}},
-    {"cbAusgabeart", Kind::Combo, 372, 164, {1004, 1011, 1018, 1025, 1032, 1039, 1046, 1053}},
-    {"txtSensorAnfang", Kind::Numeric, 541, 64, {1005, 1013, 1019, 1026, 1033, 1040, 1047, 1054}},
-    {"txtSensorEnde", Kind::Numeric, 609, 64, {1006, 1012, 1020, 1027, 1034, 1041, 1048, 1055}},
-    {"txtAusgangAnfang", Kind::Numeric, 681, 64, {1007, 1014, 1021, 1028, 1035, 1042, 1049, 1056}},
-    {"txtAusgangEnde", Kind::Numeric, 749, 64, {1008, 1015, 1022, 1029, 1036, 1043, 1050, 1057}},
-    {"lblAWert", Kind::Label, 819, 64, {1082, 1075, 1081, 1064, 1063, 1072, 1074, 1069}},
-    {"lblBWert", Kind::Label, 888, 64, {1083, 1077, 1080, 1065, 1062, 1066, 1070, 1068}},
-};
-
-constexpr const char* Row_Numbers[DAC_Output_Count] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-
 // DAC 5 to DAC 7 can form a three-phase group.
 constexpr int First_Group_Row = 4;
 constexpr int Last_Group_Row = 6;
@@ -76,64 +40,114 @@ constexpr bool In_Group(int r) {
     return r >= First_Group_Row && r <= Last_Group_Row;
 }
 
-constexpr Control_Def Single_Controls[] = {
-    {.id = 1000,
-     .name = "chkDAC",
-     .kind = Kind::Check_Box,
-     .caption = "DAC aktiv",
-     .place = {16, 12, 100, 23}},
+// The number of a DAC in the three-phase group is green.
+constexpr Control_Look Single_Output{.back_colour = System_Button_Face};
+constexpr Control_Look Group_Output{.back_colour = RGB(0, 128, 0)};
+
+// The numeric fields have the sunken client edge: the standard border, not the program-wide flat
+// field.
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "chkDAC", Kind::Check_Box, "DAC aktiv", {16, 12, 100, 23}},
     {1001, "cbInterface", Kind::Combo, "", {128, 12, 169, 21}},
+    {1002, "cbSensor", Kind::Combo, "", {43, 102, 217, 21}},
+    {1003, "cbDatenart", Kind::Combo, "", {265, 102, 103, 21}},
+    {1004, "cbAusgabeart", Kind::Combo, "", {372, 102, 164, 21}},
+    {1005, "txtSensorAnfang", Kind::Numeric, "", {541, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
+    {1006, "txtSensorEnde", Kind::Numeric, "", {609, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
+    {1007, "txtAusgangAnfang", Kind::Numeric, "", {681, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
+    {1008, "txtAusgangEnde", Kind::Numeric, "", {749, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
+    {1009, "cbSensor", Kind::Combo, "", {43, 129, 217, 21}, {.index = 1}},
+    {1010, "cbDatenart", Kind::Combo, "", {265, 129, 103, 21}, {.index = 1}},
+    {1011, "cbAusgabeart", Kind::Combo, "", {372, 129, 164, 21}, {.index = 1}},
+    // DAC 2 makes its sensor-range end before its start, and two of its fields with other formats;
+    // the logger's stored stations rely on them.
+    {1012, "txtSensorEnde", Kind::Numeric, "", {609, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = "6 4 YNNNN"}},
+    {1013, "txtSensorAnfang", Kind::Numeric, "", {541, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = Range_Format}},
+    {1014, "txtAusgangAnfang", Kind::Numeric, "", {681, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = "6 2 YYNNN"}},
+    {1015, "txtAusgangEnde", Kind::Numeric, "", {749, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = Range_Format}},
+    {1016, "cbSensor", Kind::Combo, "", {43, 156, 217, 21}, {.index = 2}},
+    {1017, "cbDatenart", Kind::Combo, "", {265, 156, 103, 21}, {.index = 2}},
+    {1018, "cbAusgabeart", Kind::Combo, "", {372, 156, 164, 21}, {.index = 2}},
+    {1019, "txtSensorAnfang", Kind::Numeric, "", {541, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
+    {1020, "txtSensorEnde", Kind::Numeric, "", {609, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
+    {1021, "txtAusgangAnfang", Kind::Numeric, "", {681, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
+    {1022, "txtAusgangEnde", Kind::Numeric, "", {749, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
+    {1023, "cbSensor", Kind::Combo, "", {43, 183, 217, 21}, {.index = 3}},
+    {1024, "cbDatenart", Kind::Combo, "", {265, 183, 103, 21}, {.index = 3}},
+    {1025, "cbAusgabeart", Kind::Combo, "", {372, 183, 164, 21}, {.index = 3}},
+    {1026, "txtSensorAnfang", Kind::Numeric, "", {541, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
+    {1027, "txtSensorEnde", Kind::Numeric, "", {609, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
+    {1028, "txtAusgangAnfang", Kind::Numeric, "", {681, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
+    {1029, "txtAusgangEnde", Kind::Numeric, "", {749, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
+    {1030, "cbSensor", Kind::Combo, "", {43, 210, 217, 21}, {.index = 4}},
+    {1031, "cbDatenart", Kind::Combo, "", {265, 210, 103, 21}, {.index = 4}},
+    {1032, "cbAusgabeart", Kind::Combo, "", {372, 210, 164, 21}, {.index = 4}},
+    {1033, "txtSensorAnfang", Kind::Numeric, "", {541, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
+    {1034, "txtSensorEnde", Kind::Numeric, "", {609, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
+    {1035, "txtAusgangAnfang", Kind::Numeric, "", {681, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
+    {1036, "txtAusgangEnde", Kind::Numeric, "", {749, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
+    {1037, "cbSensor", Kind::Combo, "", {43, 237, 217, 21}, {.index = 5}},
+    {1038, "cbDatenart", Kind::Combo, "", {265, 237, 103, 21}, {.index = 5}},
+    {1039, "cbAusgabeart", Kind::Combo, "", {372, 237, 164, 21}, {.index = 5}},
+    {1040, "txtSensorAnfang", Kind::Numeric, "", {541, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
+    {1041, "txtSensorEnde", Kind::Numeric, "", {609, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
+    {1042, "txtAusgangAnfang", Kind::Numeric, "", {681, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
+    {1043, "txtAusgangEnde", Kind::Numeric, "", {749, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
+    {1044, "cbSensor", Kind::Combo, "", {43, 264, 217, 21}, {.index = 6}},
+    {1045, "cbDatenart", Kind::Combo, "", {265, 264, 103, 21}, {.index = 6}},
+    {1046, "cbAusgabeart", Kind::Combo, "", {372, 264, 164, 21}, {.index = 6}},
+    {1047, "txtSensorAnfang", Kind::Numeric, "", {541, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
+    {1048, "txtSensorEnde", Kind::Numeric, "", {609, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
+    {1049, "txtAusgangAnfang", Kind::Numeric, "", {681, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
+    {1050, "txtAusgangEnde", Kind::Numeric, "", {749, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
+    {1051, "cbSensor", Kind::Combo, "", {43, 291, 217, 21}, {.index = 7}},
+    {1052, "cbDatenart", Kind::Combo, "", {265, 291, 103, 21}, {.index = 7}},
+    {1053, "cbAusgabeart", Kind::Combo, "", {372, 291, 164, 21}, {.index = 7}},
+    {1054, "txtSensorAnfang", Kind::Numeric, "", {541, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
+    {1055, "txtSensorEnde", Kind::Numeric, "", {609, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
+    {1056, "txtAusgangAnfang", Kind::Numeric, "", {681, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
+    {1057, "txtAusgangEnde", Kind::Numeric, "", {749, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
     {1058, "cmdABWert", Kind::Button, "A-Wert  und B-Wert aktualisieren", {819, 319, 136, 51}},
     {1059, "cmdErasePage", Kind::Button, "Alle DAC Einstellungen löschen", {818, 474, 136, 51}},
-    {1095, "Label1", Kind::Label, "DAC ", {12, 68, 28, 20}},
-    {1093, "Label2", Kind::Label, "Sensor", {45, 68, 211, 20}},
-    {1094, "Label3", Kind::Label, "Datenart", {268, 68, 96, 20}},
-    {1090, "Label4", Kind::Label, "Ausgabeart", {373, 68, 161, 20}},
+    {1060, "lblDAC", Kind::Label, "5", {11, 210, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 4, .look = Group_Output}},
+    {1061, "lblDAC", Kind::Label, "6", {11, 237, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 5, .look = Group_Output}},
+    {1062, "lblBWert", Kind::Label, "", {888, 210, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 4}},
+    {1063, "lblAWert", Kind::Label, "", {819, 210, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 4}},
+    {1064, "lblAWert", Kind::Label, "", {819, 183, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 3}},
+    {1065, "lblBWert", Kind::Label, "", {888, 183, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 3}},
+    {1066, "lblBWert", Kind::Label, "", {888, 237, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 5}},
+    {1067, "lblDAC", Kind::Label, "8", {11, 291, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 7, .look = Single_Output}},
+    {1068, "lblBWert", Kind::Label, "", {888, 291, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 7}},
+    {1069, "lblAWert", Kind::Label, "", {819, 291, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 7}},
+    {1070, "lblBWert", Kind::Label, "", {888, 264, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 6}},
+    {1071, "lblDAC", Kind::Label, "7", {11, 264, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 6, .look = Group_Output}},
+    {1072, "lblAWert", Kind::Label, "", {819, 237, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 5}},
+    {1073, "Label8", Kind::Label, "Anfang", {680, 68, 60, 20}},
+    {1074, "lblAWert", Kind::Label, "", {819, 264, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 6}},
+    {1075, "lblAWert", Kind::Label, "", {819, 129, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 1}},
+    {1076, "lblDAC", Kind::Label, "3", {11, 156, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 2, .look = Single_Output}},
+    {1077, "lblBWert", Kind::Label, "", {888, 129, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 1}},
+    {1078, "lblDAC", Kind::Label, "2", {11, 129, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 1, .look = Single_Output}},
+    {1079, "lblDAC", Kind::Label, "4", {11, 183, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 3, .look = Single_Output}},
+    {1080, "lblBWert", Kind::Label, "", {888, 156, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 2}},
+    {1081, "lblAWert", Kind::Label, "", {819, 156, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key, .index = 2}},
+    {1082, "lblAWert", Kind::Label, "", {819, 102, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key}},
+    {1083, "lblBWert", Kind::Label, "", {888, 102, 64, 20}, {.style = Style::Right | Style::Sunken | Style::No_Key}},
+    {1084, "lblDAC", Kind::Label, "1", {11, 102, 28, 20}, {.style = Style::Centre | Style::No_Key, .look = Single_Output}},
     {1085, "Label7", Kind::Label, "Sensor Messbereich:", {541, 44, 128, 20}},
+    {1086, "Label9", Kind::Label, "Ende", {748, 68, 60, 20}},
+    {1087, "Label12", Kind::Label, "B-Wert", {892, 68, 58, 20}},
+    {1088, "Label11", Kind::Label, "A-Wert", {820, 68, 58, 20}},
+    {1089, "Label10", Kind::Label, "Ausgang Signal:", {678, 44, 131, 20}},
+    {1090, "Label4", Kind::Label, "Ausgabeart", {373, 68, 161, 20}},
     {1091, "Label5", Kind::Label, "Anfang", {543, 68, 60, 20}},
     {1092, "Label6", Kind::Label, "Ende", {611, 68, 60, 20}},
-    {1089, "Label10", Kind::Label, "Ausgang Signal:", {678, 44, 131, 20}},
-    {1073, "Label8", Kind::Label, "Anfang", {680, 68, 60, 20}},
-    {1086, "Label9", Kind::Label, "Ende", {748, 68, 60, 20}},
-    {1088, "Label11", Kind::Label, "A-Wert", {820, 68, 58, 20}},
-    {1087, "Label12", Kind::Label, "B-Wert", {892, 68, 58, 20}},
+    {1093, "Label2", Kind::Label, "Sensor", {45, 68, 211, 20}},
+    {1094, "Label3", Kind::Label, "Datenart", {268, 68, 96, 20}},
+    {1095, "Label1", Kind::Label, "DAC ", {12, 68, 28, 20}},
 };
-
-constexpr int Control_Count = 96;
-
-// The rows in identifier order, which is the creation and Tab order.
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> rows{};
-    std::size_t n = 0;
-    for (const Control_Def& single : Single_Controls)
-        rows[n++] = single;
-    for (const Row_Control& array : Row_Controls) {
-        for (int r = 0; r < DAC_Output_Count; ++r) {
-            const int y = 102 + 27 * r;
-            Control_Def row{.id = array.ids[r], .name = array.name, .kind = array.kind, .index = r};
-            row.place = {array.x, y, array.width, array.kind == Kind::Combo ? 21 : 20};
-            if (array.kind == Kind::Numeric) {
-                // The sunken client edge: the standard border, not the program-wide flat field.
-                row.style = Style::Border;
-                row.format = Format_Of(array.name, r);
-                if (r == 0)
-                    row.place.y = 103;
-            } else if (array.kind == Kind::Label) {
-                const bool number = array.x == Row_Controls[0].x;
-                row.caption = number ? Row_Numbers[r] : "";
-                row.style =
-                    Style::No_Key | (number ? Styles(Style::Centre) : Style::Sunken | Style::Right);
-                if (number)
-                    row.back_colour = In_Group(r) ? RGB(0, 128, 0) : System_Button_Face;
-            }
-            rows[n++] = row;
-        }
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });
-    return rows;
-}();
-static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {49, "Wollen Sie wirklich alle DAC Einstellungen löschen?", Msg_Buttons::Yes_No,

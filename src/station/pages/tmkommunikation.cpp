@@ -21,74 +21,92 @@ constexpr Form_Def Page_Def{.form = "TMKOMMUNIKATION",
                             .help_context = 1101,
                             .background = System_Button_Face};
 
-// One control array: a control per port, at the same place in every port's frame. Id 0: the port
-// has none.
-struct Port_Control {
-    const char* name;
-    Kind kind;
-    const char* caption;
-    int dx;
-    int dy;
-    std::array<int, Logger_Port_Count> ids;
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "frCOM", Kind::Group_Box, "COM4", {12, 222, 264, 200}, {.style = Style::No_Key, .index = 3}},
+    {1001, "Label1", Kind::Label, "Baud:", {302, 242, 100, 20}, {.index = 4}},
+    {1002, "Label6", Kind::Label, "Norm:", {302, 360, 100, 20}, {.index = 4}},
+    {1003, "Label7", Kind::Label, "Protokoll:", {302, 384, 100, 20}, {.index = 4}},
+    {1004, "Label4", Kind::Label, "Parität:", {302, 314, 100, 20}, {.index = 4}},
+    {1005, "Label2", Kind::Label, "Data Bits:", {302, 266, 100, 20}, {.index = 4}},
+    {1006, "Label3", Kind::Label, "Stop Bits:", {302, 287, 100, 20}, {.index = 4}},
+    {1007, "Label3", Kind::Label, "Stop Bits:", {21, 287, 100, 20}, {.index = 3}},
+    {1008, "Label4", Kind::Label, "Parität:", {21, 314, 100, 20}, {.index = 3}},
+    {1009, "Label2", Kind::Label, "Data Bits:", {21, 266, 100, 20}, {.index = 3}},
+    {1010, "frCOM", Kind::Group_Box, "COM3", {572, 13, 264, 200}, {.style = Style::No_Key, .index = 2}},
+    {1011, "Label1", Kind::Label, "Baud:", {21, 242, 100, 20}, {.index = 3}},
+    {1012, "Label6", Kind::Label, "Norm:", {21, 360, 100, 20}, {.index = 3}},
+    {1013, "Label7", Kind::Label, "Protokoll:", {21, 384, 100, 20}, {.index = 3}},
+    {1014, "Label6", Kind::Label, "Norm:", {582, 359, 100, 20}, {.index = 5}},
+    {1015, "frCOM", Kind::Group_Box, "COM6", {573, 221, 264, 200}, {.style = Style::No_Key, .index = 5}},
+    {1016, "Label7", Kind::Label, "Protokoll:", {582, 383, 100, 20}, {.index = 5}},
+    {1017, "cbBaud", Kind::Combo, "", {128, 31, 139, 21}},
+    {1018, "cbDataBits", Kind::Combo, "", {128, 55, 139, 21}},
+    {1019, "cbStopBits", Kind::Combo, "", {128, 78, 139, 21}},
+    {1020, "cbParitaet", Kind::Combo, "", {128, 101, 139, 21}},
+    {1021, "cbHandshake", Kind::Combo, "", {128, 124, 139, 21}},
+    {1022, "cbNorm", Kind::Combo, "", {128, 148, 139, 21}},
+    {1023, "cbProtokoll", Kind::Combo, "", {128, 172, 139, 21}},
+    {1024, "cbBaud", Kind::Combo, "", {408, 30, 139, 21}, {.index = 1}},
+    {1025, "cbDataBits", Kind::Combo, "", {408, 54, 139, 21}, {.index = 1}},
+    {1026, "cbStopBits", Kind::Combo, "", {408, 77, 139, 21}, {.index = 1}},
+    {1027, "cbParitaet", Kind::Combo, "", {408, 100, 139, 21}, {.index = 1}},
+    {1028, "cbHandshake", Kind::Combo, "", {408, 123, 139, 21}, {.index = 1}},
+    {1029, "cbNorm", Kind::Combo, "", {408, 147, 139, 21}, {.index = 1}},
+    {1030, "cbProtokoll", Kind::Combo, "", {408, 171, 139, 21}, {.index = 1}},
+    {1031, "cbBaud", Kind::Combo, "", {688, 32, 139, 21}, {.index = 2}},
+    {1032, "cbDataBits", Kind::Combo, "", {688, 56, 139, 21}, {.index = 2}},
+    {1033, "cbStopBits", Kind::Combo, "", {688, 79, 139, 21}, {.index = 2}},
+    {1034, "cbParitaet", Kind::Combo, "", {688, 102, 139, 21}, {.index = 2}},
+    {1035, "cbNorm", Kind::Combo, "", {688, 149, 139, 21}, {.index = 2}},
+    {1036, "cbProtokoll", Kind::Combo, "", {688, 173, 139, 21}, {.index = 2}},
+    {1037, "cbBaud", Kind::Combo, "", {128, 241, 139, 21}, {.index = 3}},
+    {1038, "cbDataBits", Kind::Combo, "", {128, 265, 139, 21}, {.index = 3}},
+    {1039, "cbStopBits", Kind::Combo, "", {128, 288, 139, 21}, {.index = 3}},
+    {1040, "cbParitaet", Kind::Combo, "", {128, 311, 139, 21}, {.index = 3}},
+    {1041, "cbNorm", Kind::Combo, "", {128, 358, 139, 21}, {.index = 3}},
+    {1042, "cbProtokoll", Kind::Combo, "", {128, 382, 139, 21}, {.index = 3}},
+    {1043, "cbBaud", Kind::Combo, "", {409, 241, 139, 21}, {.index = 4}},
+    {1044, "cbDataBits", Kind::Combo, "", {409, 265, 139, 21}, {.index = 4}},
+    {1045, "cbStopBits", Kind::Combo, "", {409, 288, 139, 21}, {.index = 4}},
+    {1046, "cbParitaet", Kind::Combo, "", {409, 311, 139, 21}, {.index = 4}},
+    {1047, "cbNorm", Kind::Combo, "", {409, 358, 139, 21}, {.index = 4}},
+    {1048, "cbProtokoll", Kind::Combo, "", {409, 382, 139, 21}, {.index = 4}},
+    {1049, "cbBaud", Kind::Combo, "", {689, 240, 139, 21}, {.index = 5}},
+    {1050, "cbDataBits", Kind::Combo, "", {689, 264, 139, 21}, {.index = 5}},
+    {1051, "cbStopBits", Kind::Combo, "", {689, 287, 139, 21}, {.index = 5}},
+    {1052, "cbParitaet", Kind::Combo, "", {689, 310, 139, 21}, {.index = 5}},
+    {1053, "cbNorm", Kind::Combo, "", {689, 357, 139, 21}, {.index = 5}},
+    {1054, "cbProtokoll", Kind::Combo, "", {689, 381, 139, 21}, {.index = 5}},
+    {1055, "Label3", Kind::Label, "Stop Bits:", {582, 286, 100, 20}, {.index = 5}},
+    {1056, "Label4", Kind::Label, "Parität:", {582, 313, 100, 20}, {.index = 5}},
+    {1057, "Label2", Kind::Label, "Data Bits:", {582, 265, 100, 20}, {.index = 5}},
+    {1058, "frCOM", Kind::Group_Box, "COM5", {293, 222, 264, 200}, {.style = Style::No_Key, .index = 4}},
+    {1059, "Label1", Kind::Label, "Baud:", {582, 241, 100, 20}, {.index = 5}},
+    {1060, "Label7", Kind::Label, "Protokoll:", {301, 173, 100, 20}, {.index = 1}},
+    {1061, "Label3", Kind::Label, "Stop Bits:", {301, 76, 100, 20}, {.index = 1}},
+    {1062, "Label2", Kind::Label, "Data Bits:", {301, 55, 100, 20}, {.index = 1}},
+    {1063, "Label1", Kind::Label, "Baud:", {301, 31, 100, 20}, {.index = 1}},
+    {1064, "Label6", Kind::Label, "Norm:", {301, 149, 100, 20}, {.index = 1}},
+    {1065, "Label5", Kind::Label, "Handshake:", {301, 127, 100, 20}, {.index = 1}},
+    {1066, "Label4", Kind::Label, "Parität:", {301, 103, 100, 20}, {.index = 1}},
+    {1067, "Label7", Kind::Label, "Protokoll:", {581, 175, 100, 20}, {.index = 2}},
+    {1068, "Label6", Kind::Label, "Norm:", {581, 151, 100, 20}, {.index = 2}},
+    {1069, "Label1", Kind::Label, "Baud:", {581, 33, 100, 20}, {.index = 2}},
+    {1070, "frCOM", Kind::Group_Box, "COM2", {292, 11, 264, 200}, {.style = Style::No_Key, .index = 1}},
+    {1071, "Label4", Kind::Label, "Parität:", {581, 105, 100, 20}, {.index = 2}},
+    {1072, "Label3", Kind::Label, "Stop Bits:", {581, 78, 100, 20}, {.index = 2}},
+    {1073, "Label2", Kind::Label, "Data Bits:", {581, 57, 100, 20}, {.index = 2}},
+    {1074, "frCOM", Kind::Group_Box, "COM1", {12, 12, 264, 200}, {.style = Style::No_Key}},
+    {1075, "Label1", Kind::Label, "Baud:", {21, 32, 100, 20}},
+    {1076, "Label2", Kind::Label, "Data Bits:", {21, 56, 100, 20}},
+    {1077, "Label3", Kind::Label, "Stop Bits:", {21, 77, 100, 20}},
+    {1078, "Label4", Kind::Label, "Parität:", {21, 104, 100, 20}},
+    {1079, "Label5", Kind::Label, "Handshake:", {21, 128, 100, 20}},
+    {1080, "Label6", Kind::Label, "Norm:", {21, 150, 100, 20}},
+    {1081, "Label7", Kind::Label, "Protokoll:", {21, 174, 100, 20}},
 };
-
-constexpr Port_Control Port_Controls[] = {
-    {"frCOM", Kind::Group_Box, nullptr, 0, 0, {1074, 1070, 1010, 1000, 1058, 1015}},
-    {"Label1", Kind::Label, "Baud:", 9, 20, {1075, 1063, 1069, 1011, 1001, 1059}},
-    {"Label2", Kind::Label, "Data Bits:", 9, 44, {1076, 1062, 1073, 1009, 1005, 1057}},
-    {"Label3", Kind::Label, "Stop Bits:", 9, 65, {1077, 1061, 1072, 1007, 1006, 1055}},
-    {"Label4", Kind::Label, "Parität:", 9, 92, {1078, 1066, 1071, 1008, 1004, 1056}},
-    {"Label5", Kind::Label, "Handshake:", 9, 116, {1079, 1065, 0, 0, 0, 0}},
-    {"Label6", Kind::Label, "Norm:", 9, 138, {1080, 1064, 1068, 1012, 1002, 1014}},
-    {"Label7", Kind::Label, "Protokoll:", 9, 162, {1081, 1060, 1067, 1013, 1003, 1016}},
-    {"cbBaud", Kind::Combo, "", 116, 19, {1017, 1024, 1031, 1037, 1043, 1049}},
-    {"cbDataBits", Kind::Combo, "", 116, 43, {1018, 1025, 1032, 1038, 1044, 1050}},
-    {"cbStopBits", Kind::Combo, "", 116, 66, {1019, 1026, 1033, 1039, 1045, 1051}},
-    {"cbParitaet", Kind::Combo, "", 116, 89, {1020, 1027, 1034, 1040, 1046, 1052}},
-    {"cbHandshake", Kind::Combo, "", 116, 112, {1021, 1028, 0, 0, 0, 0}},
-    {"cbNorm", Kind::Combo, "", 116, 136, {1022, 1029, 1035, 1041, 1047, 1053}},
-    {"cbProtokoll", Kind::Combo, "", 116, 160, {1023, 1030, 1036, 1042, 1048, 1054}},
-};
-
-constexpr Geometry Frames[Logger_Port_Count] = {{12, 12, 264, 200},   {292, 11, 264, 200},
-                                                {572, 13, 264, 200},  {12, 222, 264, 200},
-                                                {293, 222, 264, 200}, {573, 221, 264, 200}};
-// Frame captions are port names in every language.
-constexpr const char* Frame_Captions[Logger_Port_Count] = {"COM1", "COM2", "COM3",
-                                                           "COM4", "COM5", "COM6"};
-
-constexpr int Control_Count = 82;
-
-// The rows in identifier order, which is the creation and Tab order.
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> rows{};
-    std::size_t n = 0;
-    for (const Port_Control& array : Port_Controls) {
-        for (int k = 0; k < Logger_Port_Count; ++k) {
-            if (array.ids[k] == 0)
-                continue;
-            const Geometry frame = Frames[k];
-            Control_Def row{.id = array.ids[k],
-                            .name = array.name,
-                            .kind = array.kind,
-                            .caption = array.caption ? array.caption : Frame_Captions[k],
-                            .index = k};
-            if (array.kind == Kind::Group_Box) {
-                row.place = frame;
-                row.style = Style::No_Key;
-            } else {
-                const bool list = array.kind == Kind::Combo;
-                row.place = {frame.x + array.dx, frame.y + array.dy, list ? 139 : 100,
-                             list ? 21 : 20};
-            }
-            rows[n++] = row;
-        }
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });
-    return rows;
-}();
-static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
+// clang-format on
 
 enum class Norm { RS232, RS422, RS485 };
 

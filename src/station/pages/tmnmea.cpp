@@ -10,8 +10,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include <array>
-
 TMNMEA* TMNMEA_Handle = nullptr;
 
 namespace {
@@ -21,129 +19,112 @@ constexpr Form_Def Page_Def{.form = "TMNMEA",
                             .help_context = 1107,
                             .background = System_Button_Face};
 
-struct Sentence_Row {
-    const char* caption;
-    const char* key;
-    int y;
-    int box_y; // the sentence box's own line
-    int first_line;
-    int lines;
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "Protokoll", Kind::Check_Box, "MWV (Wind version 1)", {8, 9, 145, 20}, {.key = "Protokoll0"}},
+    {1001, "chkCOM", Kind::Check_Box, "COM1:", {166, 9, 56, 20}, {.style = Style::No_Key}},
+    {1002, "chkCOM", Kind::Check_Box, "COM2:", {227, 9, 56, 20}, {.style = Style::No_Key, .index = 1}},
+    {1003, "chkCOM", Kind::Check_Box, "COM3:", {294, 9, 56, 20}, {.style = Style::No_Key, .index = 2}},
+    {1004, "chkCOM", Kind::Check_Box, "COM4:", {354, 9, 56, 20}, {.style = Style::No_Key, .index = 3}},
+    {1005, "chkCOM", Kind::Check_Box, "COM5:", {416, 9, 56, 20}, {.style = Style::No_Key, .index = 4}},
+    {1006, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 9, 92, 20}},
+    {1007, "cbWiederholrate", Kind::Combo, "", {598, 9, 81, 21}},
+    {1008, "lblFormat", Kind::Label, "Format:", {703, 9, 38, 20}},
+    {1009, "cbFormat", Kind::Combo, "", {751, 9, 136, 21}},
+    {1010, "lblWR", Kind::Label, "Windrichtung:", {50, 34, 93, 20}, {.key = "lblWR0"}},
+    {1011, "cbNMEAKanal", Kind::Combo, "", {184, 35, 284, 21}},
+    {1012, "chkTrueWind", Kind::Check_Box, "True Wind", {500, 37, 136, 20}, {.style = Style::No_Key}},
+    {1013, "Label2", Kind::Label, "Ausgabeeinheit:", {500, 59, 82, 20}},
+    {1014, "cbAusgabeeinheit", Kind::Combo, "", {600, 57, 79, 21}},
+    {1015, "lblWG", Kind::Label, "Windgeschwindigkeit:", {50, 59, 129, 20}, {.key = "Label10"}},
+    {1016, "cbNMEAKanal", Kind::Combo, "", {184, 60, 284, 21}, {.index = 1}},
+    {1017, "Protokoll", Kind::Check_Box, "MWD (Wind version 2)", {8, 92, 145, 20}, {.index = 1, .key = "Protokoll1"}},
+    {1018, "chkCOM", Kind::Check_Box, "COM1:", {166, 92, 56, 20}, {.style = Style::No_Key, .index = 5}},
+    {1019, "chkCOM", Kind::Check_Box, "COM2:", {227, 92, 56, 20}, {.style = Style::No_Key, .index = 6}},
+    {1020, "chkCOM", Kind::Check_Box, "COM3:", {294, 92, 56, 20}, {.style = Style::No_Key, .index = 7}},
+    {1021, "chkCOM", Kind::Check_Box, "COM4:", {354, 92, 56, 20}, {.style = Style::No_Key, .index = 8}},
+    {1022, "chkCOM", Kind::Check_Box, "COM5:", {416, 92, 56, 20}, {.style = Style::No_Key, .index = 9}},
+    {1023, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 92, 92, 20}, {.index = 1}},
+    {1024, "cbWiederholrate", Kind::Combo, "", {598, 92, 81, 21}, {.index = 1}},
+    {1025, "lblFormat", Kind::Label, "Format:", {703, 92, 38, 20}, {.index = 1}},
+    {1026, "cbFormat", Kind::Combo, "", {751, 92, 136, 21}, {.index = 1}},
+    {1027, "lblWR", Kind::Label, "Windrichtung:", {50, 117, 93, 20}, {.index = 1, .key = "lblWR1"}},
+    {1028, "cbNMEAKanal", Kind::Combo, "", {184, 118, 284, 21}, {.index = 2}},
+    {1029, "lblWG", Kind::Label, "Windgeschwindigkeit:", {50, 142, 129, 20}, {.index = 1, .key = "Label11"}},
+    {1030, "cbNMEAKanal", Kind::Combo, "", {184, 143, 284, 21}, {.index = 3}},
+    {1031, "Protokoll", Kind::Check_Box, "MTA  Lufttemperatur", {8, 180, 145, 20}, {.index = 2, .key = "Protokoll2"}},
+    {1032, "chkCOM", Kind::Check_Box, "COM1:", {166, 176, 56, 20}, {.style = Style::No_Key, .index = 10}},
+    {1033, "chkCOM", Kind::Check_Box, "COM2:", {227, 176, 56, 20}, {.style = Style::No_Key, .index = 11}},
+    {1034, "chkCOM", Kind::Check_Box, "COM3:", {294, 176, 56, 20}, {.style = Style::No_Key, .index = 12}},
+    {1035, "chkCOM", Kind::Check_Box, "COM4:", {354, 176, 56, 20}, {.style = Style::No_Key, .index = 13}},
+    {1036, "chkCOM", Kind::Check_Box, "COM5:", {416, 176, 56, 20}, {.style = Style::No_Key, .index = 14}},
+    {1037, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 176, 92, 20}, {.index = 2}},
+    {1038, "cbWiederholrate", Kind::Combo, "", {598, 176, 81, 21}, {.index = 2}},
+    {1039, "lblFormat", Kind::Label, "Format:", {703, 176, 38, 20}, {.index = 2}},
+    {1040, "cbFormat", Kind::Combo, "", {751, 176, 136, 21}, {.index = 2}},
+    {1041, "lblWR", Kind::Label, "Lufttemperatur:", {50, 203, 93, 20}, {.index = 2, .key = "lblWR2"}},
+    {1042, "cbNMEAKanal", Kind::Combo, "", {184, 202, 284, 21}, {.index = 4}},
+    {1043, "Protokoll", Kind::Check_Box, "MHU Luftfeuchte", {8, 234, 145, 20}, {.index = 3, .key = "Protokoll3"}},
+    {1044, "chkCOM", Kind::Check_Box, "COM1:", {166, 234, 56, 20}, {.style = Style::No_Key, .index = 15}},
+    {1045, "chkCOM", Kind::Check_Box, "COM2:", {227, 234, 56, 20}, {.style = Style::No_Key, .index = 16}},
+    {1046, "chkCOM", Kind::Check_Box, "COM3:", {294, 234, 56, 20}, {.style = Style::No_Key, .index = 17}},
+    {1047, "chkCOM", Kind::Check_Box, "COM4:", {354, 234, 56, 20}, {.style = Style::No_Key, .index = 18}},
+    {1048, "chkCOM", Kind::Check_Box, "COM5:", {416, 234, 56, 20}, {.style = Style::No_Key, .index = 19}},
+    {1049, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 234, 92, 20}, {.index = 3}},
+    {1050, "cbWiederholrate", Kind::Combo, "", {598, 234, 81, 21}, {.index = 3}},
+    {1051, "lblFormat", Kind::Label, "Format:", {703, 234, 38, 20}, {.index = 3}},
+    {1052, "cbFormat", Kind::Combo, "", {751, 234, 136, 21}, {.index = 3}},
+    {1053, "lblWR", Kind::Label, "relative Feuchte", {50, 259, 125, 20}, {.index = 3, .key = "lblWR3"}},
+    {1054, "cbNMEAKanal", Kind::Combo, "", {184, 260, 284, 21}, {.index = 5}},
+    {1055, "lblWR", Kind::Label, "absolute Feuchte", {50, 285, 125, 20}, {.index = 4, .key = "lblWR4"}},
+    {1056, "cbNMEAKanal", Kind::Combo, "", {183, 286, 284, 21}, {.index = 6}},
+    {1057, "lblWR", Kind::Label, "Taupunkt", {50, 315, 93, 20}, {.index = 5, .key = "lblWR5"}},
+    {1058, "cbNMEAKanal", Kind::Combo, "", {182, 312, 284, 21}, {.index = 7}},
+    {1059, "Protokoll", Kind::Check_Box, "MMB  Luftdruck", {8, 345, 145, 20}, {.index = 4, .key = "Protokoll4"}},
+    {1060, "chkCOM", Kind::Check_Box, "COM1:", {166, 345, 56, 20}, {.style = Style::No_Key, .index = 20}},
+    {1061, "chkCOM", Kind::Check_Box, "COM2:", {227, 345, 56, 20}, {.style = Style::No_Key, .index = 21}},
+    {1062, "chkCOM", Kind::Check_Box, "COM3:", {294, 345, 56, 20}, {.style = Style::No_Key, .index = 22}},
+    {1063, "chkCOM", Kind::Check_Box, "COM4:", {354, 345, 56, 20}, {.style = Style::No_Key, .index = 23}},
+    {1064, "chkCOM", Kind::Check_Box, "COM5:", {416, 345, 56, 20}, {.style = Style::No_Key, .index = 24}},
+    {1065, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 345, 92, 20}, {.index = 4}},
+    {1066, "cbWiederholrate", Kind::Combo, "", {598, 345, 81, 21}, {.index = 4}},
+    {1067, "lblFormat", Kind::Label, "Format:", {703, 345, 38, 20}, {.index = 4}},
+    {1068, "cbFormat", Kind::Combo, "", {751, 345, 136, 21}, {.index = 4}},
+    {1069, "lblWR", Kind::Label, "Luftdruck:", {50, 370, 93, 20}, {.index = 6, .key = "lblWR6"}},
+    {1070, "cbNMEAKanal", Kind::Combo, "", {184, 371, 284, 21}, {.index = 8}},
+    {1071, "Protokoll", Kind::Check_Box, "MTW Wassertemperatur", {8, 402, 145, 20}, {.index = 5, .key = "Protokoll5"}},
+    {1072, "chkCOM", Kind::Check_Box, "COM1:", {166, 402, 56, 20}, {.style = Style::No_Key, .index = 25}},
+    {1073, "chkCOM", Kind::Check_Box, "COM2:", {227, 402, 56, 20}, {.style = Style::No_Key, .index = 26}},
+    {1074, "chkCOM", Kind::Check_Box, "COM3:", {294, 402, 56, 20}, {.style = Style::No_Key, .index = 27}},
+    {1075, "chkCOM", Kind::Check_Box, "COM4:", {354, 402, 56, 20}, {.style = Style::No_Key, .index = 28}},
+    {1076, "chkCOM", Kind::Check_Box, "COM5:", {416, 402, 56, 20}, {.style = Style::No_Key, .index = 29}},
+    {1077, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 402, 92, 20}, {.index = 5}},
+    {1078, "cbWiederholrate", Kind::Combo, "", {598, 402, 81, 21}, {.index = 5}},
+    {1079, "lblFormat", Kind::Label, "Format:", {703, 402, 38, 20}, {.index = 5}},
+    {1080, "cbFormat", Kind::Combo, "", {751, 402, 136, 21}, {.index = 5}},
+    {1081, "lblWR", Kind::Label, "Temperatur PT", {50, 427, 93, 20}, {.index = 7, .key = "lblWR7"}},
+    {1082, "cbNMEAKanal", Kind::Combo, "", {184, 428, 284, 21}, {.index = 9}},
+    {1083, "lblWG", Kind::Label, "Temperatur STB", {50, 452, 129, 20}, {.index = 2, .key = "Label12"}},
+    {1084, "cbNMEAKanal", Kind::Combo, "", {184, 453, 284, 21}, {.index = 10}},
+    {1085, "Protokoll", Kind::Check_Box, "CHM     CL31", {8, 485, 145, 20}, {.index = 6, .key = "Protokoll6"}},
+    {1086, "chkCOM", Kind::Check_Box, "COM1:", {166, 485, 56, 20}, {.style = Style::No_Key, .index = 30}},
+    {1087, "chkCOM", Kind::Check_Box, "COM2:", {227, 485, 56, 20}, {.style = Style::No_Key, .index = 31}},
+    {1088, "chkCOM", Kind::Check_Box, "COM3:", {294, 485, 56, 20}, {.style = Style::No_Key, .index = 32}},
+    {1089, "chkCOM", Kind::Check_Box, "COM4:", {354, 485, 56, 20}, {.style = Style::No_Key, .index = 33}},
+    {1090, "chkCOM", Kind::Check_Box, "COM5:", {416, 485, 56, 20}, {.style = Style::No_Key, .index = 34}},
+    {1091, "lblWiederholrate", Kind::Label, "Wiederholrate:", {502, 485, 92, 20}, {.index = 6}},
+    {1092, "cbWiederholrate", Kind::Combo, "", {598, 485, 81, 21}, {.index = 6}},
+    {1093, "lblFormat", Kind::Label, "Format:", {703, 485, 38, 20}, {.index = 6}},
+    {1094, "cbFormat", Kind::Combo, "", {751, 485, 136, 21}, {.index = 6}},
+    {1095, "lblWG", Kind::Label, "Wolkenstatus", {50, 512, 125, 20}, {.index = 3, .key = "Label13"}},
+    {1096, "cbNMEAKanal", Kind::Combo, "", {184, 511, 284, 21}, {.index = 11}},
+    {1097, "lblWG", Kind::Label, "niedrigste  Wolken", {50, 538, 125, 20}, {.index = 4, .key = "Label14"}},
+    {1098, "cbNMEAKanal", Kind::Combo, "", {184, 537, 284, 21}, {.index = 12}},
+    {1099, "lblWG", Kind::Label, "Vertikale Sicht", {50, 566, 121, 20}, {.index = 5, .key = "Label15"}},
+    {1100, "cbNMEAKanal", Kind::Combo, "", {183, 563, 285, 21}, {.index = 13}},
+    {1101, "cmdErasePage", Kind::Button, "Alle NMEA Einstellungen löschen", {754, 525, 136, 51}},
 };
-
-constexpr Sentence_Row Sentences[NMEA_Sentence_Rows] = {
-    {"MWV (Wind version 1)", "Protokoll0", 9, 9, 0, 2},
-    {"MWD (Wind version 2)", "Protokoll1", 92, 92, 2, 2},
-    {"MTA  Lufttemperatur", "Protokoll2", 176, 180, 4, 1},
-    {"MHU Luftfeuchte", "Protokoll3", 234, 234, 5, 3},
-    {"MMB  Luftdruck", "Protokoll4", 345, 345, 8, 1},
-    {"MTW Wassertemperatur", "Protokoll5", 402, 402, 9, 2},
-    {"CHM     CL31", "Protokoll6", 485, 485, 11, 3},
-};
-
-constexpr const char* Port_Captions[] = {"COM1:", "COM2:", "COM3:", "COM4:", "COM5:"};
-constexpr int Port_X[] = {166, 227, 294, 354, 416};
-
-// A channel line: its combo, and its label of the array `lblWR` or `lblWG`.
-struct Channel_Line {
-    Geometry combo;
-    const char* label;
-    int label_index;
-    const char* key;
-    const char* caption;
-    Geometry label_place;
-};
-
-constexpr Channel_Line Channel_Lines[NMEA_Channel_Lines] = {
-    {{184, 35, 284, 21}, "lblWR", 0, "lblWR0", "Windrichtung:", {50, 34, 93, 20}},
-    {{184, 60, 284, 21}, "lblWG", 0, "Label10", "Windgeschwindigkeit:", {50, 59, 129, 20}},
-    {{184, 118, 284, 21}, "lblWR", 1, "lblWR1", "Windrichtung:", {50, 117, 93, 20}},
-    {{184, 143, 284, 21}, "lblWG", 1, "Label11", "Windgeschwindigkeit:", {50, 142, 129, 20}},
-    {{184, 202, 284, 21}, "lblWR", 2, "lblWR2", "Lufttemperatur:", {50, 203, 93, 20}},
-    {{184, 260, 284, 21}, "lblWR", 3, "lblWR3", "relative Feuchte", {50, 259, 125, 20}},
-    {{183, 286, 284, 21}, "lblWR", 4, "lblWR4", "absolute Feuchte", {50, 285, 125, 20}},
-    {{182, 312, 284, 21}, "lblWR", 5, "lblWR5", "Taupunkt", {50, 315, 93, 20}},
-    {{184, 371, 284, 21}, "lblWR", 6, "lblWR6", "Luftdruck:", {50, 370, 93, 20}},
-    {{184, 428, 284, 21}, "lblWR", 7, "lblWR7", "Temperatur PT", {50, 427, 93, 20}},
-    {{184, 453, 284, 21}, "lblWG", 2, "Label12", "Temperatur STB", {50, 452, 129, 20}},
-    {{184, 511, 284, 21}, "lblWG", 3, "Label13", "Wolkenstatus", {50, 512, 125, 20}},
-    {{184, 537, 284, 21}, "lblWG", 4, "Label14", "niedrigste  Wolken", {50, 538, 125, 20}},
-    {{183, 563, 285, 21}, "lblWG", 5, "Label15", "Vertikale Sicht", {50, 566, 121, 20}},
-};
-
-constexpr int Control_Count = 102;
-
-// Row by row: the sentence line, then its channel lines; the MWV row's unit controls after its
-// first channel line; the erase button last.
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> rows{};
-    int id = 1000;
-    std::size_t n = 0;
-    const auto add = [&rows, &n, &id](Control_Def row) {
-        row.id = id++;
-        rows[n++] = row;
-    };
-    for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
-        const Sentence_Row& row = Sentences[s];
-        add({.name = "Protokoll",
-             .kind = Kind::Check_Box,
-             .caption = row.caption,
-             .place = {8, row.box_y, 145, 20},
-             .index = s,
-             .key = row.key});
-        for (int p = 0; p < 5; ++p)
-            add({.name = "chkCOM",
-                 .kind = Kind::Check_Box,
-                 .caption = Port_Captions[p],
-                 .place = {Port_X[p], row.y, 56, 20},
-                 .style = Style::No_Key,
-                 .index = 5 * s + p});
-        add({.name = "lblWiederholrate",
-             .kind = Kind::Label,
-             .caption = "Wiederholrate:",
-             .place = {502, row.y, 92, 20},
-             .index = s});
-        add({.name = "cbWiederholrate",
-             .kind = Kind::Combo,
-             .place = {598, row.y, 81, 21},
-             .index = s});
-        add({.name = "lblFormat",
-             .kind = Kind::Label,
-             .caption = "Format:",
-             .place = {703, row.y, 38, 20},
-             .index = s});
-        add({.name = "cbFormat", .kind = Kind::Combo, .place = {751, row.y, 136, 21}, .index = s});
-        for (int k = row.first_line; k < row.first_line + row.lines; ++k) {
-            const Channel_Line& line = Channel_Lines[k];
-            add({.name = line.label,
-                 .kind = Kind::Label,
-                 .caption = line.caption,
-                 .place = line.label_place,
-                 .index = line.label_index,
-                 .key = line.key});
-            add({.name = "cbNMEAKanal", .kind = Kind::Combo, .place = line.combo, .index = k});
-            if (k == 0) {
-                add({.name = "chkTrueWind",
-                     .kind = Kind::Check_Box,
-                     .caption = "True Wind",
-                     .place = {500, 37, 136, 20},
-                     .style = Style::No_Key});
-                add({.name = "Label2",
-                     .kind = Kind::Label,
-                     .caption = "Ausgabeeinheit:",
-                     .place = {500, 59, 82, 20}});
-                add({.name = "cbAusgabeeinheit", .kind = Kind::Combo, .place = {600, 57, 79, 21}});
-            }
-        }
-    }
-    add({.name = "cmdErasePage",
-         .kind = Kind::Button,
-         .caption = "Alle NMEA Einstellungen löschen",
-         .place = {754, 525, 136, 51}});
-    if (n != rows.size())
-        throw "the page has another number of controls";
-    return rows;
-}();
-static_assert(Controls.back().id == 1000 + Control_Count - 1);
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {49, "Wollen Sie wirklich alle NMEA_Einstellungen auf beiden NMEA Seiten löschen?",
@@ -210,7 +191,7 @@ TMNMEA::TMNMEA(QWidget* host) : Page(host, Page_Def) {
     Add_Combo_Item(unit, QStringLiteral("kt"));
     Add_Combo_Item(unit, QStringLiteral("m/s"));
     unit->setCurrentIndex(-1);
-    Control(Controls.front().id)->setFocus();
+    Control(Controls[0].id)->setFocus();
 }
 
 TMNMEA::~TMNMEA() {

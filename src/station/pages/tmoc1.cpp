@@ -5,13 +5,11 @@
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "records/station_record.h"
+#include "station/pages/page_looks.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <algorithm>
-#include <array>
 
 TMOC1* TMOC1_Handle = nullptr;
 
@@ -22,129 +20,84 @@ constexpr Form_Def Page_Def{.form = "TMOC1",
                             .help_context = 1104,
                             .background = System_Button_Face};
 
-constexpr Colour Time_Text = RGB(21, 0, 0);
-constexpr int OC2_Shift = 514;
-
-// One control of an output: OC1's place, OC2's y, both identifiers.
-struct Output_Control {
-    const char* name;
-    Kind kind;
-    const char* caption;
-    int x;
-    int y;
-    int y2;
-    int width;
-    int height;
-    int id;
-    int id2;
-    int index = 0; // of OC1; OC2's is index + step
-    int step = 1;
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "cmdErasePage", Kind::Button, "Alle Schaltausgang Einstellungen löschen", {785, 485, 136, 51}},
+    {1001, "lblInfo", Kind::Label, "Bei der Betriebsart Schiff ist diese Maske deaktiviert!", {8, 500, 732, 32}, {.style = Style::Hidden | Style::Centre, .look = Mode_Banner}},
+    {1002, "lblSS", Kind::Label, "SS", {717, 206, 24, 20}, {.style = Style::No_Key, .index = 3}},
+    {1003, "lblHH", Kind::Label, "HH", {657, 206, 24, 20}, {.style = Style::No_Key, .index = 3}},
+    {1004, "Label1", Kind::Label, "Start Zeit:", {571, 93, 79, 20}, {.index = 1}},
+    {1005, "lblMM", Kind::Label, "MM", {687, 206, 24, 20}, {.style = Style::No_Key, .index = 3}},
+    {1006, "lblMM", Kind::Label, "MM", {687, 73, 24, 20}, {.style = Style::No_Key, .index = 2}},
+    {1007, "Label2", Kind::Label, "Ende Zeit:", {571, 125, 79, 20}, {.index = 1}},
+    {1008, "lblSS", Kind::Label, "SS", {717, 73, 24, 20}, {.style = Style::No_Key, .index = 2}},
+    {1009, "lblHH", Kind::Label, "HH", {657, 73, 24, 20}, {.style = Style::No_Key, .index = 2}},
+    {1010, "Label6", Kind::Label, "Kanal:", {571, 408, 79, 20}, {.index = 1}},
+    {1011, "Label5", Kind::Label, "Nachlauf:", {571, 290, 79, 20}, {.index = 1}},
+    {1012, "lblSec", Kind::Label, "sec.", {697, 440, 79, 20}, {.style = Style::No_Key, .index = 1}},
+    {1013, "frOC21", Kind::Group_Box, "OC2 Teil 1", {530, 15, 364, 320}},
+    {1014, "Label7", Kind::Label, "Verzögerung:", {571, 440, 79, 20}, {.index = 1}},
+    {1015, "Label3", Kind::Label, "Zykluszeit:", {571, 226, 79, 20}, {.index = 1}},
+    {1016, "Label4", Kind::Label, "Vorlauf:", {571, 258, 79, 20}, {.index = 1}},
+    {1017, "frOC22", Kind::Group_Box, "OC2  Teil 2", {530, 348, 364, 132}},
+    {1018, "chkProzess", Kind::Check_Box, "Prozessteuerung aktiv", {44, 40, 167, 22}},
+    {1019, "txtHH", Kind::Edit, "00", {143, 89, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1020, "txtMM", Kind::Edit, "00", {173, 89, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1021, "txtSS", Kind::Edit, "00", {203, 89, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1022, "txtHH", Kind::Edit, "00", {143, 121, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1023, "txtMM", Kind::Edit, "00", {173, 121, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1024, "txtSS", Kind::Edit, "00", {203, 121, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1025, "chkZyklus", Kind::Check_Box, "Zyklussteuerung aktiv", {54, 172, 167, 22}},
+    {1026, "txtHH", Kind::Edit, "00", {143, 222, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1027, "txtMM", Kind::Edit, "00", {173, 222, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1028, "txtSS", Kind::Edit, "00", {203, 222, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1029, "txtHH", Kind::Edit, "00", {143, 254, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1030, "txtMM", Kind::Edit, "00", {173, 254, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1031, "txtSS", Kind::Edit, "00", {203, 254, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1032, "txtHH", Kind::Edit, "00", {143, 286, 24, 20}, {.style = Time_Field, .index = 4, .max_chars = 2, .look = Time_Digits}},
+    {1033, "txtMM", Kind::Edit, "00", {173, 286, 24, 20}, {.style = Time_Field, .index = 4, .max_chars = 2, .look = Time_Digits}},
+    {1034, "txtSS", Kind::Edit, "00", {203, 286, 24, 20}, {.style = Time_Field, .index = 4, .max_chars = 2, .look = Time_Digits}},
+    {1035, "chkError", Kind::Check_Box, "Fehlerüberwachung  aktiv", {44, 372, 240, 22}},
+    {1036, "cbOCKanal", Kind::Combo, "", {143, 404, 216, 21}},
+    {1037, "txtVerzoegerung", Kind::Edit, "00", {143, 436, 28, 20}, {.style = Time_Field, .max_chars = 2}},
+    {1038, "chkProzess", Kind::Check_Box, "Prozessteuerung aktiv", {558, 40, 167, 22}, {.index = 1}},
+    {1039, "txtHH", Kind::Edit, "00", {657, 93, 24, 20}, {.style = Time_Field, .index = 5, .max_chars = 2, .look = Time_Digits}},
+    {1040, "txtMM", Kind::Edit, "00", {687, 93, 24, 20}, {.style = Time_Field, .index = 5, .max_chars = 2, .look = Time_Digits}},
+    {1041, "txtSS", Kind::Edit, "00", {717, 93, 24, 20}, {.style = Time_Field, .index = 5, .max_chars = 2, .look = Time_Digits}},
+    {1042, "txtHH", Kind::Edit, "00", {657, 125, 24, 20}, {.style = Time_Field, .index = 6, .max_chars = 2, .look = Time_Digits}},
+    {1043, "txtMM", Kind::Edit, "00", {687, 125, 24, 20}, {.style = Time_Field, .index = 6, .max_chars = 2, .look = Time_Digits}},
+    {1044, "txtSS", Kind::Edit, "00", {717, 125, 24, 20}, {.style = Time_Field, .index = 6, .max_chars = 2, .look = Time_Digits}},
+    {1045, "chkZyklus", Kind::Check_Box, "Zyklussteuerung aktiv", {568, 176, 167, 22}, {.index = 1}},
+    {1046, "txtHH", Kind::Edit, "00", {657, 226, 24, 20}, {.style = Time_Field, .index = 7, .max_chars = 2, .look = Time_Digits}},
+    {1047, "txtMM", Kind::Edit, "00", {687, 226, 24, 20}, {.style = Time_Field, .index = 7, .max_chars = 2, .look = Time_Digits}},
+    {1048, "txtSS", Kind::Edit, "00", {717, 226, 24, 20}, {.style = Time_Field, .index = 7, .max_chars = 2, .look = Time_Digits}},
+    {1049, "txtHH", Kind::Edit, "00", {657, 258, 24, 20}, {.style = Time_Field, .index = 8, .max_chars = 2, .look = Time_Digits}},
+    {1050, "txtMM", Kind::Edit, "00", {687, 258, 24, 20}, {.style = Time_Field, .index = 8, .max_chars = 2, .look = Time_Digits}},
+    {1051, "txtSS", Kind::Edit, "00", {717, 258, 24, 20}, {.style = Time_Field, .index = 8, .max_chars = 2, .look = Time_Digits}},
+    {1052, "txtHH", Kind::Edit, "00", {657, 290, 24, 20}, {.style = Time_Field, .index = 9, .max_chars = 2, .look = Time_Digits}},
+    {1053, "txtMM", Kind::Edit, "00", {687, 290, 24, 20}, {.style = Time_Field, .index = 9, .max_chars = 2, .look = Time_Digits}},
+    {1054, "txtSS", Kind::Edit, "00", {717, 290, 24, 20}, {.style = Time_Field, .index = 9, .max_chars = 2, .look = Time_Digits}},
+    {1055, "chkError", Kind::Check_Box, "Fehlerüberwachung  aktiv", {558, 376, 240, 22}, {.index = 1}},
+    {1056, "cbOCKanal", Kind::Combo, "", {657, 408, 216, 21}, {.index = 1}},
+    {1057, "txtVerzoegerung", Kind::Edit, "00", {657, 440, 28, 20}, {.style = Time_Field, .index = 1, .max_chars = 2}},
+    {1058, "lblSS", Kind::Label, "SS", {203, 202, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1059, "lblMM", Kind::Label, "MM", {173, 202, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1060, "Label5", Kind::Label, "Nachlauf:", {57, 286, 79, 20}},
+    {1061, "Label3", Kind::Label, "Zykluszeit:", {57, 222, 79, 20}},
+    {1062, "Label4", Kind::Label, "Vorlauf:", {57, 254, 79, 20}},
+    {1063, "Label2", Kind::Label, "Ende Zeit:", {57, 121, 79, 20}},
+    {1064, "lblHH", Kind::Label, "HH", {143, 202, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1065, "Label1", Kind::Label, "Start Zeit:", {57, 89, 79, 20}},
+    {1066, "lblSS", Kind::Label, "SS", {203, 69, 24, 20}, {.style = Style::No_Key}},
+    {1067, "lblMM", Kind::Label, "MM", {173, 69, 24, 20}, {.style = Style::No_Key}},
+    {1068, "lblHH", Kind::Label, "HH", {143, 69, 24, 20}, {.style = Style::No_Key}},
+    {1069, "Label6", Kind::Label, "Kanal:", {57, 404, 79, 20}},
+    {1070, "Label7", Kind::Label, "Verzögerung:", {57, 436, 79, 20}},
+    {1071, "frOC11", Kind::Group_Box, "OC1 Teil 1", {16, 11, 364, 320}},
+    {1072, "lblSec", Kind::Label, "sec.", {183, 436, 79, 20}, {.style = Style::No_Key}},
+    {1073, "frOC12", Kind::Group_Box, "OC1  Teil 2", {16, 344, 364, 132}},
 };
-
-// The HH, MM, SS triples count as one row each: their names follow in x steps of 30.
-constexpr Output_Control Output_Controls[] = {
-    {"frOC11", Kind::Group_Box, "OC1 Teil 1", 16, 11, 15, 364, 320, 1071, 0},
-    {"frOC21", Kind::Group_Box, "OC2 Teil 1", 530, 15, 15, 364, 320, 0, 1013},
-    {"chkProzess", Kind::Check_Box, "Prozessteuerung aktiv", 44, 40, 40, 167, 22, 1018, 1038},
-    {"lblHH", Kind::Label, "HH", 143, 69, 73, 24, 20, 1068, 1009, 0, 2},
-    {"lblMM", Kind::Label, "MM", 173, 69, 73, 24, 20, 1067, 1006, 0, 2},
-    {"lblSS", Kind::Label, "SS", 203, 69, 73, 24, 20, 1066, 1008, 0, 2},
-    {"Label1", Kind::Label, "Start Zeit:", 57, 89, 93, 79, 20, 1065, 1004},
-    {"Label2", Kind::Label, "Ende Zeit:", 57, 121, 125, 79, 20, 1063, 1007},
-    {"chkZyklus", Kind::Check_Box, "Zyklussteuerung aktiv", 54, 172, 176, 167, 22, 1025, 1045},
-    {"lblHH", Kind::Label, "HH", 143, 202, 206, 24, 20, 1064, 1003, 1, 2},
-    {"lblMM", Kind::Label, "MM", 173, 202, 206, 24, 20, 1059, 1005, 1, 2},
-    {"lblSS", Kind::Label, "SS", 203, 202, 206, 24, 20, 1058, 1002, 1, 2},
-    {"Label3", Kind::Label, "Zykluszeit:", 57, 222, 226, 79, 20, 1061, 1015},
-    {"Label4", Kind::Label, "Vorlauf:", 57, 254, 258, 79, 20, 1062, 1016},
-    {"Label5", Kind::Label, "Nachlauf:", 57, 286, 290, 79, 20, 1060, 1011},
-    {"frOC12", Kind::Group_Box, "OC1  Teil 2", 16, 344, 348, 364, 132, 1073, 0},
-    {"frOC22", Kind::Group_Box, "OC2  Teil 2", 530, 348, 348, 364, 132, 0, 1017},
-    {"chkError", Kind::Check_Box, "Fehlerüberwachung  aktiv", 44, 372, 376, 240, 22, 1035, 1055},
-    {"Label6", Kind::Label, "Kanal:", 57, 404, 408, 79, 20, 1069, 1010},
-    {"cbOCKanal", Kind::Combo, "", 143, 404, 408, 216, 21, 1036, 1056},
-    {"Label7", Kind::Label, "Verzögerung:", 57, 436, 440, 79, 20, 1070, 1014},
-    {"lblSec", Kind::Label, "sec.", 183, 436, 440, 79, 20, 1072, 1012},
-};
-
-// The time rows: OC1's y, OC2's y and the first identifier of each output's HH, MM, SS.
-struct Time_Row {
-    int y;
-    int y2;
-    int id;
-    int id2;
-};
-constexpr Time_Row Time_Rows[] = {
-    {89, 93, 1019, 1039},   {121, 125, 1022, 1042}, {222, 226, 1026, 1046},
-    {254, 258, 1029, 1049}, {286, 290, 1032, 1052},
-};
-constexpr const char* Time_Edits[] = {"txtHH", "txtMM", "txtSS"};
-
-constexpr int Control_Count = 74;
-
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> rows{};
-    std::size_t n = 0;
-    rows[n++] = {1000,
-                 "cmdErasePage",
-                 Kind::Button,
-                 "Alle Schaltausgang Einstellungen löschen",
-                 {785, 485, 136, 51}};
-    rows[n++] = {.id = 1001,
-                 .name = "lblInfo",
-                 .kind = Kind::Label,
-                 .caption = "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
-                 .place = {8, 500, 732, 32},
-                 .style = Style::Hidden | Style::Centre,
-                 .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                 .text_colour = RGB(255, 255, 0),
-                 .back_colour = RGB(255, 0, 0)};
-    for (const Output_Control& c : Output_Controls) {
-        for (int k = 0; k < 2; ++k) {
-            const int id = k == 0 ? c.id : c.id2;
-            if (id == 0)
-                continue;
-            const bool framed = c.kind == Kind::Group_Box;
-            Control_Def row{.id = id, .name = c.name, .kind = c.kind, .caption = c.caption};
-            row.place = {framed || k == 0 ? c.x : c.x + OC2_Shift, k == 0 ? c.y : c.y2, c.width,
-                         c.height};
-            row.index = framed ? 0 : c.index + k * c.step;
-            const bool no_key = c.name[0] == 'l' && c.name[1] == 'b' && c.name[2] == 'l';
-            if (no_key)
-                row.style = Style::No_Key;
-            rows[n++] = row;
-        }
-    }
-    for (int k = 0; k < 2; ++k) {
-        for (int r = 0; r < 5; ++r) {
-            const Time_Row& t = Time_Rows[r];
-            for (int part = 0; part < 3; ++part)
-                rows[n++] = {
-                    .id = (k == 0 ? t.id : t.id2) + part,
-                    .name = Time_Edits[part],
-                    .kind = Kind::Edit,
-                    .caption = "00",
-                    .place = {143 + 30 * part + k * OC2_Shift, k == 0 ? t.y : t.y2, 24, 20},
-                    .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                    .index = 5 * k + r,
-                    .max_chars = 2,
-                    .text_colour = Time_Text,
-                    .back_colour = System_Window};
-        }
-        rows[n++] = {.id = k == 0 ? 1037 : 1057,
-                     .name = "txtVerzoegerung",
-                     .kind = Kind::Edit,
-                     .caption = "00",
-                     .place = {143 + k * OC2_Shift, k == 0 ? 436 : 440, 28, 20},
-                     .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                     .index = k,
-                     .max_chars = 2};
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });
-    return rows;
-}();
-static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
+// clang-format on
 
 constexpr Message_Def Messages[] = {
     {49, "Wollen Sie wirklich alle Schaltausgang Einstellungen löschen?", Msg_Buttons::Yes_No,

@@ -2,14 +2,12 @@
 
 #include "platform/language_file.h"
 #include "platform/program_state.h"
+#include "station/pages/page_looks.h"
 #include "station/pages/tmoc1.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
-
-#include <algorithm>
-#include <array>
 
 TMOC2* TMOC2_Handle = nullptr;
 
@@ -20,197 +18,88 @@ constexpr Form_Def Page_Def{.form = "TMOC2",
                             .help_context = 1105,
                             .background = System_Button_Face};
 
-constexpr Colour Time_Text = RGB(21, 0, 0);
-constexpr int OC2_Shift = 520;
 constexpr const char* Range_Format = "6 2 YYNNN";
 
-// A control of each output: OC1's place, both identifiers.
-struct Output_Control {
-    const char* name;
-    Kind kind;
-    const char* caption;
-    Geometry place;
-    int id;
-    int id2;
+// clang-format off
+constexpr Control_Def Controls[] = {
+    {1000, "chkBereichAktiv", Kind::Check_Box, "Bereichsüberwachung aktiv", {26, 39, 217, 22}},
+    {1001, "txtHH", Kind::Edit, "00", {159, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1002, "txtMM", Kind::Edit, "00", {189, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1003, "txtSS", Kind::Edit, "00", {219, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
+    {1004, "txtHH", Kind::Edit, "00", {159, 124, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1005, "txtMM", Kind::Edit, "00", {189, 124, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1006, "txtSS", Kind::Edit, "00", {219, 124, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
+    {1007, "cbOCKanal", Kind::Combo, "", {132, 168, 233, 21}},
+    {1008, "txtMinimum", Kind::Numeric, "", {132, 197, 64, 20}, {.format = Range_Format}},
+    {1009, "txtMaximum", Kind::Numeric, "", {301, 201, 64, 20}, {.format = Range_Format}},
+    {1010, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 227, 152, 20}},
+    {1011, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 227, 152, 20}},
+    {1012, "cbOCKanal", Kind::Combo, "", {132, 265, 233, 21}, {.index = 1}},
+    {1013, "txtMinimum", Kind::Numeric, "", {132, 297, 64, 20}, {.index = 1, .format = Range_Format}},
+    {1014, "txtMaximum", Kind::Numeric, "", {301, 297, 64, 20}, {.index = 1, .format = Range_Format}},
+    {1015, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 324, 152, 20}, {.index = 1}},
+    {1016, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 324, 152, 20}, {.index = 1}},
+    {1017, "cbOCKanal", Kind::Combo, "", {132, 363, 233, 21}, {.index = 2}},
+    {1018, "txtMinimum", Kind::Numeric, "", {132, 393, 64, 20}, {.index = 2, .format = Range_Format}},
+    {1019, "txtMaximum", Kind::Numeric, "", {301, 397, 64, 20}, {.index = 2, .format = Range_Format}},
+    {1020, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 422, 152, 20}, {.index = 2}},
+    {1021, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 422, 152, 20}, {.index = 2}},
+    {1022, "chkBereichAktiv", Kind::Check_Box, "Bereichsüberwachung aktiv", {546, 39, 213, 22}, {.index = 1}},
+    {1023, "txtHH", Kind::Edit, "00", {679, 92, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1024, "txtMM", Kind::Edit, "00", {709, 92, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1025, "txtSS", Kind::Edit, "00", {739, 92, 24, 20}, {.style = Time_Field, .index = 2, .max_chars = 2, .look = Time_Digits}},
+    {1026, "txtHH", Kind::Edit, "00", {679, 124, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1027, "txtMM", Kind::Edit, "00", {709, 124, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1028, "cbOCKanal", Kind::Combo, "", {652, 168, 233, 21}, {.index = 3}},
+    {1029, "txtSS", Kind::Edit, "00", {739, 124, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
+    {1030, "txtMinimum", Kind::Numeric, "", {652, 198, 64, 20}, {.index = 3, .format = Range_Format}},
+    {1031, "txtMaximum", Kind::Numeric, "", {821, 202, 64, 20}, {.index = 3, .format = Range_Format}},
+    {1032, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 227, 152, 20}, {.index = 3}},
+    {1033, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 227, 152, 20}, {.index = 3}},
+    {1034, "cbOCKanal", Kind::Combo, "", {652, 265, 233, 21}, {.index = 4}},
+    {1035, "txtMinimum", Kind::Numeric, "", {652, 297, 64, 20}, {.index = 4, .format = Range_Format}},
+    {1036, "txtMaximum", Kind::Numeric, "", {821, 298, 64, 20}, {.index = 4, .format = Range_Format}},
+    {1037, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 324, 152, 20}, {.index = 4}},
+    {1038, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 324, 152, 20}, {.index = 4}},
+    {1039, "cbOCKanal", Kind::Combo, "", {652, 363, 233, 21}, {.index = 5}},
+    {1040, "txtMinimum", Kind::Numeric, "", {652, 394, 64, 20}, {.index = 5, .format = Range_Format}},
+    {1041, "txtMaximum", Kind::Numeric, "", {821, 397, 64, 20}, {.index = 5, .format = Range_Format}},
+    {1042, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 422, 152, 20}, {.index = 5}},
+    {1043, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 422, 152, 20}, {.index = 5}},
+    {1044, "cmdErasePage", Kind::Button, "Alle Schaltausgang Einstellungen löschen", {785, 486, 136, 51}},
+    {1045, "lblInfo", Kind::Label, "Bei der Betriebsart Schiff ist diese Maske deaktiviert!", {8, 500, 732, 32}, {.style = Style::Hidden | Style::Centre | Style::No_Key, .look = Mode_Banner}},
+    {1046, "lblHH", Kind::Label, "HH", {159, 72, 24, 20}, {.style = Style::No_Key}},
+    {1047, "Label6", Kind::Label, "Kanal:", {546, 265, 79, 20}, {.index = 4}},
+    {1048, "Label6", Kind::Label, "Kanal:", {546, 363, 79, 20}, {.index = 5}},
+    {1049, "Label8", Kind::Label, "Maximum:", {735, 203, 79, 20}, {.index = 3}},
+    {1050, "lblHH", Kind::Label, "HH", {679, 72, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1051, "Label4", Kind::Label, "Einschaltverzögerung:", {546, 92, 125, 20}, {.index = 1}},
+    {1052, "Label6", Kind::Label, "Kanal:", {546, 168, 79, 20}, {.index = 3}},
+    {1053, "Label5", Kind::Label, "Ausschaltverzögerung", {546, 124, 124, 20}, {.index = 1}},
+    {1054, "lblSS", Kind::Label, "SS", {739, 72, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1055, "lblMM", Kind::Label, "MM", {709, 72, 24, 20}, {.style = Style::No_Key, .index = 1}},
+    {1056, "Label7", Kind::Label, "Minimum:", {546, 200, 79, 20}, {.index = 3}},
+    {1057, "Label8", Kind::Label, "Maximum:", {735, 398, 79, 20}, {.index = 5}},
+    {1058, "Label7", Kind::Label, "Minimum:", {546, 395, 79, 20}, {.index = 5}},
+    {1059, "frOC23", Kind::Group_Box, "OC2Teil 3", {528, 12, 388, 460}},
+    {1060, "Label8", Kind::Label, "Maximum:", {735, 300, 79, 20}, {.index = 4}},
+    {1061, "Label7", Kind::Label, "Minimum:", {546, 297, 79, 20}, {.index = 4}},
+    {1062, "Label8", Kind::Label, "Maximum:", {215, 300, 79, 20}, {.index = 1}},
+    {1063, "Label6", Kind::Label, "Kanal:", {26, 265, 79, 20}, {.index = 1}},
+    {1064, "Label7", Kind::Label, "Minimum:", {26, 297, 79, 20}, {.index = 1}},
+    {1065, "frOC13", Kind::Group_Box, "OC1 Teil 3", {8, 12, 388, 460}},
+    {1066, "Label8", Kind::Label, "Maximum:", {215, 398, 79, 20}, {.index = 2}},
+    {1067, "Label6", Kind::Label, "Kanal:", {26, 363, 79, 20}, {.index = 2}},
+    {1068, "Label7", Kind::Label, "Minimum:", {26, 395, 79, 20}, {.index = 2}},
+    {1069, "Label8", Kind::Label, "Maximum:", {215, 203, 79, 20}},
+    {1070, "Label4", Kind::Label, "Einschaltverzögerung:", {26, 92, 125, 20}},
+    {1071, "Label5", Kind::Label, "Ausschaltverzögerung", {26, 124, 124, 20}},
+    {1072, "Label7", Kind::Label, "Minimum:", {26, 200, 79, 20}},
+    {1073, "Label6", Kind::Label, "Kanal:", {26, 168, 79, 20}},
+    {1074, "lblMM", Kind::Label, "MM", {189, 72, 24, 20}, {.style = Style::No_Key}},
+    {1075, "lblSS", Kind::Label, "SS", {219, 72, 24, 20}, {.style = Style::No_Key}},
 };
-
-constexpr Output_Control Output_Controls[] = {
-    {"chkBereichAktiv",
-     Kind::Check_Box,
-     "Bereichsüberwachung aktiv",
-     {26, 39, 217, 22},
-     1000,
-     1022},
-    {"lblHH", Kind::Label, "HH", {159, 72, 24, 20}, 1046, 1050},
-    {"lblMM", Kind::Label, "MM", {189, 72, 24, 20}, 1074, 1055},
-    {"lblSS", Kind::Label, "SS", {219, 72, 24, 20}, 1075, 1054},
-    {"Label4", Kind::Label, "Einschaltverzögerung:", {26, 92, 125, 20}, 1070, 1051},
-    {"Label5", Kind::Label, "Ausschaltverzögerung", {26, 124, 124, 20}, 1071, 1053},
-};
-
-// The delay edits: switch-on and switch-off of each output, HH, MM, SS.
-constexpr const char* Time_Edits[] = {"txtHH", "txtMM", "txtSS"};
-constexpr int Time_Ids[4][3] = {
-    {1001, 1002, 1003}, {1004, 1005, 1006}, {1023, 1024, 1025}, {1026, 1027, 1029}};
-
-// A control of each range row: x, OC1's y of rows 0 to 2, OC2's where they differ, the six
-// identifiers.
-struct Row_Control {
-    const char* name;
-    Kind kind;
-    const char* caption;
-    int x;
-    int width;
-    int height;
-    std::array<int, 3> y;
-    std::array<int, 3> y2;
-    std::array<int, 6> ids;
-};
-
-constexpr Row_Control Row_Controls[] = {
-    {"Label6",
-     Kind::Label,
-     "Kanal:",
-     26,
-     79,
-     20,
-     {168, 265, 363},
-     {168, 265, 363},
-     {1073, 1063, 1067, 1052, 1047, 1048}},
-    {"cbOCKanal",
-     Kind::Combo,
-     "",
-     132,
-     233,
-     21,
-     {168, 265, 363},
-     {168, 265, 363},
-     {1007, 1012, 1017, 1028, 1034, 1039}},
-    {"Label7",
-     Kind::Label,
-     "Minimum:",
-     26,
-     79,
-     20,
-     {200, 297, 395},
-     {200, 297, 395},
-     {1072, 1064, 1068, 1056, 1061, 1058}},
-    {"txtMinimum",
-     Kind::Numeric,
-     "",
-     132,
-     64,
-     20,
-     {197, 297, 393},
-     {198, 297, 394},
-     {1008, 1013, 1018, 1030, 1035, 1040}},
-    {"Label8",
-     Kind::Label,
-     "Maximum:",
-     215,
-     79,
-     20,
-     {203, 300, 398},
-     {203, 300, 398},
-     {1069, 1062, 1066, 1049, 1060, 1057}},
-    {"txtMaximum",
-     Kind::Numeric,
-     "",
-     301,
-     64,
-     20,
-     {201, 297, 397},
-     {202, 298, 397},
-     {1009, 1014, 1019, 1031, 1036, 1041}},
-    {"chkOnInnerhalb",
-     Kind::Check_Box,
-     "ON innerhalb",
-     26,
-     152,
-     20,
-     {227, 324, 422},
-     {227, 324, 422},
-     {1010, 1015, 1020, 1032, 1037, 1042}},
-    {"chkOnAusserhalb",
-     Kind::Check_Box,
-     "ON außerhalb",
-     215,
-     152,
-     20,
-     {227, 324, 422},
-     {227, 324, 422},
-     {1011, 1016, 1021, 1033, 1038, 1043}},
-};
-
-constexpr int Control_Count = 76;
-
-constexpr auto Controls = [] {
-    std::array<Control_Def, Control_Count> rows{};
-    std::size_t n = 0;
-    rows[n++] = {1065, "frOC13", Kind::Group_Box, "OC1 Teil 3", {8, 12, 388, 460}};
-    rows[n++] = {1059, "frOC23", Kind::Group_Box, "OC2Teil 3", {528, 12, 388, 460}};
-    rows[n++] = {1044,
-                 "cmdErasePage",
-                 Kind::Button,
-                 "Alle Schaltausgang Einstellungen löschen",
-                 {785, 486, 136, 51}};
-    rows[n++] = {.id = 1045,
-                 .name = "lblInfo",
-                 .kind = Kind::Label,
-                 .caption = "Bei der Betriebsart Schiff ist diese Maske deaktiviert!",
-                 .place = {8, 500, 732, 32},
-                 .style = Style::Hidden | Style::Centre | Style::No_Key,
-                 .font = "MS Sans Serif,-19,0,0,0,700,0,0,0,0,1,2,1,34",
-                 .text_colour = RGB(255, 255, 0),
-                 .back_colour = RGB(255, 0, 0)};
-    for (int k = 0; k < 2; ++k) {
-        const int shift = k * OC2_Shift;
-        for (const Output_Control& c : Output_Controls) {
-            Control_Def row{.id = k == 0 ? c.id : c.id2,
-                            .name = c.name,
-                            .kind = c.kind,
-                            .caption = c.caption,
-                            .place = {c.place.x + shift, c.place.y, c.place.width, c.place.height},
-                            .index = k};
-            if (c.name[0] == 'l')
-                row.style = Style::No_Key;
-            if (k == 1 && c.kind == Kind::Check_Box)
-                row.place.width = 213;
-            rows[n++] = row;
-        }
-        for (int d = 0; d < 2; ++d)
-            for (int part = 0; part < 3; ++part)
-                rows[n++] = {.id = Time_Ids[2 * k + d][part],
-                             .name = Time_Edits[part],
-                             .kind = Kind::Edit,
-                             .caption = "00",
-                             .place = {159 + 30 * part + shift, d == 0 ? 92 : 124, 24, 20},
-                             .style = Style::Digits_Only | Style::Select_All | Style::No_Key,
-                             .index = 2 * k + d,
-                             .max_chars = 2,
-                             .text_colour = Time_Text,
-                             .back_colour = System_Window};
-        for (const Row_Control& c : Row_Controls)
-            for (int r = 0; r < 3; ++r) {
-                const int i = 3 * k + r;
-                Control_Def row{.id = c.ids[std::size_t(i)],
-                                .name = c.name,
-                                .kind = c.kind,
-                                .caption = c.caption,
-                                .place = {c.x + shift,
-                                          k == 0 ? c.y[std::size_t(r)] : c.y2[std::size_t(r)],
-                                          c.width, c.height},
-                                .index = i};
-                if (c.kind == Kind::Numeric)
-                    row.format = Range_Format;
-                rows[n++] = row;
-            }
-    }
-    std::sort(rows.begin(), rows.end(),
-              [](const Control_Def& a, const Control_Def& b) { return a.id < b.id; });
-    return rows;
-}();
-static_assert(Controls.front().id == 1000 && Controls.back().id == 1000 + Control_Count - 1);
+// clang-format on
 
 constexpr const char* Range_Mask = "#####0.00";
 
