@@ -20,6 +20,15 @@ void Add_Combo_Items(QComboBox* combo, const QStringList& texts) {
         combo->setCurrentIndex(-1);
 }
 
+void Refill_Combo_Items(QComboBox* combo, const QStringList& texts) {
+    if (!combo)
+        return;
+    const int kept = combo->currentIndex();
+    combo->clear();
+    combo->addItems(texts);
+    combo->setCurrentIndex(kept < combo->count() ? kept : -1);
+}
+
 int Find_Combo_Name(const QComboBox* combo, const QString& name, Name_Match match) {
     if (!combo || name.isEmpty())
         return -1;

@@ -131,14 +131,8 @@ void Fill_cbWindKanal() {
     items.append(QStringLiteral("---"));
     for (qint32 n = 1; n <= Channel_Count; ++n)
         items.append(Channel_Item_Text(n));
-    for (QComboBox* list : Wind_Channel_Lists()) {
-        if (!list)
-            continue;
-        const int kept = list->currentIndex();
-        list->clear();
-        list->addItems(items);
-        list->setCurrentIndex(kept < list->count() ? kept : -1);
-    }
+    for (QComboBox* list : Wind_Channel_Lists())
+        Refill_Combo_Items(list, items);
 }
 
 void Show_Channels_0140(const StationRecord& record) {

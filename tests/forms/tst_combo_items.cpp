@@ -32,6 +32,27 @@ private slots:
         Add_Combo_Items(&list, {"Alpha", "alpha", "Beta", "Łeba"});
         QCOMPARE(Find_Combo_Name(&list, name, match), row);
     }
+
+    // A refill keeps the selected row while the new list still has it, else selects nothing.
+    void refill_keeps_the_row_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("row still there") << 2 << QStringList{"a", "b", "c"} << 2;
+        QTest::newRow("row gone") << 2 << QStringList{"a", "b"} << -1;
+        QTest::newRow("nothing selected") << -1 << QStringList{"a", "b"} << -1;
+    }
+    void refill_keeps_the_row() {
+        QFETCH(int, selected);
+        QFETCH(QStringList, items);
+        QFETCH(int, kept);
+        QComboBox list;
+        Add_Combo_Items(&list, {"x", "y", "z"});
+        list.setCurrentIndex(selected);
+        Refill_Combo_Items(&list, items);
+        QCOMPARE(list.count(), items.size());
+        QCOMPARE(list.currentIndex(), kept);
+    }
 };
 
 QTEST_MAIN(Tst_Combo_Items)

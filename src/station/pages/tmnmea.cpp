@@ -229,16 +229,6 @@ void Fill_NMEA_List(QComboBox* list, const QStringList& items) {
     list->setCurrentIndex(-1);
 }
 
-void Refill_NMEA_Kanal(QComboBox* list, const QStringList& items) {
-    if (!list)
-        return;
-    const int kept = list->currentIndex();
-    list->clear();
-    // No item data: nothing reads it from a channel list.
-    list->addItems(items);
-    list->setCurrentIndex(kept < list->count() ? kept : -1);
-}
-
 void NMEA_Port_Rule(const Page& page, int rows) {
     for (int p = 0; p < NMEA_Port_Count; ++p) {
         const bool nmea = NMEA_Port(p);
@@ -270,7 +260,7 @@ void Fill_TMNMEA_Lists() {
 void Fill_TMNMEA_Kanal(const QStringList& items) {
     if (TMNMEA_Handle)
         for (int k = 0; k < NMEA_Channel_Lines; ++k)
-            Refill_NMEA_Kanal(List("cbNMEAKanal", k), items);
+            Refill_Combo_Items(List("cbNMEAKanal", k), items);
 }
 
 void Show_TMNMEA(const NMEA_Settings& block) {

@@ -1,5 +1,6 @@
 #include "station/pages/tmnmea2.h"
 
+#include "forms/combo_items.h"
 #include "forms/field_binding.h"
 #include "station/pages/tmnmea.h"
 
@@ -100,7 +101,7 @@ void Fill_TMNMEA2_Lists() {
 void Fill_TMNMEA2_Kanal(const QStringList& items) {
     if (TMNMEA2_Handle)
         for (int i = 0; i < TXT_Inputs; ++i)
-            Refill_NMEA_Kanal(List("cbNMEAKanal", i), items);
+            Refill_Combo_Items(List("cbNMEAKanal", i), items);
 }
 
 void Show_TMNMEA2(const NMEA_Settings& block) {

@@ -1,5 +1,6 @@
 #include "station/pages/tmoc1.h"
 
+#include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
 #include "platform/language_texts.h"
@@ -211,13 +212,7 @@ bool Erase_OC_Settings(QWidget* owner) {
 }
 
 void Refill_OC_Kanal(QComboBox* list, const QString& first, const QStringList& channels) {
-    if (!list)
-        return;
-    const int kept = list->currentIndex();
-    list->clear();
-    list->addItem(first);
-    list->addItems(channels);
-    list->setCurrentIndex(kept < list->count() ? kept : -1);
+    Refill_Combo_Items(list, QStringList{first} + channels);
 }
 
 void Fill_TMOC1_Kanal(const QString& all, const QStringList& channels) {

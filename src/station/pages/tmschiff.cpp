@@ -136,16 +136,6 @@ QComboBox* List(const char* name, int index = 0) {
     return TMSCHIFF_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
 }
 
-void Refill(QComboBox* list, const QStringList& items) {
-    if (!list)
-        return;
-    const int kept = list->currentIndex();
-    list->clear();
-    // No item data: nothing reads it from a channel list.
-    list->addItems(items);
-    list->setCurrentIndex(kept < list->count() ? kept : -1);
-}
-
 } // namespace
 
 const Route<TMSCHIFF> TMSCHIFF::Routes[] = {
@@ -199,9 +189,9 @@ void Fill_Schiff_Kanal(const QStringList& items) {
     if (!TMSCHIFF_Handle)
         return;
     for (int i = 0; i < 3; ++i)
-        Refill(List("cbSchiffKanal", i), items);
+        Refill_Combo_Items(List("cbSchiffKanal", i), items);
     for (int i = 0; i < Schiff_Wind_Lists; ++i)
-        Refill(List("cbSchiffWind", i), items);
+        Refill_Combo_Items(List("cbSchiffWind", i), items);
 }
 
 void Show_Temp_Schiff() {
