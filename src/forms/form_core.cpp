@@ -127,8 +127,11 @@ Form_Core::~Form_Core() = default;
 
 void Form_Core::Create(std::span<const Control_Def> controls) {
     design_size_ = host_->size();
-    // Set once here, the face reaches every control as it is made.
-    host_->setFont(Default_Control_Font());
+    // Set once on the host, the face reaches every control as it is made. A widget the window
+    // made before its controls (the main window's menu bar) keeps the face it has: then each
+    // control gets the face of its own.
+    if (!host_->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        host_->setFont(Default_Control_Font());
     for (const Control_Def& def : controls)
         Add(def);
     // Frames are drawn behind the controls they surround, whatever their place in the table.
