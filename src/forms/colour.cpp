@@ -47,6 +47,32 @@ Roles Roles_Of(const QWidget* control) {
         return {QPalette::Text, QPalette::Base};
     return {QPalette::WindowText, QPalette::Window};
 }
+
+// The palette with the colours set, built from the control's own. The controls of a table's
+// rows come one after another with the same colours on the same palette, and building a palette
+// costs as much as setting it: the last one built serves again for the same start and colours.
+QPalette With_Colours(const QPalette& from, const Roles& roles, const QColor& text,
+                      const QColor& background) {
+    struct Built {
+        QPalette from;
+        Roles roles{};
+        QColor text;
+        QColor background;
+        QPalette palette;
+    };
+    static Built last;
+    if (last.from == from && last.from.resolveMask() == from.resolveMask() &&
+        last.roles.text == roles.text && last.roles.background == roles.background &&
+        last.text == text && last.background == background)
+        return last.palette;
+    QPalette palette = from;
+    if (text.isValid())
+        palette.setColor(roles.text, text);
+    if (background.isValid())
+        palette.setColor(roles.background, background);
+    last = {from, roles, text, background, palette};
+    return palette;
+}
 } // namespace
 
 QColor To_QColor(Colour colour) {
@@ -65,14 +91,11 @@ QColor To_QColor(Colour colour) {
 void Set_Control_Colours(QWidget* control, Colour text, Colour background) {
     if (!control || (text == Colour_Default && background == Colour_Default))
         return;
-    const Roles roles = Roles_Of(control);
-    QPalette palette = control->palette();
-    if (const QColor colour = To_QColor(text); colour.isValid())
-        palette.setColor(roles.text, colour);
-    if (const QColor colour = To_QColor(background); colour.isValid()) {
-        palette.setColor(roles.background, colour);
+    const QColor back = To_QColor(background);
+    const QPalette palette =
+        With_Colours(control->palette(), Roles_Of(control), To_QColor(text), back);
+    if (back.isValid())
         control->setAutoFillBackground(true);
-    }
     control->setPalette(palette);
     control->update();
 }

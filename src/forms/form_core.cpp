@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 constexpr std::array Captioned_Kinds{Kind::Label, Kind::Button, Kind::Check_Box, Kind::Option,
@@ -127,8 +128,12 @@ Form_Core::~Form_Core() = default;
 
 void Form_Core::Create(std::span<const Control_Def> controls) {
     design_size_ = host_->size();
-    // Set once here, the face reaches every control as it is made.
-    host_->setFont(Default_Control_Font());
+    // Set once on the host, the face reaches every control as it is made. A widget the window
+    // made before its controls (the main window's menu bar) keeps the face it has: then each
+    // control gets the face of its own.
+    if (!host_->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        host_->setFont(Default_Control_Font());
+    entries_.reserve(entries_.size() + controls.size());
     for (const Control_Def& def : controls)
         Add(def);
     // Frames are drawn behind the controls they surround, whatever their place in the table.
@@ -158,7 +163,7 @@ void Form_Core::Add(const Control_Def& def) {
     if (def.resize && *def.resize && !entry.rule)
         Table_Fault(QStringLiteral("unreadable resize rule of ") + QString::fromLatin1(def.name));
     entry.design = widget->geometry();
-    entries_.push_back(entry);
+    entries_.push_back(std::move(entry));
 
     if (by_id_.contains(def.id))
         Table_Fault(QStringLiteral("identifier used twice: ") + QString::number(def.id));

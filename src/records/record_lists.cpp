@@ -120,7 +120,7 @@ void Append_Sensor(QList<SensorRecord>& list, qint32& count, const SensorRecord&
 // record to its last when the mutex is free at once: each read's own wait then finds it held, and
 // no read takes the file's read lock anew, instead of both for every record. While another
 // program holds the mutex, and on the server, where every read is a round trip, each read waits
-// for the mutex on its own as before.
+// for the mutex on its own.
 class Local_Scan {
 public:
     explicit Local_Scan(int entry_index) {

@@ -10,6 +10,7 @@
 #include "support/test_files.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -42,6 +43,23 @@ private:
         {1004, "lblScaled", Kind::Label, "", {100, 160, 100, 20}, {.resize = "S,S,S,S"}},
     };
     // clang-format on
+};
+
+// Makes a widget of its own before its controls, as the main window makes its menu bar.
+class Early_Widget_Form : public Form {
+public:
+    Early_Widget_Form() : Form(nullptr, Window), early(new QLabel(QStringLiteral("Datei"), this)) {
+        Build(this, Controls);
+    }
+
+    QLabel* early;
+
+private:
+    static constexpr Form_Def Window{
+        .form = "FIXEARLY", .caption = "Früh", .place = {0, 0, 316, 239}};
+    static constexpr Control_Def Controls[] = {
+        {1000, "lblText", Kind::Label, "Text", {8, 30, 100, 20}},
+    };
 };
 
 // Captions with and without language keys.
@@ -178,6 +196,11 @@ private slots:
         QWidget bare;
         const Control_Def row{1000, "lblBare", Kind::Label, "Text", {0, 0, 80, 20}};
         QCOMPARE(Make_Control(row, &bare)->font().toString(), standard);
+
+        // A widget the window made before its controls keeps the face it had.
+        Early_Widget_Form early;
+        QCOMPARE(early.early->font().toString(), QApplication::font(early.early).toString());
+        QCOMPARE(early.Control(1000)->font().toString(), standard);
     }
 
     void colours_are_bbggrr() {
