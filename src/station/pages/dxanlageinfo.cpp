@@ -4,9 +4,7 @@
 #include "platform/cp1252.h"
 #include "records/cfg_conventions.h"
 #include "records/station_record.h"
-#include "station/pages/tmallgemein.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 
 DXANLAGEINFO* HWND_DXANLAGEINFO = nullptr;
@@ -116,9 +114,6 @@ void DXANLAGEINFO::DXANLAGEINFO_CMDCLOSE_BN_CLICKED() {
     Write_Text(kunde.Schaltplan, Control_Text(Control("txtSchaltplan")));
     Write_Text(kunde.Schaltplan_Text, Control<QPlainTextEdit>("txtSchaltplanInfo")->toPlainText());
     kunde.Reserve = 0;
-    if (HWND_TMALLGEMEIN)
-        HWND_TMALLGEMEIN->Control<QLabel>(QStringLiteral("lblSchaltplan"))
-            ->setText(Get_Text(kunde.Schaltplan));
     Close_Form(this, 0);
 }
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <cstring>
 
@@ -335,7 +336,11 @@ void TMALLGEMEIN::TMALLGEMEIN_CHKVARIANTE_BN_CLICKED() {
 }
 
 void TMALLGEMEIN::TMALLGEMEIN_CMDINFO_BN_CLICKED() {
+    const QPointer<TMALLGEMEIN> page(this);
+    // The dialog closes only through its button, which keeps the texts in Current_Station.
     DXANLAGEINFO_Show(this, 1, 0);
+    if (page)
+        Control<QLabel>("lblSchaltplan")->setText(Get_Text(Current_Station.Kunde_Block.Schaltplan));
 }
 
 void Fill_TMALLGEMEIN_Lists() {
