@@ -80,11 +80,10 @@ void BM_Channel_Pages_Shown(benchmark::State& state) {
     for (auto _ : state) {
         Fill_cbKanalSensor();
         Filling_Controls = 1;
-        Show_Channels_0140(bench.station);
-        Show_Channels_4160(bench.station);
+        Show_Channel_Rows(bench.station);
         Filling_Controls = 0;
     }
-    if (TMMESSEN4160_Rows.cbSensor.at(19)->currentIndex() <= 0)
+    if (Channel_Rows.at(59).sensor->currentIndex() <= 0)
         state.SkipWithError("the last row shows no sensor");
 }
 BENCHMARK(BM_Channel_Pages_Shown)->Unit(benchmark::kMillisecond);
@@ -94,8 +93,7 @@ void BM_Bare_Lists_Same_Texts(benchmark::State& state) {
     Channel_Bench& bench = Bench();
     std::array<QStringList, Channel_Count> items;
     for (qint32 ch = 0; ch < Channel_Count; ++ch) {
-        const QComboBox* list =
-            ch < 40 ? TMMESSEN0140_Rows.cbSensor.at(ch) : TMMESSEN4160_Rows.cbSensor.at(ch - 40);
+        const QComboBox* list = Channel_Rows.at(std::size_t(ch)).sensor;
         for (int i = 0; i < list->count(); ++i)
             items.at(ch).append(list->itemText(i));
     }

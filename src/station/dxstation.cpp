@@ -214,11 +214,14 @@ void DXSTATION::Fill_Page_Lists() {
     Fill_TMNMEA2_Lists();
 }
 
-// What a page's own handler changes beyond the page: the operating mode and the erase buttons
-// of the blocks that span pages.
+// What a page's own handler changes beyond the page: the operating mode, the channel names in
+// the wind-pair lists and the erase buttons of the blocks that span pages.
 void DXSTATION::Connect_Pages() {
     connect(Page_Of<TMALLGEMEIN>(Page_Allgemein), &TMALLGEMEIN::Betriebsart_Chosen, this,
             &Set_Betriebsart);
+    for (const Station_Page_Item rows : {Page_Messen0140, Page_Messen4160})
+        connect(Page_Of<Channel_Page>(rows), &Channel_Page::Channel_Sensor_Changed, this,
+                &Fill_cbWindKanal);
     connect(Page_Of<TMOC1>(Page_OC1), &TMOC1::OC_Settings_Erased, this, &Show_Temp_OC12);
     connect(Page_Of<TMOC2>(Page_OC2), &TMOC2::OC_Settings_Erased, this, &Show_Temp_OC12);
     connect(Page_Of<TMNMEA>(Page_NMEA), &TMNMEA::NMEA_Settings_Erased, this, &Show_Temp_NMEA);
@@ -253,6 +256,7 @@ qint32 DXSTATION::DXSTATION_TAB_SELCHANGE() {
         Read_Temp_DAC(block);
         Current_Station.DAC_Settings = block;
     } else if (q == Page_NMEA || q == Page_NMEA2 || q == Page_Schiff) {
+        Read_Temp_Schiff();
         NMEA_Settings block{};
         Read_Temp_NMEA(block);
         Current_Station.NMEA_Settings = block;
@@ -262,8 +266,10 @@ qint32 DXSTATION::DXSTATION_TAB_SELCHANGE() {
         Show_Temp_OC12();
     else if (p == Page_DAC)
         Show_Temp_DAC();
-    else if (p == Page_NMEA || p == Page_NMEA2 || p == Page_Schiff)
+    else if (p == Page_NMEA || p == Page_NMEA2 || p == Page_Schiff) {
         Show_Temp_NMEA();
+        Show_Temp_Schiff();
+    }
     Station_Page = p;
     return 0;
 }

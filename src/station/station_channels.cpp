@@ -1,6 +1,7 @@
 #include "station/station_channels.h"
 
 #include "forms/combo_items.h"
+#include "forms/control_host.h"
 #include "forms/field_binding.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -9,8 +10,6 @@
 #include "records/channel_assignment.h"
 #include "records/channel_tables.h"
 #include "records/record_lists.h"
-#include "station/pages/tmmessen0140.h"
-#include "station/pages/tmmessen4160.h"
 #include "tables/processing_vocabulary.h"
 
 #include <QAbstractButton>
@@ -21,6 +20,7 @@
 #include <cstring>
 
 qint32 Selected_Channel = 0;
+std::array<Channel_Row, Channel_Count> Channel_Rows;
 
 namespace {
 
@@ -30,6 +30,7 @@ Channel_Editor Virtual_Editor = nullptr;
 constexpr qint32 Kind_Serial = 3;
 constexpr qint32 Kind_Virtual = 5;
 
+// A row whose page exists, or all null.
 struct Row {
     QComboBox* sensor = nullptr;
     QLabel* lcd = nullptr;
@@ -37,15 +38,11 @@ struct Row {
     explicit operator bool() const { return sensor && lcd && details; }
 };
 
-Row Channel_Row(qint32 ch) {
-    if (ch >= 0 && ch < TMMESSEN0140::Rows)
-        return {TMMESSEN0140_Rows.cbSensor.at(ch), TMMESSEN0140_Rows.lblLCD.at(ch),
-                TMMESSEN0140_Rows.cmdDetails.at(ch)};
-    const qint32 row = ch - TMMESSEN4160::First_Channel;
-    if (row >= 0 && row < TMMESSEN4160::Rows)
-        return {TMMESSEN4160_Rows.cbSensor.at(row), TMMESSEN4160_Rows.lblLCD.at(row),
-                TMMESSEN4160_Rows.cmdDetails.at(row)};
-    return {};
+Row Channel_Row_Of(qint32 ch) {
+    if (ch < 0 || ch >= Channel_Count)
+        return {};
+    const Channel_Row& row = Channel_Rows.at(std::size_t(ch));
+    return {row.sensor, row.lcd, row.details};
 }
 
 QString Sensor_Name_Text(const SensorRecord& sensor) {
@@ -75,7 +72,7 @@ QStringListModel* Class_Items(int channel_class) {
 // A used channel selects its sensor's item, one that differs only in case when none has the name
 // exactly.
 void Show_Channel_Row(const StationRecord& record, qint32 ch) {
-    const Row row = Channel_Row(ch);
+    const Row row = Channel_Row_Of(ch);
     if (!row)
         return;
     if (record.Kanal_Aktiv[ch] == 0) {
@@ -90,21 +87,6 @@ void Show_Channel_Row(const StationRecord& record, qint32 ch) {
     row.details->setEnabled(true);
 }
 
-// S01 to S17 take only analog, digital and state sensors: always the details dialog.
-void Open_Channel_Editor(QWidget* page, qint32 ch) {
-    const bool virtual_channel =
-        ch >= First_Extension_Channel && ch < Channel_Count &&
-        Channel_Tables.Channel_Kind[ch - First_Extension_Channel] == Kind_Virtual;
-    const Channel_Editor editor = virtual_channel ? Virtual_Editor : Details_Editor;
-    if (editor)
-        editor(page, 1, 0);
-}
-
-// The lists a wind-pair channel field names, in the order the fields are kept.
-std::array<QComboBox*, 4> Wind_Channel_Lists() {
-    return {cbWindKanalWG1, cbWindKanalWR1, cbWindKanalWG2, cbWindKanalWR2};
-}
-
 } // namespace
 
 void Fill_cbKanalSensor() {
@@ -115,7 +97,7 @@ void Fill_cbKanalSensor() {
         Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
                                                    Channel_Sensor_List_Count(First_Of_Class[c])));
     for (qint32 ch = 0; ch < Channel_Count; ++ch) {
-        const Row row = Channel_Row(ch);
+        const Row row = Channel_Row_Of(ch);
         if (!row)
             continue;
         QStringListModel* items = Class_Items(Channel_Class(ch));
@@ -125,24 +107,9 @@ void Fill_cbKanalSensor() {
     }
 }
 
-void Fill_cbWindKanal() {
-    QStringList items;
-    items.reserve(Channel_Count + 1);
-    items.append(QStringLiteral("---"));
-    for (qint32 n = 1; n <= Channel_Count; ++n)
-        items.append(Channel_Item_Text(n));
-    for (QComboBox* list : Wind_Channel_Lists())
-        Refill_Combo_Items(list, items);
-}
-
-void Show_Channels_0140(const StationRecord& record) {
-    for (qint32 ch = 0; ch < TMMESSEN0140::Rows; ++ch)
+void Show_Channel_Rows(const StationRecord& record) {
+    for (qint32 ch = 0; ch < Channel_Count; ++ch)
         Show_Channel_Row(record, ch);
-}
-
-void Show_Channels_4160(const StationRecord& record) {
-    for (qint32 r = 0; r < TMMESSEN4160::Rows; ++r)
-        Show_Channel_Row(record, TMMESSEN4160::First_Channel + r);
 }
 
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch) {
@@ -163,49 +130,57 @@ qint32 Get_Sensortyp(const QString& name) {
     return sensor ? sensor->Sensortyp : 0;
 }
 
-void Channel_Sensor_Chosen(QWidget* page, qint32 ch) {
-    Selected_Channel = ch;
-    if (Filling_Controls != 0)
-        return;
-    const Row row = Channel_Row(ch);
+bool Take_Channel_Sensor(qint32 ch) {
+    const Row row = Channel_Row_Of(ch);
     if (!row)
-        return;
+        return false;
     const int k = row.sensor->currentIndex();
     const QList<SensorRecord>& list = Channel_Sensor_List(ch);
-    const bool chosen = k >= 1 && k <= Channel_Sensor_List_Count(ch) && k < list.size();
-    {
-        const Fill_Guard filling;
-        if (k == 0) {
-            row.lcd->clear();
-            row.details->setEnabled(false);
-            Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, SensorRecord{}, 0);
-        } else if (chosen) {
-            const SensorRecord sensor = list.at(k);
-            row.lcd->setText(Get_Text(sensor.Kurzbezeichnung));
-            row.details->setEnabled(true);
-            // The same sensor again keeps what was edited on the channel; a channel not in use (a
-            // station rebuilt from a logger) gets it assigned.
-            const bool same = std::memcmp(sensor.Sensorname, Channel_Tables.Channel_Sensor[ch],
-                                          Sensor_Key_Size) == 0 &&
-                              Channel_Tables.Channel_Used[ch] != 0;
-            if (same)
-                row.lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
-            else
-                Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, sensor, 1);
-        }
-        Fill_cbWindKanal();
+    if (k == 0) {
+        row.lcd->clear();
+        row.details->setEnabled(false);
+        Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, SensorRecord{}, 0);
+        return false;
     }
-    if (chosen)
-        Open_Channel_Editor(page, ch);
+    if (k < 1 || k > Channel_Sensor_List_Count(ch) || k >= list.size())
+        return false;
+    const SensorRecord sensor = list.at(k);
+    row.lcd->setText(Get_Text(sensor.Kurzbezeichnung));
+    row.details->setEnabled(true);
+    // The same sensor again keeps what was edited on the channel; a channel not in use (a station
+    // rebuilt from a logger) gets it assigned.
+    const bool same =
+        std::memcmp(sensor.Sensorname, Channel_Tables.Channel_Sensor[ch], Sensor_Key_Size) == 0 &&
+        Channel_Tables.Channel_Used[ch] != 0;
+    if (same)
+        row.lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
+    else
+        Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, sensor, 1);
+    return true;
 }
 
-void Channel_Details_Clicked(QWidget* page, qint32 ch) {
-    Selected_Channel = ch;
-    Open_Channel_Editor(page, ch);
+// S01 to S17 take only analog, digital and state sensors: always the details dialog.
+void Open_Channel_Editor(QWidget* page, qint32 ch) {
+    const bool virtual_channel =
+        ch >= First_Extension_Channel && ch < Channel_Count &&
+        Channel_Tables.Channel_Kind[ch - First_Extension_Channel] == Kind_Virtual;
+    const Channel_Editor editor = virtual_channel ? Virtual_Editor : Details_Editor;
+    if (editor)
+        editor(page, 1, 0);
 }
 
 QLabel* Channel_LCD_Label(qint32 ch) {
-    return Channel_Row(ch).lcd;
+    return Channel_Row_Of(ch).lcd;
+}
+
+void Take_Channel_Rows(Control_Host& page, qint32 first, qint32 rows) {
+    for (qint32 r = 0; r < rows; ++r) {
+        Channel_Row& row = Channel_Rows.at(std::size_t(first + r));
+        row.kanal = page.Control<QLabel>(QStringLiteral("lblKanal"), r);
+        row.sensor = page.Control<QComboBox>(QStringLiteral("cbSensor"), r);
+        row.lcd = page.Control<QLabel>(QStringLiteral("lblLCD"), r);
+        row.details = page.Control<QAbstractButton>(QStringLiteral("cmdDetails"), r);
+    }
 }
 
 void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sensor) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The channel rows of both channel pages, the wind-pair frame and what the station window does
-// with them: the sensor lists, the show and read steps, the sensor choice and the editors it
-// opens. The editors live above this library; it reaches them through Install_Channel_Editors.
+// The channel rows of both channel pages and what the station window does with them: the
+// sensor lists, the show step, the sensor choice and the editors it opens. The editors live
+// above this library; it reaches them through Install_Channel_Editors.
 
 #include "records/sensor_record.h"
 #include "records/station_record.h"
@@ -15,6 +15,7 @@
 
 #include <array>
 
+class Control_Host;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -23,13 +24,19 @@ class QWidget;
 // The 0-based channel the channel editors work on; set only by the rows' handlers.
 extern qint32 Selected_Channel;
 
-// One channel page's row controls, index = row.
-template <int Rows> struct Channel_Row_Controls {
-    std::array<QPointer<QLabel>, Rows> lblKanal;
-    std::array<QPointer<QComboBox>, Rows> cbSensor;
-    std::array<QPointer<QLabel>, Rows> lblLCD;
-    std::array<QPointer<QAbstractButton>, Rows> cmdDetails;
+// One row of a channel page.
+struct Channel_Row {
+    QPointer<QLabel> kanal;
+    QPointer<QComboBox> sensor;
+    QPointer<QLabel> lcd;
+    QPointer<QAbstractButton> details;
 };
+
+// The rows of both channel pages by channel (S01 = 0); a row is empty while its page does not
+// exist. The two pages are the halves of one table of channels.
+extern std::array<Channel_Row, Channel_Count> Channel_Rows;
+// A channel page's rows, its row r being channel first + r, into Channel_Rows.
+void Take_Channel_Rows(Control_Host& page, qint32 first, qint32 rows);
 
 // The sensor list a channel's row offers: analog, digital, state, or serial and virtual.
 const QList<SensorRecord>& Channel_Sensor_List(qint32 ch);
@@ -50,9 +57,11 @@ constexpr quint32 Channel_Class_Colour(qint32 ch) {
 // The sensor type of the first loaded definition of that name (blank-filled to 32), else 0.
 qint32 Get_Sensortyp(const QString& name);
 
-// The rows' handlers, for the row of channel ch; page is the editor's parent.
-void Channel_Sensor_Chosen(QWidget* page, qint32 ch);
-void Channel_Details_Clicked(QWidget* page, qint32 ch);
+// The sensor chosen in channel ch's row into Channel_Tables and the row; true when a sensor
+// was chosen, which then wants its editor. The caller holds the fill guard.
+bool Take_Channel_Sensor(qint32 ch);
+// The editor of channel ch: the virtual-sensor dialog for a virtual channel, else the details.
+void Open_Channel_Editor(QWidget* page, qint32 ch);
 
 // The row label of the channel's LCD name, or null while its page does not exist.
 QLabel* Channel_LCD_Label(qint32 ch);
@@ -63,9 +72,6 @@ void Install_Channel_Editors(Channel_Editor details, Channel_Editor virtual_sens
 
 // The sensor lists of every channel row, from the loaded sensor definitions; each row on item 0.
 void Fill_cbKanalSensor();
-// The wind-pair channel lists, each keeping its selected index.
-void Fill_cbWindKanal();
 
-// The station window's show steps on the channel pages: the rows from the record's channels.
-void Show_Channels_0140(const StationRecord& record);
-void Show_Channels_4160(const StationRecord& record);
+// The station window's show step on the channel pages: the rows from the record's channels.
+void Show_Channel_Rows(const StationRecord& record);

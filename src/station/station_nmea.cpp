@@ -20,15 +20,12 @@ void Fill_cbNMEAKanal() {
 
 void Show_Temp_NMEA() {
     Fill_cbNMEAKanal();
-    Show_Temp_Schiff();
-    Enable_Schiff_Controls(Current_Station.Funktionsart);
     const NMEA_Settings block = Current_Station.NMEA_Settings;
     Show_TMNMEA(block);
     Show_TMNMEA2(block);
 }
 
 void Read_Temp_NMEA(NMEA_Settings& block) {
-    Read_Temp_Schiff();
     Read_TMNMEA(block);
     Read_TMNMEA2(block);
     // The speed units follow the sensor each channel holds now, not the lists' texts.

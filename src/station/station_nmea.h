@@ -6,7 +6,8 @@
 
 // The channel lists of the three pages, each keeping its selected index.
 void Fill_cbNMEAKanal();
-// The ship fields and the NMEA_Settings of Current_Station on the pages, then the port rule.
+// The channel lists of the three pages, then the NMEA_Settings of Current_Station on both NMEA
+// pages. The ship page shows after it, when its lists are filled.
 void Show_Temp_NMEA();
-// The ship page into Current_Station's ship fields, both NMEA pages into block.
+// Both NMEA pages into block.
 void Read_Temp_NMEA(NMEA_Settings& block);

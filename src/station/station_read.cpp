@@ -48,6 +48,7 @@ void Read_Pages(DXSTATION& window, StationRecord& record) {
     Read_Temp_DAC(dac);
     record.DAC_Settings = dac;
     Current_Station.DAC_Settings = dac;
+    Read_Temp_Schiff();
     NMEA_Settings nmea{};
     Read_Temp_NMEA(nmea);
     record.NMEA_Settings = nmea;

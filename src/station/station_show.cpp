@@ -135,8 +135,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
 
     {
         const Fill_Guard filling;
-        Show_Channels_0140(record);
-        Show_Channels_4160(record);
+        Show_Channel_Rows(record);
         Pump_Messages();
         Hide_Enter_Button();
         Channels_From_Station(record, Channel_Tables);
@@ -145,6 +144,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
         Show_Temp_OC12();
         Show_Temp_DAC();
         Show_Temp_NMEA();
+        Show_Temp_Schiff();
         Take_Rule_Fields(record);
     }
     Pump_Messages();

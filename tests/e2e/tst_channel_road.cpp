@@ -3,7 +3,7 @@
 // when it opens again.
 #include "e2e_fixture.h"
 #include "forms/control_text.h"
-#include "station/pages/tmmessen0140.h"
+#include "station/station_channels.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -36,7 +36,7 @@ private slots:
         Insert_Sensor(QStringLiteral("Lufttemperatur"), QStringLiteral("T-Luft"));
 
         VERIFY_DIALOG(program.Choose(Station_Configuration, [](Form* window) {
-            QComboBox* list = TMMESSEN0140_Rows.cbSensor.at(2);
+            QComboBox* list = Channel_Rows.at(2).sensor;
             const int item = list->findText(QStringLiteral("Lufttemperatur"), Qt::MatchStartsWith);
             QVERIFY(item > 0);
             VERIFY_DIALOG(Drive_Dialog<Form>(
@@ -69,9 +69,9 @@ private slots:
         QCOMPARE(double(stored.Kanal_Offset[2]), 1.5);
 
         VERIFY_DIALOG(program.Choose(Station_Configuration, [](Form* window) {
-            QCOMPARE(TMMESSEN0140_Rows.cbSensor.at(2)->currentText().trimmed(),
+            QCOMPARE(Channel_Rows.at(2).sensor->currentText().trimmed(),
                      QStringLiteral("Lufttemperatur"));
-            QCOMPARE(TMMESSEN0140_Rows.lblLCD.at(2)->text(), QStringLiteral("Aussen"));
+            QCOMPARE(Channel_Rows.at(2).lcd->text(), QStringLiteral("Aussen"));
             window->Control<QAbstractButton>(QStringLiteral("cmdClose"))->click();
         }));
     }

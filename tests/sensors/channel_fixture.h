@@ -111,13 +111,13 @@ inline StationRecord Channel_Station(const QString& name) {
 }
 
 inline QComboBox* Sensor_List(int ch) {
-    return ch < 40 ? TMMESSEN0140_Rows.cbSensor.at(ch) : TMMESSEN4160_Rows.cbSensor.at(ch - 40);
+    return Channel_Rows.at(std::size_t(ch)).sensor;
 }
 inline QLabel* LCD_Label(int ch) {
-    return ch < 40 ? TMMESSEN0140_Rows.lblLCD.at(ch) : TMMESSEN4160_Rows.lblLCD.at(ch - 40);
+    return Channel_Rows.at(std::size_t(ch)).lcd;
 }
 inline QAbstractButton* Details(int ch) {
-    return ch < 40 ? TMMESSEN0140_Rows.cmdDetails.at(ch) : TMMESSEN4160_Rows.cmdDetails.at(ch - 40);
+    return Channel_Rows.at(std::size_t(ch)).details;
 }
 
 // The user's choice of an item of the row's sensor list.

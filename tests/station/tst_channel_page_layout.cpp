@@ -4,6 +4,7 @@
 #include "shell/language_fixture.h"
 #include "station/pages/tmmessen0140.h"
 #include "station/pages/tmmessen4160.h"
+#include "station/station_channels.h"
 #include "support/service_hooks.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@
 namespace {
 
 // One page under test: its object, its rows and where they start.
-struct Channel_Page {
+struct Page_Under_Test {
     std::unique_ptr<Page> page;
     int rows = 0;
     int first_channel = 0;
@@ -24,7 +25,7 @@ struct Channel_Page {
     int last_id = 0;
 };
 
-Channel_Page Make(int which) {
+Page_Under_Test Make(int which) {
     if (which == 0)
         return {std::make_unique<TMMESSEN0140>(nullptr), 40, 0, 1057, 1170};
     return {std::make_unique<TMMESSEN4160>(nullptr), 20, 40, 1021, 1108};
@@ -52,7 +53,7 @@ private slots:
     }
     void created() {
         QFETCH(int, which);
-        const Channel_Page p = Make(which);
+        const Page_Under_Test p = Make(which);
         QVERIFY(p.page->Control(p.last_id));
         QVERIFY(!p.page->Control(p.last_id + 1));
         QVERIFY(!p.page->Control(999));
@@ -104,7 +105,7 @@ private slots:
 
     void help_of_each_page() {
         for (const auto& [which, context] : {std::pair{0, 1102}, std::pair{1, 1103}}) {
-            const Channel_Page p = Make(which);
+            const Page_Under_Test p = Make(which);
             p.page->show();
             Help_Hook help;
             QTest::keyClick(p.page->Control(QStringLiteral("cbSensor"), 3), Qt::Key_F1);
@@ -121,7 +122,7 @@ private slots:
         }
         QCOMPARE(TMMESSEN4160_Handle, nullptr);
         QVERIFY(!cbWindKanalWR2);
-        QVERIFY(!TMMESSEN4160_Rows.cbSensor.at(0));
+        QVERIFY(!Channel_Rows.at(40).sensor);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "station/pages/tmoc1.h"
 #include "station/pages/tmoc2.h"
 #include "station/pages/tmschiff.h"
+#include "station/station_channels.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
 #include "support/service_hooks.h"
@@ -292,7 +293,7 @@ private slots:
         station.OC_Settings.OC2.Start_Zeit.MM = 33;
         Show(station);
         const auto colour = [](int element) {
-            QLabel* label = TMMESSEN0140_Rows.lblKanal.at(std::size_t(element));
+            QLabel* label = Channel_Rows.at(std::size_t(element)).kanal;
             return label->palette().color(label->backgroundRole());
         };
         const auto all_colours = [&colour](QColor s01_s07, QColor others) {

@@ -2,13 +2,13 @@
 
 #include "forms/colour.h"
 #include "station/pages/channel_page_table.h"
+#include "station/station_channels.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
 TMMESSEN0140* TMMESSEN0140_Handle = nullptr;
-Channel_Row_Controls<TMMESSEN0140::Rows> TMMESSEN0140_Rows;
 
 namespace {
 
@@ -211,17 +211,10 @@ const Route<TMMESSEN0140> TMMESSEN0140::Routes[] = {
     {"cmdDetails", Event::Clicked, &TMMESSEN0140::TMMESSEN0140_CMDDETAILS_BN_CLICKED},
 };
 
-TMMESSEN0140::TMMESSEN0140(QWidget* host) : Page(host, Page_Def) {
+TMMESSEN0140::TMMESSEN0140(QWidget* host) : Channel_Page(host, Page_Def, 0) {
     TMMESSEN0140_Handle = this;
     Build(this, Controls, Routes);
-    for (int r = 0; r < Rows; ++r) {
-        TMMESSEN0140_Rows.lblKanal.at(r) = Control<QLabel>(QStringLiteral("lblKanal"), r);
-        TMMESSEN0140_Rows.cbSensor.at(r) = Control<QComboBox>(QStringLiteral("cbSensor"), r);
-        TMMESSEN0140_Rows.lblLCD.at(r) = Control<QLabel>(QStringLiteral("lblLCD"), r);
-        TMMESSEN0140_Rows.cmdDetails.at(r) =
-            Control<QAbstractButton>(QStringLiteral("cmdDetails"), r);
-    }
-    TMMESSEN0140_Rows.cbSensor.at(0)->setFocus();
+    Take_Rows(Rows);
 }
 
 TMMESSEN0140::~TMMESSEN0140() {
@@ -230,11 +223,11 @@ TMMESSEN0140::~TMMESSEN0140() {
 }
 
 void TMMESSEN0140::TMMESSEN0140_CBSENSOR_CBN_SELCHANGE(int row) {
-    Channel_Sensor_Chosen(this, row);
+    Sensor_Chosen(row);
 }
 
 void TMMESSEN0140::TMMESSEN0140_CMDDETAILS_BN_CLICKED(int row) {
-    Channel_Details_Clicked(this, row);
+    Details_Clicked(row);
 }
 
 QWidget* TMMESSEN0140_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
@@ -243,7 +236,7 @@ QWidget* TMMESSEN0140_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_valu
 
 void Colour_Variant_Labels(bool variant) {
     const auto paint = [](int element, Colour background) {
-        if (QLabel* label = TMMESSEN0140_Rows.lblKanal.at(std::size_t(element)))
+        if (QLabel* label = Channel_Rows.at(std::size_t(element)).kanal)
             Set_Control_Colours(label, 0, background);
     };
     for (int element : Variant_Labels)

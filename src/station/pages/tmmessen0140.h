@@ -1,12 +1,11 @@
 #pragma once
 
-#include "forms/page.h"
-#include "station/station_channels.h"
+#include "station/pages/channel_page.h"
 
 // Tab page 2 of the station window: the channels S01 to S40, each with its sensor list, its LCD
 // name and the button that opens the channel's editor. The page owns no data: a sensor choice
 // goes at once into Channel_Tables.
-class TMMESSEN0140 : public Page {
+class TMMESSEN0140 : public Channel_Page {
     Q_OBJECT
 
 public:
@@ -22,9 +21,8 @@ private:
     static const Route<TMMESSEN0140> Routes[];
 };
 
-// The page while it exists, and its rows.
+// The page while it exists; its rows are in Channel_Rows.
 extern TMMESSEN0140* TMMESSEN0140_Handle;
-extern Channel_Row_Controls<TMMESSEN0140::Rows> TMMESSEN0140_Rows;
 
 QWidget* TMMESSEN0140_Show(QWidget* parent, qint32 modal, qint32 user_value);
 

@@ -13,7 +13,6 @@
 #include <cstring>
 
 TMMESSEN4160* TMMESSEN4160_Handle = nullptr;
-Channel_Row_Controls<TMMESSEN4160::Rows> TMMESSEN4160_Rows;
 QPointer<QAbstractButton> chkWGleiDu1;
 QPointer<QAbstractButton> chkWGleiDu2;
 QPointer<QComboBox> cbWindKanalWR1;
@@ -196,16 +195,9 @@ const Route<TMMESSEN4160> TMMESSEN4160::Routes[] = {
     {"cmdDetails", Event::Clicked, &TMMESSEN4160::TMMESSEN4160_CMDDETAILS_BN_CLICKED},
 };
 
-TMMESSEN4160::TMMESSEN4160(QWidget* host) : Page(host, Page_Def) {
+TMMESSEN4160::TMMESSEN4160(QWidget* host) : Channel_Page(host, Page_Def, First_Channel) {
     TMMESSEN4160_Handle = this;
     Build(this, Controls, Routes);
-    for (int r = 0; r < Rows; ++r) {
-        TMMESSEN4160_Rows.lblKanal.at(r) = Control<QLabel>(QStringLiteral("lblKanal"), r);
-        TMMESSEN4160_Rows.cbSensor.at(r) = Control<QComboBox>(QStringLiteral("cbSensor"), r);
-        TMMESSEN4160_Rows.lblLCD.at(r) = Control<QLabel>(QStringLiteral("lblLCD"), r);
-        TMMESSEN4160_Rows.cmdDetails.at(r) =
-            Control<QAbstractButton>(QStringLiteral("cmdDetails"), r);
-    }
     chkWGleiDu1 = Control<QAbstractButton>(QStringLiteral("chkWGleiDu1"));
     chkWGleiDu2 = Control<QAbstractButton>(QStringLiteral("chkWGleiDu2"));
     cbWindKanalWR1 = Control<QComboBox>(QStringLiteral("cbWindKanalWR1"));
@@ -216,7 +208,7 @@ TMMESSEN4160::TMMESSEN4160(QWidget* host) : Page(host, Page_Def) {
     cbBerechnungsartWR2 = Control<QComboBox>(QStringLiteral("cbBerechnungsartWR2"));
     cbBerechnungsartWG1 = Control<QComboBox>(QStringLiteral("cbBerechnungsartWG1"));
     cbBerechnungsartWG2 = Control<QComboBox>(QStringLiteral("cbBerechnungsartWG2"));
-    TMMESSEN4160_Rows.cbSensor.at(0)->setFocus();
+    Take_Rows(Rows);
 }
 
 TMMESSEN4160::~TMMESSEN4160() {
@@ -225,11 +217,11 @@ TMMESSEN4160::~TMMESSEN4160() {
 }
 
 void TMMESSEN4160::TMMESSEN4160_CBSENSOR_CBN_SELCHANGE(int row) {
-    Channel_Sensor_Chosen(this, First_Channel + row);
+    Sensor_Chosen(row);
 }
 
 void TMMESSEN4160::TMMESSEN4160_CMDDETAILS_BN_CLICKED(int row) {
-    Channel_Details_Clicked(this, First_Channel + row);
+    Details_Clicked(row);
 }
 
 QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
@@ -242,6 +234,16 @@ void Fill_TMMESSEN4160_Lists() {
     Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
     Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
     Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
+}
+
+void Fill_cbWindKanal() {
+    QStringList items;
+    items.reserve(Channel_Count + 1);
+    items.append(QStringLiteral("---"));
+    for (qint32 n = 1; n <= Channel_Count; ++n)
+        items.append(Channel_Item_Text(n));
+    for (QComboBox* list : {cbWindKanalWG1, cbWindKanalWR1, cbWindKanalWG2, cbWindKanalWR2})
+        Refill_Combo_Items(list, items);
 }
 
 void Show_Wind_Pairs(const StationRecord& record) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/page.h"
-#include "station/station_channels.h"
+#include "records/station_record.h"
+#include "station/pages/channel_page.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class QComboBox;
 // Tab page 3 of the station window: the channels S41 to S60 as on page 2, and the frame of the
 // two moving-average wind pairs, which the station window fills and reads; the frame has no
 // handler of its own.
-class TMMESSEN4160 : public Page {
+class TMMESSEN4160 : public Channel_Page {
     Q_OBJECT
 
 public:
@@ -28,8 +28,8 @@ private:
     static const Route<TMMESSEN4160> Routes[];
 };
 
+// The page while it exists; its rows are in Channel_Rows.
 extern TMMESSEN4160* TMMESSEN4160_Handle;
-extern Channel_Row_Controls<TMMESSEN4160::Rows> TMMESSEN4160_Rows;
 
 // The wind-pair frame's controls, null while the page does not exist.
 extern QPointer<QAbstractButton> chkWGleiDu1;
@@ -47,6 +47,8 @@ QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 modal, qint32 user_value);
 
 // The wind-pair frame's method lists, filled once with the station window.
 void Fill_TMMESSEN4160_Lists();
+// The wind-pair channel lists, each keeping its selected index.
+void Fill_cbWindKanal();
 // The wind pairs of the record on the frame (after the channel tables and Fill_cbWindKanal), and
 // back; without the page the read keeps Current_Station's.
 void Show_Wind_Pairs(const StationRecord& record);

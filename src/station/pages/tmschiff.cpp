@@ -194,11 +194,20 @@ void Fill_Schiff_Kanal(const QStringList& items) {
         Refill_Combo_Items(List("cbSchiffWind", i), items);
 }
 
-void Show_Temp_Schiff() {
+namespace {
+
+void Show_Ship_Fields() {
     if (!TMSCHIFF_Handle)
         return;
     const StationRecord& station = Current_Station;
     Show_Fields(*TMSCHIFF_Handle, Ship_Bindings, station);
+}
+
+} // namespace
+
+void Show_Temp_Schiff() {
+    Show_Ship_Fields();
+    Enable_Schiff_Controls(Current_Station.Funktionsart);
 }
 
 void Read_Temp_Schiff() {
@@ -215,7 +224,7 @@ void Take_Schiff_Fields(StationRecord& record) {
 void Reset_Temp_Schiff() {
     StationRecord& station = Current_Station;
     Clear_Fields(Ship_Bindings, station);
-    Show_Temp_Schiff();
+    Show_Ship_Fields();
 }
 
 void Enable_Schiff_Controls(qint32 funktionsart) {

@@ -36,7 +36,7 @@ constexpr int Schiff_Wind_Lists = 8;
 
 // The channel lists rebuilt with these items, each keeping its selected index.
 void Fill_Schiff_Kanal(const QStringList& items);
-// The ship fields of Current_Station on the page, and back.
+// The ship fields of Current_Station on the page with their Funktionsart rule, and back.
 void Show_Temp_Schiff();
 void Read_Temp_Schiff();
 // The ship fields of Current_Station into record, and no other byte.
