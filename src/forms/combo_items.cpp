@@ -20,6 +20,13 @@ void Add_Combo_Items(QComboBox* combo, const QStringList& texts) {
         combo->setCurrentIndex(-1);
 }
 
+void Set_Combo_Items(QComboBox* combo, const QStringList& texts) {
+    if (!combo)
+        return;
+    combo->clear();
+    Add_Combo_Items(combo, texts);
+}
+
 void Refill_Combo_Items(QComboBox* combo, const QStringList& texts) {
     if (!combo)
         return;

@@ -13,6 +13,9 @@ void Add_Combo_Item(QComboBox* combo, const QString& text, qint32 data = 0);
 // The same for a whole list at once, as long lists are filled.
 void Add_Combo_Items(QComboBox* combo, const QStringList& texts);
 
+// Replaces every item; none is selected.
+void Set_Combo_Items(QComboBox* combo, const QStringList& texts);
+
 // Replaces every item and keeps the selected row where the new list still has it; no item data.
 void Refill_Combo_Items(QComboBox* combo, const QStringList& texts);
 

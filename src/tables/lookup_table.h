@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -66,4 +67,12 @@ private:
 };
 
 template <int Last> using Text_Table = Lookup_Table<QString, 0, Last>;
+
+// The texts of a table's rows from its first to last, as a list offers them.
+template <typename Table> QStringList Row_Texts(const Table& table, int last = Table::last) {
+    QStringList texts;
+    for (int row = Table::first; row <= last; ++row)
+        texts.append(table.at(row));
+    return texts;
+}
 template <int Last> using Number_Table = Lookup_Table<qint32, 0, Last>;

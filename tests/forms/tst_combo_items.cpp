@@ -53,6 +53,21 @@ private slots:
         QCOMPARE(list.count(), items.size());
         QCOMPARE(list.currentIndex(), kept);
     }
+
+    // A fresh fill selects nothing, whatever was selected before; an empty list stays empty.
+    void set_selects_nothing() {
+        QComboBox list;
+        Add_Combo_Items(&list, {"x", "y", "z"});
+        list.setCurrentIndex(1);
+        Set_Combo_Items(&list, {"a", "b"});
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.itemText(1), QStringLiteral("b"));
+        QCOMPARE(list.currentIndex(), -1);
+        QComboBox empty;
+        Set_Combo_Items(&empty, {"a"});
+        QCOMPARE(empty.currentIndex(), -1);
+        Set_Combo_Items(nullptr, {"a"});
+    }
 };
 
 QTEST_MAIN(Tst_Combo_Items)

@@ -242,22 +242,13 @@ void Choose_Betriebsart(qint32 ship, qint32 variant) {
 }
 
 void Fill(const char* name, const QStringList& items) {
-    auto* list = General<QComboBox>(name);
-    list->clear();
-    Add_Combo_Items(list, items);
+    Set_Combo_Items(General<QComboBox>(name), items);
 }
 
 QStringList Numbers(int first, int last, const QString& suffix = {}) {
     QStringList items;
     for (int n = first; n <= last; ++n)
         items.append(QString::number(n) + suffix);
-    return items;
-}
-
-template <class Table> QStringList Rows(const Table& table, int last) {
-    QStringList items;
-    for (int row = 0; row <= last; ++row)
-        items.append(table.at(row));
     return items;
 }
 
@@ -346,7 +337,7 @@ void TMALLGEMEIN::TMALLGEMEIN_CMDINFO_BN_CLICKED() {
 void Fill_TMALLGEMEIN_Lists() {
     if (!HWND_TMALLGEMEIN)
         return;
-    Fill("cbBetriebsart", Rows(Betriebsart, 3));
+    Fill("cbBetriebsart", Row_Texts(Betriebsart, 3));
     QStringList intervals;
     for (int row = 0; row <= 9; ++row)
         intervals.append(QStringLiteral(" ") + QString::number(Intervall_Array.at(row)) +
@@ -360,8 +351,8 @@ void Fill_TMALLGEMEIN_Lists() {
     for (int row = 0; row <= 10; ++row)
         bauds.append(QString::number(Baud_Array.at(row)));
     Fill("cbBaudrate", bauds);
-    Fill("cbPCHandshake", Rows(Handshake_Array, 1));
-    Fill("cbVerbindung", Rows(Verbindung, 1));
+    Fill("cbPCHandshake", Row_Texts(Handshake_Array));
+    Fill("cbVerbindung", Row_Texts(Verbindung));
     Fill("cbTimeout", Numbers(1, 60, QStringLiteral(" sec")));
     Fill("cbFehlerzahl", Numbers(0, 15));
     Fill("cbAufbaudauer", Numbers(0, 120, QStringLiteral(" sec")));

@@ -222,18 +222,6 @@ int Kind_Of_Code(quint8 code) {
     return 0;
 }
 
-void Fill_List(QComboBox* list, const QStringList& items) {
-    list->clear();
-    Add_Combo_Items(list, items);
-}
-
-template <class Table> QStringList Rows(const Table& table) {
-    QStringList items;
-    for (int row = table.first; row <= table.last; ++row)
-        items.append(table.at(row));
-    return items;
-}
-
 void Show_Row(const DAC_Settings& dac, int r) {
     Fill_cbDatenart(r, Wind_Channel(dac.DAC_Kanal[r]));
     QComboBox* kinds = DAC_Combo("cbDatenart", r);
@@ -397,15 +385,7 @@ bool Wind_Channel(qint32 channel) {
 }
 
 void Fill_cbDatenart(int r, bool wind) {
-    QComboBox* list = DAC_Combo("cbDatenart", r);
-    if (!list)
-        return;
-    list->clear();
-    const auto& kinds = wind ? DatenArt_W : DatenArt;
-    QStringList items;
-    for (int row = kinds.first; row <= kinds.last; ++row)
-        items.append(kinds.at(row));
-    Add_Combo_Items(list, items);
+    Set_Combo_Items(DAC_Combo("cbDatenart", r), Row_Texts(wind ? DatenArt_W : DatenArt));
 }
 
 void Enable_Ranges(int r, bool on) {
@@ -437,12 +417,12 @@ void Read_Temp_DAC(DAC_Settings& block) {
 void Fill_TMDAC_Lists() {
     if (!HWND_TMDAC)
         return;
-    const QStringList kinds = Rows(DatenArt);
-    const QStringList outputs = Rows(DAC_Ausgabeart_Text);
-    const QStringList group_outputs = Rows(DAC_Ausgabeart_Text_57);
+    const QStringList kinds = Row_Texts(DatenArt);
+    const QStringList outputs = Row_Texts(DAC_Ausgabeart_Text);
+    const QStringList group_outputs = Row_Texts(DAC_Ausgabeart_Text_57);
     for (int r = 0; r < DAC_Output_Count; ++r) {
-        Fill_List(DAC_Combo("cbDatenart", r), kinds);
-        Fill_List(DAC_Combo("cbAusgabeart", r), r >= 4 && r <= 6 ? group_outputs : outputs);
+        Set_Combo_Items(DAC_Combo("cbDatenart", r), kinds);
+        Set_Combo_Items(DAC_Combo("cbAusgabeart", r), r >= 4 && r <= 6 ? group_outputs : outputs);
     }
 }
 
@@ -455,7 +435,7 @@ void Fill_cbDACKanal() {
     for (int r = 0; r < DAC_Output_Count; ++r) {
         QComboBox* list = DAC_Combo("cbSensor", r);
         const int kept = list->currentIndex();
-        Fill_List(list, items);
+        Set_Combo_Items(list, items);
         list->setCurrentIndex(kept);
     }
 }

@@ -174,11 +174,7 @@ Norm Norm_On(const Protocol_Default& line, int k) {
 }
 
 void Fill(const char* name, int k, const QStringList& items) {
-    QComboBox* list = Port_Combo(name, k);
-    if (!list)
-        return;
-    list->clear();
-    Add_Combo_Items(list, items);
+    Set_Combo_Items(Port_Combo(name, k), items);
 }
 
 QStringList Protocol_Items(int k) {

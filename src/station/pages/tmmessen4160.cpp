@@ -181,13 +181,6 @@ constexpr Field_Binding Wind_Pair_Fields[] = {
      .field = RECORD_FIELD(StationRecord, Wind2_WR_Berechnung)},
 };
 
-void Fill_Method_List(QComboBox* list, const Text_Table<1>& rows) {
-    if (!list)
-        return;
-    list->clear();
-    Add_Combo_Items(list, QStringList(rows.rows().begin(), rows.rows().end()));
-}
-
 } // namespace
 
 const Route<TMMESSEN4160> TMMESSEN4160::Routes[] = {
@@ -230,10 +223,10 @@ QWidget* TMMESSEN4160_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_valu
 
 // The wind-pair frame's part of the window's creation; the sensor lists follow on their own.
 void Fill_TMMESSEN4160_Lists() {
-    Fill_Method_List(cbBerechnungsartWR1, BerechnungsArt_WR);
-    Fill_Method_List(cbBerechnungsartWR2, BerechnungsArt_WR);
-    Fill_Method_List(cbBerechnungsartWG1, BerechnungsArt_WG);
-    Fill_Method_List(cbBerechnungsartWG2, BerechnungsArt_WG);
+    Set_Combo_Items(cbBerechnungsartWR1, Row_Texts(BerechnungsArt_WR));
+    Set_Combo_Items(cbBerechnungsartWR2, Row_Texts(BerechnungsArt_WR));
+    Set_Combo_Items(cbBerechnungsartWG1, Row_Texts(BerechnungsArt_WG));
+    Set_Combo_Items(cbBerechnungsartWG2, Row_Texts(BerechnungsArt_WG));
 }
 
 void Fill_cbWindKanal() {

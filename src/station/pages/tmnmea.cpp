@@ -223,12 +223,6 @@ QStringList NMEA_Rates() {
     return {QStringLiteral("1 Hz"), QStringLiteral("2 Hz")};
 }
 
-void Fill_NMEA_List(QComboBox* list, const QStringList& items) {
-    list->clear();
-    Add_Combo_Items(list, items);
-    list->setCurrentIndex(-1);
-}
-
 void NMEA_Port_Rule(const Page& page, int rows) {
     for (int p = 0; p < NMEA_Port_Count; ++p) {
         const bool nmea = NMEA_Port(p);
@@ -244,16 +238,14 @@ void NMEA_Port_Rule(const Page& page, int rows) {
 void Fill_TMNMEA_Lists() {
     if (!TMNMEA_Handle)
         return;
-    QStringList formats;
-    for (int row = NMEA_Format.first; row <= NMEA_Format.last; ++row)
-        formats.append(NMEA_Format.at(row));
+    const QStringList formats = Row_Texts(NMEA_Format);
     QStringList pressure;
     for (const QString& format : formats)
         pressure.append(QStringLiteral("hPa  ") + format);
     pressure.append(QStringLiteral("Bar"));
     for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
-        Fill_NMEA_List(List("cbWiederholrate", s), NMEA_Rates());
-        Fill_NMEA_List(List("cbFormat", s), s == MMB_Row ? pressure : formats);
+        Set_Combo_Items(List("cbWiederholrate", s), NMEA_Rates());
+        Set_Combo_Items(List("cbFormat", s), s == MMB_Row ? pressure : formats);
     }
 }
 

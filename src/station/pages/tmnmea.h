@@ -47,8 +47,7 @@ void Fill_TMNMEA_Kanal(const QStringList& items);
 void Show_TMNMEA(const NMEA_Settings& block);
 void Read_TMNMEA(NMEA_Settings& block);
 
-// What both NMEA pages share: their rates, a list filled with nothing selected, and the rule that
-// only a port whose protocol is NMEA takes a sentence (the first rows of the page's port boxes).
+// What both NMEA pages share: their rates, and the rule that only a port whose protocol is NMEA
+// takes a sentence (the first rows of the page's port boxes).
 QStringList NMEA_Rates();
-void Fill_NMEA_List(QComboBox* list, const QStringList& items);
 void NMEA_Port_Rule(const Page& page, int rows);

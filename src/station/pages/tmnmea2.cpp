@@ -95,7 +95,7 @@ void TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED() {
 
 void Fill_TMNMEA2_Lists() {
     if (TMNMEA2_Handle)
-        Fill_NMEA_List(List("cbWiederholrate"), NMEA_Rates());
+        Set_Combo_Items(List("cbWiederholrate"), NMEA_Rates());
 }
 
 void Fill_TMNMEA2_Kanal(const QStringList& items) {

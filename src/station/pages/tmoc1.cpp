@@ -232,9 +232,13 @@ void Read_TMOC1(OC_Settings& block) {
         Read_Fields(*TMOC1_Handle, Bindings, block);
 }
 
-void Enable_TMOC1(bool on) {
-    if (!TMOC1_Handle)
+void Enable_OC_Page(Page* page, bool on) {
+    if (!page)
         return;
-    TMOC1_Handle->setEnabled(on);
-    TMOC1_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!on);
+    page->setEnabled(on);
+    page->Control(QStringLiteral("lblInfo"))->setVisible(!on);
+}
+
+void Enable_TMOC1(bool on) {
+    Enable_OC_Page(TMOC1_Handle, on);
 }

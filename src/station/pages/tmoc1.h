@@ -57,5 +57,7 @@ constexpr const char* OC_Time_Mask = "00";
 constexpr Record_Field OC_Int_At(std::size_t offset) {
     return {offset, sizeof(qint32), Field_Type::Int32};
 }
+// A page's part of the operating-mode rule: off in the ship modes, its info saying why.
+void Enable_OC_Page(Page* page, bool on);
 // A channel list rebuilt with its first item and the channels, on the index it had.
 void Refill_OC_Kanal(QComboBox* list, const QString& first, const QStringList& channels);

@@ -214,8 +214,5 @@ void Read_TMOC2(OC_Settings& block) {
 }
 
 void Enable_TMOC2(bool on) {
-    if (!TMOC2_Handle)
-        return;
-    TMOC2_Handle->setEnabled(on);
-    TMOC2_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!on);
+    Enable_OC_Page(TMOC2_Handle, on);
 }

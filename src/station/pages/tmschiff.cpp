@@ -128,8 +128,7 @@ void Fill(QComboBox* list, std::initializer_list<const char*> items) {
     QStringList texts;
     for (const char* item : items)
         texts.append(QString::fromUtf8(item));
-    Add_Combo_Items(list, texts);
-    list->setCurrentIndex(-1);
+    Set_Combo_Items(list, texts);
 }
 
 QComboBox* List(const char* name, int index = 0) {
