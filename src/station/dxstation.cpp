@@ -306,20 +306,7 @@ void DXSTATION::Port_List_Refresh() {
     Build_Port_List();
     if (std::memcmp(before + 1, Port_List + 1, sizeof(Port_Entry) * (Port_List_Size - 1)) == 0)
         return;
-    auto* ports =
-        Page_Window(Page_Allgemein)
-            ? Page_Window(Page_Allgemein)->findChild<QComboBox*>(QStringLiteral("cbComPort"))
-            : nullptr;
-    if (!ports)
-        return;
-    ports->clear();
-    int selected = -1;
-    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry) {
-        Add_Combo_Item(ports, Trim_Blanks(Get_Text(Port_List[entry].Name)));
-        if (selected < 0 && Port_List[entry].Number == Current_Station.PC_Port)
-            selected = entry;
-    }
-    ports->setCurrentIndex(selected);
+    Refill_Port_List(Current_Station.PC_Port);
 }
 
 void Set_Betriebsart(qint32 ship, qint32 variant) {

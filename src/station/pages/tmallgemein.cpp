@@ -334,6 +334,18 @@ void TMALLGEMEIN::TMALLGEMEIN_CMDINFO_BN_CLICKED() {
         Control<QLabel>("lblSchaltplan")->setText(Get_Text(Current_Station.Kunde_Block.Schaltplan));
 }
 
+namespace {
+
+// The PC's ports as Port_List holds them now, none selected.
+void Fill_Port_List() {
+    QStringList ports;
+    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry)
+        ports.append(Trim_Blanks(Get_Text(Port_List[entry].Name)));
+    Fill("cbComPort", ports);
+}
+
+} // namespace
+
 void Fill_TMALLGEMEIN_Lists() {
     if (!HWND_TMALLGEMEIN)
         return;
@@ -343,10 +355,7 @@ void Fill_TMALLGEMEIN_Lists() {
         intervals.append(QStringLiteral(" ") + QString::number(Intervall_Array.at(row)) +
                          QStringLiteral(" min"));
     Fill("cbMittelwertzeit", intervals);
-    QStringList ports;
-    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry)
-        ports.append(Trim_Blanks(Get_Text(Port_List[entry].Name)));
-    Fill("cbComPort", ports);
+    Fill_Port_List();
     QStringList bauds;
     for (int row = 0; row <= 10; ++row)
         bauds.append(QString::number(Baud_Array.at(row)));
@@ -413,6 +422,11 @@ void Show_General_Network(const StationRecord& record) {
 void Show_General_Host(const StationRecord& record) {
     if (HWND_TMALLGEMEIN)
         Show_Fields(*HWND_TMALLGEMEIN, Host_Fields, record);
+}
+
+void Refill_Port_List(qint32 number) {
+    Fill_Port_List();
+    Select_Port(number);
 }
 
 void Select_Port(qint32 number) {

@@ -52,6 +52,8 @@ void Hide_Enter_Button();
 qint32 Chosen_Port(qint32 current);
 // Selects the port numbered so; none when Port_List has no such entry.
 void Select_Port(qint32 number);
+// The port list from Port_List anew, on the port numbered so.
+void Refill_Port_List(qint32 number);
 bool Port_Chosen();
 
 void Read_General_Number(StationRecord& record);
