@@ -30,19 +30,12 @@ Channel_Editor Virtual_Editor = nullptr;
 constexpr qint32 Kind_Serial = 3;
 constexpr qint32 Kind_Virtual = 5;
 
-// A row whose page exists, or all null.
-struct Row {
-    QComboBox* sensor = nullptr;
-    QLabel* lcd = nullptr;
-    QAbstractButton* details = nullptr;
-    explicit operator bool() const { return sensor && lcd && details; }
-};
-
-Row Channel_Row_Of(qint32 ch) {
+// Channel ch's row while its page exists, else null.
+const Channel_Row* Made_Row(qint32 ch) {
     if (ch < 0 || ch >= Channel_Count)
-        return {};
+        return nullptr;
     const Channel_Row& row = Channel_Rows.at(std::size_t(ch));
-    return {row.sensor, row.lcd, row.details};
+    return row.sensor && row.lcd && row.details ? &row : nullptr;
 }
 
 QString Sensor_Name_Text(const SensorRecord& sensor) {
@@ -72,19 +65,19 @@ QStringListModel* Class_Items(int channel_class) {
 // A used channel selects its sensor's item, one that differs only in case when none has the name
 // exactly.
 void Show_Channel_Row(const StationRecord& record, qint32 ch) {
-    const Row row = Channel_Row_Of(ch);
+    const Channel_Row* row = Made_Row(ch);
     if (!row)
         return;
     if (record.Kanal_Aktiv[ch] == 0) {
-        row.sensor->setCurrentIndex(0);
-        row.lcd->clear();
-        row.details->setEnabled(false);
+        row->sensor->setCurrentIndex(0);
+        row->lcd->clear();
+        row->details->setEnabled(false);
         return;
     }
     const QString name = Get_Text(record.Kanal_Sensor[ch]);
-    row.sensor->setCurrentIndex(Find_Combo_Name(row.sensor, name, Name_Match::Any_Case));
-    row.lcd->setText(Trim_Blanks(Get_Text(record.Kanal_LCD_Name[ch])));
-    row.details->setEnabled(true);
+    row->sensor->setCurrentIndex(Find_Combo_Name(row->sensor, name, Name_Match::Any_Case));
+    row->lcd->setText(Trim_Blanks(Get_Text(record.Kanal_LCD_Name[ch])));
+    row->details->setEnabled(true);
 }
 
 } // namespace
@@ -97,13 +90,13 @@ void Fill_cbKanalSensor() {
         Class_Items(c)->setStringList(Sensor_Items(Channel_Sensor_List(First_Of_Class[c]),
                                                    Channel_Sensor_List_Count(First_Of_Class[c])));
     for (qint32 ch = 0; ch < Channel_Count; ++ch) {
-        const Row row = Channel_Row_Of(ch);
+        const Channel_Row* row = Made_Row(ch);
         if (!row)
             continue;
         QStringListModel* items = Class_Items(Channel_Class(ch));
-        if (row.sensor->model() != items)
-            row.sensor->setModel(items);
-        row.sensor->setCurrentIndex(0);
+        if (row->sensor->model() != items)
+            row->sensor->setModel(items);
+        row->sensor->setCurrentIndex(0);
     }
 }
 
@@ -131,29 +124,29 @@ qint32 Get_Sensortyp(const QString& name) {
 }
 
 bool Take_Channel_Sensor(qint32 ch) {
-    const Row row = Channel_Row_Of(ch);
+    const Channel_Row* row = Made_Row(ch);
     if (!row)
         return false;
-    const int k = row.sensor->currentIndex();
+    const int k = row->sensor->currentIndex();
     const QList<SensorRecord>& list = Channel_Sensor_List(ch);
     if (k == 0) {
-        row.lcd->clear();
-        row.details->setEnabled(false);
+        row->lcd->clear();
+        row->details->setEnabled(false);
         Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, SensorRecord{}, 0);
         return false;
     }
     if (k < 1 || k > Channel_Sensor_List_Count(ch) || k >= list.size())
         return false;
     const SensorRecord sensor = list.at(k);
-    row.lcd->setText(Get_Text(sensor.Kurzbezeichnung));
-    row.details->setEnabled(true);
+    row->lcd->setText(Get_Text(sensor.Kurzbezeichnung));
+    row->details->setEnabled(true);
     // The same sensor again keeps what was edited on the channel; a channel not in use (a station
     // rebuilt from a logger) gets it assigned.
     const bool same =
         std::memcmp(sensor.Sensorname, Channel_Tables.Channel_Sensor[ch], Sensor_Key_Size) == 0 &&
         Channel_Tables.Channel_Used[ch] != 0;
     if (same)
-        row.lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
+        row->lcd->setText(Get_Text(Channel_Tables.Channel_LCD[ch]));
     else
         Assign_Sensor_To_Kanal(Channel_Tables, Selected_Channel, sensor, 1);
     return true;
@@ -170,7 +163,7 @@ void Open_Channel_Editor(QWidget* page, qint32 ch) {
 }
 
 QLabel* Channel_LCD_Label(qint32 ch) {
-    return Channel_Row_Of(ch).lcd;
+    return ch >= 0 && ch < Channel_Count ? Channel_Rows.at(std::size_t(ch)).lcd : nullptr;
 }
 
 void Take_Channel_Rows(Control_Host& page, qint32 first, qint32 rows) {
