@@ -2,7 +2,6 @@
 
 #include "link/link_open.h"
 #include "link/link_record.h"
-#include "link/link_waits.h"
 #include "link/modem_dialling.h"
 #include "platform/comport/comport.h"
 #include "platform/program_state.h"
@@ -98,10 +97,7 @@ public:
 
     bool receive(QByteArray& into, Link_Error& error) override {
         // The window stays alive while the logger is silent, and a Close ends the wait.
-        return Tcp_Receive(link.Handle, Tcp_Receive_Size, into, error, [] {
-            Pump_Messages();
-            return Abort_Flag != 0;
-        });
+        return Tcp_Receive(link.Handle, Tcp_Receive_Size, into, error, Stop_Requested);
     }
 
     void pause() override {}
@@ -142,7 +138,8 @@ qint32 Serial_Write(qint32 handle, QByteArrayView text, qint32 seconds, qint32 s
 
 bool Link_Reconnect(KVKommunikationsStruktur& link) {
     CloseComPort(link);
-    Link_Sleep_MSec(Reconnect_Pause_MSec);
+    // The window stays alive through the pause, as through every plain wait.
+    Wait_MSec(Reconnect_Pause_MSec);
     // A serial open that fails gives 0, which is not the TCP failure code.
     const qint32 opened = OpenComPort(link);
     return link.ComPort > 0 ? opened == link.ComPort : opened != Link_Tcp_Open_Failed;

@@ -57,8 +57,7 @@ qint32 Read_Reply(KVKommunikationsStruktur& link, QByteArray& data, qint32& ack,
             data.clear();
             return Link_No_Reply;
         }
-        Pump_Messages(); // a Close pressed while the logger is silent is seen now
-        if (Abort_Flag != 0) {
+        if (Stop_Requested()) { // a Close pressed while the logger is silent is seen now
             data.clear();
             return Link_Aborted;
         }

@@ -12,13 +12,6 @@
 
 namespace {
 constexpr int Command_Pause_MSec = 250;
-
-// Before each try that tests Abort_Flag: a Close pressed during the last exchange is seen now,
-// not after the whole job.
-bool Stop_Requested() {
-    Pump_Messages();
-    return Abort_Flag != 0;
-}
 } // namespace
 
 QByteArray Command_Data(const Station_Command& command, QByteArrayView arguments) {

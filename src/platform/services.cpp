@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include "platform/debug_output.h"
+#include "platform/program_state.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,11 @@ void Pump_Messages() {
         service();
     else
         QCoreApplication::processEvents();
+}
+
+bool Stop_Requested() {
+    Pump_Messages();
+    return Abort_Flag != 0;
 }
 
 void Show_Help(const QString& help_file, int context) {

@@ -46,6 +46,9 @@ Msg_Box_Fn Set_Msg_Box_Service(Msg_Box_Fn service);
 
 // One pass that dispatches every pending message, then returns.
 void Pump_Messages();
+// The one stop test of a running job: dispatches, so that a Stop or Close pressed meanwhile is
+// handled now, then tells whether a stop was asked for (Abort_Flag).
+bool Stop_Requested();
 
 using Pump_Fn = std::function<void()>;
 Service<Pump_Fn>& Pump_Service();
