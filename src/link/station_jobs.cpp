@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Station_Job {
+struct Work_Row {
     qint32 mode;
     Station_Work work;
 };
 
-std::array<Station_Job, 5>& Jobs() {
-    static std::array<Station_Job, 5> jobs = {{
+std::array<Work_Row, 5>& Jobs() {
+    static std::array<Work_Row, 5> jobs = {{
         {Mode_MomentanWert, {}},
         {Mode_MittelWert, {}},
         {Mode_LastMittelWert, {}},
@@ -21,17 +21,17 @@ std::array<Station_Job, 5>& Jobs() {
     return jobs;
 }
 
-Station_Job* Job(qint32 mode) {
+Work_Row* Job(qint32 mode) {
     auto& jobs = Jobs();
     const auto found = std::find_if(jobs.begin(), jobs.end(),
-                                    [mode](const Station_Job& job) { return job.mode == mode; });
+                                    [mode](const Work_Row& job) { return job.mode == mode; });
     return found == jobs.end() ? nullptr : &*found;
 }
 
 } // namespace
 
 bool Register_Station_Work(qint32 mode, Station_Work work) {
-    Station_Job* job = Job(mode);
+    Work_Row* job = Job(mode);
     if (!job)
         return false;
     job->work = std::move(work);
@@ -39,7 +39,7 @@ bool Register_Station_Work(qint32 mode, Station_Work work) {
 }
 
 Station_Work Station_Work_For(qint32 mode) {
-    const Station_Job* job = Job(mode);
+    const Work_Row* job = Job(mode);
     return job ? job->work : Station_Work();
 }
 
