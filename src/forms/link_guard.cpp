@@ -35,7 +35,9 @@ void Link_Guard::Take(QWidget* window, const QList<QWidget*>& inputs, Busy_Curso
     }
     if (!window)
         return;
-    window->setCursor(Qt::WaitCursor);
+    shows_cursor_ = cursor != Busy_Cursor::None;
+    if (shows_cursor_)
+        window->setCursor(Qt::WaitCursor);
     // A window closed under the job (the program ending) stops it like its Close button.
     if (auto* dialog = qobject_cast<QDialog*>(window))
         closed_ = QObject::connect(dialog, &QDialog::finished, dialog, [] { Abort_Flag = 1; });
@@ -72,6 +74,6 @@ void Link_Guard::Release() {
         if (input)
             input->setEnabled(true);
     disabled_.clear();
-    if (window_)
+    if (window_ && shows_cursor_)
         window_->unsetCursor();
 }

@@ -13,8 +13,9 @@
 struct KVKommunikationsStruktur;
 
 // Held: the wait cursor stays against pointer movement (Busy_Cursor_Flag 1). Shown: the window
-// shows it, the flag stays as it was.
-enum class Busy_Cursor { Held, Shown };
+// shows it, the flag stays as it was. None: the window keeps its cursor, for a poll that runs
+// until the user stops it and is steered meanwhile.
+enum class Busy_Cursor { Held, Shown, None };
 
 class Link_Guard {
 public:
@@ -48,6 +49,7 @@ private:
     qint32 link_busy_before_ = 0;
     qint32 cursor_flag_before_ = 0;
     bool holds_cursor_flag_ = false;
+    bool shows_cursor_ = false;
     bool outermost_ = true;
     bool link_released_ = false;
     bool released_ = false;

@@ -73,6 +73,18 @@ private slots:
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Link_Busy, 0);
     }
+
+    void a_poll_keeps_the_window_cursor() {
+        QDialog window;
+        window.setCursor(Qt::PointingHandCursor);
+        {
+            const Link_Guard guard(&window, {}, Busy_Cursor::None);
+            QCOMPARE(Link_Busy, 1);
+            QCOMPARE(Busy_Cursor_Flag, 0);
+            QCOMPARE(window.cursor().shape(), Qt::PointingHandCursor);
+        }
+        QCOMPARE(window.cursor().shape(), Qt::PointingHandCursor);
+    }
 };
 
 QTEST_MAIN(Tst_Link_Guard)
