@@ -2,12 +2,14 @@
 
 #include "live/udp_datagram.h"
 #include "platform/debug_output.h"
+#include "platform/host_lookup.h"
+#include "platform/services.h"
 
-#include <QHostInfo>
 #include <QNetworkDatagram>
 #include <cstring>
 
 qint32 UDP_Data_Ready = 0;
+qint32 UDP_Lookup_Wait_MSec = 10000;
 
 namespace {
 
@@ -19,10 +21,10 @@ bool Valid_Port(qint32 port) {
 }
 
 QHostAddress First_IPv4(const QString& host) {
-    const QHostInfo info = QHostInfo::fromName(host);
-    if (info.error() != QHostInfo::NoError)
-        return {};
-    for (const QHostAddress& candidate : info.addresses())
+    if (const QHostAddress literal(host); literal.protocol() == QAbstractSocket::IPv4Protocol)
+        return literal;
+    // The window stays alive while the name server is slow, and its Close ends the wait.
+    for (const QHostAddress& candidate : Lookup_Host(host, UDP_Lookup_Wait_MSec, Stop_Requested))
         if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
             return candidate;
     return {};

@@ -1,8 +1,7 @@
 #pragma once
 
-// The record server's host name is looked up here, on a thread of its own: the database
-// library's own lookup has no time limit, and a name server that does not answer would freeze
-// the program.
+// A host name is looked up here, on a thread of its own and within a time limit: the system's
+// lookup has none, and a name server that does not answer would freeze the program.
 
 #include "platform/service.h"
 
@@ -12,10 +11,15 @@
 
 #include <functional>
 
-using Ttds_Lookup_Fn = std::function<QList<QHostAddress>(const QString& host)>;
+using Host_Lookup_Fn = std::function<QList<QHostAddress>(const QString& host)>;
 // Empty: the system's resolver. Tests put a name server of their own in.
-Service<Ttds_Lookup_Fn>& Ttds_Lookup_Service();
+Service<Host_Lookup_Fn>& Host_Lookup_Service();
 
-// The addresses of host; none when the lookup failed or did not finish within wait_msec. A lookup
-// that hangs is left to end on its own.
-QList<QHostAddress> Ttds_Lookup_Host(const QString& host, int wait_msec);
+// Called between short waits; true gives the lookup up.
+using Lookup_Give_Up_Fn = std::function<bool()>;
+
+// The addresses of host; none when the lookup failed, did not finish within wait_msec, or
+// give_up asked to stop. Without give_up the caller's thread just waits. A lookup that hangs is
+// left to end on its own.
+QList<QHostAddress> Lookup_Host(const QString& host, int wait_msec,
+                                const Lookup_Give_Up_Fn& give_up = {});

@@ -2,13 +2,18 @@
 // loopback address, and the datagram taken apart on its own.
 #include "live/udp_datagram.h"
 #include "live/udp_station.h"
+#include "platform/host_lookup.h"
+#include "platform/program_state.h"
 #include "records/logger_double.h"
 #include "support/debug_capture.h"
 #include "udp_fixture.h"
 
+#include <QScopedValueRollback>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -149,6 +154,43 @@ private slots:
                      0);
             QCOMPARE(debug.lines.size(), 1);
         }
+    }
+
+    // A name server that never answers: the lookup gives up at its bound, or at once on a Close,
+    // leaves no address and keeps the window's messages going meanwhile.
+    void a_silent_name_server_freezes_nothing_data() {
+        QTest::addColumn<int>("bound_msec");
+        QTest::addColumn<bool>("closed"); // a Close comes in the first dispatched messages
+        QTest::newRow("the bound ends it") << 300 << false;
+        QTest::newRow("a close ends it") << 600000 << true;
+    }
+    void a_silent_name_server_freezes_nothing() {
+        QFETCH(int, bound_msec);
+        QFETCH(bool, closed);
+        const auto answer = std::make_shared<QSemaphore>();
+        const Scoped_Service name_server(Host_Lookup_Service(), [answer](const QString&) {
+            answer->tryAcquire(1, 600000);
+            return QList<QHostAddress>{Station_Address};
+        });
+        const QScopedValueRollback bound(UDP_Lookup_Wait_MSec, bound_msec);
+        const QScopedValueRollback stop(Abort_Flag, 0);
+        int dispatched = 0;
+        QTimer window_messages;
+        connect(&window_messages, &QTimer::timeout, [&dispatched, closed] {
+            if (++dispatched == 3 && closed)
+                Abort_Flag = 1;
+        });
+        window_messages.start(10);
+        QObject context;
+        UDP_Socket socket;
+        QHostAddress address = Station_Address;
+        QCOMPARE(UDP_Open_Station(socket, Free_Port(), QStringLiteral("station.invalid"), address,
+                                  &context),
+                 1);
+        answer->release();
+        QVERIFY(address.isNull());
+        QVERIFY(dispatched >= (closed ? 3 : 1));
+        UDP_Close_Station(socket);
     }
 };
 

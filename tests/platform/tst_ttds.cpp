@@ -1,7 +1,7 @@
 // The record manager against real SQLite files and the test record server: records, key order,
 // positions, browsing, foreign locks, a lost connection and failures.
+#include "platform/host_lookup.h"
 #include "platform/ttds/ttds.h"
-#include "platform/ttds/ttds_host_lookup.h"
 #include "platform/ttds/ttds_server_address.h"
 
 #include "tst_ttds_server.h"
@@ -383,7 +383,7 @@ private slots:
         const QList<QHostAddress> addresses = {QHostAddress(QStringLiteral("127.0.0.2")), server};
         const auto released = std::make_shared<QSemaphore>();
         const Scoped_Service name_server(
-            Ttds_Lookup_Service(), [answer, addresses, released](const QString& host) {
+            Host_Lookup_Service(), [answer, addresses, released](const QString& host) {
                 if (answer == QLatin1String("nothing") || host != QLatin1String("records.example"))
                     return QList<QHostAddress>();
                 if (answer == QLatin1String("silence"))

@@ -1,7 +1,7 @@
 // Connections and files: ttds_Connect, ttds_ErrorMessage, ttds_Disconnect, ttds_Ping, ttds_Open,
 // ttds_CloseAll.
+#include "platform/host_lookup.h"
 #include "platform/ttds/ttds.h"
-#include "platform/ttds/ttds_host_lookup.h"
 #include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_local_check.h"
 #include "platform/ttds/ttds_session.h"
@@ -145,7 +145,7 @@ std::optional<Server_Host> Server_Host_Of(const QString& address) {
     const QString name = address.trimmed();
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || !QHostAddress(name).isNull())
         return Server_Host{name.toUtf8(), {}};
-    const QList<QHostAddress> found = Ttds_Lookup_Host(name, Connect_Timeout_Sec * 1000);
+    const QList<QHostAddress> found = Lookup_Host(name, Connect_Timeout_Sec * 1000);
     if (found.isEmpty())
         return std::nullopt;
     QByteArrayList hosts;
