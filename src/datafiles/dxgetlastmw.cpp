@@ -2,6 +2,7 @@
 
 #include "datafiles/last_mean_text.h"
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "link/clock_commands.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
@@ -75,6 +76,8 @@ void DXGETLASTMW::Set_Language_DXGETLASTMW() {
 
 void DXGETLASTMW::DXGETLASTMW_TIMER1_WM_TIMER() {
     Kill_Timer(Fetch_Timer);
+    // Nothing here starts a request or is overwritten but the read-only text.
+    const Link_Guard guard(this, {}, Busy_Cursor::Shown);
     Do_Get_Station(this, Mode_LastMittelWert);
 }
 
@@ -86,13 +89,9 @@ void DXGETLASTMW::DXGETLASTMW_CMDCLOSE_BN_CLICKED() {
 }
 
 void DXGETLASTMW::Do_LastMittelWert(KVKommunikationsStruktur& link) {
-    setCursor(Qt::WaitCursor);
-    Busy_Cursor_Flag = 0;
     const qint32 minutes = Intervall_Array.at(Current_Station.Mittelwert_Intervall);
     const std::vector<Mean_Column> columns =
         Mean_Columns(Current_Station, Extension_Extremes::Designation);
-    Link_Busy = 1;
-    Abort_Flag = 0;
     MittelwertRecord record{};
     qint32 count = 0;
     qint32 status = 0;
@@ -106,12 +105,10 @@ void DXGETLASTMW::Do_LastMittelWert(KVKommunikationsStruktur& link) {
         // The box breaks lines at CR LF, the platform's edit at LF.
         Set_Control_Text(Control("txtMittelwert"),
                          text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else {
+    } else if (Abort_Flag == 0) {
+        // A fetch that the Close ended tells nothing about the logger.
         Show_Message(QString(), Message(Messages, 1), this);
     }
-    Abort_Flag = 0;
-    unsetCursor();
-    Busy_Cursor_Flag = 0;
 }
 
 qint32 DXGETLASTMW_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

@@ -3,6 +3,7 @@
 #include "datafiles/mean_export.h"
 #include "forms/control_text.h"
 #include "forms/dtp.h"
+#include "forms/link_guard.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
 #include "platform/blanks.h"
@@ -183,8 +184,17 @@ void DXMITTELWERT::DXMITTELWERT_CMDSTART_BN_CLICKED() {
         Mean_Export_Running = 0;
         return;
     }
-    Do_Get_Station(this, Mode_MittelWert);
+    {
+        const Link_Guard guard(this, Export_Inputs(), Busy_Cursor::Shown);
+        Do_Get_Station(this, Mode_MittelWert);
+    }
     Mean_Export_Running = 0;
+}
+
+QList<QWidget*> DXMITTELWERT::Export_Inputs() {
+    // The period the job reads once its checks passed, and the button that would ask again.
+    return {Control("dtpStartDate"), Control("dtpStartTime"), Control("dtpEndDate"),
+            Control("cmdRequest")};
 }
 
 qint32 DXMITTELWERT::Get_MittelWert_CSV_FileName() {
@@ -270,13 +280,11 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
         else
             Set_Control_Colours(progress, Failure_Text, Failure_Back);
     }
-    Link_Busy = 0;
-    Abort_Flag = 0;
+    // The window's own loop dispatches next, once the link is given back: a Close then closes.
     if (result_line)
         Set_Control_Text(result_line,
                          Format_Date(job_end - job_start, QStringLiteral(" HH:NN:SS   ")) +
                              Str(result.records) + QStringLiteral(" Records"));
-    Pump_Messages();
 }
 
 qint32 DXMITTELWERT_Show(QWidget* parent, qint32 /*modal*/) {

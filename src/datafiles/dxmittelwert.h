@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+#include <QList>
+
 struct KVKommunikationsStruktur;
 
 // Fetches the mean values of a picked period from the workplace station's logger into a CSV file
@@ -21,6 +23,7 @@ private:
     void DXMITTELWERT_CMDSTART_BN_CLICKED();
     void DXMITTELWERT_CMDCLOSE_BN_CLICKED();
     qint32 Get_MittelWert_CSV_FileName();
+    QList<QWidget*> Export_Inputs();
 
     static const Route<DXMITTELWERT> Routes[];
 };

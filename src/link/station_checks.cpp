@@ -141,13 +141,8 @@ void Do_Get_Station(QWidget* owner, qint32 mode) {
             return;
         }
         opened = true;
-        Link_Busy = 1;
-        Abort_Flag = 0;
         Work_On_Station(link, owner, mode);
     });
-    if (!opened)
-        return;
-    CloseComPort(link);
-    Link_Busy = 0;
-    Abort_Flag = 0;
+    if (opened)
+        CloseComPort(link);
 }

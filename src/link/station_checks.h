@@ -19,6 +19,7 @@ qint32 DX_Check_KORVEL_MsgBox(KVKommunikationsStruktur& link, QWidget* owner);
 qint32 Check_Logger_Type(QWidget* owner, QByteArrayView designation);
 
 // Opens the link to Current_Station, checks the logger and runs the work procedure registered for
-// mode (station_jobs.h) on it, then closes the link and clears Link_Busy and Abort_Flag. When the
-// port does not open: the port-error box, and the calling window is closed with 0.
+// mode (station_jobs.h) on it, then closes the link. When the port does not open: the port-error
+// box, and the calling window is closed with 0. It runs inside the caller's Link_Guard, which
+// holds Link_Busy and Abort_Flag for it.
 void Do_Get_Station(QWidget* owner, qint32 mode);

@@ -1,5 +1,6 @@
 #include "live/dxipmomentan.h"
 
+#include "forms/link_guard.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
 #include "live/live_slots.h"
@@ -99,7 +100,7 @@ void Receive_Loop(const QPointer<DXIPMOMENTAN>& window, UDP_Socket& socket) {
                 Momentan_CSV_Line(recording, record.Zeit, texts, count);
             }
         }
-        if (Abort_Flag == 1 || !Form_Exists(window))
+        if (Stop_Requested() || !Form_Exists(window))
             return;
         Momentan_CSV_Transition(recording, slot_table);
     }
@@ -141,7 +142,8 @@ void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
 
 void DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER() {
     Kill_Timer(Timer_Start);
-    Abort_Flag = 0;
+    // The recording's Start and Stop only change Record_State: the loop keeps them apart.
+    const Link_Guard guard(this, {}, Busy_Cursor::None);
     Do_IPMomentanWert();
 }
 
@@ -154,9 +156,10 @@ void DXIPMOMENTAN::DXIPMOMENTAN_CMDSTOP_BN_CLICKED() {
 }
 
 void DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED() {
+    // The loop holds no logger link, only its socket: the window closes at once, and the loop
+    // ends at its next test.
     Abort_Flag = 1;
-    if (Link_Busy == 0)
-        Close_Form(this, 0);
+    Close_Form(this, 0);
 }
 
 qint32 DXIPMOMENTAN_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
@@ -169,8 +172,6 @@ void Do_IPMomentanWert() {
     Run_With_Fault_Line(QStringLiteral("Do_IPMomentanWert"), [&] { Receive_Loop(window, socket); });
     UDP_Close_Station(socket);
     Momentan_CSV_End();
-    Link_Busy = 0;
-    Abort_Flag = 0;
     if (window)
         Close_Form(window, 0);
 }

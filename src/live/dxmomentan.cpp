@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
 #include "link/station_checks.h"
@@ -123,28 +124,35 @@ void DXMOMENTAN::Fill_Port_Combo() {
     combo->setCurrentIndex(selected);
 }
 
+QList<QWidget*> DXMOMENTAN::Poll_Inputs() {
+    // What would start a second poll on the held link: Start, and the port it starts on.
+    return {Control("cmdStart"), Control("cbComPort")};
+}
+
+void DXMOMENTAN::Run_Poll() {
+    const Link_Guard guard(this, Poll_Inputs(), Busy_Cursor::None);
+    Do_Get_Station(this, Mode_MomentanWert);
+}
+
 void DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER() {
     Kill_Timer(Timer_Start);
     if (SuperUser_Mode != 0)
         return;
-    Do_Get_Station(this, Mode_MomentanWert);
+    Run_Poll();
     Close_Form(this, 0);
 }
 
 void DXMOMENTAN::DXMOMENTAN_CMDSTART_BN_CLICKED() {
-    Control("cmdStart")->setEnabled(false);
     Control("cmdStop")->setEnabled(true);
-    Abort_Flag = 0;
-    Link_Busy = 0;
     // With nothing chosen the station's own port stays.
     const int index = Control<QComboBox>("cbComPort")->currentIndex();
     if (index >= 0 && index <= Port_List_Last)
         Current_Station.PC_Port = Port_List[index].Number;
-    Do_Get_Station(this, Mode_MomentanWert);
+    Run_Poll();
 }
 
 void DXMOMENTAN::DXMOMENTAN_CMDSTOP_BN_CLICKED() {
-    Control("cmdStart")->setEnabled(true);
+    // Start comes back when the poll lets go of the link.
     Control("cmdStop")->setEnabled(false);
     Abort_Flag = 1;
 }

@@ -8,6 +8,7 @@
 #include "live/station_copy.h"
 #include "records/station_record.h"
 
+#include <QList>
 #include <QPointer>
 #include <array>
 
@@ -33,6 +34,8 @@ private:
     // The platform reports no device change here, so the port list is compared now and then.
     void Port_Check();
     void Fill_Port_Combo();
+    QList<QWidget*> Poll_Inputs();
+    void Run_Poll();
 
     std::array<QPointer<QWidget>, 2> pages_;
 
@@ -45,5 +48,5 @@ extern QPointer<DXMOMENTAN> DXMOMENTAN_Window;
 qint32 DXMOMENTAN_Show(QWidget* parent, qint32 modal, qint32 user_value);
 
 // The job of mode 1: the pages for Current_Station, then a poll a second of the shown tab's
-// values until Abort_Flag; closes the link and, but in super-user mode, the window.
+// values until Abort_Flag; then, but in super-user mode, closes the window.
 void Do_MomentanWert(KVKommunikationsStruktur& link);

@@ -1,9 +1,9 @@
 #include "live/dxonoff.h"
 
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
-#include "link/link_open.h"
 #include "link/power_socket.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
@@ -108,7 +108,7 @@ void Show(QWidget* field, const QString& text) {
 }
 
 bool Ended(const QPointer<DXONOFF>& window) {
-    return Abort_Flag == 1 || !Form_Exists(window);
+    return Stop_Requested() || !Form_Exists(window);
 }
 
 // Up to ten polls one spacing apart, each shown, logged and judged; the number of bad ones.
@@ -142,7 +142,6 @@ int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
             log.Write(Values_Line(
                 Format_Date(Unix_To_Date(record.Zeit), QStringLiteral("HH.NN.SS")), texts));
         }
-        Pump_Messages();
         Pump_Messages();
         if (Ended(window) || polls == Polls_Per_Cycle)
             break;
@@ -228,7 +227,10 @@ void DXONOFF::DXONOFF_TIMER1_WM_TIMER() {
         Abort_Flag = 0;
         return;
     }
-    Do_Get_Station(this, Mode_ONOFFWert);
+    {
+        const Link_Guard guard(this, {}, Busy_Cursor::None);
+        Do_Get_Station(this, Mode_ONOFFWert);
+    }
     if (self)
         Close_Form(self, 0);
 }
@@ -248,9 +250,6 @@ qint32 DXONOFF_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
 void Do_ONOFFWert(KVKommunikationsStruktur& link) {
     const QPointer<DXONOFF> window = DXONOFF_Window;
     Run_With_Fault_Line(QString::fromLatin1(Procedure), [&] { Cycles(link, window); });
-    CloseComPort(link);
-    Link_Busy = 0;
-    Abort_Flag = 0;
     if (window)
         Close_Form(window, 0);
 }

@@ -1,8 +1,8 @@
 #include "live/dxrohwert.h"
 
+#include "forms/link_guard.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
-#include "link/link_open.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
 #include "link/value_requests.h"
@@ -80,7 +80,7 @@ void Raw_Loop(KVKommunikationsStruktur& link, const QPointer<DXROHWERT>& window)
                 Show_Record_Time(date, record.Zeit);
             }
         }
-        if (Abort_Flag == 1)
+        if (Stop_Requested())
             break;
     }
 }
@@ -111,7 +111,10 @@ void DXROHWERT::DXROHWERT_WM_CREATE() {
 
 void DXROHWERT::DXROHWERT_TIMER1_WM_TIMER() {
     Kill_Timer(Timer_Start);
-    Do_Get_Station(this, Mode_RohWert);
+    {
+        const Link_Guard guard(this, {}, Busy_Cursor::None);
+        Do_Get_Station(this, Mode_RohWert);
+    }
     Close_Form(this, 0);
 }
 
@@ -128,9 +131,6 @@ qint32 DXROHWERT_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) 
 void Do_RohWert(KVKommunikationsStruktur& link) {
     const QPointer<DXROHWERT> window = DXROHWERT_Window;
     Run_With_Fault_Line(QStringLiteral("Do_RohWert"), [&] { Raw_Loop(link, window); });
-    CloseComPort(link);
-    Link_Busy = 0;
-    Abort_Flag = 0;
     if (window)
         Close_Form(window, 0);
 }

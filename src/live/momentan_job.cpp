@@ -1,6 +1,5 @@
 // Do_MomentanWert: the polling job of the instant-values window.
 #include "forms/control_text.h"
-#include "link/link_open.h"
 #include "link/value_requests.h"
 #include "live/dxmomentan.h"
 #include "live/live_pacing.h"
@@ -121,8 +120,7 @@ void Poll_Loop(KVKommunikationsStruktur& link, const QPointer<DXMOMENTAN>& windo
             Show_Wind(wind_record, decimals, wind);
             Show_Record_Time(date, wind_record.Zeit);
         }
-        Pump_Messages();
-        if (Abort_Flag == 1)
+        if (Stop_Requested())
             break;
     }
 }
@@ -132,9 +130,6 @@ void Poll_Loop(KVKommunikationsStruktur& link, const QPointer<DXMOMENTAN>& windo
 void Do_MomentanWert(KVKommunikationsStruktur& link) {
     const QPointer<DXMOMENTAN> window = DXMOMENTAN_Window;
     Run_With_Fault_Line(QStringLiteral("Do_MomentanWert"), [&] { Poll_Loop(link, window); });
-    CloseComPort(link);
-    Link_Busy = 0;
-    Abort_Flag = 0;
     if (SuperUser_Mode == 0 && window)
         Close_Form(window, 0);
 }

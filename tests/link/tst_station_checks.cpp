@@ -44,7 +44,7 @@ void Choose_Sim_Station(quint16 port) {
     Init_Modem(Current_Modem);
 }
 
-// What a work procedure saw; like the real ones it closes the link itself.
+// What a work procedure saw; like the real ones it leaves the link and the flags to its caller.
 struct Work_Probe {
     int runs = 0;
     qint32 busy = -1;
@@ -58,9 +58,6 @@ struct Work_Probe {
             handle = link.Handle;
             double clock = 0;
             clock_read = DX_GetClock(link, clock);
-            CloseComPort(link);
-            Link_Busy = 0;
-            Abort_Flag = 0;
         });
     }
     ~Work_Probe() {
@@ -192,11 +189,11 @@ private slots:
         Work_Probe work(Mode_MomentanWert);
         Msg_Box_Hook boxes;
         boxes.expect(same ? 0 : 1);
-        Abort_Flag = 1; // left over from before: the job starts without it
+        Link_Busy = 1; // as the caller's guard holds the job
         Do_Get_Station(nullptr, Mode_MomentanWert);
         QCOMPARE(work.runs, same ? 1 : 0);
         QCOMPARE(boxes.boxes.size(), same ? 0 : 1);
-        QCOMPARE(Link_Busy, 0);
+        QCOMPARE(Link_Busy, 1); // the guard's to give back
         QCOMPARE(Abort_Flag, 0);
         if (same) {
             // The work had the open link and the job to itself.
@@ -287,10 +284,12 @@ private slots:
         QCOMPARE(boxes.boxes.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty())
             QCOMPARE(boxes.boxes[0].text, box);
+        // The flags are the caller's guard's: the stop stays standing until it gives them back.
         QCOMPARE(Link_Busy, 0);
-        QCOMPARE(Abort_Flag, 0);
+        QCOMPARE(Abort_Flag, stop_at != 0 ? 1 : 0);
 
         // Nothing after the checks: the next request on a link of its own is the clock's.
+        Abort_Flag = 0;
         double clock = 0;
         QCOMPARE(DX_GetClock(line.link, clock), 1);
         codes.append(14);
@@ -334,7 +333,7 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(boxes.boxes[0].text.startsWith("Die angwählte Schnittstelle"));
         QCOMPARE(closed, QList<qint32>{0});
-        // The flags are not the job's on this path.
+        // The flags are the caller's.
         QCOMPARE(Link_Busy, 1);
         QCOMPARE(Abort_Flag, 1);
     }
