@@ -119,7 +119,9 @@ private slots:
         QVERIFY(start_back);
         QVERIFY(port_back);
         QVERIFY(program.start.boxes.boxes.isEmpty());
-        QVERIFY(Flags_Cleared());
+        // The Close after the poll asks for a stop as it closes; the next job clears it.
+        QCOMPARE(Link_Busy, 0);
+        QCOMPARE(Busy_Cursor_Flag, 0);
     }
 
     // Close while the job waits for a slow reply: no box after it. The polls close their
