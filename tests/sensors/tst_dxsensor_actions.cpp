@@ -149,14 +149,15 @@ private slots:
         };
 
         QVERIFY(paste("txtSignalMax", QStringLiteral("20,5")));
-        QVERIFY(paste("txtWertMax", QStringLiteral("1e9")));
         QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5"));
+        QVERIFY(paste("txtWertMax", QStringLiteral("1e9")));
+        QCOMPARE(window.text("txtWertMax"), QStringLiteral("100.0000"));
         window.click("cmdSave");
 
         const std::optional<SensorRecord> stored = Stored_Sensor(QStringLiteral("Druck"));
         QVERIFY(stored);
-        QCOMPARE(stored->Signal_Max, 20.5);
-        QCOMPARE(stored->Wert_Max, 100.0);
+        QCOMPARE(double(stored->Signal_Max), 20.5);
+        QCOMPARE(double(stored->Wert_Max), 100.0);
         QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5000"));
     }
 
