@@ -154,9 +154,8 @@ QWidget* Make_Time_Picker(const Control_Def&, QWidget* parent) {
 
 QWidget* Make_Numeric(const Control_Def& def, QWidget* parent) {
     Q_ASSERT_X(def.format, "Make_Control", def.name);
-    auto* field =
-        new VEVEDAROZOZ(parent, def.style & Style::Border ? VEVEDAROZOZ::Edit_Border::Border
-                                                          : VEVEDAROZOZ::Edit_Border::None);
+    // Every window makes its numeric fields with the sunken edge of the text fields beside them.
+    auto* field = new VEVEDAROZOZ(parent, VEVEDAROZOZ::Edit_Border::Border);
     Set_Up_Number_Field(field, def.format);
     return field;
 }

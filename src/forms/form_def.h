@@ -36,7 +36,7 @@ enum class Style : quint32 {
     No_Tab_Stop = 0x4,
     Centre = 0x8,             // text centred
     Right = 0x10,             // text right-aligned
-    Border = 0x20,            // plain frame around a label; a numeric field's standard border
+    Border = 0x20,            // plain frame around a label
     Sunken = 0x40,            // sunken frame around a label
     Digits_Only = 0x80,       // edit: typing takes digits only
     Upper_Case = 0x100,       // edit: typed letters become capitals

@@ -1,12 +1,7 @@
 #include "forms/line_edit.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 
 #include <algorithm>
 #include <limits>
@@ -16,12 +11,13 @@ bool Is_Typed_Text(const QString& text) {
     return !text.isEmpty() &&
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20; });
 }
+
+bool Is_Digits(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
 } // namespace
 
-Line_Edit::Line_Edit(QWidget* parent) : QLineEdit(parent) {
-    // The platform's edits take no drops.
-    setAcceptDrops(false);
-}
+Line_Edit::Line_Edit(QWidget* parent) : Checked_Paste_Edit(parent) {}
 
 void Line_Edit::Set_Typing_Limit(int characters) {
     limit_ = qMax(0, characters);
@@ -29,6 +25,9 @@ void Line_Edit::Set_Typing_Limit(int characters) {
 
 void Line_Edit::Set_Digits_Only(bool on) {
     digits_only_ = on;
+    // Text from an input method would pass by the digits rule.
+    if (on)
+        setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void Line_Edit::Set_Upper_Case(bool on) {
@@ -45,18 +44,20 @@ qsizetype Line_Edit::Room() const {
     return qMax<qsizetype>(0, limit_ - (text().size() - selectedText().size()));
 }
 
-void Line_Edit::Paste() {
+void Line_Edit::Paste_Text(const QString& text) {
     if (isReadOnly())
         return;
-    QString clip = QGuiApplication::clipboard()->text();
-    if (upper_case_)
-        clip = clip.toUpper();
-    insert(clip.left(Room()));
+    if (digits_only_) {
+        if (!text.isEmpty() && Is_Digits(text) && text.size() <= Room())
+            insert(text);
+        return;
+    }
+    insert((upper_case_ ? text.toUpper() : text).left(Room()));
 }
 
 void Line_Edit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        Paste();
+        Paste_Clipboard();
         return;
     }
     const QString typed = event->text();
@@ -65,8 +66,7 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (digits_only_ &&
-        !std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); }))
+    if (digits_only_ && !Is_Digits(typed))
         return;
     if (typed.size() > Room())
         return;
@@ -85,17 +85,4 @@ void Line_Edit::focusInEvent(QFocusEvent* event) {
         selectAll();
     else
         deselect();
-}
-
-void Line_Edit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    // The standard paste would ignore the typing rules.
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &Line_Edit::Paste);
-        }
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }

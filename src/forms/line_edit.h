@@ -1,11 +1,12 @@
 #pragma once
 
 // The forms' single-line edit. Its typing rules filter only what the user types or pastes: a
-// text set by program stays whole, also when it is longer than the typing limit.
+// text set by program stays whole, also when it is longer than the typing limit. A digits-only
+// edit takes a paste whole or not at all, so that no number is made of part of it.
 
-#include <QLineEdit>
+#include "forms/checked_paste_edit.h"
 
-class Line_Edit : public QLineEdit {
+class Line_Edit : public Checked_Paste_Edit {
 public:
     explicit Line_Edit(QWidget* parent = nullptr);
 
@@ -17,11 +18,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void Paste_Text(const QString& text) override;
 
 private:
     qsizetype Room() const;
-    void Paste();
 
     int limit_ = 0;
     bool digits_only_ = false;

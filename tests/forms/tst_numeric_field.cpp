@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(field, form.Control<VEVEDAROZOZ>(1003));
         QCOMPARE(field->FTB_GETINPUTTYPE(), Input_Type::Number);
         QCOMPARE(field->geometry(), QRect(8, 92, 80, 21));
-        QVERIFY(!Inner_Edit(field)->hasFrame());
+        QVERIFY(Inner_Edit(field)->hasFrame());
 
         // The format cuts surplus decimals; it does not round them.
         Set_Control_Text(field, QStringLiteral("3.14159"));
@@ -44,6 +44,25 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Inner_Edit(field));
         QCOMPARE(Inner_Edit(field)->selectedText(), QStringLiteral("3.14"));
+    }
+
+    // The field has the sunken edge of the text field above it, within its own place, around its
+    // white ground.
+    void drawn_with_the_edge_of_a_text_field() {
+        Binding_Form form;
+        QVERIFY(Show(form));
+        auto* field = form.Control<VEVEDAROZOZ>(QStringLiteral("txtFactor"));
+        QWidget* text_field = form.Control(QStringLiteral("txtNote"));
+        QCOMPARE(field->size(), QSize(80, 21));
+        QCOMPARE(Inner_Edit(field)->geometry(), field->rect());
+
+        const QImage look = field->grab().toImage();
+        const QImage text_look = text_field->grab().toImage();
+        const int middle = field->height() / 2;
+        QCOMPARE(look.pixelColor(field->width() / 2, middle), QColor(Qt::white));
+        QVERIFY(look.pixelColor(0, middle) != QColor(Qt::white));
+        QCOMPARE(look.pixelColor(0, middle), text_look.pixelColor(0, middle));
+        QCOMPARE(look.pixelColor(field->width() / 2, 0), text_look.pixelColor(40, 0));
     }
 
     // Every route of the text edit and of the numeric field once for each event, in order.

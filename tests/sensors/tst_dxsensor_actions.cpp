@@ -5,6 +5,7 @@
 #include "sensors/sensors_windows.h"
 #include "shell/tst_start_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/pasting.h"
 #include "support/service_hooks.h"
 
 #include <QLabel>
@@ -127,6 +128,37 @@ private slots:
         COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Wind"))), Bytes(expected));
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
         QCOMPARE(DXSENSOR_Save_Guard, 0);
+    }
+
+    // "Einfügen" in a numeric field puts in what typing would, the comma as the point; a text that
+    // typing refuses leaves the field as it was. The save stores what the fields show.
+    void a_paste_is_saved_as_typed() {
+        Sensor_Store store;
+        QVERIFY(store.open());
+        Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+        window.click("cmdNew");
+        window.type("txtName", QStringLiteral("Druck"));
+        window.type("txtSignalMin", QStringLiteral("4"));
+        window.type("txtWertMin", QStringLiteral("0"));
+        window.type("txtWertMax", QStringLiteral("100"));
+        const auto paste = [&window](const char* name, const QString& clip) {
+            auto* edit = window.control(name)->findChild<QLineEdit*>();
+            edit->setFocus();
+            return Paste_Into(edit, clip, Paste_Way::Menu);
+        };
+
+        QVERIFY(paste("txtSignalMax", QStringLiteral("20,5")));
+        QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5"));
+        QVERIFY(paste("txtWertMax", QStringLiteral("1e9")));
+        QCOMPARE(window.text("txtWertMax"), QStringLiteral("100.0000"));
+        window.click("cmdSave");
+
+        const std::optional<SensorRecord> stored = Stored_Sensor(QStringLiteral("Druck"));
+        QVERIFY(stored);
+        QCOMPARE(double(stored->Signal_Max), 20.5);
+        QCOMPARE(double(stored->Wert_Max), 100.0);
+        QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5000"));
     }
 
     // With two names that differ only in case each shows and saves itself: the other stays as

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(id(1096), nullptr);
         QCOMPARE(DAC_Control("txtSensorAnfang", 0)->geometry(), QRect(541, 103, 64, 20));
         QCOMPARE(DAC_Control("txtSensorAnfang", 1)->geometry(), QRect(541, 129, 64, 20));
-        // The range fields keep the standard border, not the program-wide flat look.
+        // The range fields have the sunken edge of every numeric field.
         const auto* range =
             qobject_cast<QLineEdit*>(DAC_Control("txtAusgangEnde", 7)->focusProxy());
         QVERIFY(range && range->hasFrame());

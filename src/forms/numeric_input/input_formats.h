@@ -8,6 +8,12 @@
 // Values beyond Date are kept as given and handled like free text.
 enum class Input_Type : quint8 { Free_Text = 0, Limited_Chars = 1, Number = 2, Date = 3 };
 
+// The types whose rules decide every character that goes in.
+inline bool Is_Filtered(Input_Type type) {
+    return type == Input_Type::Limited_Chars || type == Input_Type::Number ||
+           type == Input_Type::Date;
+}
+
 struct Number_Format {
     quint8 IntDigits = 0; // most digits before the point
     quint8 Decimals = 0;  // digits after the point

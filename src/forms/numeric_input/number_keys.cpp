@@ -1,7 +1,5 @@
 #include "forms/numeric_input/number_keys.h"
 
-#include <optional>
-
 namespace {
 constexpr QChar Backspace = u'\b';
 
@@ -147,6 +145,12 @@ std::optional<Edit_State> Filter(const Number_Format& format, const Number_Symbo
 Edit_State VeveDaroZoz_Number_Char(const Number_Format& format, const Number_Symbols& symbols,
                                    const Edit_State& now, QChar c) {
     return Filter(format, symbols, now, c).value_or(now);
+}
+
+std::optional<Edit_State> VeveDaroZoz_Number_Typed(const Number_Format& format,
+                                                   const Number_Symbols& symbols,
+                                                   const Edit_State& now, QChar c) {
+    return Filter(format, symbols, now, c);
 }
 
 Edit_State VeveDaroZoz_Number_KeyDown(const Number_Format& format, const Number_Symbols& symbols,

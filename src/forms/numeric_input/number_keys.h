@@ -6,10 +6,16 @@
 #include "forms/numeric_input/edit_state.h"
 #include "forms/numeric_input/number_text.h"
 
+#include <optional>
+
 // A typed character (a comma already read as the point). A refused character gives the state
 // back unchanged.
 Edit_State VeveDaroZoz_Number_Char(const Number_Format& format, const Number_Symbols& symbols,
                                    const Edit_State& now, QChar c);
+// The same, telling a refused character from one taken without a change: nothing when refused.
+std::optional<Edit_State> VeveDaroZoz_Number_Typed(const Number_Format& format,
+                                                   const Number_Symbols& symbols,
+                                                   const Edit_State& now, QChar c);
 
 // The Delete key: the one key going down that the number type handles itself.
 Edit_State VeveDaroZoz_Number_KeyDown(const Number_Format& format, const Number_Symbols& symbols,

@@ -3,6 +3,7 @@
 #include "forms/numeric_input/chars_type.h"
 #include "forms/numeric_input/date_type.h"
 #include "forms/numeric_input/number_keys.h"
+#include "forms/numeric_input/pasted_text.h"
 #include "forms/numeric_input/typed_character.h"
 
 #include <QApplication>
@@ -36,10 +37,7 @@ QWidget* Next_Tab_Stop(QWidget* frame, bool forward) {
 
 VeveDaroZoz_Edit::VeveDaroZoz_Edit(QWidget* frame, const VeveDaroZoz_Data& data,
                                    VeveDaroZoz_Edit_Hooks hooks)
-    : QLineEdit(frame), data_(data), hooks_(std::move(hooks)) {
-    // The platform's edits take no drops.
-    setAcceptDrops(false);
-}
+    : Checked_Paste_Edit(frame), data_(data), hooks_(std::move(hooks)) {}
 
 Edit_State VeveDaroZoz_Edit::State() const {
     if (hasSelectedText())
@@ -115,6 +113,11 @@ void VeveDaroZoz_Edit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void VeveDaroZoz_Edit::Key_Down(QKeyEvent* event) {
+    // Shift+Insert: Ctrl+V comes as its character, which the type's rules decide.
+    if (event->matches(QKeySequence::Paste)) {
+        Paste_Clipboard();
+        return;
+    }
     if (Data().InputType == Input_Type::Number) {
         if (isReadOnly())
             return;
@@ -162,6 +165,10 @@ void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
         return;
     default:
         break;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste_Clipboard();
+        return;
     }
     QLineEdit::keyPressEvent(event);
     // Enter and Escape stay in the field: they are not the window's commands here.
@@ -225,4 +232,11 @@ void VeveDaroZoz_Edit::enterEvent(QEnterEvent* event) {
     QLineEdit::enterEvent(event);
     if (hooks_.mouse_entered)
         hooks_.mouse_entered();
+}
+
+void VeveDaroZoz_Edit::Paste_Text(const QString& text) {
+    if (isReadOnly())
+        return;
+    if (const std::optional<Edit_State> pasted = VeveDaroZoz_Paste(Data(), State(), text))
+        Apply(*pasted);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 // The edit inside the numeric input control. Every key goes first to the frame's receivers, then
-// Tab moves on, then the input type's rules decide; the number type formats its text when the
-// field is left. It knows its frame only as its parent widget and through the hooks it is given.
+// Tab moves on, then the input type's rules decide; a paste goes in only as typing its characters
+// would put it in; the number type formats its text when the field is left. It knows its frame
+// only as its parent widget and through the hooks it is given.
 
+#include "forms/checked_paste_edit.h"
 #include "forms/numeric_input/edit_state.h"
 #include "forms/numeric_input/key_notify.h"
 #include "forms/numeric_input/veve_daro_zoz_data.h"
-
-#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ struct VeveDaroZoz_Edit_Hooks {
     std::function<void()> mouse_entered;
 };
 
-class VeveDaroZoz_Edit : public QLineEdit {
+class VeveDaroZoz_Edit : public Checked_Paste_Edit {
 public:
     // data belongs to the frame, which outlives the edit.
     VeveDaroZoz_Edit(QWidget* frame, const VeveDaroZoz_Data& data, VeveDaroZoz_Edit_Hooks hooks);
@@ -39,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void Paste_Text(const QString& text) override;
 
 private:
     const VeveDaroZoz_Data& Data() const { return data_; }

@@ -20,7 +20,8 @@ class VEVEDAROZOZ : public QWidget {
     Q_OBJECT
 
 public:
-    // Border: the edit has a frame of its own in the standard look.
+    // Border: the edit has the sunken edge of a text field in the standard look, as every window
+    // of the program makes it.
     enum class Edit_Border { None, Border };
 
     explicit VEVEDAROZOZ(QWidget* parent = nullptr, Edit_Border border = Edit_Border::None);
@@ -92,6 +93,6 @@ private:
 // For a form table (Kind::Custom).
 QWidget* Make_VEVEDAROZOZ(QWidget* parent);
 
-// The look every numeric field of the program has: a flat white field without border whose text
-// turns navy blue and is selected whole when the field is entered, of the number type.
+// The look every numeric field of the program has: a white field whose text turns navy blue and
+// is selected whole when the field is entered, of the number type.
 void Set_Up_Number_Field(VEVEDAROZOZ* field, const char* format);
