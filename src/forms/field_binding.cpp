@@ -272,3 +272,8 @@ QString Format_Number(double value, const char* mask) {
     const bool zero = digits.count(u'0') + digits.count(u'.') == digits.size();
     return value < 0 && !zero ? u'-' + digits : digits;
 }
+
+void Element_Outside_Array() {
+    Debug_Output(QStringLiteral("Field binding: element outside its array"));
+    Q_ASSERT_X(false, "Field_Binding", "element outside its array");
+}

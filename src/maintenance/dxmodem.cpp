@@ -59,37 +59,18 @@ constexpr Control_Def Controls[] = {
 // clang-format on
 
 // The name stays out: the list or txtName shows it.
+// clang-format off
 constexpr Field_Binding Modem_Fields[] = {
-    {.control = "txtInit",
-     .index = 0,
-     .field = RECORD_FIELD(ModemRecord, Init_String[0]),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtInit",
-     .index = 1,
-     .field = RECORD_FIELD(ModemRecord, Init_String[1]),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtInit",
-     .index = 2,
-     .field = RECORD_FIELD(ModemRecord, Init_String[2]),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtInit",
-     .index = 3,
-     .field = RECORD_FIELD(ModemRecord, Init_String[3]),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtInit",
-     .index = 4,
-     .field = RECORD_FIELD(ModemRecord, Init_String[4]),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtAnwahl",
-     .field = RECORD_FIELD(ModemRecord, Anwahlbefehl),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtPause",
-     .kind = Binding_Kind::Number,
-     .field = RECORD_FIELD(ModemRecord, Kommandopause)},
-    {.control = "txtWahlpause",
-     .kind = Binding_Kind::Number,
-     .field = RECORD_FIELD(ModemRecord, Wahlpause)},
+    {"txtInit", 0, Binding_Kind::Text, RECORD_ELEMENT(ModemRecord, Init_String, 0), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtInit", 1, Binding_Kind::Text, RECORD_ELEMENT(ModemRecord, Init_String, 1), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtInit", 2, Binding_Kind::Text, RECORD_ELEMENT(ModemRecord, Init_String, 2), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtInit", 3, Binding_Kind::Text, RECORD_ELEMENT(ModemRecord, Init_String, 3), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtInit", 4, Binding_Kind::Text, RECORD_ELEMENT(ModemRecord, Init_String, 4), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtAnwahl", 0, Binding_Kind::Text, RECORD_FIELD(ModemRecord, Anwahlbefehl), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtPause", 0, Binding_Kind::Number, RECORD_FIELD(ModemRecord, Kommandopause)},
+    {"txtWahlpause", 0, Binding_Kind::Number, RECORD_FIELD(ModemRecord, Wahlpause)},
 };
+// clang-format on
 
 // The save messages live in the section of the modem messages, the erase question in the form's.
 const QString Save_Section = QStringLiteral("MLMODEM");

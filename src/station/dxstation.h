@@ -30,6 +30,20 @@ enum Station_Page_Item {
 // store, erase, copy and create station definitions and that ask the logger who it is. The
 // station being edited lives in Current_Station and in the page controls; the window owns no
 // record of its own.
+//
+// Where its parts are:
+//   dxstation.cpp             controls, pages and their signals, tabs, port list, Set_Betriebsart
+//   station_show.cpp          a record onto the pages, protection and factory states
+//   station_read.cpp          the pages back into a record
+//   station_actions.cpp       save, erase, copy, new, station list, lock and unlock
+//   station_identity.cpp      cmdID: who the logger is
+//   station_send.cpp, station_retrieve.cpp, station_stick_writer.cpp
+//                             the configuration to the logger, back from it, onto a stick;
+//                             station_transfer.* the link they hold, config_send.*,
+//                             config_retrieve.* and check_configuration.* the work they do
+//   station_channels.*, station_nmea.*, station_oc.*
+//                             what spans pages: channel rows, NMEA block, switching outputs
+//   pages/                    one file pair per tab page: controls, bindings and rules
 class DXSTATION : public Form {
     Q_OBJECT
 

@@ -26,35 +26,18 @@ struct Fixture_Record {
 #pragma pack(pop)
 static_assert(sizeof(Fixture_Record) == 52);
 
+// clang-format off
 inline constexpr Field_Binding Fixture_Fields[] = {
-    {.control = "txtName",
-     .field = RECORD_FIELD(Fixture_Record, Name),
-     .blanks = Blanks::Trimmed_When_Shown},
-    {.control = "txtNote",
-     .kind = Binding_Kind::Zero_Text,
-     .field = RECORD_FIELD(Fixture_Record, Note)},
-    {.control = "txtCount",
-     .kind = Binding_Kind::Number,
-     .field = RECORD_FIELD(Fixture_Record, Count),
-     .mask = "####0"},
-    {.control = "txtFactor",
-     .kind = Binding_Kind::Number,
-     .field = RECORD_FIELD(Fixture_Record, Factor),
-     .mask = "#0.00"},
-    {.control = "txtPort",
-     .kind = Binding_Kind::Number,
-     .field = RECORD_FIELD(Fixture_Record, Port),
-     .mask = "0000"},
-    {.control = "cbKind",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(Fixture_Record, Kind)},
-    {.control = "chkActive",
-     .kind = Binding_Kind::Check,
-     .field = RECORD_FIELD(Fixture_Record, Active)},
-    {.control = "optChoice",
-     .kind = Binding_Kind::Option,
-     .field = RECORD_FIELD(Fixture_Record, Choice)},
+    {"txtName", 0, Binding_Kind::Text, RECORD_FIELD(Fixture_Record, Name), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtNote", 0, Binding_Kind::Zero_Text, RECORD_FIELD(Fixture_Record, Note)},
+    {"txtCount", 0, Binding_Kind::Number, RECORD_FIELD(Fixture_Record, Count), {.mask = "####0"}},
+    {"txtFactor", 0, Binding_Kind::Number, RECORD_FIELD(Fixture_Record, Factor), {.mask = "#0.00"}},
+    {"txtPort", 0, Binding_Kind::Number, RECORD_FIELD(Fixture_Record, Port), {.mask = "0000"}},
+    {"cbKind", 0, Binding_Kind::Combo_Index, RECORD_FIELD(Fixture_Record, Kind)},
+    {"chkActive", 0, Binding_Kind::Check, RECORD_FIELD(Fixture_Record, Active)},
+    {"optChoice", 0, Binding_Kind::Option, RECORD_FIELD(Fixture_Record, Choice)},
 };
+// clang-format on
 
 class Binding_Form : public Form {
 public:

@@ -47,6 +47,59 @@ template <class T> QByteArray Value_Bytes(T value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+#pragma pack(push, 1)
+struct Element_Pair {
+    qint32 Tag;
+    double Value;
+};
+// Arrays of every bound type; each row of Element_Fields binds one element that is neither the
+// first nor the last of its array where the array has room for that.
+struct Element_Record {
+    char Names[3][6];
+    char Notes[3][5];
+    qint32 Ports[4];
+    Element_Pair Pairs[3];
+    qint32 Kinds[3];
+    qint16 Flags[3];
+    qint32 Choices[3];
+};
+#pragma pack(pop)
+
+// clang-format off
+constexpr Field_Binding Element_Fields[] = {
+    {"txtName", 0, Binding_Kind::Text, RECORD_ELEMENT(Element_Record, Names, 1), {.blanks = Blanks::Trimmed_When_Shown}},
+    {"txtNote", 0, Binding_Kind::Zero_Text, RECORD_ELEMENT(Element_Record, Notes, 1)},
+    {"txtPort", 0, Binding_Kind::Number, RECORD_ELEMENT(Element_Record, Ports, 2), {.mask = "0000"}},
+    {"txtFactor", 0, Binding_Kind::Number, RECORD_ELEMENT(Element_Record, Pairs, 1, Value), {.mask = "#0.00"}},
+    {"cbKind", 0, Binding_Kind::Combo_Index, RECORD_ELEMENT(Element_Record, Kinds, 1)},
+    {"chkActive", 0, Binding_Kind::Check, RECORD_ELEMENT(Element_Record, Flags, 1)},
+    {"optChoice", 0, Binding_Kind::Option, RECORD_ELEMENT(Element_Record, Choices, 1)},
+};
+
+// A loop over an array makes as many rows as the array has elements, each on its own element.
+constexpr auto Port_Rows = Binding_Rows([](auto add) {
+    constexpr Record_Array Ports = RECORD_ARRAY(Element_Record, Ports);
+    for (int p = 0; p < Ports.size(); ++p)
+        add({"txtPort", p, Binding_Kind::Number, Ports[p]});
+});
+// clang-format on
+static_assert(Port_Rows.size() == 4);
+static_assert(Port_Rows[3].index == 3);
+static_assert(Port_Rows[3].field.offset == offsetof(Element_Record, Ports) + 3 * sizeof(qint32));
+static_assert(Port_Rows[3].field.size == sizeof(qint32));
+static_assert(RECORD_ELEMENT(Element_Record, Pairs, 2, Value).offset ==
+              offsetof(Element_Record, Pairs) + 2 * sizeof(Element_Pair) +
+                  offsetof(Element_Pair, Value));
+static_assert(RECORD_ELEMENT(Element_Record, Pairs, 2, Value).type == Field_Type::Double);
+static_assert(RECORD_ELEMENT(Element_Record, Names, 2).size == 6);
+
+const Field_Binding& Element_Row(const char* control) {
+    for (const Field_Binding& row : Element_Fields)
+        if (qstrcmp(row.control, control) == 0)
+            return row;
+    qFatal("no element row for %s", control);
+}
+
 // What a control shows: its text, a list's index, a check box's state, the checked option.
 QString State(Binding_Form& form, const char* control) {
     const QString name = QString::fromLatin1(control);
@@ -304,6 +357,60 @@ private slots:
         QCOMPARE(disabled().size(), already.size() + controls);
         Enable_Fields(form, rows, true);
         QCOMPARE(disabled(), already);
+    }
+
+    // One row per kind: an element of an array shown from its own bytes, and read back into
+    // them and no others.
+    void an_array_element_is_shown_and_read_data() {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("read");
+
+        const auto row = [](const char* control, const QByteArray& bytes, const QString& shown,
+                            const QString& typed, const QByteArray& read) {
+            QTest::newRow(control) << QByteArray(control) << bytes << shown << typed << read;
+        };
+        row("txtName", " Nord ", QStringLiteral("Nord"), QStringLiteral("Süd"),
+            QByteArray("S\xFC"
+                       "d   "));
+        row("txtNote", QByteArray("Ost\0\0", 5), QStringLiteral("Ost"), QStringLiteral("W"),
+            QByteArray("W\0t\0\0", 5));
+        row("txtPort", Value_Bytes<qint32>(81), QStringLiteral("0081"), QStringLiteral("502"),
+            Value_Bytes<qint32>(502));
+        row("txtFactor", Value_Bytes<double>(2.5), QStringLiteral("2.50"), QStringLiteral("-1.25"),
+            Value_Bytes<double>(-1.25));
+        row("cbKind", Value_Bytes<qint32>(2), QStringLiteral("2"), QStringLiteral("0"),
+            Value_Bytes<qint32>(0));
+        row("chkActive", Value_Bytes<qint16>(1), QStringLiteral("1"), QStringLiteral("0"),
+            Value_Bytes<qint16>(0));
+        row("optChoice", Value_Bytes<qint32>(0), QStringLiteral("0"), QStringLiteral("1"),
+            Value_Bytes<qint32>(1));
+    }
+
+    void an_array_element_is_shown_and_read() {
+        QFETCH(QByteArray, control);
+        QFETCH(QByteArray, bytes);
+        const auto rows = std::span(&Element_Row(control.constData()), 1);
+        const Record_Field& field = rows.front().field;
+        QCOMPARE(qsizetype(field.size), bytes.size());
+        Element_Record record;
+        std::memset(&record, 0x5A, sizeof record); // every element the bound one is not
+        std::memcpy(reinterpret_cast<char*>(&record) + field.offset, bytes.constData(), field.size);
+        const QByteArray before(reinterpret_cast<const char*>(&record), sizeof record);
+        Binding_Form form;
+
+        Show_Fields(form, rows, record);
+        QTEST(State(form, control.constData()), "shown");
+
+        QFETCH(QString, typed);
+        Put(form, control.constData(), typed);
+        Read_Fields(form, rows, record);
+        const QByteArray after(reinterpret_cast<const char*>(&record), sizeof record);
+        QTEST(after.mid(qsizetype(field.offset), qsizetype(field.size)), "read");
+        QCOMPARE(QByteArray(after).remove(qsizetype(field.offset), qsizetype(field.size)),
+                 QByteArray(before).remove(qsizetype(field.offset), qsizetype(field.size)));
     }
 
     void number_masks_data() {

@@ -182,37 +182,29 @@ double Range_Value(const char* name, int r) {
 
 constexpr const char* Range_Mask = "0.0000";
 
+// The range edits' fields, in the order of Range_Fields.
+// clang-format off
+constexpr Record_Array Ranges[] = {
+    RECORD_ARRAY(DAC_Settings, DAC_Sensor_Start),
+    RECORD_ARRAY(DAC_Settings, DAC_Sensor_Ende),
+    RECORD_ARRAY(DAC_Settings, DAC_Ausgang_Start),
+    RECORD_ARRAY(DAC_Settings, DAC_Ausgang_Ende),
+};
+static_assert(std::size(Ranges) == std::size(Range_Fields));
+
 // What the page shows as it stands in the block; data kinds and output kinds have rules of
 // their own.
-constexpr auto DAC_Bindings = [] {
-    std::array<Field_Binding, 2 + DAC_Output_Count * 5> rows{};
-    std::size_t n = 0;
-    rows[n++] = {.control = "chkDAC",
-                 .kind = Binding_Kind::Check,
-                 .field = RECORD_FIELD(DAC_Settings, DAC_Aktiv)};
-    rows[n++] = {.control = "cbInterface",
-                 .kind = Binding_Kind::Combo_Index,
-                 .field = RECORD_FIELD(DAC_Settings, DAC_Schnittstelle)};
-    constexpr std::size_t Ranges[] = {
-        offsetof(DAC_Settings, DAC_Sensor_Start), offsetof(DAC_Settings, DAC_Sensor_Ende),
-        offsetof(DAC_Settings, DAC_Ausgang_Start), offsetof(DAC_Settings, DAC_Ausgang_Ende)};
-    for (int r = 0; r < DAC_Output_Count; ++r) {
-        const auto k = std::size_t(r);
-        rows[n++] = {.control = "cbSensor",
-                     .index = r,
-                     .kind = Binding_Kind::Combo_Index,
-                     .field = {offsetof(DAC_Settings, DAC_Kanal) + sizeof(qint32) * k,
-                               sizeof(qint32), Field_Type::Int32}};
+constexpr auto DAC_Bindings = Binding_Rows([](auto add) {
+    add({"chkDAC", 0, Binding_Kind::Check, RECORD_FIELD(DAC_Settings, DAC_Aktiv)});
+    add({"cbInterface", 0, Binding_Kind::Combo_Index, RECORD_FIELD(DAC_Settings, DAC_Schnittstelle)});
+    constexpr Record_Array Channels = RECORD_ARRAY(DAC_Settings, DAC_Kanal);
+    for (int r = 0; r < Channels.size(); ++r) {
+        add({"cbSensor", r, Binding_Kind::Combo_Index, Channels[r]});
         for (std::size_t i = 0; i < std::size(Ranges); ++i)
-            rows[n++] = {
-                .control = Range_Fields[i],
-                .index = r,
-                .kind = Binding_Kind::Number,
-                .field = {Ranges[i] + sizeof(double) * k, sizeof(double), Field_Type::Double},
-                .mask = Range_Mask};
+            add({Range_Fields[i], r, Binding_Kind::Number, Ranges[i][r], {.mask = Range_Mask}});
     }
-    return rows;
-}();
+});
+// clang-format on
 
 // The output kind of a code; a code of no kind shows kind 0.
 int Kind_Of_Code(quint8 code) {

@@ -190,32 +190,27 @@ QStringList Protocol_Items(int k) {
 
 struct Port_Field {
     const char* control;
-    std::size_t offset; // of the port's field for COM1; one LONG per port follows
-    int ports;
+    Record_Array field; // COM1..COM6
+    int ports;          // the lists the page has, from COM1
 };
 
+// clang-format off
 constexpr Port_Field Port_Fields[] = {
-    {"cbBaud", offsetof(StationRecord, COM_Baud), Logger_Port_Count},
-    {"cbDataBits", offsetof(StationRecord, COM_Datenbits), Logger_Port_Count},
-    {"cbStopBits", offsetof(StationRecord, COM_Stopbits), Logger_Port_Count},
-    {"cbParitaet", offsetof(StationRecord, COM_Parity), Logger_Port_Count},
-    {"cbNorm", offsetof(StationRecord, COM_Norm), Logger_Port_Count},
-    {"cbHandshake", offsetof(StationRecord, COM_Handshake), 2},
-    {"cbProtokoll", offsetof(StationRecord, COM_Protokoll), Logger_Port_Count},
+    {"cbBaud", RECORD_ARRAY(StationRecord, COM_Baud), Logger_Port_Count},
+    {"cbDataBits", RECORD_ARRAY(StationRecord, COM_Datenbits), Logger_Port_Count},
+    {"cbStopBits", RECORD_ARRAY(StationRecord, COM_Stopbits), Logger_Port_Count},
+    {"cbParitaet", RECORD_ARRAY(StationRecord, COM_Parity), Logger_Port_Count},
+    {"cbNorm", RECORD_ARRAY(StationRecord, COM_Norm), Logger_Port_Count},
+    {"cbHandshake", RECORD_ARRAY(StationRecord, COM_Handshake), 2},
+    {"cbProtokoll", RECORD_ARRAY(StationRecord, COM_Protokoll), Logger_Port_Count},
 };
 
-constexpr auto Port_Bindings = [] {
-    std::array<Field_Binding, 6 * Logger_Port_Count + 2> rows{};
-    std::size_t n = 0;
-    for (const Port_Field& field : Port_Fields)
-        for (int k = 0; k < field.ports; ++k)
-            rows[n++] = {.control = field.control,
-                         .index = k,
-                         .kind = Binding_Kind::Combo_Index,
-                         .field = {field.offset + sizeof(qint32) * std::size_t(k), sizeof(qint32),
-                                   Field_Type::Int32}};
-    return rows;
-}();
+constexpr auto Port_Bindings = Binding_Rows([](auto add) {
+    for (const Port_Field& port : Port_Fields)
+        for (int k = 0; k < port.ports; ++k)
+            add({port.control, k, Binding_Kind::Combo_Index, port.field[k]});
+});
+// clang-format on
 
 // The six lists the rule sets and locks; handshake is not one of them.
 constexpr const char* Rule_Lists[] = {"cbBaud",     "cbDataBits", "cbStopBits",

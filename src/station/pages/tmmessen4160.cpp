@@ -10,8 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include <cstring>
-
 TMMESSEN4160* TMMESSEN4160_Handle = nullptr;
 QPointer<QAbstractButton> chkWGleiDu1;
 QPointer<QAbstractButton> chkWGleiDu2;
@@ -146,40 +144,20 @@ constexpr Control_Def Controls[] = {
     {1107, "lblSeriell", Kind::Label, "Seriell", {641, 555, 128, 20}, {.style = Style::Hidden | Style::Centre | Style::Border | Style::No_Key, .look = Serial_Legend}},
     {1108, "lblVirtuell", Kind::Label, "Virtuell", {786, 555, 128, 20}, {.style = Style::Hidden | Style::Centre | Style::Border | Style::No_Key, .look = Virtual_Legend}},
 };
-// clang-format on
 
 constexpr Field_Binding Wind_Pair_Fields[] = {
-    {.control = "cbWindKanalWG1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WG_Kanal)},
-    {.control = "cbWindKanalWR1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WR_Kanal)},
-    {.control = "cbWindKanalWG2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WG_Kanal)},
-    {.control = "cbWindKanalWR2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WR_Kanal)},
-    {.control = "chkWGleiDu1",
-     .kind = Binding_Kind::Check,
-     .field = RECORD_FIELD(StationRecord, Wind1_Aktiv)},
-    {.control = "chkWGleiDu2",
-     .kind = Binding_Kind::Check,
-     .field = RECORD_FIELD(StationRecord, Wind2_Aktiv)},
-    {.control = "cbBerechnungsartWG1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WG_Berechnung)},
-    {.control = "cbBerechnungsartWR1",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind1_WR_Berechnung)},
-    {.control = "cbBerechnungsartWG2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WG_Berechnung)},
-    {.control = "cbBerechnungsartWR2",
-     .kind = Binding_Kind::Combo_Index,
-     .field = RECORD_FIELD(StationRecord, Wind2_WR_Berechnung)},
+    {"cbWindKanalWG1", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind1_WG_Kanal)},
+    {"cbWindKanalWR1", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind1_WR_Kanal)},
+    {"cbWindKanalWG2", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind2_WG_Kanal)},
+    {"cbWindKanalWR2", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind2_WR_Kanal)},
+    {"chkWGleiDu1", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Wind1_Aktiv)},
+    {"chkWGleiDu2", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Wind2_Aktiv)},
+    {"cbBerechnungsartWG1", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind1_WG_Berechnung)},
+    {"cbBerechnungsartWR1", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind1_WR_Berechnung)},
+    {"cbBerechnungsartWG2", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind2_WG_Berechnung)},
+    {"cbBerechnungsartWR2", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Wind2_WR_Berechnung)},
 };
+// clang-format on
 
 } // namespace
 
@@ -249,8 +227,5 @@ void Read_Wind_Pairs(StationRecord& record) {
         Read_Fields(*TMMESSEN4160_Handle, Wind_Pair_Fields, record);
         return;
     }
-    const auto first = offsetof(StationRecord, Wind1_Aktiv);
-    const auto end = offsetof(StationRecord, Wind2_WG_Berechnung) + sizeof(qint32);
-    std::memcpy(reinterpret_cast<char*>(&record) + first,
-                reinterpret_cast<const char*>(&Current_Station) + first, end - first);
+    Copy_Fields(Wind_Pair_Fields, Current_Station, record);
 }

@@ -132,39 +132,61 @@ constexpr Message_Def Messages[] = {
 };
 constexpr const char* Message_Section = "DXSTATION";
 
-constexpr Record_Field Int_At(std::size_t offset) {
-    return {offset, sizeof(qint32), Field_Type::Int32};
-}
+// Each sentence row: its on flag, its ports COM1..COM5, its rate and its format.
+struct Sentence_Fields {
+    Record_Field on;
+    Record_Array ports;
+    Record_Field rate;
+    Record_Field format;
+};
 
-// Each sentence row: its base (on flag, ports from +4, rate at +0x18) and its format field.
-constexpr std::size_t Sentence_Base[NMEA_Sentence_Rows] = {0x04, 0x38, 0x64, 0x88,
-                                                           0xB4, 0xD8, 0x100};
-constexpr std::size_t Format_Field[NMEA_Sentence_Rows] = {0x28, 0x58, 0x80, 0xA4,
-                                                          0xD0, 0xF4, 0x11C};
-constexpr std::size_t Channel_Field[NMEA_Channel_Lines] = {
-    0x24, 0x2C, 0x54, 0x5C, 0x84, 0xA8, 0xAC, 0xB0, 0xD4, 0xF8, 0xFC, 0x120, 0x124, 0x128};
-constexpr std::size_t Rate_Offset = 0x18;
-constexpr int MMB_Row = 4;
+// clang-format off
+constexpr Sentence_Fields Sentences[] = {
+    {RECORD_FIELD(NMEA_Settings, MWV_Aktiv), RECORD_ARRAY(NMEA_Settings, MWV_COM), RECORD_FIELD(NMEA_Settings, MWV_Rate), RECORD_FIELD(NMEA_Settings, MWV_Format)},
+    {RECORD_FIELD(NMEA_Settings, MWD_Aktiv), RECORD_ARRAY(NMEA_Settings, MWD_COM), RECORD_FIELD(NMEA_Settings, MWD_Rate), RECORD_FIELD(NMEA_Settings, MWD_Format)},
+    {RECORD_FIELD(NMEA_Settings, MTA_Aktiv), RECORD_ARRAY(NMEA_Settings, MTA_COM), RECORD_FIELD(NMEA_Settings, MTA_Rate), RECORD_FIELD(NMEA_Settings, MTA_Format)},
+    {RECORD_FIELD(NMEA_Settings, MHU_Aktiv), RECORD_ARRAY(NMEA_Settings, MHU_COM), RECORD_FIELD(NMEA_Settings, MHU_Rate), RECORD_FIELD(NMEA_Settings, MHU_Format)},
+    {RECORD_FIELD(NMEA_Settings, MMB_Aktiv), RECORD_ARRAY(NMEA_Settings, MMB_COM), RECORD_FIELD(NMEA_Settings, MMB_Rate), RECORD_FIELD(NMEA_Settings, MMB_Format)},
+    {RECORD_FIELD(NMEA_Settings, MTW_Aktiv), RECORD_ARRAY(NMEA_Settings, MTW_COM), RECORD_FIELD(NMEA_Settings, MTW_Rate), RECORD_FIELD(NMEA_Settings, MTW_Format)},
+    {RECORD_FIELD(NMEA_Settings, CL31_Aktiv), RECORD_ARRAY(NMEA_Settings, CL31_COM), RECORD_FIELD(NMEA_Settings, CL31_Rate), RECORD_FIELD(NMEA_Settings, CL31_Format)},
+};
+static_assert(std::size(Sentences) == NMEA_Sentence_Rows);
 
-constexpr auto Bindings = [] {
-    std::array<Field_Binding, NMEA_Sentence_Rows * 8 + NMEA_Channel_Lines + 2> rows{};
-    std::size_t n = 0;
-    for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
-        const std::size_t b = Sentence_Base[s];
-        rows[n++] = {"Protokoll", s, Binding_Kind::Check, Int_At(b)};
-        for (int p = 0; p < NMEA_Port_Count; ++p)
-            rows[n++] = {"chkCOM", 5 * s + p, Binding_Kind::Check,
-                         Int_At(b + 4 + 4 * std::size_t(p))};
-        rows[n++] = {"cbWiederholrate", s, Binding_Kind::Combo_Index, Int_At(b + Rate_Offset)};
-        rows[n++] = {"cbFormat", s, Binding_Kind::Combo_Index, Int_At(Format_Field[s])};
+// The channel lines, from the wind direction of MWV down to the vertical visibility of CL31.
+constexpr Field_Binding Channel_Fields[] = {
+    {"cbNMEAKanal", 0, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MWV_WR_Kanal)},
+    {"cbNMEAKanal", 1, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MWV_WG_Kanal)},
+    {"cbNMEAKanal", 2, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MWD_WR_Kanal)},
+    {"cbNMEAKanal", 3, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MWD_WG_Kanal)},
+    {"cbNMEAKanal", 4, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MTA_Kanal)},
+    {"cbNMEAKanal", 5, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, MHU_Kanal, 0)},
+    {"cbNMEAKanal", 6, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, MHU_Kanal, 1)},
+    {"cbNMEAKanal", 7, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, MHU_Kanal, 2)},
+    {"cbNMEAKanal", 8, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MMB_Kanal)},
+    {"cbNMEAKanal", 9, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, MTW_Kanal, 0)},
+    {"cbNMEAKanal", 10, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, MTW_Kanal, 1)},
+    {"cbNMEAKanal", 11, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, CL31_Kanal, 0)},
+    {"cbNMEAKanal", 12, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, CL31_Kanal, 1)},
+    {"cbNMEAKanal", 13, Binding_Kind::Combo_Index, RECORD_ELEMENT(NMEA_Settings, CL31_Kanal, 2)},
+};
+static_assert(std::size(Channel_Fields) == NMEA_Channel_Lines);
+
+constexpr auto Bindings = Binding_Rows([](auto add) {
+    for (int s = 0; s < int(std::size(Sentences)); ++s) {
+        const Sentence_Fields& sentence = Sentences[s];
+        add({"Protokoll", s, Binding_Kind::Check, sentence.on});
+        for (int p = 0; p < sentence.ports.size(); ++p)
+            add({"chkCOM", NMEA_Port_Count * s + p, Binding_Kind::Check, sentence.ports[p]});
+        add({"cbWiederholrate", s, Binding_Kind::Combo_Index, sentence.rate});
+        add({"cbFormat", s, Binding_Kind::Combo_Index, sentence.format});
     }
-    for (int k = 0; k < NMEA_Channel_Lines; ++k)
-        rows[n++] = {"cbNMEAKanal", k, Binding_Kind::Combo_Index, Int_At(Channel_Field[k])};
-    rows[n++] = {"chkTrueWind", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, MWV_TrueWind)};
-    rows[n++] = {"cbAusgabeeinheit", 0, Binding_Kind::Combo_Index,
-                 RECORD_FIELD(NMEA_Settings, MWV_Einheit)};
-    return rows;
-}();
+    for (const Field_Binding& row : Channel_Fields)
+        add(row);
+    add({"chkTrueWind", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, MWV_TrueWind)});
+    add({"cbAusgabeeinheit", 0, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, MWV_Einheit)});
+});
+// clang-format on
+constexpr int MMB_Row = 4;
 
 constexpr int NMEA_Protocol = 1;
 

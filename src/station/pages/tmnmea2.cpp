@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 
-#include <array>
-
 TMNMEA2* TMNMEA2_Handle = nullptr;
 
 namespace {
@@ -42,26 +40,18 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr auto Bindings = [] {
-    std::array<Field_Binding, 2 + NMEA_Port_Count + TXT_Inputs> rows{};
-    std::size_t n = 0;
-    rows[n++] = {"Protokoll7", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, TXT_Aktiv)};
-    for (int p = 0; p < NMEA_Port_Count; ++p)
-        rows[n++] = {"chkCOM",
-                     p,
-                     Binding_Kind::Check,
-                     {offsetof(NMEA_Settings, TXT_COM) + 4 * std::size_t(p), sizeof(qint32),
-                      Field_Type::Int32}};
-    rows[n++] = {"cbWiederholrate", 0, Binding_Kind::Combo_Index,
-                 RECORD_FIELD(NMEA_Settings, TXT_Rate)};
-    for (int i = 0; i < TXT_Inputs; ++i)
-        rows[n++] = {"cbNMEAKanal",
-                     i,
-                     Binding_Kind::Combo_Index,
-                     {offsetof(NMEA_Settings, TXT_Kanal) + 4 * std::size_t(i), sizeof(qint32),
-                      Field_Type::Int32}};
-    return rows;
-}();
+// clang-format off
+constexpr auto Bindings = Binding_Rows([](auto add) {
+    add({"Protokoll7", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, TXT_Aktiv)});
+    constexpr Record_Array Ports = RECORD_ARRAY(NMEA_Settings, TXT_COM);
+    for (int p = 0; p < Ports.size(); ++p)
+        add({"chkCOM", p, Binding_Kind::Check, Ports[p]});
+    add({"cbWiederholrate", 0, Binding_Kind::Combo_Index, RECORD_FIELD(NMEA_Settings, TXT_Rate)});
+    constexpr Record_Array Inputs = RECORD_ARRAY(NMEA_Settings, TXT_Kanal);
+    for (int i = 0; i < Inputs.size(); ++i)
+        add({"cbNMEAKanal", i, Binding_Kind::Combo_Index, Inputs[i]});
+});
+// clang-format on
 
 QComboBox* List(const char* name, int index = 0) {
     return TMNMEA2_Handle->Control<QComboBox>(QString::fromLatin1(name), index);

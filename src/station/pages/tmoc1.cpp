@@ -107,33 +107,51 @@ constexpr Message_Def Messages[] = {
 // The erase questions of all pages share the station window's key.
 constexpr const char* Message_Section = "DXSTATION";
 
-// The time rows by their place in an output's half: start, end, cycle, lead, lag.
-constexpr std::size_t Times[] = {offsetof(OC_Ausgang, Start_Zeit), offsetof(OC_Ausgang, Ende_Zeit),
-                                 offsetof(OC_Ausgang, Zykluszeit), offsetof(OC_Ausgang, Vorlauf),
-                                 offsetof(OC_Ausgang, Nachlauf)};
-
-constexpr auto Bindings = [] {
-    std::array<Field_Binding, 2 * (4 + 3 * std::size(Times) + 1)> rows{};
-    std::size_t n = 0;
-    for (int k = 0; k < 2; ++k) {
-        const std::size_t base = sizeof(OC_Ausgang) * std::size_t(k);
-        rows[n++] = {"chkProzess", k, Binding_Kind::Check,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Prozess_Aktiv))};
-        rows[n++] = {"chkZyklus", k, Binding_Kind::Check,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Zyklus_Aktiv))};
-        rows[n++] = {"chkError", k, Binding_Kind::Check,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Aktiv))};
-        rows[n++] = {"cbOCKanal", k, Binding_Kind::Combo_Index,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Kanal))};
-        rows[n++] = {"txtVerzoegerung", k, Binding_Kind::Number,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Fehler_Verzoegerung)), OC_Time_Mask};
-        for (std::size_t r = 0; r < std::size(Times); ++r)
-            for (std::size_t part = 0; part < 3; ++part)
-                rows[n++] = {OC_Time_Edits[part], 5 * k + int(r), Binding_Kind::Number,
-                             OC_Int_At(base + Times[r] + sizeof(qint32) * part), OC_Time_Mask};
-    }
-    return rows;
-}();
+// Each output's switches, its error watch and its times: start, end, cycle, lead and lag.
+// clang-format off
+constexpr Field_Binding Bindings[] = {
+    {"chkProzess", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Prozess_Aktiv)},
+    {"chkZyklus", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Zyklus_Aktiv)},
+    {"chkError", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Fehler_Aktiv)},
+    {"cbOCKanal", 0, Binding_Kind::Combo_Index, RECORD_FIELD(OC_Settings, OC1.Fehler_Kanal)},
+    {"txtVerzoegerung", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Fehler_Verzoegerung), OC_Time},
+    {"txtHH", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Start_Zeit.HH), OC_Time},
+    {"txtMM", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Start_Zeit.MM), OC_Time},
+    {"txtSS", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Start_Zeit.SS), OC_Time},
+    {"txtHH", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ende_Zeit.HH), OC_Time},
+    {"txtMM", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ende_Zeit.MM), OC_Time},
+    {"txtSS", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ende_Zeit.SS), OC_Time},
+    {"txtHH", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Zykluszeit.HH), OC_Time},
+    {"txtMM", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Zykluszeit.MM), OC_Time},
+    {"txtSS", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Zykluszeit.SS), OC_Time},
+    {"txtHH", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Vorlauf.HH), OC_Time},
+    {"txtMM", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Vorlauf.MM), OC_Time},
+    {"txtSS", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Vorlauf.SS), OC_Time},
+    {"txtHH", 4, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Nachlauf.HH), OC_Time},
+    {"txtMM", 4, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Nachlauf.MM), OC_Time},
+    {"txtSS", 4, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Nachlauf.SS), OC_Time},
+    {"chkProzess", 1, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC2.Prozess_Aktiv)},
+    {"chkZyklus", 1, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC2.Zyklus_Aktiv)},
+    {"chkError", 1, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC2.Fehler_Aktiv)},
+    {"cbOCKanal", 1, Binding_Kind::Combo_Index, RECORD_FIELD(OC_Settings, OC2.Fehler_Kanal)},
+    {"txtVerzoegerung", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Fehler_Verzoegerung), OC_Time},
+    {"txtHH", 5, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Start_Zeit.HH), OC_Time},
+    {"txtMM", 5, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Start_Zeit.MM), OC_Time},
+    {"txtSS", 5, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Start_Zeit.SS), OC_Time},
+    {"txtHH", 6, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ende_Zeit.HH), OC_Time},
+    {"txtMM", 6, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ende_Zeit.MM), OC_Time},
+    {"txtSS", 6, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ende_Zeit.SS), OC_Time},
+    {"txtHH", 7, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Zykluszeit.HH), OC_Time},
+    {"txtMM", 7, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Zykluszeit.MM), OC_Time},
+    {"txtSS", 7, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Zykluszeit.SS), OC_Time},
+    {"txtHH", 8, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Vorlauf.HH), OC_Time},
+    {"txtMM", 8, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Vorlauf.MM), OC_Time},
+    {"txtSS", 8, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Vorlauf.SS), OC_Time},
+    {"txtHH", 9, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Nachlauf.HH), OC_Time},
+    {"txtMM", 9, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Nachlauf.MM), OC_Time},
+    {"txtSS", 9, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Nachlauf.SS), OC_Time},
+};
+// clang-format on
 
 constexpr char16_t Backspace = 8;
 

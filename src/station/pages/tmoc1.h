@@ -50,13 +50,8 @@ void Read_TMOC1(OC_Settings& block);
 // The page's part of the operating-mode rule: off in the ship modes, its info saying why.
 void Enable_TMOC1(bool on);
 
-// What both pages' time fields share: the edits of hours, minutes and seconds, shown in two
-// digits, and a field of the block.
-constexpr const char* OC_Time_Edits[] = {"txtHH", "txtMM", "txtSS"};
-constexpr const char* OC_Time_Mask = "00";
-constexpr Record_Field OC_Int_At(std::size_t offset) {
-    return {offset, sizeof(qint32), Field_Type::Int32};
-}
+// What both pages' time fields share: hours, minutes and seconds each shown in two digits.
+constexpr Binding_More OC_Time{.mask = "00"};
 // A page's part of the operating-mode rule: off in the ship modes, its info saying why.
 void Enable_OC_Page(Page* page, bool on);
 // A channel list rebuilt with its first item and the channels, on the index it had.

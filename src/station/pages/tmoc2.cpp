@@ -101,43 +101,51 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr const char* Range_Mask = "#####0.00";
+constexpr Binding_More Range{.mask = "#####0.00"};
 
-// The delay rows by their place in an output's half: switch-on, switch-off.
-constexpr std::size_t Delays[] = {offsetof(OC_Ausgang, Einschaltverzoegerung),
-                                  offsetof(OC_Ausgang, Ausschaltverzoegerung)};
-
-constexpr Record_Field Double_At(std::size_t offset) {
-    return {offset, sizeof(double), Field_Type::Double};
-}
-
-constexpr auto Bindings = [] {
-    std::array<Field_Binding, 2 * (1 + 3 * std::size(Delays) + 3 * 4)> rows{};
-    std::size_t n = 0;
-    for (int k = 0; k < 2; ++k) {
-        const std::size_t base = sizeof(OC_Ausgang) * std::size_t(k);
-        rows[n++] = {"chkBereichAktiv", k, Binding_Kind::Check,
-                     OC_Int_At(base + offsetof(OC_Ausgang, Bereich_Aktiv))};
-        for (std::size_t d = 0; d < std::size(Delays); ++d)
-            for (std::size_t part = 0; part < 3; ++part)
-                rows[n++] = {OC_Time_Edits[part], 2 * k + int(d), Binding_Kind::Number,
-                             OC_Int_At(base + Delays[d] + sizeof(qint32) * part), OC_Time_Mask};
-        for (int r = 0; r < 3; ++r) {
-            const std::size_t row =
-                base + offsetof(OC_Ausgang, Bereich) + sizeof(OC_Bereich) * std::size_t(r);
-            const int i = 3 * k + r;
-            rows[n++] = {"cbOCKanal", i, Binding_Kind::Combo_Index,
-                         OC_Int_At(row + offsetof(OC_Bereich, Bereich_Kanal))};
-            rows[n++] = {"chkOnAusserhalb", i, Binding_Kind::Check,
-                         OC_Int_At(row + offsetof(OC_Bereich, Bereich_Ausserhalb))};
-            rows[n++] = {"txtMinimum", i, Binding_Kind::Number,
-                         Double_At(row + offsetof(OC_Bereich, Bereich_Min)), Range_Mask};
-            rows[n++] = {"txtMaximum", i, Binding_Kind::Number,
-                         Double_At(row + offsetof(OC_Bereich, Bereich_Max)), Range_Mask};
-        }
-    }
-    return rows;
-}();
+// Each output's range switch, its switching delays (on, off) and its three ranges.
+// clang-format off
+constexpr Field_Binding Bindings[] = {
+    {"chkBereichAktiv", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Bereich_Aktiv)},
+    {"txtHH", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.HH), OC_Time},
+    {"txtMM", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.MM), OC_Time},
+    {"txtSS", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.SS), OC_Time},
+    {"txtHH", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ausschaltverzoegerung.HH), OC_Time},
+    {"txtMM", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ausschaltverzoegerung.MM), OC_Time},
+    {"txtSS", 1, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Ausschaltverzoegerung.SS), OC_Time},
+    {"cbOCKanal", 0, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 0, Bereich_Kanal)},
+    {"chkOnAusserhalb", 0, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 0, Bereich_Ausserhalb)},
+    {"txtMinimum", 0, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 0, Bereich_Min), Range},
+    {"txtMaximum", 0, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 0, Bereich_Max), Range},
+    {"cbOCKanal", 1, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 1, Bereich_Kanal)},
+    {"chkOnAusserhalb", 1, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 1, Bereich_Ausserhalb)},
+    {"txtMinimum", 1, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 1, Bereich_Min), Range},
+    {"txtMaximum", 1, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 1, Bereich_Max), Range},
+    {"cbOCKanal", 2, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 2, Bereich_Kanal)},
+    {"chkOnAusserhalb", 2, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 2, Bereich_Ausserhalb)},
+    {"txtMinimum", 2, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 2, Bereich_Min), Range},
+    {"txtMaximum", 2, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC1.Bereich, 2, Bereich_Max), Range},
+    {"chkBereichAktiv", 1, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC2.Bereich_Aktiv)},
+    {"txtHH", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Einschaltverzoegerung.HH), OC_Time},
+    {"txtMM", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Einschaltverzoegerung.MM), OC_Time},
+    {"txtSS", 2, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Einschaltverzoegerung.SS), OC_Time},
+    {"txtHH", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ausschaltverzoegerung.HH), OC_Time},
+    {"txtMM", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ausschaltverzoegerung.MM), OC_Time},
+    {"txtSS", 3, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC2.Ausschaltverzoegerung.SS), OC_Time},
+    {"cbOCKanal", 3, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 0, Bereich_Kanal)},
+    {"chkOnAusserhalb", 3, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 0, Bereich_Ausserhalb)},
+    {"txtMinimum", 3, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 0, Bereich_Min), Range},
+    {"txtMaximum", 3, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 0, Bereich_Max), Range},
+    {"cbOCKanal", 4, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 1, Bereich_Kanal)},
+    {"chkOnAusserhalb", 4, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 1, Bereich_Ausserhalb)},
+    {"txtMinimum", 4, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 1, Bereich_Min), Range},
+    {"txtMaximum", 4, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 1, Bereich_Max), Range},
+    {"cbOCKanal", 5, Binding_Kind::Combo_Index, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 2, Bereich_Kanal)},
+    {"chkOnAusserhalb", 5, Binding_Kind::Check, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 2, Bereich_Ausserhalb)},
+    {"txtMinimum", 5, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 2, Bereich_Min), Range},
+    {"txtMaximum", 5, Binding_Kind::Number, RECORD_ELEMENT(OC_Settings, OC2.Bereich, 2, Bereich_Max), Range},
+};
+// clang-format on
 
 } // namespace
 

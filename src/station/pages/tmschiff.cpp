@@ -71,13 +71,11 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-// The page's fields of the station, the tunnel frame's last: the mode rule locks and frees the
-// rows before it.
-constexpr Field_Binding Ship_Bindings[] = {
-    {"FRAME1.chkBordrechner", 0, Binding_Kind::Check,
-     RECORD_FIELD(StationRecord, Bordrechner_Redundant)},
-    {"cbBordrechnerCOM", 0, Binding_Kind::Combo_Index,
-     RECORD_FIELD(StationRecord, Bordrechner_COM)},
+// The page's fields of the station outside the tunnel frame: the mode rule locks and frees them.
+// clang-format off
+constexpr Field_Binding Ship_Fields[] = {
+    {"FRAME1.chkBordrechner", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Bordrechner_Redundant)},
+    {"cbBordrechnerCOM", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Bordrechner_COM)},
     {"cbBordrechnerCOM", 1, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Rechner2_COM)},
     {"cbSchiffKanal", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Heading_Kanal)},
     {"cbSchiffKanal", 2, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Speed_Kanal)},
@@ -95,17 +93,25 @@ constexpr Field_Binding Ship_Bindings[] = {
     {"cbSchiffWind", 5, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, PTSTB_WG_Kanal)},
     {"chkDS", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Wind_Correction)},
     {"cbSchiffstyp", 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Schiffstyp)},
+};
+
+// The tunnel frame's fields, which the mode rule never locks.
+constexpr Field_Binding Tunnel_Fields[] = {
     {"chkTunnel", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Tunnel_Aktiv)},
-    {"FRAME2.chkBordrechner", 0, Binding_Kind::Check,
-     RECORD_FIELD(StationRecord, Tunnel_Redundant)},
-    {cbTunnelCOM[0], 0, Binding_Kind::Combo_Index,
-     RECORD_FIELD(StationRecord, Tunnel_Hauptrechner_COM)},
-    {cbTunnelCOM[1], 0, Binding_Kind::Combo_Index,
-     RECORD_FIELD(StationRecord, Tunnel_Rechner2_COM)},
+    {"FRAME2.chkBordrechner", 0, Binding_Kind::Check, RECORD_FIELD(StationRecord, Tunnel_Redundant)},
+    {cbTunnelCOM[0], 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Tunnel_Hauptrechner_COM)},
+    {cbTunnelCOM[1], 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Tunnel_Rechner2_COM)},
     {cbTunnelCOM[2], 0, Binding_Kind::Combo_Index, RECORD_FIELD(StationRecord, Tunnel_Port_COM)},
 };
-constexpr std::size_t Tunnel_Rows = 5;
-constexpr auto Mode_Rows = std::span(Ship_Bindings).first(std::size(Ship_Bindings) - Tunnel_Rows);
+// clang-format on
+
+// The page's whole field list: shown, read, cleared and copied together.
+constexpr auto Page_Fields = Binding_Rows([](auto add) {
+    for (const Field_Binding& row : Ship_Fields)
+        add(row);
+    for (const Field_Binding& row : Tunnel_Fields)
+        add(row);
+});
 
 // The rows that only two wind sensors have: STB and PT/STB, label and list.
 constexpr int Two_Sensor_Lists[] = {2, 3, 4, 5};
@@ -199,7 +205,7 @@ void Show_Ship_Fields() {
     if (!TMSCHIFF_Handle)
         return;
     const StationRecord& station = Current_Station;
-    Show_Fields(*TMSCHIFF_Handle, Ship_Bindings, station);
+    Show_Fields(*TMSCHIFF_Handle, Page_Fields, station);
 }
 
 } // namespace
@@ -213,16 +219,16 @@ void Read_Temp_Schiff() {
     if (!TMSCHIFF_Handle)
         return;
     StationRecord& station = Current_Station;
-    Read_Fields(*TMSCHIFF_Handle, Ship_Bindings, station);
+    Read_Fields(*TMSCHIFF_Handle, Page_Fields, station);
 }
 
 void Take_Schiff_Fields(StationRecord& record) {
-    Copy_Fields(Ship_Bindings, Current_Station, record);
+    Copy_Fields(Page_Fields, Current_Station, record);
 }
 
 void Reset_Temp_Schiff() {
     StationRecord& station = Current_Station;
-    Clear_Fields(Ship_Bindings, station);
+    Clear_Fields(Page_Fields, station);
     Show_Ship_Fields();
 }
 
@@ -243,7 +249,7 @@ void Enable_Schiff_Controls(qint32 funktionsart) {
 
 void Enable_Schiff_Page(qint32 on) {
     if (TMSCHIFF_Handle)
-        Enable_Fields(*TMSCHIFF_Handle, Mode_Rows, on != 0);
+        Enable_Fields(*TMSCHIFF_Handle, Ship_Fields, on != 0);
 }
 
 void Set_Schiff_Mode(bool ship) {
