@@ -178,8 +178,8 @@ void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {
     if (!job.Owns())
         return;
     if (New_Mode == 1) {
-        Current_Station = Defaults();
-        Show_Data_DXSTATION(Current_Station);
+        StationRecord defaults = Defaults();
+        Show_Data_DXSTATION(defaults);
         Leave_New_Mode();
     } else {
         if (Show_Station_Box(Message(Station_Messages, 2), this) != Msg_Result::Yes)
@@ -203,9 +203,7 @@ void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {
     }
     Reload_Station_List(QString());
     StationRecord defaults = Defaults();
-    Current_Station = defaults;
     Show_Data_DXSTATION(defaults);
-    Current_Station = defaults;
     Control("cbStation")->setFocus();
 }
 
@@ -240,9 +238,7 @@ void DXSTATION::DXSTATION_CMDNEW_BN_CLICKED() {
     if (New_Mode == 0) {
         Enter_New_Mode();
         StationRecord defaults = Defaults();
-        Current_Station = defaults;
         Show_Data_DXSTATION(defaults);
-        Current_Station = defaults;
         Control("txtStationName")->setFocus();
     } else {
         Leave_New_Mode();

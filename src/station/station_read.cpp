@@ -48,14 +48,14 @@ void Read_Pages(DXSTATION& window, StationRecord& record) {
     Read_Temp_DAC(dac);
     record.DAC_Settings = dac;
     Current_Station.DAC_Settings = dac;
+    // The ship page into Current_Station, as a page change reads it, and into the record.
     Read_Temp_Schiff();
+    Read_Schiff_Fields(record);
     NMEA_Settings nmea{};
     Read_Temp_NMEA(nmea);
     record.NMEA_Settings = nmea;
     Current_Station.NMEA_Settings = nmea;
 
-    // The ship page edits its fields in Current_Station.
-    Take_Schiff_Fields(record);
     record.Kunde_Block = Current_Station.Kunde_Block;
 }
 

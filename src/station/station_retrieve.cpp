@@ -156,7 +156,6 @@ void DXSTATION::Retrieve_Configuration() {
     *page = *rebuilt;
     if (Save_Data_DXSTATION(*page) != 0)
         return;
-    Current_Station = *rebuilt;
     Reload_Station_List(rebuilt_name);
     Show_Data_DXSTATION(*rebuilt);
 }

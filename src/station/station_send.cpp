@@ -91,7 +91,6 @@ void Send_Configuration(DXSTATION& window) {
         hooks.station_taken = [&record](double now) {
             record->Letzte_Konfiguration = now;
             record->SNAP_Adresse = -1;
-            Current_Station = *record;
             Save_Data_DXSTATION(*record);
             Show_Data_DXSTATION(*record);
         };

@@ -43,16 +43,6 @@ void Show_Picture(DXSTATION& window, const char* name, bool on) {
     picture->setVisible(on);
 }
 
-// The mode rule's resets are fields that showing a record sets: the record shown takes the
-// switching-output block and the ship fields from Current_Station, where the rule put them, so
-// that they outlast the record's return into Current_Station.
-void Take_Rule_Fields(StationRecord& record) {
-    if (&record == &Current_Station)
-        return;
-    record.OC_Settings = Current_Station.OC_Settings;
-    Take_Schiff_Fields(record);
-}
-
 } // namespace
 
 void Set_Protection_Controls(qint32 state) {
@@ -112,43 +102,47 @@ void Show_Data_DXSTATION(StationRecord& record) {
     DXSTATION* window = Open_Station_Window();
     if (!window)
         return;
+    // The shown record is the current station: the output and ship pages show from it and the
+    // operating-mode rule resets its fields there. The caller gets it back with what showing set.
+    Current_Station = record;
+    StationRecord& station = Current_Station;
     Station_Number_Change = 0;
     Show_Info_Button();
-    Apply_Protection(record);
+    Apply_Protection(station);
 
     auto* stations = window->Control<QComboBox>("cbStation");
-    const QString name = Trim_Blanks(Get_Text(record.Stationsname));
+    const QString name = Trim_Blanks(Get_Text(station.Stationsname));
     // A list takes no text it does not hold: the blank name leaves the choice as it is.
     if (name.isEmpty()) {
         stations->setPlaceholderText(QString(Station_Key_Size, QLatin1Char(' ')));
     } else if (Filling_Controls != 1) {
         stations->setCurrentIndex(Find_Combo_Name(stations, name, Name_Match::Exact));
     }
-    Loaded_Station_Number = record.Stationsnummer;
+    Loaded_Station_Number = station.Stationsnummer;
 
-    Show_General_Identity(record);
-    Show_General_Mode(record);
-    Show_General_Settings(record);
-    Show_Serial_Ports(record);
-    Show_General_Network(record);
-    Show_General_Host(record);
+    Show_General_Identity(station);
+    Show_General_Mode(station);
+    Show_General_Settings(station);
+    Show_Serial_Ports(station);
+    Show_General_Network(station);
+    Show_General_Host(station);
 
     {
         const Fill_Guard filling;
-        Show_Channel_Rows(record);
+        Show_Channel_Rows(station);
         Pump_Messages();
         Hide_Enter_Button();
-        Channels_From_Station(record, Channel_Tables);
+        Channels_From_Station(station, Channel_Tables);
         Fill_cbWindKanal();
-        Show_Wind_Pairs(record);
+        Show_Wind_Pairs(station);
         Show_Temp_OC12();
         Show_Temp_DAC();
         Show_Temp_NMEA();
         Show_Temp_Schiff();
-        Take_Rule_Fields(record);
     }
     Pump_Messages();
-    Set_Port_Usage(record.DAC_Settings.DAC_Aktiv, record.DAC_Settings.DAC_Schnittstelle);
+    Set_Port_Usage(station.DAC_Settings.DAC_Aktiv, station.DAC_Settings.DAC_Schnittstelle);
+    record = station;
 }
 
 void Load_Show_Station() {
@@ -158,7 +152,5 @@ void Load_Show_Station() {
     const Fill_Guard filling;
     StationRecord record{};
     Load_Named_Record(record, Trim_Blanks(window->Control<QComboBox>("cbStation")->currentText()));
-    Current_Station = record;
     Show_Data_DXSTATION(record);
-    Current_Station = record;
 }

@@ -165,12 +165,13 @@ class Tst_Station_Round_Trip : public QObject {
     std::unique_ptr<Station_Home> home;
     std::unique_ptr<Station_Form> window;
 
-    // Shown as a station is loaded: made Current_Station first.
+    // The show step alone makes the record the current station, and hands back what it set.
     StationRecord Show(const StationRecord& station) {
-        Current_Station = station;
+        Current_Station = StationRecord{};
         StationRecord shown = station;
         Show_Data_DXSTATION(shown);
-        Current_Station = shown;
+        if (Bytes_Of(Current_Station) != Bytes_Of(shown))
+            qFatal("the shown record is not the current station");
         return shown;
     }
     StationRecord Read(const StationRecord& named) {

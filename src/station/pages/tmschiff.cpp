@@ -216,14 +216,12 @@ void Show_Temp_Schiff() {
 }
 
 void Read_Temp_Schiff() {
-    if (!TMSCHIFF_Handle)
-        return;
-    StationRecord& station = Current_Station;
-    Read_Fields(*TMSCHIFF_Handle, Page_Fields, station);
+    Read_Schiff_Fields(Current_Station);
 }
 
-void Take_Schiff_Fields(StationRecord& record) {
-    Copy_Fields(Page_Fields, Current_Station, record);
+void Read_Schiff_Fields(StationRecord& record) {
+    if (TMSCHIFF_Handle)
+        Read_Fields(*TMSCHIFF_Handle, Page_Fields, record);
 }
 
 void Reset_Temp_Schiff() {

@@ -39,8 +39,8 @@ void Fill_Schiff_Kanal(const QStringList& items);
 // The ship fields of Current_Station on the page with their Funktionsart rule, and back.
 void Show_Temp_Schiff();
 void Read_Temp_Schiff();
-// The ship fields of Current_Station into record, and no other byte.
-void Take_Schiff_Fields(StationRecord& record);
+// The page's ship fields into record, and no other byte.
+void Read_Schiff_Fields(StationRecord& record);
 // The ship fields of Current_Station cleared and shown; the Funktionsart rule stays as it is.
 void Reset_Temp_Schiff();
 // The STB and PT/STB wind rows for Funktionsart 0 ("1   Sensor") or 1; any other value leaves
