@@ -10,11 +10,13 @@
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -134,9 +136,11 @@ QWidget* Make_Tab(const Control_Def&, QWidget* parent) {
     return new Tab_Strip(parent);
 }
 
-// Pickers hold wall-clock values: no time zone, so no day lacks an hour.
+// Pickers hold wall-clock values: no time zone, so no day lacks an hour. Their format is fixed,
+// digits included, in every language; only the calendar's names follow Qt's locale.
 QDateTimeEdit* Make_Picker(QWidget* parent, const char* format) {
     auto* picker = new QDateTimeEdit(parent);
+    picker->setLocale(QLocale::c());
     picker->setTimeSpec(Qt::UTC);
     picker->setDisplayFormat(QString::fromLatin1(format));
     return picker;
@@ -145,6 +149,7 @@ QDateTimeEdit* Make_Picker(QWidget* parent, const char* format) {
 QWidget* Make_Date_Picker(const Control_Def&, QWidget* parent) {
     QDateTimeEdit* picker = Make_Picker(parent, "dd.MM.yyyy");
     picker->setCalendarPopup(true);
+    picker->calendarWidget()->setLocale(QLocale());
     return picker;
 }
 
