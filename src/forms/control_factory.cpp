@@ -2,6 +2,7 @@
 
 #include "forms/caption_button.h"
 #include "forms/control_text.h"
+#include "forms/drop_down_style.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
 #include "forms/ip_address_edit.h"
@@ -108,6 +109,7 @@ QWidget* Make_Multi_Edit(const Control_Def& def, QWidget* parent) {
 
 QWidget* Make_Combo(const Control_Def&, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    Give_Drop_Down_Look(combo);
     combo->setEditable(false);
     combo->setCurrentIndex(-1);
     return combo;
