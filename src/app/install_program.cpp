@@ -1,6 +1,7 @@
 #include "app/install_program.h"
 
 #include "datafiles/datafiles_windows.h"
+#include "forms/font_text.h"
 #include "forms/widget_services.h"
 #include "live/live_windows.h"
 #include "maintenance/maintenance_windows.h"
@@ -9,6 +10,7 @@
 #include "station/station_windows.h"
 
 void Install_Program() {
+    Use_Program_Face();
     Install_Widget_Services();
     Install_Shell_Windows();
     Install_Maintenance_Windows();

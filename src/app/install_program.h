@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything the program installs before its main window: the real widgets behind the platform's
-// services, and each window library's windows in the registry. main calls it once, after the
-// application object exists; tests that run the whole program call it the same way.
+// Everything the program installs before its main window: its face, the real widgets behind the
+// platform's services, and each window library's windows in the registry. main calls it once, after
+// the application object exists; tests that run the whole program call it the same way.
 void Install_Program();

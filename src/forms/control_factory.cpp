@@ -2,6 +2,7 @@
 
 #include "forms/caption_button.h"
 #include "forms/control_text.h"
+#include "forms/drop_down_style.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
 #include "forms/ip_address_edit.h"
@@ -10,11 +11,13 @@
 #include "forms/static_control.h"
 #include "forms/tab_strip.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -106,6 +109,7 @@ QWidget* Make_Multi_Edit(const Control_Def& def, QWidget* parent) {
 
 QWidget* Make_Combo(const Control_Def&, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    Give_Drop_Down_Look(combo);
     combo->setEditable(false);
     combo->setCurrentIndex(-1);
     return combo;
@@ -134,9 +138,11 @@ QWidget* Make_Tab(const Control_Def&, QWidget* parent) {
     return new Tab_Strip(parent);
 }
 
-// Pickers hold wall-clock values: no time zone, so no day lacks an hour.
+// Pickers hold wall-clock values: no time zone, so no day lacks an hour. Their format is fixed,
+// digits included, in every language; only the calendar's names follow Qt's locale.
 QDateTimeEdit* Make_Picker(QWidget* parent, const char* format) {
     auto* picker = new QDateTimeEdit(parent);
+    picker->setLocale(QLocale::c());
     picker->setTimeSpec(Qt::UTC);
     picker->setDisplayFormat(QString::fromLatin1(format));
     return picker;
@@ -145,6 +151,7 @@ QDateTimeEdit* Make_Picker(QWidget* parent, const char* format) {
 QWidget* Make_Date_Picker(const Control_Def&, QWidget* parent) {
     QDateTimeEdit* picker = Make_Picker(parent, "dd.MM.yyyy");
     picker->setCalendarPopup(true);
+    picker->calendarWidget()->setLocale(QLocale());
     return picker;
 }
 

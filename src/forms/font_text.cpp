@@ -2,6 +2,7 @@
 
 #include "forms/form_def.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -56,4 +57,8 @@ QFont Font_From_Text(const QString& text) {
 const QFont& Default_Control_Font() {
     static const QFont font = Font_From_Text(QString::fromLatin1(Default_Font));
     return font;
+}
+
+void Use_Program_Face() {
+    QApplication::setFont(Default_Control_Font());
 }

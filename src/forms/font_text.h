@@ -14,3 +14,7 @@ QFont Font_From_Text(const QString& text);
 
 // Font_From_Text of Default_Font, read once: the font of most controls.
 const QFont& Default_Control_Font();
+
+// Makes Default_Control_Font the application's font, so that what Qt draws by itself (the menu
+// bar, the menus, the message boxes, the file dialogs) shows in the forms' face and size too.
+void Use_Program_Face();

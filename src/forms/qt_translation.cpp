@@ -1,6 +1,7 @@
 #include "forms/qt_translation.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -45,8 +46,13 @@ void Load_Qt_Translation(const QString& language) {
     // Owned by the application, so that it goes with it.
     delete Installed.data();
     const QLocale::Language qt_language = Qt_Language(language);
+    QLocale::setDefault(qt_language == QLocale::AnyLanguage ? QLocale::system()
+                                                            : QLocale(qt_language));
     if (qt_language == QLocale::AnyLanguage)
         return;
+    // A translation would turn the windows right to left for its language; the forms are placed
+    // left to right in every language.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(qt_language), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

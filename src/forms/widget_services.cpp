@@ -8,6 +8,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -94,8 +97,27 @@ Msg_Result Show_Box(const Msg_Box_Request& request) {
     return request.default_button;
 }
 
+// Qt's file list writes its dates in the system's locale, while the program's language sets Qt's
+// default locale; the dialog's dates follow the language as its texts do.
+class Dates_In_Default_Locale : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == Date_Column)
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int Date_Column = 3;
+};
+
 QString Choose_File(const File_Dialog_Request& request) {
     QFileDialog dialog(request.owner, request.title, request.folder);
+    dialog.setProxyModel(new Dates_In_Default_Locale(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);

@@ -1,19 +1,26 @@
 // Every caption of every window shows whole, in German, in the face the program draws with: a
-// caption wider or taller than the room its control gives it is cut on the screen.
+// caption wider or taller than the room its control gives it is cut on the screen. So does every
+// item of every drop-down list, in its open list and chosen in the closed field.
 #include "app/install_program.h"
 #include "forms/caption_button.h"
 #include "forms/control_text.h"
+#include "forms/drop_down_style.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
 #include "forms/tab_strip.h"
 #include "shell/tst_start_fixture.h"
 #include "shell/window_registry.h"
 #include "support/dialog_driver.h"
+#include "support/drop_down_room.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -162,6 +169,24 @@ void Check_Tabs(Walk& walk, const QTabBar& tabs) {
     }
 }
 
+// Each item in the room its open list gives it, and in the room of the closed field, condensed
+// where the field draws it so. Measured, not drawn: the lists hold thousands of items.
+void Check_List(Walk& walk, const QComboBox& list) {
+    const QFontMetrics metrics = list.fontMetrics();
+    const QSize open(Open_Item_Room(list), metrics.height());
+    const QRect chosen = Chosen_Item_Room(list);
+    for (int item = 0; item < list.count(); ++item) {
+        const QString text = list.itemText(item);
+        if (text.isEmpty())
+            continue;
+        Check(walk, list, QStringLiteral("open: ") + text,
+              Fit{QSize(metrics.horizontalAdvance(text), metrics.height()), open});
+        const QFontMetrics drawn(Chosen_Item_Font(list.font(), text, chosen.width()));
+        Check(walk, list, QStringLiteral("chosen: ") + text,
+              Fit{QSize(drawn.horizontalAdvance(text), drawn.height()), chosen.size()});
+    }
+}
+
 void Check_Captions(Walk& walk, QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window))
@@ -179,6 +204,8 @@ void Check_Captions(Walk& walk, QWidget* window) {
             Check(walk, *box, box->title(), Group_Fit(*box));
         else if (const auto* tabs = qobject_cast<QTabBar*>(control))
             Check_Tabs(walk, *tabs);
+        else if (const auto* list = qobject_cast<QComboBox*>(control))
+            Check_List(walk, *list);
     }
 }
 
@@ -218,6 +245,33 @@ private slots:
         QVERIFY2(face.family() == QLatin1String("Carlito"),
                  qPrintable(face.family() + QStringLiteral(" draws; scripts/setup installs "
                                                            "Carlito")));
+    }
+
+    // What Qt draws by itself shows in the forms' face: the menu bar and its menus, a message box.
+    void one_face_on_every_screen() {
+        const QString face = QFontInfo(Default_Control_Font()).family();
+        Start_Home start;
+        DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
+        auto* bar = main_window->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QCOMPARE(QFontInfo(bar->font()).family(), face);
+        QCOMPARE(bar->font().pointSize(), Default_Control_Font().pointSize());
+        const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+        QVERIFY(!menus.isEmpty());
+        for (const QMenu* menu : menus)
+            QCOMPARE(QFontInfo(menu->font()).family(), face);
+        const QMessageBox box(QMessageBox::Question, QStringLiteral("KORVEL_Cmd"),
+                              QStringLiteral("Frage"), QMessageBox::Yes | QMessageBox::No);
+        for (const QWidget* part : box.findChildren<QWidget*>())
+            QCOMPARE(QFontInfo(part->font()).family(), face);
+        QString label_face;
+        VERIFY_DIALOG(Drive_Dialog([&] { Open_Window(QStringLiteral("DXINFO"), main_window); },
+                                   [&](Form* window) {
+                                       label_face =
+                                           QFontInfo(window->findChild<QLabel*>()->font()).family();
+                                   },
+                                   Form_Window_Name(QStringLiteral("DXINFO"))));
+        QCOMPARE(label_face, face);
     }
 
     void every_caption_shows_whole_data() {

@@ -3,6 +3,7 @@
 // a file that takes no more bytes, and the status history.
 #include "datafiles/csv_table.h"
 #include "datafiles/mean_export.h"
+#include "forms/qt_translation.h"
 #include "link/clock_commands.h"
 #include "link/tst_station_fixture.h"
 #include "platform/dates.h"
@@ -184,6 +185,30 @@ private slots:
                 QCOMPARE(table.Cell(row, field), expected);
             }
         }
+    }
+
+    // The program's language sets Qt's locale; the file keeps every byte of its fixed formats.
+    void the_same_bytes_in_every_language() {
+        QByteArray files[2];
+        const QString languages[2] = {QString(), QStringLiteral("DEUTSCH")};
+        for (int run = 0; run < 2; ++run) {
+            Load_Qt_Translation(languages[run]);
+            Work_Folder folder;
+            Station_Sim line({"--mean-period", "2024-03-05T10:00 0", "--filled-channels", "1"});
+            QVERIFY2(line.ok(), qPrintable(line.error()));
+            QVERIFY(line.control(QStringLiteral("mean-record 2024-03-05T10:00 0 1234.5 -0.25 3")));
+            for (const CSV_Format options : {CSV_Format{0, 0}, CSV_Format{1, 1}}) {
+                Mean_Export_Request request =
+                    Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("l.csv"));
+                request.format = Mean_Csv_Format_Of(options);
+                QCOMPARE(Export(line, request).result.code, 4);
+                files[run] += Read_File(folder.file("l.csv"));
+            }
+        }
+        Load_Qt_Translation(QString());
+        QVERIFY(files[0].contains("\"05.03.2024\",\"10:00:00\",1234.5,"));
+        QVERIFY(files[0].contains("\"03/05/2024\";\"10:00:00\";1234,5;"));
+        QCOMPARE(files[1], files[0]);
     }
 
     void where_the_reading_starts_data() {

@@ -1,6 +1,8 @@
 // The services as the widgets give them: the real message box, a question answered through the
 // test hook, the message pump, and Qt's own texts in the program's language.
+#include "forms/control_factory.h"
 #include "forms/form.h"
+#include "forms/form_def.h"
 #include "forms/qt_translation.h"
 #include "forms/widget_services.h"
 #include "link/station_jobs.h"
@@ -9,11 +11,16 @@
 #include "support/service_hooks.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -88,6 +95,25 @@ Seen_Dialog File_Dialog_Texts(bool save) {
     if (!run.problem.isEmpty())
         seen.buttons = QStringList{run.problem};
     return seen;
+}
+
+// The date the open dialog shows for the only file of the folder.
+QString File_Dialog_Date(const QString& folder) {
+    QString date;
+    const Dialog_Run run = Drive_Dialog<QFileDialog>(
+        [&folder] {
+            File_Dialog_Request request;
+            request.folder = folder;
+            File_Dialog(request);
+        },
+        [&date](QFileDialog* dialog) {
+            const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            const QAbstractItemModel* files = list->model();
+            QTRY_COMPARE(files->rowCount(list->rootIndex()), 1);
+            date = files->index(0, 3, list->rootIndex()).data().toString();
+            dialog->reject();
+        });
+    return run.problem.isEmpty() ? date : run.problem;
 }
 
 struct Seen_Box {
@@ -237,6 +263,52 @@ private slots:
         QCOMPARE(open.file_name_label, QStringLiteral("Datei&name:"));
         const Seen_Dialog save = File_Dialog_Texts(true);
         QCOMPARE(save.buttons, QStringList({"Abbrechen", "S&peichern"}));
+    }
+
+    // Qt writes its own dates in the program's language, the open dialog's among them.
+    void german_dates_in_the_file_dialog() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("a.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QDateTime written(QDate(2026, 12, 13), QTime(10, 20));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+
+        Load_Qt_Translation(QStringLiteral("DEUTSCH"));
+
+        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(File_Dialog_Date(folder.path()), QStringLiteral("13.12.26 10:20"));
+    }
+
+    // The pickers' formats are the program's own: the same digits, separators and order in every
+    // language, while their calendar names the months in it.
+    void pickers_keep_their_format_in_every_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("no language") << "" << QLocale::system().monthName(12);
+        QTest::newRow("German") << "DEUTSCH"
+                                << "Dezember";
+        QTest::newRow("English") << "ENGLISH"
+                                 << "December";
+        QTest::newRow("Arabic, with digits of its own")
+            << "ARABIC" << QLocale(QLocale::Arabic).monthName(12);
+    }
+
+    void pickers_keep_their_format_in_every_language() {
+        QFETCH(QString, language);
+        Load_Qt_Translation(language);
+        QWidget form;
+        const Control_Def date_row{1000, "dtpDate", Kind::Date_Picker, "", {0, 0, 111, 20}};
+        const Control_Def time_row{1001, "dtpTime", Kind::Time_Picker, "", {0, 24, 111, 20}};
+        auto* date = qobject_cast<QDateTimeEdit*>(Make_Control(date_row, &form));
+        auto* time = qobject_cast<QDateTimeEdit*>(Make_Control(time_row, &form));
+        date->setDate(QDate(2026, 12, 13));
+        time->setTime(QTime(10, 20, 30));
+
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(date->text(), QStringLiteral("13.12.2026"));
+        QCOMPARE(time->text(), QStringLiteral("10:20:30"));
+        QTEST(date->calendarWidget()->locale().monthName(12), "month");
     }
 
     void pump_dispatches_what_is_pending() {
