@@ -1,22 +1,24 @@
 // Typing into a numeric input, key by key: the caret rules of the number type, leaving the
 // field, the read-only field, the currency prefix and the date and limited-characters types.
+#include "forms/numeric_input/user_locale.h"
 #include "numeric_host.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
 using Selection = std::pair<int, int>;
 
-// Sets the locale for one test: the currency symbol and the date separator come from it.
+// Sets the user's locale for one test: the currency symbol and the date separator come from it.
 class Locale_Scope {
 public:
-    explicit Locale_Scope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~Locale_Scope() { QLocale::setDefault(saved_); }
+    explicit Locale_Scope(const QLocale& locale) { Set_User_Locale(locale); }
+    ~Locale_Scope() { Set_User_Locale(saved_); }
     Locale_Scope(const Locale_Scope&) = delete;
     Locale_Scope& operator=(const Locale_Scope&) = delete;
 
 private:
-    QLocale saved_;
+    QLocale saved_ = User_Locale();
 };
 
 } // namespace
@@ -263,6 +265,10 @@ private slots:
 
     void date_type() {
         const Locale_Scope locale(QLocale(QLocale::German, QLocale::Germany));
+        // The program's language does not change the user's separator.
+        const QLocale language = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&language] { QLocale::setDefault(language); });
         Numeric_Host host;
         host.field->FTB_SETINPUT(Input_Type::Date, "DDMMYYYY");
         QVERIFY(host.Show());

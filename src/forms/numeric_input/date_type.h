@@ -6,10 +6,13 @@
 #include "forms/numeric_input/edit_state.h"
 #include "forms/numeric_input/input_formats.h"
 
+#include "forms/numeric_input/user_locale.h"
+
 #include <QLocale>
 
-// The separator of the locale's short date format, "/" where it has none.
-QChar VeveDaroZoz_Date_Separator(const QLocale& locale = QLocale());
+// The separator of the user's locale's short date format (not the program language's), "/"
+// where it has none.
+QChar VeveDaroZoz_Date_Separator(const QLocale& locale = User_Locale());
 
 // A text set by program stays as it is: a date is only shaped while it is typed.
 QString VeveDaroZoz_Date_SetText(QStringView text);

@@ -4,6 +4,7 @@
 // and the character rules that every keystroke goes through. Pure functions.
 
 #include "forms/numeric_input/input_formats.h"
+#include "forms/numeric_input/user_locale.h"
 
 #include <QLocale>
 #include <QString>
@@ -26,9 +27,9 @@ struct Number_Symbols {
     QString currency;
 };
 
-// The currency symbol is the locale's, "$" where the locale has none.
+// The currency symbol is the user's locale's (not the program language's), "$" where it has none.
 Number_Symbols VeveDaroZoz_Locale_Symbols(const Number_Format& format,
-                                          const QLocale& locale = QLocale());
+                                          const QLocale& locale = User_Locale());
 
 // The value rounded half to even to the decimals and written with the configured decimals; a
 // minus anywhere in the text goes in front, then the currency symbol. "12,5" gives "125.00": a
