@@ -223,15 +223,17 @@ private slots:
                  qPrintable(QString::number(clock_ahead)));
     }
 
-    // The waits over TCP dispatch messages: the first, before the read-back, sets the logger
-    // right, so the clock read back is 6 s off once, and the next try is confirmed.
+    // The waits over TCP dispatch messages: the first after the time went out, once the logger
+    // has taken it, sets the logger right, so the clock read back is 6 s off once, and the next
+    // try is confirmed. (The first dispatch of all comes before the try.)
     void a_clock_off_is_sent_again() {
         Station_Sim line;
         QVERIFY2(line.ok(), qPrintable(line.error()));
         QVERIFY(line.control("clock-set-error 6"));
         bool corrected = false;
+        int dispatches = 0;
         const Scoped_Service pump(Pump_Service(), [&] {
-            if (!corrected)
+            if (++dispatches == 2 && line.sim.received(1).size() == 1)
                 corrected = line.control("clock-set-error 0");
         });
         const double target = Date_Serial_Time(2031, 7, 14, 9, 30, 0);
