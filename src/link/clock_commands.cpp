@@ -7,7 +7,7 @@
 #include "link/snap_packets.h"
 #include "link/station_exchange.h"
 #include "platform/dates.h"
-#include "platform/program_state.h"
+#include "platform/services.h"
 #include "platform/timeouts.h"
 
 #include <QtEndian>
@@ -25,8 +25,8 @@ constexpr qint32 Tcp_Retry_Delay_MSec = 500;
 
 constexpr std::array<qint32, 9> Mean_Intervals = {2, 3, 5, 6, 10, 15, 20, 30, 60};
 
-// One try: the time acknowledged and read back within the tolerance. Over TCP the stop test is
-// left out, so a Stop pressed during the waits does not end the command.
+// One try: the time acknowledged and read back within the tolerance. Serial only, a stop
+// between the send and its read ends it.
 enum class Try { Confirmed, Failed, Aborted };
 
 Try Set_Clock_Once(KVKommunikationsStruktur& link, const double& target, double start,
@@ -34,11 +34,9 @@ Try Set_Clock_Once(KVKommunikationsStruktur& link, const double& target, double 
     const bool tcp = link.ComPort <= 0;
     const QByteArray data =
         Command_Data(DX_Command::Set_Clock, Date_To_SNAP_Time(target + (Date_Now() - start)));
-    if (!tcp && Abort_Flag != 0)
-        return Try::Aborted;
     if (SNAP_Print(link, data, SNAP_Ack_Requested) != Link_OK)
         return Try::Failed;
-    if (!tcp && Abort_Flag != 0)
+    if (Stop_Requested())
         return Try::Aborted;
     QByteArray reply;
     qint32 ack = 0;
@@ -52,6 +50,16 @@ Try Set_Clock_Once(KVKommunikationsStruktur& link, const double& target, double 
     const double expected = target + (Date_Now() - start);
     const double off = std::nearbyint((clock - expected) / One_Second);
     return std::abs(off) <= tolerance ? Try::Confirmed : Try::Failed;
+}
+
+// Over TCP a try runs to its end, the read-back included: cut short, it would leave a clock the
+// logger took unconfirmed, and the next try would set it again.
+Try Set_Clock_Try(KVKommunikationsStruktur& link, const double& target, double start,
+                  qint32 tolerance) {
+    if (link.ComPort > 0)
+        return Set_Clock_Once(link, target, start, tolerance);
+    const Stop_Deferred to_its_end;
+    return Set_Clock_Once(link, target, start, tolerance);
 }
 
 } // namespace
@@ -81,7 +89,10 @@ qint32 DX_SetClock(KVKommunikationsStruktur& link, const double& target) {
             return Link_Dial_Failed;
     }
     for (qint32 tries = 0;;) {
-        switch (Set_Clock_Once(link, target, start, tolerance)) {
+        // A stop asked for before a try, or during the last one, ends the command here.
+        if (Stop_Requested())
+            return 0;
+        switch (Set_Clock_Try(link, target, start, tolerance)) {
         case Try::Confirmed:
             return 1;
         case Try::Aborted:

@@ -16,8 +16,8 @@ double SNAP_Time_To_Date(const QByteArray& time);
 
 // Sets the clock to target as of the call, the time spent since added at every try, and reads
 // it back: 1 when it shows that time within 3 s (10 s over a modem), 0 after the last try, 1211
-// when the modem found no connection. Over TCP Abort_Flag is not looked at and the waits
-// dispatch window messages.
+// when the modem found no connection. A stop ends it before a try; over TCP a try it meets runs
+// to its end (read-back included) and its waits dispatch window messages.
 qint32 DX_SetClock(KVKommunikationsStruktur& link, const double& target);
 // 1 with the logger's clock, else 0 and time unchanged.
 qint32 DX_GetClock(KVKommunikationsStruktur& link, double& time);

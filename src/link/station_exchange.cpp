@@ -5,7 +5,6 @@
 #include "link/snap_codec.h"
 #include "link/snap_packets.h"
 #include "platform/comport/comport.h"
-#include "platform/program_state.h"
 #include "platform/services.h"
 
 #include <cstring>
@@ -44,7 +43,7 @@ qint32 Acknowledged_Transfer(KVKommunikationsStruktur& link, const QByteArray& d
         if (SNAP_Print(link, data, SNAP_Ack_Requested) != Link_OK) {
             ack = 0;
         } else {
-            if (Abort_Flag != 0)
+            if (Stop_Requested())
                 return ack;
             QByteArray reply;
             qint32 reply_ack = 0;
@@ -74,7 +73,7 @@ bool Request_Transfer(KVKommunikationsStruktur& link, Transfer transfer, const Q
             return false;
         if (SNAP_Print(link, data, SNAP_No_Ack) == Link_OK) {
             const bool checked = !single && transfer != Transfer::Value_Unchecked;
-            if (checked && Abort_Flag != 0)
+            if (checked && Stop_Requested())
                 return false;
             qint32 ack = 0;
             reply.clear();

@@ -8,8 +8,6 @@
 #include "records/modem_record.h"
 #include "records/station_record.h"
 
-#include <QWidget>
-
 bool Open_Station_Link(KVKommunikationsStruktur& link, QWidget* owner) {
     InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     const qint32 port = link.ComPort;
@@ -19,25 +17,14 @@ bool Open_Station_Link(KVKommunikationsStruktur& link, QWidget* owner) {
     return false;
 }
 
-void Close_Station_Link(KVKommunikationsStruktur& link) {
-    CloseComPort(link);
-    Link_Busy = 0;
-    Abort_Flag = 0;
-}
-
-void Show_Wait_Cursor(QWidget* form) {
-    if (form)
-        form->setCursor(Qt::WaitCursor);
-}
-
-void Show_Arrow_Cursor(QWidget* form) {
-    if (form)
-        form->unsetCursor();
-}
-
 void Cancel_Or_Abort(QWidget* form) {
     if (Link_Busy == 1)
         Abort_Flag = 1;
     else
         Close_Form(form, 0);
+}
+
+void Tell_Outcome(const QString& section, const Message_Def& message, QWidget* owner) {
+    if (Abort_Flag == 0)
+        Show_Message(section, message, owner);
 }

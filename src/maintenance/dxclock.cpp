@@ -1,6 +1,7 @@
 #include "maintenance/dxclock.h"
 
 #include "forms/dtp.h"
+#include "forms/link_guard.h"
 #include "link/clock_commands.h"
 #include "link/link_record.h"
 #include "link/station_checks.h"
@@ -97,10 +98,6 @@ void DXCLOCK::DXCLOCK_WM_CREATE() {
 }
 
 void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
-    // Over TCP the clock command lets clicks through while it waits.
-    const Job_Guard job(running_);
-    if (!job.Owns())
-        return;
     const double start = Date_Now();
     // The time picker holds its time of day on day 0.
     double value = DTP_Get_DateTime(Control<QDateTimeEdit>("dtpTime")) +
@@ -111,19 +108,16 @@ void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
         Close_Form(this, 0);
         return;
     }
-    Busy_Cursor_Flag = 1;
-    Show_Wait_Cursor(this);
-    Link_Busy = 1;
-    Abort_Flag = 0;
+    // The pickers are read already, and the button would set the clock a second time.
+    Link_Guard job(this, {Control("dtpDate"), Control("dtpTime"), Control("cmdSet_Clock")});
+    job.Hold(link);
     if (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0) {
         value += Date_Now() - start;
-        Show_Message(Section(),
+        Tell_Outcome(Section(),
                      DX_SetClock(link, value) == 1 ? Message(Messages, 1) : Message(Messages, 2),
                      this);
     }
-    Close_Station_Link(link);
-    Show_Arrow_Cursor(this);
-    Busy_Cursor_Flag = 0;
+    job.Release();
     Close_Form(this, 0);
 }
 

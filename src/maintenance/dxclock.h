@@ -15,8 +15,6 @@ private:
     void DXCLOCK_CMDSET_CLOCK_BN_CLICKED();
     void DXCLOCK_CMDCLOSE_BN_CLICKED();
 
-    bool running_ = false;
-
     static const Route<DXCLOCK> Routes[];
 };
 

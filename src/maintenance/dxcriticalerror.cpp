@@ -1,6 +1,7 @@
 #include "maintenance/dxcriticalerror.h"
 
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "link/link_record.h"
 #include "link/value_requests.h"
 #include "maintenance/command_frame.h"
@@ -59,23 +60,19 @@ void DXCRITICALERROR::Set_Language_DXCRITICALERROR() {
 
 void DXCRITICALERROR::DXCRITICALERROR_TIMER1_WM_TIMER() {
     Kill_Timer(Query_Timer);
-    Show_Wait_Cursor(this);
+    // Nothing here starts a second query; the wait cursor goes with the pointer.
+    Link_Guard job(this, {}, Busy_Cursor::Shown);
     KVKommunikationsStruktur link{};
-    if (Open_Station_Link(link, this)) {
-        Show_Wait_Cursor(this);
-        Link_Busy = 1;
-        Abort_Flag = 0;
-        const qint32 code = DX_Get_Critical_Error(link);
-        QWidget* line = Control("lblCritical_Error");
-        if (code == No_Critical_Error)
-            Set_Control_Colours(line, Black, Light_Green);
-        else
-            Set_Control_Colours(line, Yellow, Dark_Red);
-        Set_Control_Text(line, Critical_Error_Text(code));
-        Close_Station_Link(link);
-    }
-    Show_Arrow_Cursor(this);
-    Busy_Cursor_Flag = 0;
+    if (!Open_Station_Link(link, this))
+        return;
+    job.Hold(link);
+    const qint32 code = DX_Get_Critical_Error(link);
+    QWidget* line = Control("lblCritical_Error");
+    if (code == No_Critical_Error)
+        Set_Control_Colours(line, Black, Light_Green);
+    else
+        Set_Control_Colours(line, Yellow, Dark_Red);
+    Set_Control_Text(line, Critical_Error_Text(code));
 }
 
 void DXCRITICALERROR::DXCRITICALERROR_CMDCANCEL_BN_CLICKED() {

@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "link/block_commands.h"
 #include "link/clock_commands.h"
 #include "link/link_open.h"
@@ -78,6 +79,13 @@ struct Date_Edit {
 constexpr Date_Edit Date_Edits[] = {
     {"txtSecond", 2}, {"txtMinute", 2}, {"txtHour", 2},
     {"txtDay", 2},    {"txtMonth", 2},  {"txtYear", 4},
+};
+
+// What a job would overwrite (the fetch fills the edits) or start a second request with: every
+// input of the dialog but Close.
+constexpr const char* Job_Inputs[] = {
+    "txtSerial", "txtDay",     "txtMonth", "txtYear", "txtHour", "txtMinute",
+    "txtSecond", "txtComment", "cbPort",   "cbBaud",  "cmdSend", "cmdGet",
 };
 
 constexpr int Baud_Preselected = 10; // 115200
@@ -158,20 +166,22 @@ KVKommunikationsStruktur DXIDENTITAET::Identity_Link(qint32 timeout) const {
     return link;
 }
 
-bool DXIDENTITAET::Open_Identity_Link(KVKommunikationsStruktur& link) {
+QList<QWidget*> DXIDENTITAET::Inputs() const {
+    QList<QWidget*> inputs;
+    for (const char* name : Job_Inputs)
+        inputs.append(Control(QString::fromLatin1(name)));
+    return inputs;
+}
+
+bool DXIDENTITAET::Open_Identity_Link(KVKommunikationsStruktur& link, Link_Guard& job) {
     const qint32 port = link.ComPort;
     if (OpenComPort(link) != port) {
         COM_Port_Error_MsgBox(this);
         return false;
     }
-    Show_Wait_Cursor(this);
-    Busy_Cursor_Flag = 1;
-    Link_Busy = 1;
-    Abort_Flag = 0;
-    if (DX_Check_KORVEL_MsgBox(link, this) == 0) {
-        Close_Station_Link(link);
+    job.Hold(link);
+    if (DX_Check_KORVEL_MsgBox(link, this) == 0)
         return false;
-    }
     // A logger that does not tell its number is asked at address 0.
     qint32 number = 0;
     if (DX_Get_StationsNummer(link, number) == 1)
@@ -180,9 +190,6 @@ bool DXIDENTITAET::Open_Identity_Link(KVKommunikationsStruktur& link) {
 }
 
 void DXIDENTITAET::DXIDENTITAET_CMDSEND_BN_CLICKED() {
-    const Job_Guard job(running_);
-    if (!job.Owns())
-        return;
     Entered_Date entered;
     entered.day = Entered_Number(Control_Text(Edit("txtDay")));
     entered.month = Entered_Number(Control_Text(Edit("txtMonth")));
@@ -204,29 +211,24 @@ void DXIDENTITAET::DXIDENTITAET_CMDSEND_BN_CLICKED() {
     const IdentitatBlock block =
         Build_Identitat({Control_Text(Edit("txtSerial")), Identity_Day(check.date),
                          Control_Text(Edit("txtComment"))});
-    if (Open_Identity_Link(link)) {
-        Show_Message(
+    Link_Guard job(this, Inputs());
+    if (Open_Identity_Link(link, job))
+        Tell_Outcome(
             Section(),
             DX_Set_Identitat(link, block) == 1 ? Message(Messages, 1) : Message(Messages, 2), this);
-        Close_Station_Link(link);
-    }
-    Show_Arrow_Cursor(this);
-    Busy_Cursor_Flag = 0;
 }
 
 void DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED() {
-    const Job_Guard job(running_);
-    if (!job.Owns())
-        return;
     for (const char* name : {"txtDay", "txtMonth", "txtYear", "txtHour", "txtMinute", "txtSecond",
                              "txtSerial", "txtComment"})
         Set_Control_Text(Edit(name), QString());
 
     KVKommunikationsStruktur link = Identity_Link(Get_TimeOut);
-    if (Open_Identity_Link(link)) {
+    Link_Guard job(this, Inputs());
+    if (Open_Identity_Link(link, job)) {
         IdentitatBlock block{};
         if (DX_Get_Identitat(link, block) != 1) {
-            Show_Message(Section(), Message(Messages, 5), this);
+            Tell_Outcome(Section(), Message(Messages, 5), this);
         } else if (const std::optional<Identity_Fields> fields = Read_Identitat(block)) {
             const double date = fields->day;
             Set_Control_Text(Edit("txtDay"), Digits(Date_Day(date), 2));
@@ -237,14 +239,11 @@ void DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED() {
             Set_Control_Text(Edit("txtSecond"), Digits(Date_Second(date), 2));
             Set_Control_Text(Edit("txtSerial"), fields->serial);
             Set_Control_Text(Edit("txtComment"), fields->comment);
-            Show_Message(Section(), Message(Messages, 3), this);
+            Tell_Outcome(Section(), Message(Messages, 3), this);
         } else {
-            Show_Message(Section(), Message(Messages, 4), this);
+            Tell_Outcome(Section(), Message(Messages, 4), this);
         }
-        Close_Station_Link(link);
     }
-    Show_Arrow_Cursor(this);
-    Busy_Cursor_Flag = 0;
 }
 
 void DXIDENTITAET::DXIDENTITAET_CMDCLOSE_BN_CLICKED() {

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 
 struct KVKommunikationsStruktur;
+class Link_Guard;
 class QLineEdit;
 
 // Writes a logger's identity (serial number, commissioning date, comment) through a serial port
@@ -22,12 +23,12 @@ private:
 
     // The serial link of the chosen port and baud rate; the logger's address is not known yet.
     KVKommunikationsStruktur Identity_Link(qint32 timeout) const;
-    // Opens it and asks the logger for its critical error and its number. False when the link did
-    // not open or the logger reported an error: the box has been shown, and the link is closed.
-    bool Open_Identity_Link(KVKommunikationsStruktur& link);
+    // Opens it into the job's hold and asks the logger for its critical error and its number.
+    // False when the link did not open or the logger reported an error: the box has been shown.
+    bool Open_Identity_Link(KVKommunikationsStruktur& link, Link_Guard& job);
+    // The inputs a job disables.
+    QList<QWidget*> Inputs() const;
     QLineEdit* Edit(const char* name) const;
-
-    bool running_ = false;
 
     static const Route<DXIDENTITAET> Routes[];
 };

@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "forms/link_guard.h"
 #include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/snap_packets.h"
@@ -168,10 +169,6 @@ void DXMODEMINIT::Fill_Port_Combo() {
 }
 
 void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
-    // The run lets clicks through after each string and answer.
-    const Job_Guard job(running_);
-    if (!job.Owns())
-        return;
     // After a refresh took the chosen port away there is no port to open.
     const int row = Control<QComboBox>("cbPort")->currentIndex();
     if (row < 0 || row > Port_List_Last || row >= Port_List_Size) {
@@ -189,8 +186,11 @@ void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
         COM_Port_Error_MsgBox(this);
         return;
     }
-    Link_Busy = 1;
-    Abort_Flag = 0;
+    // The run lets messages through after each string and answer: the port and baud it was
+    // built from, and Initialise, which would start a second run on the open port.
+    Link_Guard job(this, {Control("cbPort"), Control("cbBaud"), Control("cmdInit")},
+                   Busy_Cursor::Shown);
+    job.Hold(link);
 
     QWidget* command = Control("lblBefehl");
     QWidget* answer = Control("txtAntwort");
@@ -210,7 +210,7 @@ void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
             break;
     }
 
-    Close_Station_Link(link);
+    job.Release();
     Set_Control_Text(command, QString());
     Set_Control_Text(answer, Message_Text(Message_Section, Message(Messages, 2)));
 }

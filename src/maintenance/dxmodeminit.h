@@ -18,8 +18,6 @@ private:
     void Refresh_Port_List();
     void Fill_Port_Combo();
 
-    bool running_ = false;
-
     static const Route<DXMODEMINIT> Routes[];
 };
 

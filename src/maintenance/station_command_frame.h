@@ -40,10 +40,10 @@ protected:
     }
 
     // Asks where the row has a question (No keeps the dialog open), sends the command over the
-    // workplace station's link, tells the outcome and closes the dialog.
+    // workplace station's link, tells the outcome and closes the dialog. The action button is
+    // disabled while the command holds the link, so a press cannot start a second run.
     void Run_Command();
 
 private:
     const Station_Command_Def& def_;
-    bool running_ = false;
 };

@@ -63,9 +63,21 @@ void Pump_Messages() {
         QCoreApplication::processEvents();
 }
 
+namespace {
+int Stop_Deferrals = 0;
+} // namespace
+
 bool Stop_Requested() {
     Pump_Messages();
-    return Abort_Flag != 0;
+    return Abort_Flag != 0 && Stop_Deferrals == 0;
+}
+
+Stop_Deferred::Stop_Deferred() {
+    ++Stop_Deferrals;
+}
+
+Stop_Deferred::~Stop_Deferred() {
+    --Stop_Deferrals;
 }
 
 void Show_Help(const QString& help_file, int context) {

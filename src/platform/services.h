@@ -50,6 +50,17 @@ void Pump_Messages();
 // handled now, then tells whether a stop was asked for (Abort_Flag).
 bool Stop_Requested();
 
+// While one lives, Stop_Requested still dispatches but answers false: the step it covers runs to
+// its end (a command the logger may already have carried out), and the stop is seen at the first
+// test after it.
+class Stop_Deferred {
+public:
+    Stop_Deferred();
+    ~Stop_Deferred();
+    Stop_Deferred(const Stop_Deferred&) = delete;
+    Stop_Deferred& operator=(const Stop_Deferred&) = delete;
+};
+
 using Pump_Fn = std::function<void()>;
 Service<Pump_Fn>& Pump_Service();
 

@@ -2,6 +2,7 @@
 // time, the button, and the simulated logger's clock over loopback TCP.
 #include "e2e_fixture.h"
 #include "link/link_fixtures.h"
+#include "on_request.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -137,6 +138,52 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().text, text);
         QCOMPARE(boxes.front().icon, Msg_Icon::Error);
+        QVERIFY(Connections_Closed_Since(last));
+        QVERIFY(Flags_Cleared());
+    }
+
+    // Over TCP a close half a second into a slow set lets that try run to its end, read-back
+    // included: the logger is sent the time once, and the dialog closes without a verdict. A
+    // clock read back off is not sent again after the close.
+    void a_close_during_a_slow_set_data() {
+        QTest::addColumn<int>("set_error");
+        QTest::newRow("the clock taken") << 0;
+        QTest::newRow("the clock read back off") << 6;
+    }
+    void a_close_during_a_slow_set() {
+        QFETCH(int, set_error);
+        Program_With_Logger program({"--slow-ms", "1500"}, 3);
+        QVERIFY(program.ok());
+        QVERIFY(program.Control(QStringLiteral("clock-set-error %1").arg(set_error)));
+        QVERIFY(program.Control("fault-at 13 slow"));
+        const qint32 last = Last_Connection(program.sim.port());
+        const QDateTime picked(QDate(2031, 5, 17), QTime(13, 45, 10));
+
+        double pressed = 0;
+        bool closed = false;
+        VERIFY_DIALOG(program.Choose(KORVEL_Uhr, [&](Form* clock) {
+            clock->Control<QDateTimeEdit>("dtpDate")->setDate(picked.date());
+            clock->Control<QDateTimeEdit>("dtpTime")->setTime(picked.time());
+            const On_Request close([&] { return program.sim.received(); }, 13,
+                                   [clock] {
+                                       QTest::mouseClick(clock->Control<QPushButton>("cmdClose"),
+                                                         Qt::LeftButton);
+                                   },
+                                   500);
+            pressed = Date_Now();
+            QTest::mouseClick(clock->Control<QPushButton>("cmdSet_Clock"), Qt::LeftButton);
+            QVERIFY(close.given);
+            closed = !Form_Exists(clock);
+        }));
+        QVERIFY(closed);
+        QCOMPARE(program.Codes(), QList<int>({24, 13, 14}));
+        QCOMPARE(program.start.boxes.boxes.size(), 0);
+        if (set_error == 0) {
+            const double expected = Ole_Date(picked) + (Date_Now() - pressed);
+            const double logger = program.Logger_Clock();
+            QVERIFY2(std::fabs(logger - expected) < 2.5 / 86400,
+                     qPrintable(Shown(logger) + " against " + Shown(expected)));
+        }
         QVERIFY(Connections_Closed_Since(last));
         QVERIFY(Flags_Cleared());
     }

@@ -223,21 +223,54 @@ private slots:
                  qPrintable(QString::number(clock_ahead)));
     }
 
-    // The waits over TCP dispatch messages: the first, before the read-back, sets the logger
-    // right, so the clock read back is 6 s off once, and the next try is confirmed.
+    // The waits over TCP dispatch messages: the first after the time went out, once the logger
+    // has taken it, sets the logger right, so the clock read back is 6 s off once, and the next
+    // try is confirmed. (The first dispatch of all comes before the try.)
     void a_clock_off_is_sent_again() {
         Station_Sim line;
         QVERIFY2(line.ok(), qPrintable(line.error()));
         QVERIFY(line.control("clock-set-error 6"));
         bool corrected = false;
+        int dispatches = 0;
         const Scoped_Service pump(Pump_Service(), [&] {
-            if (!corrected)
+            if (++dispatches == 2 && line.sim.received(1).size() == 1)
                 corrected = line.control("clock-set-error 0");
         });
         const double target = Date_Serial_Time(2031, 7, 14, 9, 30, 0);
         QCOMPARE(DX_SetClock(line.link, target), 1);
         QVERIFY(corrected);
         QCOMPARE(line.codes(4), (QList<int>{13, 14, 13, 14}));
+    }
+
+    // Over TCP a stop asked for during a try does not cut it short: the try reads its
+    // acknowledgement and the clock back. Confirmed, the clock is set; read back off, no further
+    // try goes out.
+    void a_stop_during_a_tcp_try_data() {
+        QTest::addColumn<int>("set_error");
+        QTest::addColumn<int>("result");
+        QTest::newRow("the clock taken") << 0 << 1;
+        QTest::newRow("the clock read back off") << 6 << 0;
+    }
+    void a_stop_during_a_tcp_try() {
+        QFETCH(int, set_error);
+        QFETCH(int, result);
+        Station_Sim line;
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        QVERIFY(line.control(QStringLiteral("clock-set-error %1").arg(set_error)));
+        line.link.Retries = 5;
+        // The first dispatch comes before the try; the second, once the time is sent, stops.
+        int dispatches = 0;
+        const Scoped_Service pump(Pump_Service(), [&] {
+            if (++dispatches == 2)
+                Abort_Flag = 1;
+        });
+        QCOMPARE(DX_SetClock(line.link, Date_Serial_Time(2031, 7, 14, 9, 30, 0)), result);
+        QVERIFY(dispatches >= 2);
+        // A request of the test's own after it: nothing else came between.
+        Abort_Flag = 0;
+        double clock = 0;
+        QCOMPARE(DX_GetClock(line.link, clock), 1);
+        QCOMPARE(line.codes(3), (QList<int>{13, 14, 14}));
     }
 
     void setting_the_clock_over_a_serial_line() {

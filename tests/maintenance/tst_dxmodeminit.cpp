@@ -248,6 +248,30 @@ private slots:
         QCOMPARE(port->looks, 3);
     }
 
+    // While a run holds the port, Initialise and the port and baud lists are disabled: a press
+    // there starts no second run, and the strings go out once.
+    void a_run_keeps_its_inputs_out() {
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ", "ATE0"});
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        QList<bool> enabled;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>(
+            [] { DXMODEMINIT_Show(nullptr, 1, 0); },
+            [&](DXMODEMINIT* window) {
+                Choose_Port(window, Modem_Port);
+                QTimer::singleShot(0, window, [&, window] {
+                    for (const char* name : {"cmdInit", "cbPort", "cbBaud", "cmdClose"})
+                        enabled.append(window->Control(QString::fromLatin1(name))->isEnabled());
+                    Click(window, "cmdInit");
+                });
+                Click(window, "cmdInit");
+                QVERIFY(window->Control("cmdInit")->isEnabled());
+            }));
+        QCOMPARE(enabled, QList<bool>({false, false, false, true}));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(modem->commands, QList<QByteArray>({"ATZ", "ATE0"}));
+    }
+
     // Nothing is sent and the flags keep their values where the port does not open.
     void ports_that_do_not_open_data() {
         QTest::addColumn<int>("chosen"); // -1: no entry
