@@ -10,7 +10,6 @@
 #include "station/pages/tmallgemein.h"
 
 #include <QComboBox>
-#include <QProgressBar>
 #include <QTimer>
 
 namespace {
@@ -49,16 +48,7 @@ private:
 class User {
 public:
     User(Config_Road& road, Input input, int at, Dialog_Closer& dialogs)
-        : road(road), input(input), dialogs(dialogs) {
-        auto* bar = road.window->Control<QProgressBar>(QStringLiteral("pbProgress"));
-        QObject::connect(bar, &QProgressBar::valueChanged, &context, [this, at](int now) {
-            if (now == at && !posted) {
-                posted = true;
-                QMetaObject::invokeMethod(
-                    &context, [this] { Act(); }, Qt::QueuedConnection);
-            }
-        });
-    }
+        : road(road), input(input), dialogs(dialogs), at_wait(road, at, [this] { Act(); }) {}
 
     bool acted = false;
     QStringList reached;
@@ -134,8 +124,7 @@ private:
     Config_Road& road;
     Input input;
     Dialog_Closer& dialogs;
-    bool posted = false;
-    QObject context;
+    At_Progress at_wait;
 };
 
 // Where the job's wait takes the inputs: among the channels of a transfer, between the identity
