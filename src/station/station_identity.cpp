@@ -13,51 +13,13 @@
 #include "records/station_block.h"
 #include "station/dxstation.h"
 #include "station/station_messages.h"
+#include "station/station_transfer.h"
 
-#include <QProgressBar>
 #include <QThread>
 
 namespace {
 
 const QString Station_Section = QStringLiteral("DXSTATION");
-
-constexpr const char* Action_Buttons[] = {"cmdCopy",     "cmdCFGSchreiben", "cmdErase", "cmdNew",
-                                          "cmdRetrieve", "cmdSave",         "cmdSend",  "cmdID"};
-
-// Whatever way the query ends, a fault included, the window is left as before it: link closed,
-// flags cleared, buttons back, progress hidden, protection as the station has it (Station_Busy
-// is the button's own guard).
-class Query_Scope {
-public:
-    Query_Scope(DXSTATION& window, KVKommunikationsStruktur& link) : window_(window), link_(link) {}
-    ~Query_Scope() {
-        CloseComPort(link_);
-        Link_Busy = 0;
-        Abort_Flag = 0;
-        Restore(window_);
-        Apply_Protection(Current_Station);
-    }
-    Query_Scope(const Query_Scope&) = delete;
-    Query_Scope& operator=(const Query_Scope&) = delete;
-
-    static void Restore(DXSTATION& window) {
-        if (auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"))) {
-            progress->setEnabled(false);
-            progress->hide();
-        }
-        for (const char* name : Action_Buttons) {
-            QWidget* button = window.Control(QString::fromLatin1(name));
-            button->setEnabled(true);
-            button->show();
-        }
-        window.unsetCursor();
-        Busy_Cursor_Flag = 0;
-    }
-
-private:
-    DXSTATION& window_;
-    KVKommunikationsStruktur& link_;
-};
 
 QString Found_Text(const Station_Block& block) {
     const QString number = QStringLiteral("%1").arg(block.Stationsnummer, 4, 10, QLatin1Char('0'));
@@ -72,13 +34,13 @@ QString Found_Text(const Station_Block& block) {
 }
 
 // The logger's answer: 1 when it gave its station block.
-bool Ask_Logger(DXSTATION& window, KVKommunikationsStruktur& link, Station_Block& station) {
-    auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
+bool Ask_Logger(DXSTATION& window, KVKommunikationsStruktur& link, Transfer_Scope& scope,
+                Station_Block& station) {
     if (DX_Check_KORVEL_MsgBox(link, &window) == 0)
         return false;
     IdentitatBlock identity{};
     const bool known = DX_Get_Identitat(link, identity) != 0;
-    progress->setValue(25);
+    scope.Progress(25);
     return known && DX_Get_Station(link, station) != 0;
 }
 
@@ -103,36 +65,20 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
     }
 
     bool found = false;
+    bool stopped = false;
     {
-        const Query_Scope scope(window, link);
-        window.setCursor(Qt::WaitCursor);
-        Busy_Cursor_Flag = 1;
-        Link_Busy = 1;
-        Abort_Flag = 0;
-        window.Control(QStringLiteral("lblSave"))->setEnabled(false);
-        window.Control(QStringLiteral("lblSave"))->hide();
-        for (const char* name : Action_Buttons) {
-            QWidget* button = window.Control(QString::fromLatin1(name));
-            button->setEnabled(false);
-            button->hide();
-        }
-        auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
-        progress->setRange(0, 50);
-        progress->setValue(0);
-        progress->setEnabled(true);
-        progress->show();
-
+        Transfer_Scope scope(window, link, 50, Query_Inputs(window));
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDID_BN_CLICKED"),
-                            [&] { found = Ask_Logger(window, link, station); });
+                            [&] { found = Ask_Logger(window, link, scope, station); });
+        // A close asked the query to end: its answer is no longer wanted.
+        stopped = Abort_Flag != 0;
         if (Form_Exists(&window)) {
-            progress->setValue(50);
-            CloseComPort(link);
-            Link_Busy = 0;
-            Abort_Flag = 0;
+            scope.Progress(50);
+            scope.Close_Link();
             QThread::msleep(2000);
         }
     }
-    if (!Form_Exists(&window))
+    if (stopped || !Form_Exists(&window))
         return Query_Outcome::Quiet;
     return found ? Query_Outcome::Found : Query_Outcome::Not_Found;
 }

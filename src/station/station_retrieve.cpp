@@ -1,8 +1,8 @@
 #include "forms/form.h"
 #include "link/block_commands.h"
-#include "link/link_open.h"
 #include "link/station_checks.h"
 #include "link/value_requests.h"
+#include "maintenance/command_frame.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/flag_guard.h"
@@ -108,12 +108,12 @@ void DXSTATION::Retrieve_Configuration() {
     Current_Station = *page;
 
     KVKommunikationsStruktur link{};
-    if (!Open_Transfer_Link(this, link))
+    if (!Open_Station_Link(link, this))
         return;
     auto rebuilt = std::make_unique<StationRecord>();
     bool ok = false;
     {
-        Transfer_Scope scope(*this, link, 70);
+        Transfer_Scope scope(*this, link, 70, Transfer_Inputs(*this));
         auto job = std::make_unique<Retrieved_Config>();
         Retrieve_Hooks hooks;
         hooks.owner = this;
@@ -123,9 +123,7 @@ void DXSTATION::Retrieve_Configuration() {
         };
         hooks.bad_station_sum = [this] { Checksum_Box(this, "msgText_33", QString()); };
         Run_With_Fault_Line(Procedure, [&] { ok = Retrieve_Config_Blocks(link, *job, hooks); });
-        CloseComPort(link);
-        Link_Busy = 0;
-        Abort_Flag = 0;
+        scope.Close_Link();
         if (ok) {
             Run_With_Fault_Line(Procedure, [&] {
                 qint32 created = 0;

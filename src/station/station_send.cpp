@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "maintenance/command_frame.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
@@ -77,22 +78,23 @@ void Send_Configuration(DXSTATION& window) {
     }
 
     KVKommunikationsStruktur link{};
-    if (!Open_Transfer_Link(&window, link))
+    if (!Open_Station_Link(link, &window))
         return;
     bool ok = false;
+    bool taken = false;
     {
-        Transfer_Scope scope(window, link, 70);
+        Transfer_Scope scope(window, link, 70, Transfer_Inputs(window));
         Send_Hooks hooks;
         hooks.owner = &window;
         hooks.progress = [&scope](int value) { scope.Progress(value); };
         hooks.pause = [&link] { ComSleepMS(link.Handle, 1000); };
         // What was sent is what is kept: the record the blocks came from, stamped with the
         // instant the logger now carries and addressed by its number from now on.
-        hooks.station_taken = [&record](double now) {
+        hooks.station_taken = [&record, &taken](double now) {
             record->Letzte_Konfiguration = now;
             record->SNAP_Adresse = -1;
             Save_Data_DXSTATION(*record);
-            Show_Data_DXSTATION(*record);
+            taken = true;
         };
         hooks.not_stored = [&window] {
             Show_Message(Section, Message(Send_Messages, 13), &window);
@@ -102,6 +104,10 @@ void Send_Configuration(DXSTATION& window) {
     // Closed under the send: nobody is left to tell.
     if (!Form_Exists(&window))
         return;
+    // Shown once the job has given the pages back: showing applies the station's protection and
+    // mode rule to them, which must not open them while the send still runs.
+    if (taken)
+        Show_Data_DXSTATION(*record);
     if (ok)
         DXCONFIGMSG_Show(&window, 1, 0);
     else

@@ -1,23 +1,27 @@
 #include "station/station_transfer.h"
 
-#include "link/link_open.h"
-#include "maintenance/command_frame.h"
-#include "platform/language_texts.h"
-#include "platform/program_state.h"
-#include "records/modem_record.h"
 #include "records/station_record.h"
 #include "station/dxstation.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QProgressBar>
 
-Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range)
-    : window_(&window), link_(link) {
-    window.setCursor(Qt::WaitCursor);
-    Busy_Cursor_Flag = 1;
-    Link_Busy = 1;
-    Abort_Flag = 0;
+QList<QWidget*> Transfer_Inputs(const DXSTATION& window) {
+    QList<QWidget*> inputs = Query_Inputs(window);
+    inputs.append(window.Control(QStringLiteral("chkWerksdefinition")));
+    for (const QPointer<QWidget>& page : window.Pages())
+        inputs.append(page);
+    return inputs;
+}
+
+QList<QWidget*> Query_Inputs(const DXSTATION& window) {
+    return {window.Control(QStringLiteral("cbStation"))};
+}
+
+Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range,
+                               const QList<QWidget*>& inputs)
+    : window_(&window), guard_(&window, inputs) {
+    guard_.Hold(link);
     QWidget* label = window.Control(QStringLiteral("lblSave"));
     label->setEnabled(false);
     label->hide();
@@ -26,31 +30,26 @@ Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link
         button->setEnabled(false);
         button->hide();
     }
-    // Another station chosen meanwhile would leave the pages on one record and the combo on
-    // another once the transfer shows its own.
-    window.Control(QStringLiteral("cbStation"))->setEnabled(false);
     auto* progress = window.Control<QProgressBar>(QStringLiteral("pbProgress"));
     progress->setRange(0, range);
     progress->setValue(0);
     progress->setEnabled(true);
     progress->show();
-    // A window closed under the transfer (the program ending) stops it like its Close button.
-    closed_ = QObject::connect(&window, &QDialog::finished, &window, [] { Abort_Flag = 1; });
 }
 
 Transfer_Scope::~Transfer_Scope() {
     Finish();
 }
 
+void Transfer_Scope::Close_Link() {
+    guard_.Close_Link();
+}
+
 void Transfer_Scope::Finish() {
     if (finished_)
         return;
     finished_ = true;
-    QObject::disconnect(closed_);
-    CloseComPort(link_);
-    Link_Busy = 0;
-    Abort_Flag = 0;
-    Busy_Cursor_Flag = 0;
+    guard_.Release();
     if (!window_)
         return;
     if (auto* progress = window_->Control<QProgressBar>(QStringLiteral("pbProgress"))) {
@@ -62,8 +61,7 @@ void Transfer_Scope::Finish() {
         button->setEnabled(true);
         button->show();
     }
-    window_->Control(QStringLiteral("cbStation"))->setEnabled(true);
-    window_->unsetCursor();
+    // After the guard has given the inputs back: a protected station closes its pages again.
     Apply_Protection(Current_Station);
 }
 
@@ -72,11 +70,6 @@ void Transfer_Scope::Progress(int value) {
         return;
     if (auto* progress = window_->Control<QProgressBar>(QStringLiteral("pbProgress")))
         progress->setValue(value);
-}
-
-bool Open_Transfer_Link(QWidget* owner, KVKommunikationsStruktur& link) {
-    Abort_Flag = 0;
-    return Open_Station_Link(link, owner);
 }
 
 QString Chosen_Station_Name(const DXSTATION& window) {

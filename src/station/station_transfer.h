@@ -1,43 +1,50 @@
 #pragma once
 
-// What the window's transfers share: the link held for one action and the window's state while
-// it runs.
+// What the window's jobs on the link share: the link held for one job, the window's state while
+// it runs, and which of the window's inputs each kind of job keeps out of it.
 
+#include "forms/link_guard.h"
 #include "link/link_record.h"
 
-#include <QMetaObject>
+#include <QList>
 #include <QPointer>
 #include <QtGlobal>
 
 class DXSTATION;
-class QProgressBar;
 class QWidget;
 
-// While it lives the link is open, the action buttons and the save label are hidden, the station
-// list is disabled, the progress bar shows 0..range, and a close of the window sets Abort_Flag.
-// Whatever way the action ends, a fault included, it closes the link, clears Link_Busy and
-// Abort_Flag and gives the window its buttons and list back.
+// A transfer shows the record it sent or read on the pages, in the factory check box and as the
+// choice of the station list: what the user changed there meanwhile would be replaced unsent.
+QList<QWidget*> Transfer_Inputs(const DXSTATION& window);
+// The identity query reads the pages before it opens the link and changes nothing on them, so
+// they stay open. The station list does not: its answer belongs to the station shown when it was
+// asked, and another station chosen meanwhile would take it as its own.
+QList<QWidget*> Query_Inputs(const DXSTATION& window);
+
+// While it lives the link is held through a Link_Guard (flags, wait cursor, the given inputs
+// disabled, a close of the window stops the job), the action buttons and the save label are
+// hidden and the progress bar shows 0..range. Whatever way the job ends, a fault included, it
+// closes the link and gives the window its buttons, inputs and protection state back.
 class Transfer_Scope {
 public:
-    Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range);
+    Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range,
+                   const QList<QWidget*>& inputs);
     ~Transfer_Scope();
     Transfer_Scope(const Transfer_Scope&) = delete;
     Transfer_Scope& operator=(const Transfer_Scope&) = delete;
 
-    // Closes the link and gives the buttons back now; the destructor then does nothing more.
+    // The link given up before the job's pause: closed, Link_Busy and Abort_Flag cleared; the
+    // window stays as the job holds it until Finish.
+    void Close_Link();
+    // Closes the link and gives the window back now; the destructor then does nothing more.
     void Finish();
     void Progress(int value);
 
 private:
     QPointer<DXSTATION> window_;
-    KVKommunikationsStruktur& link_;
-    QMetaObject::Connection closed_;
+    Link_Guard guard_;
     bool finished_ = false;
 };
-
-// Opens the link to Current_Station with Abort_Flag cleared first, so a Close pressed during an
-// earlier action cannot abort the dialling. False after the port-error box.
-bool Open_Transfer_Link(QWidget* owner, KVKommunikationsStruktur& link);
 
 // The trimmed name of the station combo.
 QString Chosen_Station_Name(const DXSTATION& window);

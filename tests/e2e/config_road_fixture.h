@@ -16,9 +16,11 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 // Full_Station as a technician would send it: its sensors stored, its link the simulator's, and
@@ -167,3 +169,24 @@ inline Dialog_Run Send(Config_Road& road, Msg_Box_Hook& boxes) {
                                      },
                                      {}, Send_Wait_Ms);
 }
+
+// Runs action once, at the next dispatch of messages after the window's progress bar reaches
+// value: as a user's input comes in while the job waits for the logger.
+class At_Progress {
+public:
+    At_Progress(Config_Road& road, int value, std::function<void()> action)
+        : action(std::move(action)) {
+        auto* bar = road.window->Control<QProgressBar>(QStringLiteral("pbProgress"));
+        QObject::connect(bar, &QProgressBar::valueChanged, &context, [this, value](int now) {
+            if (now == value && !posted) {
+                posted = true;
+                QMetaObject::invokeMethod(&context, this->action, Qt::QueuedConnection);
+            }
+        });
+    }
+
+private:
+    std::function<void()> action;
+    bool posted = false;
+    QObject context;
+};

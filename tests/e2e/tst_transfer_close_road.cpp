@@ -24,16 +24,8 @@ enum class Close_By { Button, Program };
 // Closes the window once the progress bar reaches value, at the next dispatch of messages.
 class Close_At {
 public:
-    Close_At(Config_Road& road, int value, Close_By by) : road(road), by(by) {
-        auto* bar = road.window->Control<QProgressBar>(QStringLiteral("pbProgress"));
-        QObject::connect(bar, &QProgressBar::valueChanged, &context, [this, value](int now) {
-            if (now == value && !posted) {
-                posted = true;
-                QMetaObject::invokeMethod(
-                    &context, [this] { Close(); }, Qt::QueuedConnection);
-            }
-        });
-    }
+    Close_At(Config_Road& road, int value, Close_By by)
+        : road(road), by(by), at(road, value, [this] { Close(); }) {}
 
     bool closed = false;
     bool list_enabled = true; // the station list when the close came
@@ -50,8 +42,7 @@ private:
 
     Config_Road& road;
     Close_By by;
-    bool posted = false;
-    QObject context;
+    At_Progress at;
 };
 
 QList<int> Send_Up_To_Channel(int last) {

@@ -161,7 +161,7 @@ private slots:
     }
 
     // Close while the query runs (here while the logger's critical error is shown) only asks it
-    // to stop; the window stays, and closes once the query is over.
+    // to stop; the window stays without a failure text, and closes once the query is over.
     void close_during_the_query_only_asks_to_stop() {
         QCOMPARE(sim->control(QStringLiteral("critical-error 3")), QStringLiteral("ok"));
         bool stayed = false;
@@ -180,9 +180,7 @@ private slots:
         Ask();
         QVERIFY(stayed);
         QCOMPARE(abort_flag, 1);
-        QCOMPARE(boxes.size(), 2); // the critical error, then the failure text
-        QCOMPARE(boxes.value(1).text,
-                 QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n"));
+        QCOMPARE(boxes.size(), 1); // the critical error; a stopped query reports nothing
         Usable();
         window->form->close();
         QVERIFY(!window->form->isVisible());
