@@ -93,6 +93,7 @@ void Send_Configuration(DXSTATION& window) {
         hooks.station_taken = [&record, &taken](double now) {
             record->Letzte_Konfiguration = now;
             record->SNAP_Adresse = -1;
+            Current_Station = *record;
             Save_Data_DXSTATION(*record);
             taken = true;
         };
