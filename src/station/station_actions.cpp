@@ -253,18 +253,16 @@ void DXSTATION::Change_Protection(bool lock) {
     const Message_Def& question = lock ? Message(Lock_Messages, 48) : Message(Lock_Messages, 47);
     if (Show_Message(Station_Section, question, this) != Msg_Result::Yes)
         return;
-    // The pages' edits go into Current_Station first: the show below would drop them otherwise.
+    // The pages' edits are read first: the show below would drop them otherwise.
     StationRecord record{};
     std::memcpy(record.Stationsname, Current_Station.Stationsname, Station_Key_Size);
     if (!Read_Data_DXSTATION(record))
         return;
-    Current_Station = record;
-    Current_Station.Schreibschutz = lock ? 1 : 0;
+    record.Schreibschutz = lock ? 1 : 0;
     Write_Protected = lock ? 1 : 0;
     const qint32 loaded = Loaded_Station_Number;
     const qint32 change = Station_Number_Change;
-    StationRecord shown = Current_Station;
-    Show_Data_DXSTATION(shown);
+    Show_Data_DXSTATION(record);
     Loaded_Station_Number = loaded;
     Station_Number_Change = change;
 }
