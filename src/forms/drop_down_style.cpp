@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 
@@ -67,18 +66,17 @@ public:
     }
 };
 
-QStyle* Drop_Down_Style() {
-    static QPointer<Drop_Down_Look> style;
-    if (!style) {
-        style = new Drop_Down_Look;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
+// One style for the whole program: a style set on each list costs a polish of its own, which
+// made the station window's three hundred lists the larger part of its creation.
+void Use_Drop_Down_Style() {
+    if (dynamic_cast<Drop_Down_Look*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new Drop_Down_Look);
 }
 } // namespace
 
 void Give_Drop_Down_Look(QComboBox* combo) {
-    combo->setStyle(Drop_Down_Style());
+    Use_Drop_Down_Style();
     combo->setMaxVisibleItems(Visible_Items);
 }
 

@@ -10,7 +10,7 @@
 
 class QComboBox;
 
-// Gives a list that look; the style is one for all lists and the application owns it.
+// Gives a list that look; the style is the application's, set with the first list.
 void Give_Drop_Down_Look(QComboBox* combo);
 
 // Where the chosen item's text is drawn in the closed field.
