@@ -4,28 +4,22 @@
 // messages, so any handler of any window may run meanwhile: the guard keeps the job's own inputs
 // out of it and gives everything back as it found it on every way out, a fault included.
 
+#include "forms/wait_cursor.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
-#include <initializer_list>
 
 struct KVKommunikationsStruktur;
-
-// Held: the wait cursor stays against pointer movement (Busy_Cursor_Flag 1). Shown: the window
-// shows it, the flag stays as it was. None: the window keeps its cursor, for a poll that runs
-// until the user stops it and is steered meanwhile.
-enum class Busy_Cursor { Held, Shown, None };
 
 class Link_Guard {
 public:
     // window: shows the wait cursor, and its close asks the job to stop. inputs: what the job's
     // outcome would overwrite, or what would start a second request; they are disabled for the
     // job's length (reading, scrolling and the tabs stay).
-    explicit Link_Guard(QWidget* window, std::initializer_list<QWidget*> inputs = {},
+    explicit Link_Guard(QWidget* window, const QList<QWidget*>& inputs = {},
                         Busy_Cursor cursor = Busy_Cursor::Held);
-    Link_Guard(QWidget* window, const QList<QWidget*>& inputs,
-               Busy_Cursor cursor = Busy_Cursor::Held);
     ~Link_Guard();
     Link_Guard(const Link_Guard&) = delete;
     Link_Guard& operator=(const Link_Guard&) = delete;
@@ -40,17 +34,13 @@ public:
     void Close_Link();
 
 private:
-    void Take(QWidget* window, const QList<QWidget*>& inputs, Busy_Cursor cursor);
-
-    QPointer<QWidget> window_;
+    // A job inside another keeps the outer one's stop request and flags.
+    qint32 link_busy_before_;
+    bool outermost_;
+    Wait_Cursor cursor_;
     QList<QPointer<QWidget>> disabled_;
     KVKommunikationsStruktur* link_ = nullptr;
     QMetaObject::Connection closed_;
-    qint32 link_busy_before_ = 0;
-    qint32 cursor_flag_before_ = 0;
-    bool holds_cursor_flag_ = false;
-    bool shows_cursor_ = false;
-    bool outermost_ = true;
     bool link_released_ = false;
     bool released_ = false;
 };

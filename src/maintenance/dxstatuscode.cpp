@@ -1,7 +1,7 @@
 #include "maintenance/dxstatuscode.h"
 
 #include "forms/control_text.h"
-#include "forms/link_guard.h"
+#include "forms/wait_cursor.h"
 #include "maintenance/status_listing.h"
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
@@ -86,8 +86,7 @@ void DXSTATUSCODE::DXSTATUSCODE_WM_CREATE() {
 
 void DXSTATUSCODE::Show_Status_File() {
     Kill_Timer(Listing_Timer);
-    // No link, but a job's wait cursor, held while the file is read.
-    const Link_Guard reading(this);
+    const Wait_Cursor reading(this);
     const QString listing = Status_Listing(Read_History(QStringLiteral("Show_Status_File")),
                                            Current_Station.Stationsnummer);
     Set_Control_Text(Control("txtStatus"), Edit_Text(listing));
