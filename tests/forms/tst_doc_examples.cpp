@@ -1,0 +1,91 @@
+// The examples of HACKING.md and src/forms/README.md, cut from the notes by the build: each
+// compiles, and the binding example shows a record and reads it back as the notes say.
+#include "forms/colour.h"
+#include "forms/combo_items.h"
+#include "forms/control_text.h"
+#include "forms/field_binding.h"
+#include "forms/form.h"
+#include "platform/cp1252.h"
+#include "records/nmea_settings.h"
+#include "records/oc_settings.h"
+#include "records/station_record.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace Hacking_Controls {
+#include "hacking_controls.inc"
+} // namespace Hacking_Controls
+
+namespace Hacking_Bindings {
+#include "hacking_bindings.inc"
+} // namespace Hacking_Bindings
+
+namespace Readme {
+#include "forms_readme_bindings.inc"
+
+// A page with the three controls the example binds.
+class General_Page : public Form {
+public:
+    General_Page() : Form(nullptr, Window) {
+        Build<General_Page>(this, Controls);
+        for (const char* mode : {"Standard 1Hz", "Standard 2Hz", "Schiff 1Hz", "Schiff 2 Hz"})
+            Add_Combo_Item(Control<QComboBox>(QStringLiteral("cbBetriebsart")),
+                           QString::fromLatin1(mode));
+    }
+
+private:
+    static constexpr Form_Def Window{.form = "FIXDOC", .caption = "", .place = {0, 0, 300, 120}};
+    // clang-format off
+    static constexpr Control_Def Controls[] = {
+        {1000, "txtStation", Kind::Edit, "", {8, 8, 80, 21}},
+        {1001, "cbBetriebsart", Kind::Combo, "", {8, 36, 150, 21}},
+        {1002, "txtTelefon", Kind::Edit, "", {8, 64, 150, 21}},
+    };
+    // clang-format on
+};
+} // namespace Readme
+
+class Tst_Doc_Examples : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hacking_tables_hold_their_rows() {
+        using namespace Hacking_Controls;
+        QCOMPARE(std::size(Controls), std::size_t(3));
+        QCOMPARE(Controls[1].max_chars, 5);
+        QCOMPARE(Controls[2].look.back_colour, RGB(255, 0, 0));
+
+        using namespace Hacking_Bindings;
+        QCOMPARE(Port_Rows.size(), std::size_t(NMEA_Port_Count));
+        QCOMPARE(Port_Rows[1].field.offset, offsetof(NMEA_Settings, TXT_COM) + sizeof(qint32));
+        QCOMPARE(QByteArray(Bindings[1].mask), QByteArray("00"));
+    }
+
+    void readme_bindings_show_and_read_a_station() {
+        auto page = std::make_unique<Readme::General_Page>();
+        StationRecord record{};
+        record.Stationsnummer = 42;
+        record.Betriebsart = 2;
+        Put_Text(record.Telefonnummer, QStringLiteral("  0815 4711"));
+
+        Readme::Show_General(*page, record);
+        QCOMPARE(Control_Text(page->Control(QStringLiteral("txtStation"))), QStringLiteral("0042"));
+        QCOMPARE(page->Control<QComboBox>(QStringLiteral("cbBetriebsart"))->currentIndex(), 2);
+        QCOMPARE(Control_Text(page->Control(QStringLiteral("txtTelefon"))),
+                 QStringLiteral("0815 4711"));
+
+        Set_Control_Text(page->Control(QStringLiteral("txtStation")), QStringLiteral("1234"));
+        page->Control<QComboBox>(QStringLiteral("cbBetriebsart"))->setCurrentIndex(0);
+        StationRecord read{};
+        Readme::Read_General(*page, read);
+        QCOMPARE(read.Stationsnummer, 1234);
+        QCOMPARE(read.Betriebsart, 0);
+        QCOMPARE(Get_Text(read.Telefonnummer).trimmed(), QStringLiteral("0815 4711"));
+    }
+};
+
+QTEST_MAIN(Tst_Doc_Examples)
+#include "tst_doc_examples.moc"
