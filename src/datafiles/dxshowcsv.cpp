@@ -1,11 +1,11 @@
 #include "datafiles/dxshowcsv.h"
 
 #include "datafiles/csv_table_model.h"
+#include "forms/wait_cursor.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
@@ -87,8 +87,7 @@ void DXSHOWCSV::Open_CSV_File() {
 }
 
 void DXSHOWCSV::ML_Load_CSV(const QString& path) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Busy_Cursor_Flag = 1;
+    const Wait_Cursor loading(this);
     Control<QLabel>("lblFile")->setText(path);
     QFile file(path);
     QByteArray bytes;
@@ -105,8 +104,6 @@ void DXSHOWCSV::ML_Load_CSV(const QString& path) {
             Model()->Set_Table(std::move(table));
         });
     }
-    QApplication::restoreOverrideCursor();
-    Busy_Cursor_Flag = 0;
     Abort_Flag = 0;
 }
 

@@ -8,6 +8,8 @@
 // Held: the cursor stays against pointer movement (Busy_Cursor_Flag 1). Shown: the window shows
 // it, the flag stays as it was. None: the window keeps its cursor, for a poll that runs until the
 // user stops it and is steered meanwhile.
+// The flag is read where the window's cursor request keeps the wait cursor; in Qt that read is the
+// window cursor set here, which pointer movement does not replace, so no code reads the flag.
 enum class Busy_Cursor { Held, Shown, None };
 
 class Wait_Cursor {

@@ -5,6 +5,7 @@
 #include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
+#include "platform/services.h"
 #include "platform/tcp_connections.h"
 
 #include <climits>
@@ -34,8 +35,10 @@ qint32 Open_Tcp(KVKommunikationsStruktur& link) {
         return Link_Tcp_Open_Failed;
     Link_Error error;
     const qint64 timeout_ms = qint64(Tcp_Connection_TimeOut(link)) * 1000;
-    const qint32 number = Tcp_Open(host, static_cast<quint16>(port),
-                                   static_cast<qint32>(qMin<qint64>(timeout_ms, INT_MAX)), error);
+    // The window stays alive while a name server is slow, and its Close ends the wait.
+    const qint32 number =
+        Tcp_Open(host, static_cast<quint16>(port),
+                 static_cast<qint32>(qMin<qint64>(timeout_ms, INT_MAX)), error, Stop_Requested);
     if (number == 0)
         return Link_Tcp_Open_Failed;
     link.Handle = number;

@@ -5,7 +5,8 @@
 struct KVKommunikationsStruktur;
 
 // Opens the link the record describes. Serial: the handle (= ComPort), 0 on failure; TCP: 0,
-// -99 on failure. Callers take a result equal to ComPort as an open link.
+// -99 on failure, a stop during the lookup of a host name included. Callers take a result equal
+// to ComPort as an open link.
 qint32 OpenComPort(KVKommunikationsStruktur& link);
 // Closing a closed link does nothing.
 void CloseComPort(KVKommunikationsStruktur& link);

@@ -129,7 +129,7 @@ qint32 Serial_Write(qint32 handle, QByteArrayView text, qint32 seconds, qint32 s
         rest = rest.sliced(written);
         if (TimeOut_Expired(wait))
             return Link_Write_Failed;
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             return Link_Aborted;
         if (settle_ms > 0)
             ComSleepMS(handle, settle_ms);

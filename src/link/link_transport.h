@@ -32,7 +32,8 @@ public:
 std::unique_ptr<Link_Transport> Link_Transport_For(KVKommunikationsStruktur& link);
 
 // Writes text to a serial port, after a partial write the rest following 10 ms pauses (plus
-// settle_ms before each further try), all of it within seconds. 0, 1021 or 1996.
+// settle_ms before each further try), all of it within seconds. 0, 1021, or 1996 when the stop
+// test between two tries answers yes.
 qint32 Serial_Write(qint32 handle, QByteArrayView text, qint32 seconds, qint32 settle_ms);
 
 // Closes the link, waits 10 s without dispatching messages and opens it again; false when the

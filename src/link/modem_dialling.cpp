@@ -70,16 +70,15 @@ QByteArray Ask_Gsm(KVKommunikationsStruktur& link, const QByteArray& command) {
 void Wait_For_Registration(KVKommunikationsStruktur& link) {
     const double limit = Date_Now() + Gsm_Registration_Days;
     for (;;) {
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             break;
         Ask_Gsm(link, QByteArrayLiteral("AT+CSQ"));
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             break;
         if (Gsm_Registered(Ask_Gsm(link, QByteArrayLiteral("AT+CREG?"))))
             break;
         if (Date_Now() > limit)
             break;
-        Pump_Messages();
     }
     Wait_Sec(Gsm_Settle_Seconds);
 }
@@ -132,13 +131,13 @@ void ModemAnwahl(KVKommunikationsStruktur& link, qint32& result) {
 void Anruf(KVKommunikationsStruktur& link, qint32& result) {
     for (qint32 attempt = 0;;) {
         ComSleepMS(link.Handle, Poll_MSec);
-        if (Abort_Flag != 0) {
+        if (Stop_Requested()) {
             ComClearDTR(link.Handle);
             return;
         }
         qint32 error = 0;
         ModemInitialisierung(link, error);
-        if (Abort_Flag != 0) {
+        if (Stop_Requested()) {
             ComClearDTR(link.Handle);
             return;
         }
@@ -163,7 +162,7 @@ void ModemInitialisierung(KVKommunikationsStruktur& link, qint32& error) {
     if (link.GSM != 0)
         Wait_Sec(Gsm_Settle_Seconds);
     for (const auto& init : link.InitString) {
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             return;
         const QByteArray trimmed = Trim_Blanks(init);
         if (trimmed.isEmpty())
@@ -179,7 +178,7 @@ void ModemInitialisierung(KVKommunikationsStruktur& link, qint32& error) {
         Show_Answer(answer);
         Wait_Sec(link.InitPause);
     }
-    if (Abort_Flag != 0 || link.GSM == 0)
+    if (Stop_Requested() || link.GSM == 0)
         return;
     Wait_For_Registration(link);
 }
@@ -195,10 +194,8 @@ qint32 GetConnect(KVKommunikationsStruktur& link) {
     QByteArray answer;
     TimeOutRec wait = Started(link.ConnectTimeOut);
     for (;;) {
-        if (counter.tick()) {
+        if (counter.tick())
             Set_Modem_Status(counter.text("Timeout in"));
-            Pump_Messages();
-        }
         Read_Waiting(link.Handle, answer);
         const qint32 word = Modem_Answer_Word(answer);
         if (word >= 0) {
@@ -207,10 +204,9 @@ qint32 GetConnect(KVKommunikationsStruktur& link) {
         }
         if (TimeOut_Expired(wait))
             return 0;
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             return 0;
         ComSleepMS(link.Handle, Poll_MSec);
-        Pump_Messages();
     }
 }
 
@@ -219,10 +215,9 @@ void Redial_Countdown(KVKommunikationsStruktur& link) {
     TimeOutRec wait = Started(link.RedialPause);
     for (;;) {
         ComSleepMS(link.Handle, Poll_MSec);
-        Pump_Messages();
         if (counter.tick())
             Set_Modem_Status(counter.text("Redialing in"));
-        if (Abort_Flag != 0) {
+        if (Stop_Requested()) {
             Modem_HangUp(link);
             return;
         }
@@ -253,9 +248,8 @@ qint32 V24ModemEmpfang(KVKommunikationsStruktur& link, QByteArray& answer,
             return Link_OK;
         if (TimeOut_Expired(wait))
             return Link_No_End_Mark;
-        if (Abort_Flag != 0)
+        if (Stop_Requested())
             return Link_Aborted;
         ComSleepMS(link.Handle, Poll_MSec);
-        Pump_Messages();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Dialling a Hayes-type or GSM modem on the serial port of a link record when it has no carrier.
-// Progress goes to the dialling-status window (modem_window.h). The waits dispatch window
-// messages, so a Stop button that sets Abort_Flag ends the dialling at any time.
+// Progress goes to the dialling-status window (modem_window.h). Its loops ask the one stop test,
+// which dispatches window messages first, so a Stop or Close ends the dialling at any time.
 
 #include <QByteArray>
 #include <QtGlobal>

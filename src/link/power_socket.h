@@ -6,7 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Bounds the connect and each receive. Fixed in the program; tests shorten it.
+// Bounds the connect, a host name's lookup included, and each receive. Fixed in the program;
+// tests shorten it.
 struct PowerSocket_Timing {
     qint32 Timeout_MSec = 10000;
 };

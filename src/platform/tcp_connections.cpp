@@ -1,7 +1,9 @@
 #include "platform/tcp_connections.h"
 
+#include "platform/host_lookup.h"
 #include "platform/timeouts.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <map>
 #include <memory>
@@ -45,13 +47,47 @@ bool Closed(const QTcpSocket& socket) {
     return socket.state() != QAbstractSocket::ConnectedState;
 }
 
+int Remaining_MSec(const QDeadlineTimer& deadline) {
+    return static_cast<int>(deadline.remainingTime());
+}
+
+// Qt's own connect would look a name up without a bound.
+QList<QHostAddress> Addresses_Of(const QString& host, const QDeadlineTimer& deadline,
+                                 const std::function<bool()>& stop) {
+    if (const QHostAddress numeric(host); !numeric.isNull())
+        return {numeric};
+    if (host.isEmpty())
+        return {};
+    return Lookup_Host(host, Remaining_MSec(deadline), stop);
+}
+
+bool Connect(QTcpSocket& socket, const QList<QHostAddress>& addresses, quint16 port,
+             const QDeadlineTimer& deadline) {
+    for (const QHostAddress& address : addresses) {
+        socket.abort();
+        socket.connectToHost(address, port);
+        if (socket.waitForConnected(Remaining_MSec(deadline)))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
-qint32 Tcp_Open(const QString& host, quint16 port, qint32 timeout_ms, Link_Error& error) {
+qint32 Tcp_Open(const QString& host, quint16 port, qint32 timeout_ms, Link_Error& error,
+                const std::function<bool()>& stop) {
+    const QDeadlineTimer deadline(timeout_ms);
+    const QList<QHostAddress> addresses = Addresses_Of(host, deadline, stop);
+    if (addresses.isEmpty()) {
+        error.number = QAbstractSocket::HostNotFoundError;
+        error.text = QStringLiteral("host not found");
+        return 0;
+    }
     auto connection = std::make_unique<Tcp_Connection>();
     connection->timeout_ms = timeout_ms;
-    connection->socket.connectToHost(host, port);
-    if (!connection->socket.waitForConnected(timeout_ms)) {
+    if (!Connect(connection->socket, addresses, port, deadline)) {
         Fail(error, connection->socket);
         return 0;
     }

@@ -12,8 +12,11 @@
 
 #include <functional>
 
-// Connects within timeout_ms; the timeout also bounds every later receive. 0 on failure.
-qint32 Tcp_Open(const QString& host, quint16 port, qint32 timeout_ms, Link_Error& error);
+// Connects within timeout_ms, which also bounds every later receive. A numeric address is taken
+// as it is; a host name is looked up first within the same bound (host_lookup.h), asking stop
+// between short waits, and its addresses are tried in turn. 0 on failure, a stop included.
+qint32 Tcp_Open(const QString& host, quint16 port, qint32 timeout_ms, Link_Error& error,
+                const std::function<bool()>& stop = {});
 // False when the number names no open connection or not every byte went out.
 bool Tcp_Send(qint32 number, QByteArrayView bytes, Link_Error& error);
 // Waits until at least one byte is there, at most the connection's time-out on the platform tick

@@ -154,6 +154,29 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // The wait cursor holds the window while a file loads, and is given back whether the file
+    // loaded or could not be opened.
+    void wait_cursor_while_loading_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a file that loads") << QStringLiteral("CF.CSV");
+        QTest::newRow("a file that cannot be opened") << QStringLiteral("GONE.CSV");
+    }
+    void wait_cursor_while_loading() {
+        QFETCH(QString, file);
+        Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
+        QVERIFY(Write_File(folder->file(QStringLiteral("CF.CSV")), Mean_Values));
+        DXSHOWCSV form(nullptr);
+        QList<std::pair<Qt::CursorShape, qint32>> seen; // during the load
+        const auto look = [&] { seen.append({form.cursor().shape(), Busy_Cursor_Flag}); };
+        connect(View(form)->model(), &QAbstractItemModel::modelReset, this, look);
+        const Scoped_Service<Debug_Output_Hook_Fn> fault_line(Debug_Output_Hook(),
+                                                              [&](const QString&) { look(); });
+        form.ML_Load_CSV(folder->file(file));
+        QCOMPARE(seen, (QList<std::pair<Qt::CursorShape, qint32>>{{Qt::WaitCursor, 1}}));
+        QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Busy_Cursor_Flag, 0);
+    }
+
     // Every control keeps its place in proportion to the client size.
     void proportional_layout() {
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());

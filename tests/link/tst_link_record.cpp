@@ -9,8 +9,10 @@
 #include "records/modem_record.h"
 #include "records/station_record.h"
 #include "support/debug_capture.h"
+#include "support/name_server.h"
 #include "tables/init_global_array.h"
 
+#include <QScopedValueRollback>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -235,6 +237,45 @@ private slots:
         link.Handle = 1234;
         QCOMPARE(OpenComPort(link), Link_Tcp_Open_Failed);
         QCOMPARE(link.Handle, 1234);
+    }
+
+    // A logger by name: looked up with the window alive, so that a Close ends a silent lookup; a
+    // name that gives no address fails as any connect does.
+    void tcp_open_by_name_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<Name_Server::Kind>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("localhost") << " localhost " << Name_Server::Kind::System << 0;
+        QTest::newRow("a name nobody knows")
+            << "logger" << Name_Server::Kind::Unknown << int(Link_Tcp_Open_Failed);
+        QTest::newRow("a close while the name server is silent")
+            << "logger" << Name_Server::Kind::Silent << int(Link_Tcp_Open_Failed);
+    }
+    void tcp_open_by_name() {
+        QFETCH(QString, host);
+        QFETCH(Name_Server::Kind, kind);
+        QFETCH(int, result);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        // Only a stop can end the silent lookup before the test's limit.
+        KVKommunikationsStruktur link = Tcp_Link(server.serverPort(), 3600);
+        Put_Text(link.Host, host);
+        link.Handle = 1234;
+        const QScopedValueRollback stop(Abort_Flag, 0);
+        QTimer close;
+        connect(&close, &QTimer::timeout, [] { Abort_Flag = 1; });
+        if (kind == Name_Server::Kind::Silent)
+            close.start(10);
+        {
+            const Name_Server names(kind);
+            QCOMPARE(OpenComPort(link), result);
+        }
+        if (result == 0) {
+            QVERIFY(server.waitForNewConnection(10000));
+            CloseComPort(link);
+        } else {
+            QCOMPARE(link.Handle, 1234);
+        }
     }
 };
 

@@ -5,8 +5,11 @@
 #include "link/modem_dialling.h"
 #include "link_fixtures.h"
 #include "modem-responder/modem_responder.h"
+#include "platform/services.h"
 
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -183,6 +186,61 @@ private slots:
         QCOMPARE(line.window.closed, 1);
     }
 
+    // A Stop comes as a window message: each wait dispatches before it looks, so the dialling
+    // ends at the next step, unless the step it runs in must come to its end.
+    void stop_as_a_window_message_data() {
+        QTest::addColumn<QString>("pressed_at"); // the status text on which Stop is pressed
+        QTest::addColumn<bool>("gsm");
+        QTest::addColumn<bool>("deferred");
+        QTest::addColumn<QList<QByteArray>>("commands");
+        QTest::addColumn<QList<bool>>("dtr");
+        QTest::addColumn<int>("result");
+
+        // Hang-up pulse, DTR raised for the initialisation, then dropped at the stop.
+        const QList<bool> dropped = {false, true, true, false};
+        QTest::newRow("initialisation answer") << "<CR><LF>OK<CR><LF>" << false << false
+                                               << QList<QByteArray>{Init_Text} << dropped << 0;
+        QTest::newRow("gsm registration") << "AT+CSQ<CR>" << true << false
+                                          << QList<QByteArray>{Init_Text, "AT+CSQ"} << dropped << 0;
+        QTest::newRow("redial countdown")
+            << "Redialing in" << false << false << QList<QByteArray>{Init_Text, Dial_Text}
+            << QList<bool>{false, true, true, false, true, false} << 0;
+        QTest::newRow("deferred: dials to its end")
+            << "<CR><LF>OK<CR><LF>" << false << true << QList<QByteArray>{Init_Text, Dial_Text}
+            << QList<bool>{false, true, true} << 1;
+    }
+    void stop_as_a_window_message() {
+        QFETCH(QString, pressed_at);
+        QFETCH(bool, gsm);
+        QFETCH(bool, deferred);
+        QFETCH(QList<QByteArray>, commands);
+        QFETCH(QList<bool>, dtr);
+        QFETCH(int, result);
+
+        Modem_Line line;
+        line.link.GSM = gsm ? 1 : 0;
+        line.link.Redials = 3;
+        if (pressed_at.startsWith("Redialing"))
+            line.modem.answer("ATD", {"BUSY"});
+        bool pressed = false;
+        line.window.on_status = [&pressed, pressed_at](const QString& text) {
+            if (pressed || !text.startsWith(pressed_at))
+                return;
+            pressed = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { Abort_Flag = 1; }, Qt::QueuedConnection);
+        };
+        Fast_Clock fast(50);
+        std::optional<Stop_Deferred> to_its_end;
+        if (deferred)
+            to_its_end.emplace();
+        QCOMPARE(line.dial(), result);
+        QVERIFY(pressed);
+        QCOMPARE(line.modem.commands, commands);
+        QCOMPARE(line.fake.dtr_log, dtr);
+        QCOMPARE(line.window.closed, 1);
+    }
+
     void writes_that_fail_end_the_attempt_without_a_wait() {
         Modem_Line line;
         line.link.Redials = 1;
@@ -205,6 +263,14 @@ private slots:
 
         line.fake.take = 0;
         QCOMPARE(V24ModemSenden(line.link, "AT&F\r"), Link_Write_Failed);
+
+        // A Stop pressed meanwhile is seen after the first part.
+        line.fake.take = 1;
+        line.fake.write_sizes.clear();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { Abort_Flag = 1; }, Qt::QueuedConnection);
+        QCOMPARE(V24ModemSenden(line.link, "AT&F\r"), Link_Aborted);
+        QCOMPARE(line.fake.write_sizes, QList<int>{5});
     }
 
     void answers_and_their_end_mark() {
