@@ -195,6 +195,18 @@ void VeveDaroZoz_Edit::mouseMoveEvent(QMouseEvent* event) {
     QLineEdit::mouseMoveEvent(event);
 }
 
+// The edit's word would be the integer part or the fraction alone, and a number typed over it
+// another number.
+void VeveDaroZoz_Edit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (Data().InputType != Input_Type::Number || event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectAll();
+    whole_press_ = event->position().toPoint();
+    event->accept();
+}
+
 void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)

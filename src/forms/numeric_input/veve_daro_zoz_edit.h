@@ -36,6 +36,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     std::optional<Edit_State> Paste_Result(const Edit_State& at, QStringView clip) const override;
     bool Pastes_With_Ctrl_V() const override;
@@ -49,8 +50,8 @@ private:
 
     const VeveDaroZoz_Data& data_;
     VeveDaroZoz_Edit_Hooks hooks_;
-    // The click that brought the focus selects the text as Tab does; a drag from it selects from
-    // where it was pressed.
+    // The click that brought the focus selects the text as Tab does, and a double-click the whole
+    // number; a drag from either selects from where it was pressed.
     bool entering_click_ = false;
     std::optional<QPoint> whole_press_;
 };
