@@ -12,8 +12,9 @@ bool Is_Typed_Text(const QString& text) {
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20; });
 }
 
+// Other scripts' digits are no number to the records.
 bool Is_Digits(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
 
@@ -38,26 +39,28 @@ void Line_Edit::Set_Select_All_On_Focus(bool on) {
     select_all_ = on;
 }
 
-qsizetype Line_Edit::Room() const {
+qsizetype Line_Edit::Room(const Edit_State& at) const {
     if (limit_ == 0)
         return std::numeric_limits<qsizetype>::max();
-    return qMax<qsizetype>(0, limit_ - (text().size() - selectedText().size()));
+    return qMax<qsizetype>(0, limit_ - (at.text.size() - (at.end - at.start)));
 }
 
-void Line_Edit::Paste_Text(const QString& text) {
-    if (isReadOnly())
-        return;
+std::optional<Edit_State> Line_Edit::Paste_Result(const Edit_State& at, QStringView clip) const {
     if (digits_only_) {
-        if (!text.isEmpty() && Is_Digits(text) && text.size() <= Room())
-            insert(text);
-        return;
+        std::optional<Edit_State> pasted = Paste_Standard(at, clip);
+        if (!pasted || !Is_Digits(pasted->text) || (limit_ > 0 && pasted->text.size() > limit_))
+            return std::nullopt;
+        return pasted;
     }
-    insert((upper_case_ ? text.toUpper() : text).left(Room()));
+    if (clip.isEmpty())
+        return std::nullopt;
+    const QString text = upper_case_ ? clip.toString().toUpper() : clip.toString();
+    return Replace_Range(at, at.start, at.end, QStringView(text).left(Room(at)));
 }
 
 void Line_Edit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        Paste_Clipboard();
+        Paste();
         return;
     }
     const QString typed = event->text();
@@ -68,7 +71,7 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
     }
     if (digits_only_ && !Is_Digits(typed))
         return;
-    if (typed.size() > Room())
+    if (typed.size() > Room(State()))
         return;
     if (upper_case_ && typed != typed.toUpper()) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), typed.toUpper(),

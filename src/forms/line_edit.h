@@ -1,8 +1,9 @@
 #pragma once
 
 // The forms' single-line edit. Its typing rules filter only what the user types or pastes: a
-// text set by program stays whole, also when it is longer than the typing limit. A digits-only
-// edit takes a paste whole or not at all, so that no number is made of part of it.
+// text set by program stays whole, also when it is longer than the typing limit. A paste into a
+// digits-only edit is taken only where the edit then holds digits within the limit, so that no
+// number is made of part of it.
 
 #include "forms/checked_paste_edit.h"
 
@@ -18,10 +19,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void Paste_Text(const QString& text) override;
+    std::optional<Edit_State> Paste_Result(const Edit_State& at, QStringView clip) const override;
 
 private:
-    qsizetype Room() const;
+    qsizetype Room(const Edit_State& at) const;
 
     int limit_ = 0;
     bool digits_only_ = false;

@@ -129,6 +129,47 @@ private slots:
         QTEST(host.field->Selection(), "selection");
     }
 
+    // A double-click selects the whole number, as a click and Tab do, so that a number typed
+    // replaces it: the edit's word would be the integer part or the fraction alone.
+    void double_click_selects_the_number_data() {
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+
+        QTest::newRow("in the fraction") << true << 4 << "12.5"
+                                         << "12.5000";
+        QTest::newRow("in the fraction, entering the field") << false << 4 << "12.5"
+                                                             << "12.5000";
+        QTest::newRow("in the integer part") << true << 1 << "-5"
+                                             << "-5.0000";
+    }
+
+    void double_click_selects_the_number() {
+        QFETCH(bool, entered);
+        QFETCH(int, at);
+        QFETCH(QString, typed);
+        Numeric_Host host;
+        Set_Up_Number_Field(host.field, "6 4 YYNNN");
+        host.field->Set_Text(QStringLiteral("0"));
+        QVERIFY(host.Show());
+        QLineEdit* edit = host.Edit();
+        if (entered) {
+            host.field->setFocus();
+            host.field->Set_Selection(at, at);
+        } else {
+            host.before->setFocus();
+        }
+
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, Point_At(edit, at));
+
+        QCOMPARE(host.field->Selection(), Selection(0, 6));
+        Type(edit, typed);
+        QCOMPARE(host.field->Text(), typed);
+        host.after->setFocus();
+        QTEST(host.field->Text(), "left");
+    }
+
     void tab_moves_between_the_host_controls() {
         Numeric_Host host;
         QVERIFY(host.Show());

@@ -1,6 +1,8 @@
-// Pastes into the numeric input and the digits-only edit by each way a user pastes: a paste goes
-// in only where typing its characters would, and then as typing puts it in.
+// Pastes into the numeric input and the digits-only edit: the result of replacing the selection
+// with the pasted text is taken whole where the field's rules allow it, or nothing changes; and
+// every way a user pastes gives the same result over the same selection.
 #include "fixture_forms.h"
+#include "forms/numeric_input/pasted_text.h"
 #include "numeric_host.h"
 #include "support/pasting.h"
 
@@ -8,85 +10,216 @@
 
 namespace {
 using Selection = std::pair<int, int>;
+
+constexpr Paste_Way Menu = Paste_Way::Menu;
+constexpr Paste_Way Keys = Paste_Way::Shift_Insert;
+constexpr Paste_Way Middle = Paste_Way::Middle_Button;
+constexpr Paste_Way Ctrl_V = Paste_Way::Ctrl_V;
+
+// shown: the text after the paste, the caret behind what went in; nullptr: refused.
+struct Number_Paste {
+    const char* name;
+    const char* format;
+    const char* held;
+    Selection selection;
+    const char* clip;
+    const char* shown;
+    int caret;
+};
+
+// clang-format off
+constexpr Number_Paste Number_Pastes[] = {
+    {"the comma is the point", "6 2 YYNNN", "", {0, 0}, "12,5", "12.5", 4},
+    {"the point", "6 2 YYNNN", "", {0, 0}, "12.5", "12.5", 4},
+    {"a sign", "6 2 YYNNN", "0.00", {0, 4}, "-5", "-5", 2},
+    {"a whole number", "6 2 YYNNN", "0.00", {0, 4}, "7", "7", 1},
+    {"six integer digits", "6 2 YYNNN", "", {0, 0}, "123456", "123456", 6},
+    {"the decimals alone", "6 2 YYNNN", "", {0, 0}, ",5", ".5", 2},
+    {"a lone point", "6 2 YYNNN", "", {0, 0}, ".", nullptr, 0},
+    {"grouped with the point", "6 2 YYNNN", "", {0, 0}, "1.234,5", nullptr, 0},
+    {"grouped with the comma", "6 2 YYNNN", "", {0, 0}, "1,234.5", nullptr, 0},
+    {"two points", "6 2 YYNNN", "", {0, 0}, "12.3.4", nullptr, 0},
+    {"an exponent", "6 2 YYNNN", "", {0, 0}, "1e9", nullptr, 0},
+    {"letters", "6 2 YYNNN", "", {0, 0}, "abc", nullptr, 0},
+    {"blanks around", "6 2 YYNNN", "", {0, 0}, " 12 ", nullptr, 0},
+    {"a plus", "6 2 YYNNN", "", {0, 0}, "+5", nullptr, 0},
+    {"a sign behind", "6 2 YYNNN", "", {0, 0}, "5-", nullptr, 0},
+    {"no sign in the format", "6 4 YNNNN", "", {0, 0}, "-5", nullptr, 0},
+    {"a point where the format has none", "6 0 YYNNN", "", {0, 0}, "5.0", nullptr, 0},
+    {"more integer digits than the format", "6 2 YYNNN", "", {0, 0}, "1234567", nullptr, 0},
+    {"more decimals than the format", "6 2 YYNNN", "", {0, 0}, "12.345", nullptr, 0},
+    {"a spreadsheet cell", "6 2 YYNNN", "", {0, 0}, "12,5\r\n", "12.5", 4},
+    {"a cell with a line feed", "6 2 YYNNN", "", {0, 0}, "7\n", "7", 1},
+    {"two lines", "6 2 YYNNN", "", {0, 0}, "7\n8\n", nullptr, 0},
+    {"two line breaks", "6 2 YYNNN", "", {0, 0}, "7\n\n", nullptr, 0},
+    {"a tab", "6 2 YYNNN", "", {0, 0}, "7\t", nullptr, 0},
+    {"nothing", "6 2 YYNNN", "0.00", {0, 4}, "", nullptr, 0},
+    {"a line break alone", "6 2 YYNNN", "0.00", {0, 4}, "\n", nullptr, 0},
+    {"at the caret", "6 2 YYNNN", "12.00", {2, 2}, "3", "123.00", 3},
+    {"over the decimals", "6 2 YYNNN", "12.50", {3, 5}, "75", "12.75", 5},
+    {"over the integer part", "6 2 YYNNN", "12.50", {0, 2}, "-3", "-3.50", 2},
+    {"a number over the decimals alone", "6 4 YYNNN", "0.0000", {2, 6}, "12.5", nullptr, 0},
+    {"a sign inside the number", "6 2 YYNNN", "12.50", {1, 1}, "-", nullptr, 0},
+    {"a sign in front", "6 2 YYNNN", "12.50", {0, 0}, "-", "-12.50", 1},
+    {"regrouped, the caret behind its digit", "6 2 YYYNN", "1'234", {5, 5}, "5", "12'345", 6},
+};
+
+// held: set by program; the selection is then made and clip pasted. text: what the field then
+// shows; left: the text once the field is left, which its window reads and saves.
+struct Field_Paste {
+    const char* name;
+    const char* format;
+    const char* held;
+    Selection selection;
+    const char* clip;
+    Paste_Way way;
+    const char* text;
+    const char* left;
+};
+
+constexpr Field_Paste Field_Pastes[] = {
+    {"menu over the whole", "6 2 YYNNN", "0", {0, 4}, "12,5", Menu, "12.5", "12.50"},
+    {"keys over the whole", "6 2 YYNNN", "0", {0, 4}, "12,5", Keys, "12.5", "12.50"},
+    {"middle over the whole", "6 2 YYNNN", "0", {0, 4}, "12,5", Middle, "12.5", "12.50"},
+    {"menu over the decimals", "6 2 YYNNN", "12.5", {3, 5}, "75", Menu, "12.75", "12.75"},
+    {"keys over the decimals", "6 2 YYNNN", "12.5", {3, 5}, "75", Keys, "12.75", "12.75"},
+    {"middle over the decimals", "6 2 YYNNN", "12.5", {3, 5}, "75", Middle, "12.75", "12.75"},
+    {"menu at the caret", "6 2 YYNNN", "12", {2, 2}, "3", Menu, "123.00", "123.00"},
+    {"menu, a spreadsheet cell", "6 2 YYNNN", "0", {0, 4}, "-7\r\n", Menu, "-7", "-7.00"},
+    {"menu, grouped: refused", "6 2 YYNNN", "3.25", {0, 4}, "1.234,5", Menu, "3.25", "3.25"},
+    {"keys, grouped: refused", "6 2 YYNNN", "3.25", {0, 4}, "1,234.5", Keys, "3.25", "3.25"},
+    {"middle, two points: refused", "6 2 YYNNN", "3.25", {0, 4}, "12.3.4", Middle, "3.25", "3.25"},
+    {"menu, a number over the decimals alone: refused", "6 4 YYNNN", "0", {2, 6}, "12.5", Menu, "0.0000", "0.0000"},
+    {"menu, a sign the format has not: refused", "6 4 YNNNN", "1", {0, 6}, "-5", Menu, "1.0000", "1.0000"},
+    {"Ctrl+V stays refused", "6 2 YYNNN", "0", {0, 4}, "12,5", Ctrl_V, "0.00", "0.00"},
+};
+
+// The edit takes at most five digits. held: typed first; then the selection is made.
+struct Digits_Paste {
+    const char* name;
+    const char* held;
+    Selection selection;
+    const char* clip;
+    Paste_Way way;
+    const char* text;
+};
+
+constexpr Digits_Paste Digits_Pastes[] = {
+    {"menu over a whole digit", "1", {0, 1}, "4711", Menu, "4711"},
+    {"keys over a whole digit", "1", {0, 1}, "4711", Keys, "4711"},
+    {"middle over a whole digit", "1", {0, 1}, "4711", Middle, "4711"},
+    {"menu over the whole port", "46504", {0, 5}, "4711", Menu, "4711"},
+    {"keys over the whole port", "46504", {0, 5}, "4711", Keys, "4711"},
+    {"middle over the whole port", "46504", {0, 5}, "4711", Middle, "4711"},
+    {"menu over two digits", "46504", {1, 3}, "47", Menu, "44704"},
+    {"keys over two digits", "46504", {1, 3}, "47", Keys, "44704"},
+    {"middle over two digits", "46504", {1, 3}, "47", Middle, "44704"},
+    {"menu at the caret", "12", {2, 2}, "345", Menu, "12345"},
+    {"menu, beyond the length: refused", "46504", {0, 1}, "12", Menu, "46504"},
+    {"keys, beyond the length: refused", "46504", {0, 1}, "12", Keys, "46504"},
+    {"middle, beyond the length: refused", "46504", {0, 1}, "12", Middle, "46504"},
+    {"menu, letters: refused", "46504", {0, 5}, "4x6y", Menu, "46504"},
+    {"menu, a blank: refused", "46504", {0, 5}, " 42", Menu, "46504"},
+    {"menu, other digits: refused", "46504", {0, 5}, "\u0664\u0667", Menu, "46504"},
+    {"menu, a spreadsheet cell", "46504", {0, 5}, "4711\r\n", Menu, "4711"},
+    {"Ctrl+V over the whole port", "46504", {0, 5}, "4711", Ctrl_V, "4711"},
+    {"Ctrl+V, letters: refused", "46504", {0, 5}, "47a", Ctrl_V, "46504"},
+};
+// clang-format on
+
+// One test row for each row of the table, by its name.
+template <typename Row, std::size_t N> void Add_Rows(const Row (&rows)[N]) {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < N; ++row)
+        QTest::newRow(rows[row].name) << int(row);
+}
 } // namespace
 
 class Tst_Paste : public QObject {
     Q_OBJECT
 
 private slots:
-    // before: typed into the entered field first; then the selection is set and clip pasted.
-    // left: the text once the field is left.
-    void numeric_field_data() {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<Selection>("selection");
-        QTest::addColumn<QString>("clip");
-        QTest::addColumn<Paste_Way>("way");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("left");
+    void number_rule_data() { Add_Rows(Number_Pastes); }
 
-        const QString two = QStringLiteral("6 2 YYNNN");
-        const Selection empty{0, 0};
-        const auto menu = Paste_Way::Menu;
-        QTest::newRow("the comma is the point") << two << "" << empty << "12,5" << menu << "12.5"
-                                                << "12.50";
-        QTest::newRow("the point") << two << "" << empty << "12.5" << menu << "12.5"
-                                   << "12.50";
-        QTest::newRow("Shift+Insert")
-            << two << "" << empty << "12,5" << Paste_Way::Shift_Insert << "12.5"
-            << "12.50";
-        QTest::newRow("Ctrl+V stays refused")
-            << two << "" << empty << "12,5" << Paste_Way::Ctrl_V << ""
-            << "";
-        QTest::newRow("an exponent refuses the whole paste")
-            << two << "" << empty << "1e9" << menu << ""
-            << "";
-        QTest::newRow("letters") << two << "" << empty << "abc" << menu << ""
-                                 << "";
-        QTest::newRow("over the whole text")
-            << two << "3.25" << Selection(0, 4) << "-7,5" << menu << "-7.5"
-            << "-7.50";
-        QTest::newRow("a refused paste leaves the text and its selection")
-            << two << "3.25" << Selection(0, 4) << "1e9" << menu << "3.25"
-            << "3.25";
-        QTest::newRow("at the caret") << two << "12" << Selection(2, 2) << "3,5" << menu << "123.5"
-                                      << "123.50";
-        QTest::newRow("more integer digits than typing takes")
-            << two << "" << empty << "1234567" << menu << ""
-            << "";
-        QTest::newRow("more decimals than typing takes")
-            << two << "" << empty << "12.345" << menu << ""
-            << "";
-        QTest::newRow("a minus where the format has none") << "6 4 YNNNN"
-                                                           << "" << empty << "-5" << menu << ""
-                                                           << "";
-        QTest::newRow("a line break is a key, not text") << two << "" << empty << "12\n"
-                                                         << menu << ""
-                                                         << "";
-        QTest::newRow("ten decimals") << "1010YYNNN"
-                                      << "" << empty << "-0,0000000001" << menu << "-0.0000000001"
-                                      << "-0.0000000001";
+    void number_rule() {
+        QFETCH(int, row);
+        const Number_Paste& paste = Number_Pastes[row];
+        const Number_Format format = Read_Number_Format(QString::fromLatin1(paste.format));
+        const Edit_State held{QString::fromUtf8(paste.held), paste.selection.first,
+                              paste.selection.second};
+
+        const std::optional<Edit_State> pasted = VeveDaroZoz_Number_Paste(
+            format, VeveDaroZoz_Locale_Symbols(format), held, QString::fromUtf8(paste.clip));
+
+        QCOMPARE(pasted.has_value(), paste.shown != nullptr);
+        if (pasted)
+            QCOMPARE(*pasted,
+                     (Edit_State{QString::fromUtf8(paste.shown), paste.caret, paste.caret}));
     }
 
+    void numeric_field_data() { Add_Rows(Field_Pastes); }
+
     void numeric_field() {
-        QFETCH(QString, format);
-        QFETCH(QString, before);
-        QFETCH(Selection, selection);
-        QFETCH(QString, clip);
-        QFETCH(Paste_Way, way);
+        QFETCH(int, row);
+        const Field_Paste& paste = Field_Pastes[row];
         Numeric_Host host;
-        Set_Up_Number_Field(host.field, qPrintable(format));
+        Set_Up_Number_Field(host.field, paste.format);
+        host.field->Set_Text(QString::fromUtf8(paste.held));
         QVERIFY(host.Show());
         host.field->setFocus();
-        Type(host.Edit(), before);
-        host.field->Set_Selection(selection.first, selection.second);
+        const QString before = host.field->Text();
+        host.field->Set_Selection(paste.selection.first, paste.selection.second);
+        const QString text = QString::fromUtf8(paste.text);
 
-        QVERIFY(Paste_Into(host.Edit(), clip, way));
+        const bool offered = Paste_Into(host.Edit(), QString::fromUtf8(paste.clip), paste.way);
 
-        QTEST(host.field->Text(), "text");
-        QVERIFY(host.Edit()->hasFocus());
+        QCOMPARE(offered, paste.way != Menu || text != before);
+        QCOMPARE(host.field->Text(), text);
         host.after->setFocus();
-        QTEST(host.field->Text(), "left");
+        QCOMPARE(host.field->Text(), QString::fromUtf8(paste.left));
+    }
+
+    void digits_only_edit_data() { Add_Rows(Digits_Pastes); }
+
+    void digits_only_edit() {
+        QFETCH(int, row);
+        const Digits_Paste& paste = Digits_Pastes[row];
+        Events_Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* digits = form.Control<QLineEdit>(QStringLiteral("txtDigits"));
+        digits->setFocus();
+        QTest::keyClicks(digits, QString::fromLatin1(paste.held));
+        digits->setSelection(paste.selection.first, paste.selection.second - paste.selection.first);
+        const QString text = QString::fromLatin1(paste.text);
+
+        const bool offered = Paste_Into(digits, QString::fromUtf8(paste.clip), paste.way);
+
+        QCOMPARE(offered, paste.way != Menu || text != QLatin1String(paste.held));
+        QCOMPARE(digits->text(), text);
+    }
+
+    // Ctrl+V types a character that the numeric field refuses: its menu does not name the key.
+    void the_menu_names_ctrl_v_only_where_it_pastes() {
+        Numeric_Host host;
+        Set_Up_Number_Field(host.field, "6 2 YYNNN");
+        Events_Form form;
+        QVERIFY(host.Show());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto paste_caption = [](QLineEdit* edit) {
+            edit->activateWindow();
+            edit->setFocus();
+            QMenu* menu = Open_Context_Menu(edit);
+            const QString caption = menu ? Paste_Action(menu)->text() : QString();
+            if (menu)
+                menu->close();
+            return caption;
+        };
+
+        QCOMPARE(paste_caption(host.Edit()), QLineEdit::tr("&Paste"));
+        QVERIFY(paste_caption(form.Control<QLineEdit>(QStringLiteral("txtDigits")))
+                    .startsWith(QLineEdit::tr("&Paste") + QLatin1Char('\t')));
     }
 
     void read_only_numeric_field_takes_no_paste() {
@@ -97,12 +230,14 @@ private slots:
         QVERIFY(host.Show());
         host.field->setFocus();
 
+        QVERIFY(!Paste_Into(host.Edit(), QStringLiteral("7"), Paste_Way::Menu));
         QVERIFY(Paste_Into(host.Edit(), QStringLiteral("7"), Paste_Way::Shift_Insert));
+        QVERIFY(Paste_Into(host.Edit(), QStringLiteral("7"), Paste_Way::Middle_Button));
 
         QCOMPARE(host.field->Text(), QStringLiteral("1.50"));
     }
 
-    // Ctrl+V is the edit's paste in this type: it goes through the same rules.
+    // Ctrl+V is the edit's paste in this type: the whole result must keep the type's rule.
     void limited_characters_field() {
         Numeric_Host host;
         host.field->FTB_SETINPUT(Input_Type::Limited_Chars, "5         ;:");
@@ -113,45 +248,8 @@ private slots:
         QCOMPARE(host.field->Text(), QString());
         QVERIFY(Paste_Into(host.Edit(), QStringLiteral("abc"), Paste_Way::Ctrl_V));
         QCOMPARE(host.field->Text(), QStringLiteral("abc"));
-    }
-
-    // The edit takes at most five digits. before: typed first; whole: then selected whole.
-    void digits_only_edit_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<bool>("whole");
-        QTest::addColumn<QString>("clip");
-        QTest::addColumn<Paste_Way>("way");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("digits") << "" << false << "46504" << Paste_Way::Menu << "46504";
-        QTest::newRow("Shift+Insert within the length")
-            << "12" << false << "345" << Paste_Way::Shift_Insert << "12345";
-        QTest::newRow("Ctrl+V with letters") << "" << false << "4x6y" << Paste_Way::Ctrl_V << "";
-        QTest::newRow("letters by the menu") << "12" << false << "4x6y" << Paste_Way::Menu << "12";
-        QTest::newRow("beyond the length, not cut")
-            << "12" << false << "3456" << Paste_Way::Menu << "12";
-        QTest::newRow("a blank is no digit") << "" << false << " 42" << Paste_Way::Menu << "";
-        QTest::newRow("over the whole text")
-            << "12345" << true << "678" << Paste_Way::Ctrl_V << "678";
-    }
-
-    void digits_only_edit() {
-        QFETCH(QString, before);
-        QFETCH(bool, whole);
-        QFETCH(QString, clip);
-        QFETCH(Paste_Way, way);
-        Events_Form form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* digits = form.Control<QLineEdit>(QStringLiteral("txtDigits"));
-        digits->setFocus();
-        QTest::keyClicks(digits, before);
-        if (whole)
-            digits->selectAll();
-
-        QVERIFY(Paste_Into(digits, clip, way));
-
-        QTEST(digits->text(), "text");
+        QVERIFY(Paste_Into(host.Edit(), QStringLiteral("def"), Paste_Way::Shift_Insert));
+        QCOMPARE(host.field->Text(), QStringLiteral("abc"));
     }
 };
 

@@ -402,8 +402,21 @@ private slots:
         QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("geändert"));
     }
 
-    // A click into a value field selects it as Tab does, so that a number typed is the one kept.
+    // A click or a double-click into a value field selects the number as Tab does, so that a
+    // number typed is the one kept.
+    void a_number_typed_after_a_click_is_kept_data() {
+        QTest::addColumn<bool>("double_click");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a click") << false << "80"
+                                 << "80.0000";
+        QTest::newRow("a double-click in the fraction") << true << "12.5"
+                                                        << "12.5000";
+    }
+
     void a_number_typed_after_a_click_is_kept() {
+        QFETCH(bool, double_click);
+        QFETCH(QString, typed);
         Sensor_Window window;
         QVERIFY(QTest::qWaitForWindowActive(window.form));
         window.click("cmdNew");
@@ -412,12 +425,15 @@ private slots:
         QCOMPARE(window.text("txtWertMax"), QStringLiteral("0.0000"));
         auto* edit = field->findChild<QLineEdit*>();
 
-        QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 6));
-        Type_Text(edit, QStringLiteral("80"));
+        if (double_click)
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, Point_At(edit, 4));
+        else
+            QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 6));
+        Type_Text(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
 
         QVERIFY(!edit->hasFocus());
-        QCOMPARE(window.text("txtWertMax"), QStringLiteral("80.0000"));
+        QTEST(window.text("txtWertMax"), "kept");
     }
 
     // The short name refuses the double quote, both refuse control codes and anything above 127.

@@ -130,8 +130,9 @@ private slots:
         QCOMPARE(DXSENSOR_Save_Guard, 0);
     }
 
-    // "Einfügen" in a numeric field puts in what typing would, the comma as the point; a text that
-    // typing refuses leaves the field as it was. The save stores what the fields show.
+    // "Einfügen" in a numeric field puts in the number pasted, the comma as the point; a text that
+    // is no number of the field is not offered and leaves the field as it was. The save stores
+    // what the fields show.
     void a_paste_is_saved_as_typed() {
         Sensor_Store store;
         QVERIFY(store.open());
@@ -150,12 +151,17 @@ private slots:
 
         QVERIFY(paste("txtSignalMax", QStringLiteral("20,5")));
         QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5"));
-        QVERIFY(paste("txtWertMax", QStringLiteral("1e9")));
+        for (const char* refused : {"1.234,5", "1,234.5", "12.3.4"}) {
+            QVERIFY(!paste("txtSignalMin", QString::fromLatin1(refused)));
+            QCOMPARE(window.text("txtSignalMin"), QStringLiteral("4.0000"));
+        }
+        QVERIFY(!paste("txtWertMax", QStringLiteral("1e9")));
         QCOMPARE(window.text("txtWertMax"), QStringLiteral("100.0000"));
         window.click("cmdSave");
 
         const std::optional<SensorRecord> stored = Stored_Sensor(QStringLiteral("Druck"));
         QVERIFY(stored);
+        QCOMPARE(double(stored->Signal_Min), 4.0);
         QCOMPARE(double(stored->Signal_Max), 20.5);
         QCOMPARE(double(stored->Wert_Max), 100.0);
         QCOMPARE(window.text("txtSignalMax"), QStringLiteral("20.5000"));

@@ -183,8 +183,21 @@ private slots:
         QCOMPARE(DAC_Text("txtSensorEnde", 0), QStringLiteral("-12.3456"));
     }
 
-    // A click into a range field selects it as Tab does, so that a number typed is the one kept.
+    // A click or a double-click into a range field selects the number as Tab does, so that a
+    // number typed is the one kept.
+    void a_number_typed_after_a_click_is_kept_data() {
+        QTest::addColumn<bool>("double_click");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a click") << false << "12"
+                                 << "12.0000";
+        QTest::newRow("a double-click in the fraction") << true << "12.5"
+                                                        << "12.5000";
+    }
+
     void a_number_typed_after_a_click_is_kept() {
+        QFETCH(bool, double_click);
+        QFETCH(QString, typed);
         Open();
         QVERIFY(QTest::qWaitForWindowActive(window->form.get()));
         Show_Station(Station_With(Default_Block(), 1));
@@ -195,12 +208,15 @@ private slots:
         QCOMPARE(DAC_Text("txtSensorAnfang", 2), QStringLiteral("0.0000"));
         auto* edit = DAC_Control("txtSensorAnfang", 2)->findChild<QLineEdit*>();
 
-        QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 5));
-        QTest::keyClicks(edit, QStringLiteral("12"));
+        if (double_click)
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, Point_At(edit, 4));
+        else
+            QTest::mouseClick(edit, Qt::LeftButton, {}, Point_At(edit, 5));
+        QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
 
         QVERIFY(!edit->hasFocus());
-        QCOMPARE(DAC_Text("txtSensorAnfang", 2), QStringLiteral("12.0000"));
+        QTEST(DAC_Text("txtSensorAnfang", 2), "kept");
     }
 
     void the_default_block_shown() {

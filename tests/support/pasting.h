@@ -1,7 +1,7 @@
 #pragma once
 
-// Pasting into an edit the three ways a user does: "Einfügen" of the edit's context menu,
-// Shift+Insert and Ctrl+V.
+// Pasting into an edit each way a user does: "Einfügen" clicked in the edit's context menu,
+// Shift+Insert, Ctrl+V and the middle button.
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QtTest>
 
-enum class Paste_Way { Menu, Shift_Insert, Ctrl_V };
+enum class Paste_Way { Menu, Shift_Insert, Ctrl_V, Middle_Button };
 Q_DECLARE_METATYPE(Paste_Way)
 
 // The paste entry of the menu as the user reads it, whatever the edit connected to it.
@@ -23,30 +23,48 @@ inline QAction* Paste_Action(QMenu* menu) {
     return nullptr;
 }
 
-// False when the menu or its paste entry did not show.
+// The edit's context menu, opened by a right click: the press, then the menu request that the
+// window makes of it.
+inline QMenu* Open_Context_Menu(QLineEdit* edit) {
+    const QPoint at = edit->rect().center();
+    QTest::mousePress(edit, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &request);
+    for (QMenu* shown : edit->findChildren<QMenu*>())
+        if (shown->isVisible())
+            return shown;
+    return nullptr;
+}
+
+// False when the menu's paste entry did not show or was greyed. The menu way drops the edit's
+// selection while the menu is open, as some platforms do when a menu takes the focus.
 [[nodiscard]] inline bool Paste_Into(QLineEdit* edit, const QString& clip, Paste_Way way) {
-    QGuiApplication::clipboard()->setText(clip);
+    QClipboard* clipboard = QGuiApplication::clipboard();
     switch (way) {
     case Paste_Way::Shift_Insert:
+        clipboard->setText(clip);
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
         return true;
     case Paste_Way::Ctrl_V:
+        clipboard->setText(clip);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return true;
+    case Paste_Way::Middle_Button:
+        clipboard->setText(clip, clipboard->supportsSelection() ? QClipboard::Selection
+                                                                : QClipboard::Clipboard);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
         return true;
     case Paste_Way::Menu:
         break;
     }
-    const QPoint at = edit->rect().center();
-    QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QApplication::sendEvent(edit, &open);
-    QMenu* menu = nullptr;
-    for (QMenu* shown : edit->findChildren<QMenu*>())
-        if (shown->isVisible())
-            menu = shown;
+    clipboard->setText(clip);
+    QMenu* menu = Open_Context_Menu(edit);
     QAction* paste = menu ? Paste_Action(menu) : nullptr;
-    if (!paste || !paste->isEnabled())
-        return false;
-    paste->trigger();
-    menu->close();
-    return true;
+    const bool offered = paste && paste->isEnabled();
+    edit->deselect();
+    if (offered)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    if (menu && menu->isVisible())
+        menu->close();
+    return offered;
 }

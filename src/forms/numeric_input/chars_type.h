@@ -2,7 +2,7 @@
 
 // The limited-characters type: a typing limit and a list of refused characters. Pure.
 
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
 #include "forms/numeric_input/input_formats.h"
 
 #include <optional>

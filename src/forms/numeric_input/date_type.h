@@ -3,7 +3,7 @@
 // The date type: up to ten characters, digits with the locale's date separator at fixed places.
 // Values are not checked. Pure.
 
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
 #include "forms/numeric_input/input_formats.h"
 
 #include "forms/numeric_input/user_locale.h"

@@ -3,7 +3,7 @@
 // The key rules of the number type: what a typed character, the Delete key and leaving the field do
 // to the text and the caret. Pure: the edit applies the state that comes back.
 
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
 #include "forms/numeric_input/number_text.h"
 
 #include <optional>

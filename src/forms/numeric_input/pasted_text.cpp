@@ -2,50 +2,102 @@
 
 #include "forms/numeric_input/chars_type.h"
 #include "forms/numeric_input/date_type.h"
-#include "forms/numeric_input/number_keys.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
-// The limited-characters and date rules give a refused character's state back as it was; a
-// character they take always moves the caret at least.
-std::optional<Edit_State> Taken(const Edit_State& before, Edit_State after) {
-    if (after == before)
-        return std::nullopt;
-    return after;
+// What the normalisation keeps, in its order.
+bool Is_Kept(QChar c) {
+    return Is_Number_Digit(c) || c == Number_Point;
 }
 
-std::optional<Edit_State> Typed(const VeveDaroZoz_Data& data, const Edit_State& now, QChar c) {
-    switch (data.InputType) {
-    case Input_Type::Number:
-        return VeveDaroZoz_Number_Typed(data.Number, VeveDaroZoz_Locale_Symbols(data.Number), now,
-                                        c == u',' ? Number_Point : c);
-    case Input_Type::Limited_Chars:
-        if (const std::optional<Edit_State> state = VeveDaroZoz_Chars_Char(data.Chars, now, c))
-            return Taken(now, *state);
-        return Type_Standard(now, c);
-    case Input_Type::Date:
-        return Taken(now,
-                     VeveDaroZoz_Date_Char(data.DateOrder, VeveDaroZoz_Date_Separator(), now, c));
-    default:
-        return std::nullopt;
+// The currency symbol, the sign, the integer digits (grouped or not), the point and the
+// decimals, each only where the format has them and within its digits, and one digit at least.
+bool Is_Number_Text(const Number_Format& format, const Number_Symbols& symbols, QStringView text) {
+    if (!symbols.currency.isEmpty() && text.startsWith(symbols.currency))
+        text = text.mid(symbols.currency.size());
+    if (!symbols.minus.isEmpty() && text.startsWith(symbols.minus))
+        text = text.mid(symbols.minus.size());
+    int integer = 0;
+    int fraction = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        if (Is_Number_Digit(c))
+            ++(point ? fraction : integer);
+        else if (c == Number_Point && format.Decimals > 0 && !point)
+            point = true;
+        else if (point || symbols.separator.isEmpty() || c != symbols.separator.front())
+            return false;
     }
+    return integer + fraction > 0 && integer <= format.IntDigits && fraction <= format.Decimals;
+}
+
+// Behind the same digit or point in the shown text as in the pasted one, which may differ in
+// the grouping only.
+int Caret_Kept(const QString& pasted, int caret, const QString& shown) {
+    const auto before = std::count_if(pasted.cbegin(), pasted.cbegin() + caret, Is_Kept);
+    qsizetype seen = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!Is_Kept(shown[i]))
+            continue;
+        if (seen == before)
+            return i;
+        ++seen;
+    }
+    return static_cast<int>(shown.size());
+}
+
+// The date type's separators fall into place as its characters are typed: its paste is typing
+// them, and a character typing refuses refuses the paste.
+std::optional<Edit_State> Date_Paste(const VeveDaroZoz_Data& data, const Edit_State& now,
+                                     QStringView clip) {
+    const std::optional<QString> text = Pasted_Text(clip);
+    if (!text)
+        return std::nullopt;
+    Edit_State state = now;
+    for (const QChar c : *text) {
+        Edit_State typed =
+            VeveDaroZoz_Date_Char(data.DateOrder, VeveDaroZoz_Date_Separator(), state, c);
+        // A character the date takes always moves the caret at least.
+        if (typed == state)
+            return std::nullopt;
+        state = std::move(typed);
+    }
+    return state;
 }
 } // namespace
 
+std::optional<Edit_State> VeveDaroZoz_Number_Paste(const Number_Format& format,
+                                                   const Number_Symbols& symbols,
+                                                   const Edit_State& now, QStringView clip) {
+    std::optional<QString> text = Pasted_Text(clip);
+    if (!text)
+        return std::nullopt;
+    text->replace(u',', Number_Point);
+    const Edit_State pasted = Replace_Range(now, now.start, now.end, *text);
+    if (!Is_Number_Text(format, symbols, pasted.text))
+        return std::nullopt;
+    QString shown = VeveDaroZoz_Normalize_Number(format, symbols, pasted.text);
+    const int caret = Caret_Kept(pasted.text, pasted.start, shown);
+    return With_Caret({std::move(shown)}, caret);
+}
+
 std::optional<Edit_State> VeveDaroZoz_Paste(const VeveDaroZoz_Data& data, const Edit_State& now,
-                                            QStringView text) {
-    if (!Is_Filtered(data.InputType))
-        return Replace_Range(now, now.start, now.end, text);
-    Edit_State state = now;
-    for (const QChar c : text) {
-        // A control character typed is a key with a use of its own (Tab, Enter), never text.
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                                            QStringView clip) {
+    switch (data.InputType) {
+    case Input_Type::Number:
+        return VeveDaroZoz_Number_Paste(data.Number, VeveDaroZoz_Locale_Symbols(data.Number), now,
+                                        clip);
+    case Input_Type::Limited_Chars: {
+        std::optional<Edit_State> pasted = Paste_Standard(now, clip);
+        if (!pasted || VeveDaroZoz_Chars_Format(data.Chars, pasted->text) != pasted->text)
             return std::nullopt;
-        std::optional<Edit_State> typed = Typed(data, state, c);
-        if (!typed)
-            return std::nullopt;
-        state = *std::move(typed);
+        return pasted;
     }
-    return state;
+    case Input_Type::Date:
+        return Date_Paste(data, now, clip);
+    default:
+        return Replace_Range(now, now.start, now.end, clip);
+    }
 }

@@ -1,14 +1,20 @@
 #pragma once
 
-// A paste into the numeric input control goes in as its characters would be typed one after the
-// other, or not at all: a text of which typing would refuse any character leaves the field as it
-// was. In the number type a comma is the point, as when it is typed. Pure.
+// What a paste makes of the numeric input control's text: the selection replaced by the pasted
+// text, taken only where the input type's rules take the whole result, or not at all. Pure.
 
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
+#include "forms/numeric_input/number_text.h"
 #include "forms/numeric_input/veve_daro_zoz_data.h"
 
 #include <optional>
 
 // Nothing: the paste is refused.
 std::optional<Edit_State> VeveDaroZoz_Paste(const VeveDaroZoz_Data& data, const Edit_State& now,
-                                            QStringView text);
+                                            QStringView clip);
+
+// The number type: a comma is read as the point, and the result must be one number within the
+// format, which is then shown as typing it would show it.
+std::optional<Edit_State> VeveDaroZoz_Number_Paste(const Number_Format& format,
+                                                   const Number_Symbols& symbols,
+                                                   const Edit_State& now, QStringView clip);

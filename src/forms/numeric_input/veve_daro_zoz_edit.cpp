@@ -39,25 +39,6 @@ VeveDaroZoz_Edit::VeveDaroZoz_Edit(QWidget* frame, const VeveDaroZoz_Data& data,
                                    VeveDaroZoz_Edit_Hooks hooks)
     : Checked_Paste_Edit(frame), data_(data), hooks_(std::move(hooks)) {}
 
-Edit_State VeveDaroZoz_Edit::State() const {
-    if (hasSelectedText())
-        return {text(), selectionStart(), selectionEnd()};
-    return {text(), cursorPosition(), cursorPosition()};
-}
-
-void VeveDaroZoz_Edit::Apply(const Edit_State& state) {
-    if (state.text != text()) {
-        // Replaced, not set: the change can be undone.
-        selectAll();
-        insert(state.text);
-    }
-    const Edit_State placed = With_Caret(State(), state.start, state.end);
-    if (placed.start == placed.end)
-        setCursorPosition(placed.start);
-    else
-        setSelection(placed.start, placed.end - placed.start);
-}
-
 QString VeveDaroZoz_Edit::Shaped(const QString& text) const {
     switch (Data().InputType) {
     case Input_Type::Number:
@@ -115,7 +96,7 @@ void VeveDaroZoz_Edit::keyReleaseEvent(QKeyEvent* event) {
 void VeveDaroZoz_Edit::Key_Down(QKeyEvent* event) {
     // Shift+Insert: Ctrl+V comes as its character, which the type's rules decide.
     if (event->matches(QKeySequence::Paste)) {
-        Paste_Clipboard();
+        Paste();
         return;
     }
     if (Data().InputType == Input_Type::Number) {
@@ -167,7 +148,7 @@ void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
         break;
     }
     if (event->matches(QKeySequence::Paste)) {
-        Paste_Clipboard();
+        Paste();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -195,23 +176,35 @@ void VeveDaroZoz_Edit::focusInEvent(QFocusEvent* event) {
 }
 
 void VeveDaroZoz_Edit::mousePressEvent(QMouseEvent* event) {
-    entering_press_.reset();
-    QLineEdit::mousePressEvent(event);
+    whole_press_.reset();
+    Checked_Paste_Edit::mousePressEvent(event);
     if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
         selectAll();
-        entering_press_ = event->position().toPoint();
+        whole_press_ = event->position().toPoint();
     }
 }
 
 void VeveDaroZoz_Edit::mouseMoveEvent(QMouseEvent* event) {
-    if (entering_press_ && (event->buttons() & Qt::LeftButton)) {
-        const QPoint moved = event->position().toPoint() - *entering_press_;
+    if (whole_press_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint moved = event->position().toPoint() - *whole_press_;
         if (moved.manhattanLength() < QApplication::startDragDistance())
             return;
-        setCursorPosition(cursorPositionAt(*entering_press_));
+        setCursorPosition(cursorPositionAt(*whole_press_));
     }
-    entering_press_.reset();
+    whole_press_.reset();
     QLineEdit::mouseMoveEvent(event);
+}
+
+// The edit's word would be the integer part or the fraction alone, and a number typed over it
+// another number.
+void VeveDaroZoz_Edit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (Data().InputType != Input_Type::Number || event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectAll();
+    whole_press_ = event->position().toPoint();
+    event->accept();
 }
 
 void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
@@ -219,7 +212,7 @@ void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason)
         return;
     entering_click_ = false;
-    entering_press_.reset();
+    whole_press_.reset();
     // Formatted before the receivers hear of it, so that they read the final text.
     if (Data().InputType == Input_Type::Number)
         Apply(VeveDaroZoz_Number_KillFocus(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),
@@ -234,9 +227,12 @@ void VeveDaroZoz_Edit::enterEvent(QEnterEvent* event) {
         hooks_.mouse_entered();
 }
 
-void VeveDaroZoz_Edit::Paste_Text(const QString& text) {
-    if (isReadOnly())
-        return;
-    if (const std::optional<Edit_State> pasted = VeveDaroZoz_Paste(Data(), State(), text))
-        Apply(*pasted);
+std::optional<Edit_State> VeveDaroZoz_Edit::Paste_Result(const Edit_State& at,
+                                                         QStringView clip) const {
+    return VeveDaroZoz_Paste(Data(), at, clip);
+}
+
+// Ctrl+V types its control character, which these types refuse.
+bool VeveDaroZoz_Edit::Pastes_With_Ctrl_V() const {
+    return Data().InputType != Input_Type::Number && Data().InputType != Input_Type::Date;
 }

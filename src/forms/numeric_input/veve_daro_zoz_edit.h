@@ -1,12 +1,12 @@
 #pragma once
 
 // The edit inside the numeric input control. Every key goes first to the frame's receivers, then
-// Tab moves on, then the input type's rules decide; a paste goes in only as typing its characters
-// would put it in; the number type formats its text when the field is left. It knows its frame
-// only as its parent widget and through the hooks it is given.
+// Tab moves on, then the input type's rules decide; a paste goes in only where the type's rules
+// take what it makes; the number type formats its text when the field is left. It knows its
+// frame only as its parent widget and through the hooks it is given.
 
 #include "forms/checked_paste_edit.h"
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
 #include "forms/numeric_input/key_notify.h"
 #include "forms/numeric_input/veve_daro_zoz_data.h"
 
@@ -25,8 +25,6 @@ public:
     // data belongs to the frame, which outlives the edit.
     VeveDaroZoz_Edit(QWidget* frame, const VeveDaroZoz_Data& data, VeveDaroZoz_Edit_Hooks hooks);
 
-    Edit_State State() const;
-    void Apply(const Edit_State& state);
     // A text set by program as the input type shapes it.
     QString Shaped(const QString& text) const;
 
@@ -38,8 +36,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
-    void Paste_Text(const QString& text) override;
+    std::optional<Edit_State> Paste_Result(const Edit_State& at, QStringView clip) const override;
+    bool Pastes_With_Ctrl_V() const override;
 
 private:
     const VeveDaroZoz_Data& Data() const { return data_; }
@@ -50,8 +50,8 @@ private:
 
     const VeveDaroZoz_Data& data_;
     VeveDaroZoz_Edit_Hooks hooks_;
-    // The click that brought the focus selects the text as Tab does; a drag from it selects from
-    // where it was pressed.
+    // The click that brought the focus selects the text as Tab does, and a double-click the whole
+    // number; a drag from either selects from where it was pressed.
     bool entering_click_ = false;
-    std::optional<QPoint> entering_press_;
+    std::optional<QPoint> whole_press_;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-// A single-line edit's text with its selection, and what a plain edit does to it: the key rules
-// of the input types are written against this, so that they stay pure.
+// A single-line edit's text with its selection, and what a plain edit does to it: the key and
+// paste rules of the edits are written against this, so that they stay pure.
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 struct Edit_State {
@@ -30,3 +31,10 @@ Edit_State Type_Standard(const Edit_State& state, QChar c);
 Edit_State Overwrite_At(const Edit_State& state, int at, QChar c);
 Edit_State Backspace_Standard(const Edit_State& state);
 Edit_State Delete_Standard(const Edit_State& state);
+
+// What a paste puts in. A spreadsheet cell comes with one line break behind it, which is no part
+// of it. Nothing: the text is empty or holds another control character, which is a key with a
+// use of its own (Tab, Enter), never text.
+std::optional<QString> Pasted_Text(QStringView clip);
+// The selection replaced by what a paste puts in, the caret behind it.
+std::optional<Edit_State> Paste_Standard(const Edit_State& state, QStringView clip);

@@ -1,7 +1,8 @@
-#include "forms/numeric_input/edit_state.h"
+#include "forms/edit_state.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,4 +45,26 @@ Edit_State Delete_Standard(const Edit_State& state) {
     if (state.start < state.end)
         return Replace_Range(state, state.start, state.end, {});
     return Replace_Range(state, state.start, state.start + 1, {});
+}
+
+std::optional<QString> Pasted_Text(QStringView clip) {
+    for (const QStringView cell_end : {u"\r\n", u"\n", u"\r"}) {
+        if (clip.endsWith(cell_end)) {
+            clip.chop(cell_end.size());
+            break;
+        }
+    }
+    const bool control = std::any_of(clip.cbegin(), clip.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
+    if (clip.isEmpty() || control)
+        return std::nullopt;
+    return clip.toString();
+}
+
+std::optional<Edit_State> Paste_Standard(const Edit_State& state, QStringView clip) {
+    const std::optional<QString> text = Pasted_Text(clip);
+    if (!text)
+        return std::nullopt;
+    return Replace_Range(state, state.start, state.end, *text);
 }
