@@ -114,6 +114,11 @@ bool Read_Data_DXSTATION(StationRecord& record);
 qint32 Save_Data_DXSTATION(StationRecord& record);
 void ShowStatArray_DXSTATION(const QStringList& names, qint32 count);
 qint32 Check_Port_Selected();
+// Which pages take input for the shown record: none while it is write-protected or a factory
+// definition outside master mode; in the ship modes all but the switching outputs. The ship
+// page's own part of the mode rule lies inside the page.
+std::array<bool, Station_Page_Count> Open_Pages(const StationRecord& record, qint32 master_mode);
+// A state not 0 closes every page; 0 opens those that Open_Pages gives for Current_Station.
 void Set_Protection_Controls(qint32 state);
 void Set_Factory_Controls(qint32 state);
 // The protection state of a shown record: lock pictures, Write_Protected, pages and buttons.

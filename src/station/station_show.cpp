@@ -25,10 +25,18 @@
 
 namespace {
 
+bool Factory_Locked(const StationRecord& record, qint32 master_mode) {
+    return record.Werksdefinition != 0 && master_mode == 0;
+}
+
+// A lifted lock opens only what the current station's other locks and its operating mode leave
+// open: every job ends by applying the protection again, and the mode rule does not run then.
 void Enable_Pages(DXSTATION& window, bool on) {
-    for (const QPointer<QWidget>& page : window.Pages())
-        if (page)
-            page->setEnabled(on);
+    const std::array<bool, Station_Page_Count> open =
+        on ? Open_Pages(Current_Station, Master_Mode) : std::array<bool, Station_Page_Count>{};
+    for (int p = 0; p < Station_Page_Count; ++p)
+        if (QWidget* page = window.Pages()[p])
+            page->setEnabled(open[p]);
 }
 
 void Enable(DXSTATION& window, std::initializer_list<const char*> names, bool on) {
@@ -44,6 +52,18 @@ void Show_Picture(DXSTATION& window, const char* name, bool on) {
 }
 
 } // namespace
+
+std::array<bool, Station_Page_Count> Open_Pages(const StationRecord& record, qint32 master_mode) {
+    std::array<bool, Station_Page_Count> open{};
+    if (record.Schreibschutz != 0 || Factory_Locked(record, master_mode))
+        return open;
+    open.fill(true);
+    if (Ship_Mode(record.Betriebsart)) {
+        open[Page_OC1] = false;
+        open[Page_OC2] = false;
+    }
+    return open;
+}
 
 void Set_Protection_Controls(qint32 state) {
     DXSTATION* window = Open_Station_Window();
@@ -80,7 +100,7 @@ void Apply_Protection(const StationRecord& record) {
     auto* factory = window->Control<QAbstractButton>("chkWerksdefinition");
     factory->setEnabled(Master_Mode != 0);
     factory->setChecked(record.Werksdefinition != 0);
-    if (record.Werksdefinition != 0 && Master_Mode == 0) {
+    if (Factory_Locked(record, Master_Mode)) {
         window->Control("imgSchlossAuf")->setEnabled(false);
         window->Control("imgSchlossZu")->setEnabled(false);
         Write_Protected = 1;

@@ -165,10 +165,6 @@ constexpr Field_Binding Host_Fields[] = {
 };
 // clang-format on
 
-bool Ship_Mode(qint32 mode) {
-    return mode == 2 || mode == 3;
-}
-
 template <class T = QWidget> T* General(const char* name) {
     return HWND_TMALLGEMEIN ? HWND_TMALLGEMEIN->Control<T>(QString::fromLatin1(name)) : nullptr;
 }
@@ -203,6 +199,10 @@ qint32 Part(const QString& text, int first, int count) {
 }
 
 } // namespace
+
+bool Ship_Mode(qint32 betriebsart) {
+    return betriebsart == 2 || betriebsart == 3;
+}
 
 const Route<TMALLGEMEIN> TMALLGEMEIN::Routes[] = {
     {"txtStation", Event::Kill_Focus, &TMALLGEMEIN::TMALLGEMEIN_TXTSTATION_EN_KILLFOCUS},

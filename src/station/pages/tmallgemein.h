@@ -36,6 +36,8 @@ extern TMALLGEMEIN* HWND_TMALLGEMEIN;
 extern QString Old_Station_Text;
 
 QWidget* TMALLGEMEIN_Show(QWidget* parent, qint32 modal, qint32 user_value);
+// Items 2 and 3 of cbBetriebsart.
+bool Ship_Mode(qint32 betriebsart);
 // Its lists, filled once by the station window's creation.
 void Fill_TMALLGEMEIN_Lists();
 
