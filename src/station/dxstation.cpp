@@ -300,6 +300,20 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
         Close_Form(this, 0);
 }
 
+void DXSTATION::Run_Alone(const std::function<void()>& action) {
+    {
+        const Station_Job job;
+        if (!job.Owns())
+            return;
+        // A stop left from before is not this action's to heed.
+        Abort_Flag = 0;
+        action();
+    }
+    // A job's guard clears the stop it ended by; what is left came where nothing could stop.
+    if (Abort_Flag != 0 && Form_Exists(this))
+        DXSTATION_CMDCLOSE_BN_CLICKED();
+}
+
 void DXSTATION::Port_List_Refresh() {
     Port_Entry before[Port_List_Size];
     std::memcpy(before, Port_List, sizeof before);

@@ -67,7 +67,9 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
     bool found = false;
     bool stopped = false;
     {
-        Transfer_Scope scope(window, link, 50, Query_Inputs(window));
+        Link_Guard guard(&window, Query_Inputs(window));
+        guard.Hold(link);
+        Transfer_Scope scope(window, guard, 50);
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDID_BN_CLICKED"),
                             [&] { found = Ask_Logger(window, link, scope, station); });
         // A close asked the query to end: its answer is no longer wanted.

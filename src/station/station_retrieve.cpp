@@ -5,7 +5,6 @@
 #include "maintenance/command_frame.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
-#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -80,10 +79,7 @@ bool Overwrite(QWidget* owner, const QString& name) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
-    Retrieve_Configuration();
+    Run_Alone([this] { Retrieve_Configuration(); });
 }
 
 void DXSTATION::Retrieve_Configuration() {
@@ -113,7 +109,9 @@ void DXSTATION::Retrieve_Configuration() {
     auto rebuilt = std::make_unique<StationRecord>();
     bool ok = false;
     {
-        Transfer_Scope scope(*this, link, 70, Transfer_Inputs(*this));
+        Link_Guard guard(this, Transfer_Inputs(*this));
+        guard.Hold(link);
+        Transfer_Scope scope(*this, guard, 70);
         auto job = std::make_unique<Retrieved_Config>();
         Retrieve_Hooks hooks;
         hooks.owner = this;
