@@ -4,6 +4,7 @@
 #include "forms/control_text.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
+#include "link/stop_request.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
@@ -310,7 +311,7 @@ void DXSTATION::Run_Alone(const std::function<void()>& action) {
         action();
     }
     // A job's guard clears the stop it ended by; what is left came where nothing could stop.
-    if (Abort_Flag != 0 && Form_Exists(this))
+    if (Stop_Was_Requested() && Form_Exists(this))
         DXSTATION_CMDCLOSE_BN_CLICKED();
 }
 

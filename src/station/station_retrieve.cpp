@@ -2,7 +2,6 @@
 #include "link/block_commands.h"
 #include "link/station_checks.h"
 #include "link/value_requests.h"
-#include "maintenance/command_frame.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
@@ -11,6 +10,7 @@
 #include "platform/str.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_rebuild.h"
+#include "records/modem_record.h"
 #include "records/station_status_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -104,13 +104,13 @@ void DXSTATION::Retrieve_Configuration() {
     Current_Station = *page;
 
     KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, this))
-        return;
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     auto rebuilt = std::make_unique<StationRecord>();
     bool ok = false;
     {
         Link_Guard guard(this, Transfer_Inputs(*this));
-        guard.Hold(link);
+        if (!guard.Open(link, this))
+            return;
         Transfer_Scope scope(*this, guard, 70);
         auto job = std::make_unique<Retrieved_Config>();
         Retrieve_Hooks hooks;

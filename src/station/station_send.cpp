@@ -1,5 +1,4 @@
 #include "forms/form.h"
-#include "maintenance/command_frame.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
@@ -7,6 +6,7 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_build.h"
+#include "records/modem_record.h"
 #include "records/usb_stick_file.h"
 #include "station/check_configuration.h"
 #include "station/config_send.h"
@@ -59,9 +59,9 @@ Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, StationRecord& record
         return Send_End::Failed;
 
     KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, &window))
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
+    if (!job.Open(link, &window))
         return Send_End::Refused;
-    job.Hold(link);
     Transfer_Scope scope(window, job, 70);
     Send_Hooks hooks;
     hooks.owner = &window;
