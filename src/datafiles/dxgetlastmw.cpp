@@ -6,6 +6,7 @@
 #include "link/clock_commands.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
+#include "link/stop_request.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
 #include "platform/language_texts.h"
@@ -105,7 +106,7 @@ void DXGETLASTMW::Do_LastMittelWert(KVKommunikationsStruktur& link) {
         // The box breaks lines at CR LF, the platform's edit at LF.
         Set_Control_Text(Control("txtMittelwert"),
                          text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else if (Abort_Flag == 0) {
+    } else if (!Stop_Was_Requested()) {
         // A fetch that the Close ended tells nothing about the logger.
         Show_Message(QString(), Message(Messages, 1), this);
     }

@@ -6,6 +6,7 @@
 #include "forms/link_guard.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
+#include "link/stop_request.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
@@ -150,6 +151,7 @@ void DXMITTELWERT::DXMITTELWERT_WM_CREATE() {
     // The time pickers hold day 0 of the date scale, so that their value is a time of day.
     DTP_Set_DateTime(Control<QDateTimeEdit>("dtpStartTime"), 0);
     DTP_Set_DateTime(Control<QDateTimeEdit>("dtpEndTime"), End_Of_Day);
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     Busy_Cursor_Flag = 0;
     Mean_Export_Running = 0;
@@ -268,7 +270,7 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
             },
         .pump = [] { Pump_Messages(); },
         // A program that ends meanwhile closes the window under the export.
-        .aborted = [this] { return Abort_Flag != 0 || !Form_Exists(this); },
+        .aborted = [this] { return Stop_Was_Requested() || !Form_Exists(this); },
     };
     const Mean_Export_Result result = Run_Mean_Export(link, request, hooks);
     const double job_end = Date_Now();

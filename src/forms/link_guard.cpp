@@ -6,7 +6,8 @@
 #include <QDialog>
 
 Link_Guard::Link_Guard(QWidget* window, const QList<QWidget*>& inputs, Busy_Cursor cursor)
-    : link_busy_before_(Link_Busy), outermost_(Link_Busy == 0), cursor_(window, cursor) {
+    : link_busy_before_(Link_Busy), abort_before_(Abort_Flag), outermost_(Link_Busy == 0),
+      cursor_(window, cursor) {
     Link_Busy = 1;
     if (outermost_)
         Abort_Flag = 0;
@@ -26,8 +27,14 @@ Link_Guard::~Link_Guard() {
     Release();
 }
 
-void Link_Guard::Hold(KVKommunikationsStruktur& link) {
-    link_ = &link;
+bool Link_Guard::Open(KVKommunikationsStruktur& link, QWidget* owner) {
+    if (Open_Link(link, owner)) {
+        link_ = &link;
+        return true;
+    }
+    never_ran_ = true;
+    Release();
+    return false;
 }
 
 void Link_Guard::Close_Link() {
@@ -39,7 +46,7 @@ void Link_Guard::Close_Link() {
         CloseComPort(*link_);
     Link_Busy = link_busy_before_;
     if (outermost_)
-        Abort_Flag = 0;
+        Abort_Flag = never_ran_ ? abort_before_ : 0;
 }
 
 void Link_Guard::Release() {

@@ -24,8 +24,10 @@ public:
     Link_Guard(const Link_Guard&) = delete;
     Link_Guard& operator=(const Link_Guard&) = delete;
 
-    // The link the job opened: the guard closes it when the job ends.
-    void Hold(KVKommunikationsStruktur& link);
+    // Opens the link the job built and holds it: the guard closes it when the job ends. When it
+    // does not open, the port-error box owned by owner, and false: the job ends, leaving the
+    // flags, the cursor and the inputs as the guard found them.
+    bool Open(KVKommunikationsStruktur& link, QWidget* owner);
     // Ends the job now: link closed, flags, cursor and inputs back. The destructor then does
     // nothing more.
     void Release();
@@ -36,7 +38,9 @@ public:
 private:
     // A job inside another keeps the outer one's stop request and flags.
     qint32 link_busy_before_;
+    qint32 abort_before_;
     bool outermost_;
+    bool never_ran_ = false;
     Wait_Cursor cursor_;
     QList<QPointer<QWidget>> disabled_;
     KVKommunikationsStruktur* link_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
+#include "platform/language_texts.h"
 #include "platform/services.h"
 #include "platform/tcp_connections.h"
 
@@ -49,6 +50,14 @@ qint32 Open_Tcp(KVKommunikationsStruktur& link) {
 
 qint32 OpenComPort(KVKommunikationsStruktur& link) {
     return link.ComPort > 0 ? Open_Serial(link) : Open_Tcp(link);
+}
+
+bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner) {
+    const qint32 port = link.ComPort;
+    if (OpenComPort(link) == port)
+        return true;
+    COM_Port_Error_MsgBox(owner);
+    return false;
 }
 
 void CloseComPort(KVKommunikationsStruktur& link) {

@@ -3,6 +3,7 @@
 #include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/station_jobs.h"
+#include "link/stop_request.h"
 #include "link/value_requests.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -43,11 +44,6 @@ constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Ms
                                  Msg_Icon::Error};
 constexpr Message_Def No_Answer{4, "Die Station antwortet nicht!\r\n", Msg_Buttons::Ok,
                                 Msg_Icon::Error};
-
-// A request that a Close or Stop ended tells nothing about the logger: no box for it.
-bool Stopped() {
-    return Abort_Flag != 0;
-}
 
 void Stop_Box(const QString& text, QWidget* owner) {
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
@@ -96,7 +92,7 @@ void Work_On_Station(KVKommunikationsStruktur& link, QWidget* owner, qint32 mode
     StationStatusRecord status;
     std::memset(&status, 0, sizeof status);
     if (DX_Get_Station_Status(link, status) == 0) {
-        if (!Stopped())
+        if (!Stop_Was_Requested())
             Show_Message(Mismatch_Section, No_Answer, owner);
         return;
     }
@@ -114,7 +110,7 @@ qint32 DX_Check_KORVEL_MsgBox(KVKommunikationsStruktur& link, QWidget* owner) {
     const qint32 code = DX_Get_Critical_Error(link);
     if (code == No_Critical_Error)
         return 1;
-    if (!Stopped())
+    if (!Stop_Was_Requested())
         Stop_Box(Critical_Error_Text(code) + Crlf, owner);
     return 0;
 }
@@ -134,9 +130,7 @@ void Do_Get_Station(QWidget* owner, qint32 mode) {
     bool opened = false;
     Run_With_Fault_Line(QStringLiteral("Do_Get_Station"), [&] {
         InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
-        const qint32 port = link.ComPort;
-        if (OpenComPort(link) != port) {
-            COM_Port_Error_MsgBox(owner);
+        if (!Open_Link(link, owner)) {
             Close_Calling_Window(owner, 0);
             return;
         }

@@ -129,6 +129,7 @@ void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
     Abort_Flag = 0;
     UDP_Data_Ready = 0;
     Record_State = -1;
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     GetSetCSV(0);
     if (!Is_German())

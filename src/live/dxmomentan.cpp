@@ -90,6 +90,7 @@ DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, Window) {
 
 void DXMOMENTAN::DXMOMENTAN_WM_CREATE() {
     Abort_Flag = 0;
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     Build_Port_List();
     auto* combo = Control<QComboBox>("cbComPort");

@@ -208,6 +208,7 @@ DXONOFF::DXONOFF(QWidget* owner) : Form(owner, Window) {
 
 void DXONOFF::DXONOFF_WM_CREATE() {
     Abort_Flag = 0;
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     if (!Is_German())
         Control<Tab_Strip>("tabMomentan")

@@ -104,6 +104,7 @@ DXROHWERT::DXROHWERT(QWidget* owner) : Form(owner, Window) {
 
 void DXROHWERT::DXROHWERT_WM_CREATE() {
     Abort_Flag = 0;
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     if (!Is_German())
         Control<Tab_Strip>("tabRohwert")->setTabText(0, Read_Caption(Section(), "TAB"));

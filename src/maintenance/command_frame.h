@@ -1,18 +1,13 @@
 #pragma once
 
-// What every maintenance dialog that talks to the logger does around its job: open the link to
-// the workplace station, turn Cancel into a stop request while a job holds the link, and tell the
-// outcome unless that stop ended it. The job itself holds the link through a Link_Guard.
+// What every maintenance dialog that talks to the logger does around its job: turn Cancel into a
+// stop request while a job holds the link, and tell the outcome unless that stop ended it. The job
+// itself opens and holds the link through a Link_Guard.
 
 #include <QString>
 
-struct KVKommunikationsStruktur;
 struct Message_Def;
 class QWidget;
-
-// Builds the link from Current_Station and Current_Modem and opens it; when it does not open, the
-// port-error box owned by owner, and false.
-bool Open_Station_Link(KVKommunikationsStruktur& link, QWidget* owner);
 
 // The Cancel and Close buttons and the system close: a stop request while a job holds the link,
 // else the form closes with 0.

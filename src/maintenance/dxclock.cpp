@@ -10,6 +10,8 @@
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
+#include "records/modem_record.h"
+#include "records/station_record.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -93,6 +95,7 @@ void DXCLOCK::DXCLOCK_WM_CREATE() {
     DTP_Set_DateTime(Control<QDateTimeEdit>("dtpTime"), Date_Hour(now) / 24.0 +
                                                             Date_Minute(now) / 1440.0 +
                                                             Date_Second(now) / 86400.0);
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
     Busy_Cursor_Flag = 0;
 }
@@ -104,14 +107,10 @@ void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
                    DTP_Get_Date(Control<QDateTimeEdit>("dtpDate"));
 
     KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, this)) {
-        Close_Form(this, 0);
-        return;
-    }
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     // The pickers are read already, and the button would set the clock a second time.
     Link_Guard job(this, {Control("dtpDate"), Control("dtpTime"), Control("cmdSet_Clock")});
-    job.Hold(link);
-    if (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0) {
+    if (job.Open(link, this) && (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0)) {
         value += Date_Now() - start;
         Tell_Outcome(Section(),
                      DX_SetClock(link, value) == 1 ? Message(Messages, 1) : Message(Messages, 2),

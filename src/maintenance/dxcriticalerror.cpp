@@ -7,6 +7,8 @@
 #include "maintenance/command_frame.h"
 #include "platform/program_state.h"
 #include "platform/value_format.h"
+#include "records/modem_record.h"
+#include "records/station_record.h"
 
 namespace {
 constexpr int Query_Timer = 1003;
@@ -63,9 +65,9 @@ void DXCRITICALERROR::DXCRITICALERROR_TIMER1_WM_TIMER() {
     // Nothing here starts a second query; the wait cursor goes with the pointer.
     Link_Guard job(this, {}, Busy_Cursor::Shown);
     KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, this))
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
+    if (!job.Open(link, this))
         return;
-    job.Hold(link);
     const qint32 code = DX_Get_Critical_Error(link);
     QWidget* line = Control("lblCritical_Error");
     if (code == No_Critical_Error)

@@ -5,7 +5,6 @@
 #include "forms/link_guard.h"
 #include "link/block_commands.h"
 #include "link/clock_commands.h"
-#include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/station_checks.h"
 #include "maintenance/command_frame.h"
@@ -142,6 +141,7 @@ void DXIDENTITAET::DXIDENTITAET_WM_CREATE() {
     bauds->setCurrentIndex(Baud_Preselected);
 
     Busy_Cursor_Flag = 0;
+    // Opened from the menu, which a job's modal window keeps out of reach: no job holds the link.
     Link_Busy = 0;
 }
 
@@ -174,12 +174,8 @@ QList<QWidget*> DXIDENTITAET::Inputs() const {
 }
 
 bool DXIDENTITAET::Open_Identity_Link(KVKommunikationsStruktur& link, Link_Guard& job) {
-    const qint32 port = link.ComPort;
-    if (OpenComPort(link) != port) {
-        COM_Port_Error_MsgBox(this);
+    if (!job.Open(link, this))
         return false;
-    }
-    job.Hold(link);
     if (DX_Check_KORVEL_MsgBox(link, this) == 0)
         return false;
     // A logger that does not tell its number is asked at address 0.

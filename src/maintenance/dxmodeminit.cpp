@@ -3,9 +3,9 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/link_guard.h"
-#include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/snap_packets.h"
+#include "link/stop_request.h"
 #include "maintenance/command_frame.h"
 #include "platform/blanks.h"
 #include "platform/comport/comport.h"
@@ -108,7 +108,7 @@ QByteArray Collect_Answer(const KVKommunikationsStruktur& link) {
             if (got > 0)
                 answer.append(buffer, got);
         }
-        if (TimeOut_Expired(wait) != 0 || Abort_Flag == 1)
+        if (TimeOut_Expired(wait) != 0 || Stop_Was_Requested())
             return answer;
         ComSleepMS(link.Handle, Poll_Pause_MSec);
     }
@@ -149,6 +149,7 @@ DXMODEMINIT::DXMODEMINIT(QWidget* owner) : Form(owner, Window) {
 }
 
 void DXMODEMINIT::DXMODEMINIT_WM_CREATE() {
+    // The modem editor that opens this window holds no link, and no job's window reaches it.
     Link_Busy = 0;
     Abort_Flag = 0;
     Build_Port_List();
@@ -181,16 +182,12 @@ void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
 
     if (Show_Message(Message_Section, Message(Messages, 1), this) != Msg_Result::Yes)
         return;
-    const qint32 port = link.ComPort;
-    if (OpenComPort(link) != port) {
-        COM_Port_Error_MsgBox(this);
-        return;
-    }
     // The run lets messages through after each string and answer: the port and baud it was
     // built from, and Initialise, which would start a second run on the open port.
     Link_Guard job(this, {Control("cbPort"), Control("cbBaud"), Control("cmdInit")},
                    Busy_Cursor::Shown);
-    job.Hold(link);
+    if (!job.Open(link, this))
+        return;
 
     QWidget* command = Control("lblBefehl");
     QWidget* answer = Control("txtAntwort");

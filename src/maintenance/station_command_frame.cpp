@@ -5,6 +5,9 @@
 #include "link/station_checks.h"
 #include "maintenance/command_frame.h"
 #include "platform/comport/comport.h"
+#include "platform/program_state.h"
+#include "records/modem_record.h"
+#include "records/station_record.h"
 
 Station_Command_Frame::Station_Command_Frame(QWidget* owner, const Station_Command_Def& def)
     : Form(owner, def.window), def_(def) {}
@@ -17,8 +20,8 @@ void Station_Command_Frame::Run_Command() {
     Link_Guard job(this, {Control(def_.controls[1].name)},
                    def_.hold_busy_cursor ? Busy_Cursor::Held : Busy_Cursor::Shown);
     KVKommunikationsStruktur link{};
-    if (Open_Station_Link(link, this)) {
-        job.Hold(link);
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
+    if (job.Open(link, this)) {
         if (!def_.check_station || DX_Check_KORVEL_MsgBox(link, this) != 0) {
             const bool done = def_.command(link) == 1;
             if (done && def_.pause_before_success_ms > 0)

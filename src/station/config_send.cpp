@@ -3,6 +3,7 @@
 #include "link/block_commands.h"
 #include "link/station_checks.h"
 #include "link/station_commands.h"
+#include "link/stop_request.h"
 #include "link/value_requests.h"
 #include "platform/dates.h"
 #include "platform/program_state.h"
@@ -77,14 +78,14 @@ struct Send_Run {
         }
         hooks.pause();
         if (DX_Write_CFG(link) == 0) {
-            if (Abort_Flag != 0)
+            if (Stop_Was_Requested())
                 return false;
             hooks.not_stored();
         }
         hooks.progress(98);
         hooks.pause();
         DX_Restart(link);
-        return Abort_Flag == 0;
+        return !Stop_Was_Requested();
     }
 
     bool Run() {

@@ -4,6 +4,7 @@
 #include "forms/control_text.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
+#include "link/stop_request.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
@@ -298,6 +299,20 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
         Abort_Flag = 1;
     else
         Close_Form(this, 0);
+}
+
+void DXSTATION::Run_Alone(const std::function<void()>& action) {
+    {
+        const Station_Job job;
+        if (!job.Owns())
+            return;
+        // A stop left from before is not this action's to heed.
+        Abort_Flag = 0;
+        action();
+    }
+    // A job's guard clears the stop it ended by; what is left came where nothing could stop.
+    if (Stop_Was_Requested() && Form_Exists(this))
+        DXSTATION_CMDCLOSE_BN_CLICKED();
 }
 
 void DXSTATION::Port_List_Refresh() {

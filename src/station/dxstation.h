@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class Tab_Strip;
 
@@ -82,6 +83,10 @@ private:
     void Tab_Changed();
     void Tab_Selected(int item);
 
+    // One button action at a time (Station_Busy). A close while it runs asks it to stop; a close
+    // it could not heed, as it came where nothing may stop, closes the window once it has ended.
+    void Run_Alone(const std::function<void()>& action);
+    void Save_Station();
     void Enter_New_Mode();
     void Leave_New_Mode();
     void Reload_Station_List(const QString& select);

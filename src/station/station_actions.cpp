@@ -137,9 +137,11 @@ void DXSTATION::DXSTATION_CBSTATION_CBN_SELCHANGE() {
 }
 
 void DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
+    // The store runs to its end: a close during its waits closes the window after it.
+    Run_Alone([this] { Save_Station(); });
+}
+
+void DXSTATION::Save_Station() {
     Check_Port_Selected();
     QString name;
     if (New_Mode == 1) {

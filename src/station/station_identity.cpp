@@ -1,7 +1,7 @@
 #include "link/block_commands.h"
-#include "link/link_open.h"
 #include "link/link_record.h"
 #include "link/station_checks.h"
+#include "link/stop_request.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/flag_guard.h"
@@ -58,20 +58,17 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
 
     KVKommunikationsStruktur link{};
     InitKVKommunikationsStruktur(link, record, Current_Modem);
-    const qint32 port = link.ComPort;
-    if (OpenComPort(link) != port) {
-        COM_Port_Error_MsgBox(&window);
-        return Query_Outcome::Quiet;
-    }
-
     bool found = false;
     bool stopped = false;
     {
-        Transfer_Scope scope(window, link, 50, Query_Inputs(window));
+        Link_Guard guard(&window, Query_Inputs(window));
+        if (!guard.Open(link, &window))
+            return Query_Outcome::Quiet;
+        Transfer_Scope scope(window, guard, 50);
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDID_BN_CLICKED"),
                             [&] { found = Ask_Logger(window, link, scope, station); });
         // A close asked the query to end: its answer is no longer wanted.
-        stopped = Abort_Flag != 0;
+        stopped = Stop_Was_Requested();
         if (Form_Exists(&window)) {
             scope.Progress(50);
             scope.Close_Link();

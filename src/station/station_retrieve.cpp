@@ -2,16 +2,15 @@
 #include "link/block_commands.h"
 #include "link/station_checks.h"
 #include "link/value_requests.h"
-#include "maintenance/command_frame.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
-#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/str.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_rebuild.h"
+#include "records/modem_record.h"
 #include "records/station_status_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -80,10 +79,7 @@ bool Overwrite(QWidget* owner, const QString& name) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
-    Retrieve_Configuration();
+    Run_Alone([this] { Retrieve_Configuration(); });
 }
 
 void DXSTATION::Retrieve_Configuration() {
@@ -108,12 +104,14 @@ void DXSTATION::Retrieve_Configuration() {
     Current_Station = *page;
 
     KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, this))
-        return;
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     auto rebuilt = std::make_unique<StationRecord>();
     bool ok = false;
     {
-        Transfer_Scope scope(*this, link, 70, Transfer_Inputs(*this));
+        Link_Guard guard(this, Transfer_Inputs(*this));
+        if (!guard.Open(link, this))
+            return;
+        Transfer_Scope scope(*this, guard, 70);
         auto job = std::make_unique<Retrieved_Config>();
         Retrieve_Hooks hooks;
         hooks.owner = this;

@@ -1,13 +1,12 @@
 #include "forms/form.h"
-#include "maintenance/command_frame.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
-#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_build.h"
+#include "records/modem_record.h"
 #include "records/usb_stick_file.h"
 #include "station/check_configuration.h"
 #include "station/config_send.h"
@@ -39,6 +38,50 @@ bool Confirmed(QWidget* owner) {
     return Msg_Box(request) == Msg_Result::Yes;
 }
 
+enum class Send_End { Refused, Failed, Sent };
+
+// Everything the send does once the pages are read, under the job's guard. taken: the logger
+// took the station block, and record was stored stamped with it.
+Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, StationRecord& record, bool& taken) {
+    Current_Station = record;
+    Save_Data_DXSTATION(record);
+
+    auto blocks = std::make_unique<Stick_Config_File>();
+    qint32 err = 0;
+    Build_CFG_Records(record, blocks->Station, blocks->Kunde, blocks->OC, blocks->NMEA, blocks->DAC,
+                      blocks->DV, blocks->Kanal, err);
+    if (err != 0) {
+        Incomplete_Box(&window, false);
+        return Send_End::Refused;
+    }
+    // A close during the save is seen here, before anything goes to the logger.
+    if (Stop_Requested())
+        return Send_End::Failed;
+
+    KVKommunikationsStruktur link{};
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
+    if (!job.Open(link, &window))
+        return Send_End::Refused;
+    Transfer_Scope scope(window, job, 70);
+    Send_Hooks hooks;
+    hooks.owner = &window;
+    hooks.progress = [&scope](int value) { scope.Progress(value); };
+    hooks.pause = [&link] { ComSleepMS(link.Handle, 1000); };
+    // What was sent is what is kept: the record the blocks came from, stamped with the instant
+    // the logger now carries and addressed by its number from now on.
+    hooks.station_taken = [&record, &taken](double now) {
+        record.Letzte_Konfiguration = now;
+        record.SNAP_Adresse = -1;
+        Current_Station = record;
+        Save_Data_DXSTATION(record);
+        taken = true;
+    };
+    hooks.not_stored = [&window] { Show_Message(Section, Message(Send_Messages, 13), &window); };
+    bool ok = false;
+    Run_With_Fault_Line(Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
+    return ok ? Send_End::Sent : Send_End::Failed;
+}
+
 void Send_Configuration(DXSTATION& window) {
     if (Check_Port_Selected() == 1)
         return;
@@ -48,60 +91,34 @@ void Send_Configuration(DXSTATION& window) {
     }
     if (!Confirmed(&window))
         return;
-    const QString name = Chosen_Station_Name(window);
-    if (name.isEmpty()) {
-        Invalid_Name_Box(&window, false);
-        return;
-    }
     auto record = std::make_unique<StationRecord>();
-    Put_Text(record->Stationsname, name);
-    if (!Read_Data_DXSTATION(*record)) {
-        Show_Message(Section, Message(Send_Messages, 16), &window);
-        return;
-    }
-    if (record->Stationsnummer == 0) {
-        Show_Message(Section, Message(Send_Messages, 12), &window);
-        return;
-    }
-    if (Check_Configuration(&window, *record) == 1)
-        return;
-    Current_Station = *record;
-    Save_Data_DXSTATION(*record);
-
-    auto blocks = std::make_unique<Stick_Config_File>();
-    qint32 err = 0;
-    Build_CFG_Records(*record, blocks->Station, blocks->Kunde, blocks->OC, blocks->NMEA,
-                      blocks->DAC, blocks->DV, blocks->Kanal, err);
-    if (err != 0) {
-        Incomplete_Box(&window, false);
-        return;
-    }
-
-    KVKommunikationsStruktur link{};
-    if (!Open_Station_Link(link, &window))
-        return;
-    bool ok = false;
     bool taken = false;
+    Send_End end = Send_End::Refused;
     {
-        Transfer_Scope scope(window, link, 70, Transfer_Inputs(window));
-        Send_Hooks hooks;
-        hooks.owner = &window;
-        hooks.progress = [&scope](int value) { scope.Progress(value); };
-        hooks.pause = [&link] { ComSleepMS(link.Handle, 1000); };
-        // What was sent is what is kept: the record the blocks came from, stamped with the
-        // instant the logger now carries and addressed by its number from now on.
-        hooks.station_taken = [&record, &taken](double now) {
-            record->Letzte_Konfiguration = now;
-            record->SNAP_Adresse = -1;
-            Current_Station = *record;
-            Save_Data_DXSTATION(*record);
-            taken = true;
-        };
-        hooks.not_stored = [&window] {
-            Show_Message(Section, Message(Send_Messages, 13), &window);
-        };
-        Run_With_Fault_Line(Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
+        // One job from the read on: what the pages show now is what is saved, sent and shown
+        // again at the end, so nothing on them, in the station list or the factory box may change
+        // until then; a close stops the job at its next step that may stop.
+        Link_Guard job(&window, Transfer_Inputs(window));
+        const QString name = Chosen_Station_Name(window);
+        if (name.isEmpty()) {
+            Invalid_Name_Box(&window, false);
+            return;
+        }
+        Put_Text(record->Stationsname, name);
+        if (!Read_Data_DXSTATION(*record)) {
+            Show_Message(Section, Message(Send_Messages, 16), &window);
+            return;
+        }
+        if (record->Stationsnummer == 0) {
+            Show_Message(Section, Message(Send_Messages, 12), &window);
+            return;
+        }
+        if (Check_Configuration(&window, *record) == 1)
+            return;
+        end = Save_And_Send(window, job, *record, taken);
     }
+    if (end == Send_End::Refused)
+        return;
     // Closed under the send: nobody is left to tell.
     if (!Form_Exists(&window))
         return;
@@ -109,7 +126,7 @@ void Send_Configuration(DXSTATION& window) {
     // mode rule to them, which must not open them while the send still runs.
     if (taken)
         Show_Data_DXSTATION(*record);
-    if (ok)
+    if (end == Send_End::Sent)
         DXCONFIGMSG_Show(&window, 1, 0);
     else
         Show_Message(Section, Message(Send_Messages, 16), &window);
@@ -118,8 +135,5 @@ void Send_Configuration(DXSTATION& window) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDSEND_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
-    Send_Configuration(*this);
+    Run_Alone([this] { Send_Configuration(*this); });
 }

@@ -18,10 +18,8 @@ QList<QWidget*> Query_Inputs(const DXSTATION& window) {
     return {window.Control(QStringLiteral("cbStation"))};
 }
 
-Transfer_Scope::Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range,
-                               const QList<QWidget*>& inputs)
-    : window_(&window), guard_(&window, inputs) {
-    guard_.Hold(link);
+Transfer_Scope::Transfer_Scope(DXSTATION& window, Link_Guard& guard, int range)
+    : window_(&window), guard_(guard) {
     QWidget* label = window.Control(QStringLiteral("lblSave"));
     label->setEnabled(false);
     label->hide();

@@ -21,14 +21,13 @@ QList<QWidget*> Transfer_Inputs(const DXSTATION& window);
 // asked, and another station chosen meanwhile would take it as its own.
 QList<QWidget*> Query_Inputs(const DXSTATION& window);
 
-// While it lives the link is held through a Link_Guard (flags, wait cursor, the given inputs
-// disabled, a close of the window stops the job), the action buttons and the save label are
+// The window's face while a job's guard holds the link: the action buttons and the save label are
 // hidden and the progress bar shows 0..range. Whatever way the job ends, a fault included, it
-// closes the link and gives the window its buttons, inputs and protection state back.
+// lets the guard go (link closed, flags, cursor and inputs back) and gives the window its buttons
+// and protection state back.
 class Transfer_Scope {
 public:
-    Transfer_Scope(DXSTATION& window, KVKommunikationsStruktur& link, int range,
-                   const QList<QWidget*>& inputs);
+    Transfer_Scope(DXSTATION& window, Link_Guard& guard, int range);
     ~Transfer_Scope();
     Transfer_Scope(const Transfer_Scope&) = delete;
     Transfer_Scope& operator=(const Transfer_Scope&) = delete;
@@ -42,7 +41,7 @@ public:
 
 private:
     QPointer<DXSTATION> window_;
-    Link_Guard guard_;
+    Link_Guard& guard_;
     bool finished_ = false;
 };
 

@@ -190,3 +190,32 @@ private:
     bool posted = false;
     QObject context;
 };
+
+// Runs action once, at the next dispatch of messages after the window shows its save label: as a
+// user's input comes in while a save waits for the store.
+class At_Save {
+public:
+    At_Save(Config_Road& road, std::function<void()> action) : watch(std::move(action)) {
+        road.window->Control(QStringLiteral("lblSave"))->installEventFilter(&watch);
+    }
+
+private:
+    class Show_Watch : public QObject {
+    public:
+        explicit Show_Watch(std::function<void()> action) : action(std::move(action)) {}
+
+    protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::Show && !posted) {
+                posted = true;
+                QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> action;
+        bool posted = false;
+    };
+    Show_Watch watch;
+};

@@ -1,13 +1,34 @@
 // The one guard of a job on the link: the flags, the cursor and the job's inputs are held for the
 // job and given back on every way out, an inner job leaves the outer one's hold and stop request,
-// and closing the window asks the job to stop.
+// closing the window asks the job to stop, and the link the guard opened is closed with it.
 #include "forms/link_guard.h"
+#include "link/link_record.h"
 #include "platform/program_state.h"
+#include "support/service_hooks.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+KVKommunikationsStruktur Loopback_Link(quint16 port) {
+    KVKommunikationsStruktur link;
+    std::memset(&link, 0, sizeof link);
+    std::memset(link.Host, ' ', sizeof link.Host);
+    std::memcpy(link.Host, "127.0.0.1", 9);
+    link.TcpPort = port;
+    link.TimeOut = 1;
+    return link;
+}
+
+} // namespace
 
 #include <stdexcept>
 
@@ -72,6 +93,45 @@ private slots:
         guard.Release();
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Link_Busy, 0);
+    }
+
+    void the_link_it_opened_closes_with_it() {
+        QTcpServer logger;
+        QVERIFY(logger.listen(QHostAddress::LocalHost));
+        QDialog window;
+        Link_Guard job(&window);
+        KVKommunikationsStruktur link = Loopback_Link(logger.serverPort());
+        QVERIFY(job.Open(link, &window));
+        QVERIFY(logger.waitForNewConnection(5000));
+        QTcpSocket* peer = logger.nextPendingConnection();
+        QSignalSpy closed(peer, &QTcpSocket::disconnected);
+        job.Release();
+        QVERIFY(closed.wait(5000));
+    }
+
+    void a_link_that_does_not_open_shows_the_port_box() {
+        quint16 port = 0;
+        {
+            QTcpServer nobody;
+            QVERIFY(nobody.listen(QHostAddress::LocalHost));
+            port = nobody.serverPort();
+        }
+        const QScopedValueRollback german(Current_Language, QStringLiteral("DEUTSCH"));
+        QDialog window;
+        QLineEdit input(&window);
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        Link_Guard job(&window, {&input});
+        KVKommunikationsStruktur link = Loopback_Link(port);
+        QVERIFY(!job.Open(link, &window));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].owner, &window);
+        QVERIFY(boxes.boxes[0].text.startsWith(u"Die angwählte Schnittstelle"));
+        // The job never ran: all as it was before it, the stop left from before included.
+        QCOMPARE(Link_Busy, 0);
+        QCOMPARE(Abort_Flag, 1);
+        QCOMPARE(Busy_Cursor_Flag, 0);
+        QVERIFY(input.isEnabled());
     }
 
     void a_poll_keeps_the_window_cursor() {
