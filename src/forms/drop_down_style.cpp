@@ -65,18 +65,15 @@ public:
         painter->restore();
     }
 };
+} // namespace
 
-// One style for the whole program: a style set on each list costs a polish of its own, which
-// made the station window's three hundred lists the larger part of its creation.
 void Use_Drop_Down_Style() {
     if (dynamic_cast<Drop_Down_Look*>(QApplication::style()))
         return;
     QApplication::setStyle(new Drop_Down_Look);
 }
-} // namespace
 
 void Give_Drop_Down_Look(QComboBox* combo) {
-    Use_Drop_Down_Style();
     combo->setMaxVisibleItems(Visible_Items);
 }
 

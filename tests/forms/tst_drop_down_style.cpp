@@ -4,6 +4,7 @@
 #include "forms/drop_down_style.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
+#include "forms/program_look.h"
 #include "support/drop_down_room.h"
 
 #include <QAbstractItemView>
@@ -65,6 +66,8 @@ class Tst_Drop_Down_Style : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Install_Program_Look(QStringLiteral("DEUTSCH")); }
+
     void chosen_item_reads_whole_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("text");
