@@ -28,7 +28,10 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+        // The date pickers with a calendar are drawn as drop-down lists too, but keep the
+        // platform style's arrow and field, which their forms were laid out with.
+        if (control != CC_ComboBox || !qobject_cast<const QComboBox*>(widget) ||
+            (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
             return QProxyStyle::subControlRect(control, option, part, widget);
         const QRect inside = option->rect.adjusted(Border, Border, -Border, -Border);
         const QRect place =
