@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "records/modem_record.h"
 #include "records/station_record.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,13 +36,7 @@ constexpr int Changing = 6; // fields that change colour on every poll
 constexpr double Status_Code = 99999902;
 
 void Ensure_Application() {
-    static int argc = 1;
-    static char name[] = "bench_live";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv); // lives to the end
-    }
+    Ensure_Gui_Application();
     Init_Unix_Epoch();
 }
 

@@ -14,6 +14,7 @@
 #include "station/dxstation.h"
 #include "station/station_globals.h"
 #include "station/station_windows.h"
+#include "support.h"
 #include "tables/init_global_array.h"
 
 #include <QApplication>
@@ -32,17 +33,6 @@ namespace {
 
 constexpr int Channel_Lists = 30;
 constexpr int Check_Boxes = 59; // both NMEA pages and the ship page
-
-void Ensure_Application() {
-    static int argc = 1;
-    static char name[] = "bench_nmea_tab";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv); // lives to the end
-}
 
 class Program_Folder {
 public:
@@ -75,7 +65,7 @@ QStringList Channel_Items() {
 }
 
 void BM_Enter_NMEA_Tab(benchmark::State& state) {
-    Ensure_Application();
+    Ensure_Gui_Application();
     static Program_Folder folder;
     for (int c = 0; c < Channel_Count; ++c)
         Put_Text(Channel_Tables.Channel_Sensor[c], QStringLiteral("SENSOR %1").arg(c));
@@ -90,7 +80,7 @@ void BM_Enter_NMEA_Tab(benchmark::State& state) {
 BENCHMARK(BM_Enter_NMEA_Tab)->Unit(benchmark::kMicrosecond);
 
 void BM_Bare_Qt_Refill(benchmark::State& state) {
-    Ensure_Application();
+    Ensure_Gui_Application();
     QWidget window;
     std::vector<QComboBox*> lists;
     std::vector<QCheckBox*> boxes;

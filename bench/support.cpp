@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "forms/program_look.h"
 #include "link/link_open.h"
 #include "platform/cp1252.h"
 #include "platform/named_mutex.h"
@@ -31,6 +32,7 @@ void Ensure_Gui_Application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv); // lives to the end
+    Install_Program_Look(QStringLiteral("DEUTSCH"));
 }
 
 void Ensure_Core_Application() {

@@ -13,7 +13,8 @@
 
 struct SensorRecord;
 
-// An offscreen QApplication, made on the first call and kept to the end.
+// An offscreen QApplication, made on the first call and kept to the end, set up as the program
+// sets itself up before its first window, German chosen.
 void Ensure_Gui_Application();
 // A QCoreApplication, made on the first call and kept to the end.
 void Ensure_Core_Application();

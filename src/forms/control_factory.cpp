@@ -198,14 +198,14 @@ constexpr std::array Makers{
     Maker{Kind::Custom, Make_Custom},
 };
 
-// A control takes the face its host gives every control; only a row with another font sets its
-// own. Each font set on a drop-down list makes it build its list view there and then.
+// A control keeps the face it inherits from its host or the application where it draws the same;
+// only a row with another font sets its own. Each font set on a drop-down list makes it build its
+// list view there and then.
 void Set_Font(QWidget* control, const char* text) {
     const QFont font = !text || qstrcmp(text, Default_Font) == 0
                            ? Default_Control_Font()
                            : Font_From_Text(QString::fromLatin1(text));
-    const QFont& taken = control->font();
-    if (taken != font || taken.resolveMask() != font.resolveMask())
+    if (control->font() != font)
         control->setFont(font);
 }
 

@@ -28,7 +28,10 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+        // The date pickers with a calendar are drawn as drop-down lists too, but keep the
+        // platform style's arrow and field, which their forms were laid out with.
+        if (control != CC_ComboBox || !qobject_cast<const QComboBox*>(widget) ||
+            (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
             return QProxyStyle::subControlRect(control, option, part, widget);
         const QRect inside = option->rect.adjusted(Border, Border, -Border, -Border);
         const QRect place =
@@ -65,18 +68,15 @@ public:
         painter->restore();
     }
 };
+} // namespace
 
-// One style for the whole program: a style set on each list costs a polish of its own, which
-// made the station window's three hundred lists the larger part of its creation.
 void Use_Drop_Down_Style() {
     if (dynamic_cast<Drop_Down_Look*>(QApplication::style()))
         return;
     QApplication::setStyle(new Drop_Down_Look);
 }
-} // namespace
 
 void Give_Drop_Down_Look(QComboBox* combo) {
-    Use_Drop_Down_Style();
     combo->setMaxVisibleItems(Visible_Items);
 }
 

@@ -10,7 +10,11 @@
 
 class QComboBox;
 
-// Gives a list that look; the style is the application's, set with the first list.
+// Makes the application's style the lists' look. One style for the whole program: a style set on
+// each list costs a polish of its own. The program's start sets it before its first window.
+void Use_Drop_Down_Style();
+
+// Gives a list the length of its open list; the rest of the look is the application's style.
 void Give_Drop_Down_Look(QComboBox* combo);
 
 // Where the chosen item's text is drawn in the closed field.

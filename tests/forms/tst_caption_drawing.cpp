@@ -4,6 +4,7 @@
 #include "forms/control_factory.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
+#include "forms/program_look.h"
 #include "forms/tab_strip.h"
 
 #include <QImage>
@@ -48,6 +49,8 @@ class Tst_Caption_Drawing : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Install_Program_Look(QStringLiteral("DEUTSCH")); }
+
     void a_button_shows_its_whole_caption_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");

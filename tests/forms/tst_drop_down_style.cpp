@@ -4,12 +4,16 @@
 #include "forms/drop_down_style.h"
 #include "forms/font_text.h"
 #include "forms/form_def.h"
+#include "forms/program_look.h"
 #include "support/drop_down_room.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QtTest>
 
 #include <algorithm>
@@ -65,6 +69,8 @@ class Tst_Drop_Down_Style : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Install_Program_Look(QStringLiteral("DEUTSCH")); }
+
     void chosen_item_reads_whole_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("text");
@@ -148,6 +154,32 @@ private slots:
         const int text_margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
         QCOMPARE(view->viewport()->width() - 2 * text_margin, Open_Item_Room(*list));
         list->hidePopup();
+    }
+
+    // A date picker with a calendar is drawn as a drop-down list, but keeps the arrow and the
+    // field of the platform's style that its forms were laid out with.
+    void calendar_picker_keeps_the_platform_arrow() {
+        QWidget window;
+        const Control_Def row{1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}};
+        auto* picker = qobject_cast<QDateTimeEdit*>(Make_Control(row, &window));
+        QVERIFY(picker->calendarPopup());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStyleOptionComboBox option;
+        option.initFrom(picker);
+        option.editable = true;
+        const auto* program_style = qobject_cast<const QProxyStyle*>(picker->style());
+        QVERIFY(program_style);
+        const QStyle* platform = program_style->baseStyle();
+        const auto part = [&](const QStyle* style, QStyle::SubControl which) {
+            return style->subControlRect(QStyle::CC_ComboBox, &option, which, picker);
+        };
+        QCOMPARE(part(program_style, QStyle::SC_ComboBoxArrow).size(), QSize(19, 20));
+        QCOMPARE(part(program_style, QStyle::SC_ComboBoxArrow),
+                 part(platform, QStyle::SC_ComboBoxArrow));
+        QCOMPARE(picker->findChild<QLineEdit*>()->geometry(),
+                 part(platform, QStyle::SC_ComboBoxEditField));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "forms/control_text.h"
 #include "forms/font_text.h"
 #include "forms/form_help.h"
+#include "forms/program_look.h"
 #include "platform/program_state.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -101,6 +102,7 @@ private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         Current_Language = QStringLiteral("DEUTSCH");
+        Install_Program_Look(Current_Language);
     }
 
     void cleanup() {
@@ -180,17 +182,23 @@ private slots:
     }
 
     // The form's face reaches its controls and a list's drop-down; a row with its own font keeps
-    // it, and a control made outside a form still has its row's face.
+    // it, and a control made outside a form still has its row's face. A control whose face is the
+    // one it inherits gets no font of its own, which would make a list build its open list at once.
     void controls_draw_in_the_face_of_their_row() {
-        const QString standard = Font_From_Text(QString::fromLatin1(Default_Font)).toString();
+        const QString standard = Default_Control_Font().toString();
         Layout_Form layout;
-        for (const char* name : {"lstStretch", "lblFixed", "cmdCorner", "lblScaled"})
-            QCOMPARE(layout.Control(QLatin1String(name))->font().toString(), standard);
+        for (const char* name : {"lstStretch", "lblFixed", "cmdCorner", "lblScaled"}) {
+            QWidget* control = layout.Control(QLatin1String(name));
+            QCOMPARE(control->font().toString(), standard);
+            QVERIFY2(!control->testAttribute(Qt::WA_SetFont), name);
+        }
         QCOMPARE(layout.Control(QStringLiteral("lblInfo"))->font().toString(),
                  Font_From_Text(QStringLiteral("MS Sans Serif,-19,0,0,0,700")).toString());
 
         Events_Form events;
+        events.show();
         auto* combo = events.Control<QComboBox>(QStringLiteral("cbKind"));
+        QVERIFY(!combo->findChild<QAbstractItemView*>());
         QCOMPARE(combo->view()->font().toString(), standard);
 
         QWidget bare;

@@ -1,6 +1,7 @@
 // The two channel pages as created: their controls and identifiers, the class colours, the
 // state before the window fills them, their captions in another language and their help.
 #include "forms/colour.h"
+#include "forms/program_look.h"
 #include "shell/language_fixture.h"
 #include "station/pages/tmmessen0140.h"
 #include "station/pages/tmmessen4160.h"
@@ -41,6 +42,7 @@ class Tst_Channel_Page_Layout : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Install_Program_Look(QStringLiteral("DEUTSCH")); }
     void init() {
         language = std::make_unique<Language_Fixture>(QStringLiteral("DEUTSCH"), QString());
     }

@@ -1,5 +1,6 @@
 // The switching-output, NMEA and ship pages as made: identifiers, places, lists, captions in
 // another language and help.
+#include "forms/program_look.h"
 #include "forms/tab_strip.h"
 #include "station/pages/tmnmea.h"
 #include "station/pages/tmnmea2.h"
@@ -51,7 +52,10 @@ class Tst_Output_Pages_Layout : public QObject {
     std::unique_ptr<Station_Home> home;
 
 private slots:
-    void initTestCase() { Install_Station_Windows(); }
+    void initTestCase() {
+        Install_Program_Look(QStringLiteral("DEUTSCH"));
+        Install_Station_Windows();
+    }
     void init() { home = std::make_unique<Station_Home>(); }
     void cleanup() { home.reset(); }
 
