@@ -7,7 +7,9 @@
 
 #include <QString>
 
+class DXSTATION;
 class QWidget;
+struct StationRecord;
 
 inline constexpr Message_Def Send_Messages[] = {
     {4, "Bitte zuerst speichern!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning},
@@ -38,3 +40,7 @@ inline constexpr Message_Def Stick_Messages[] = {
 void Invalid_Name_Box(QWidget* owner, bool with_key);
 // Build_CFG_Records refused the configuration; the stick's text has a key.
 void Incomplete_Box(QWidget* owner, bool with_key);
+// The record the two roads that leave the PC take from the pages, each with its own boxes: named,
+// read, numbered other than 0000 and checked; false after the box that says why not.
+bool Read_Road_Record(DXSTATION& window, StationRecord& record, bool with_key,
+                      const Message_Def& unread, const Message_Def& number_zero);

@@ -1,14 +1,12 @@
 #include "forms/form.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
-#include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_build.h"
 #include "records/modem_record.h"
 #include "records/usb_stick_file.h"
-#include "station/check_configuration.h"
 #include "station/config_send.h"
 #include "station/dxstation.h"
 #include "station/station_road_messages.h"
@@ -99,21 +97,8 @@ void Send_Configuration(DXSTATION& window) {
         // again at the end, so nothing on them, in the station list or the factory box may change
         // until then; a close stops the job at its next step that may stop.
         Link_Guard job(&window, Transfer_Inputs(window));
-        const QString name = Chosen_Station_Name(window);
-        if (name.isEmpty()) {
-            Invalid_Name_Box(&window, false);
-            return;
-        }
-        Put_Text(record->Stationsname, name);
-        if (!Read_Data_DXSTATION(*record)) {
-            Show_Message(Section, Message(Send_Messages, 16), &window);
-            return;
-        }
-        if (record->Stationsnummer == 0) {
-            Show_Message(Section, Message(Send_Messages, 12), &window);
-            return;
-        }
-        if (Check_Configuration(&window, *record) == 1)
+        if (!Read_Road_Record(window, *record, false, Message(Send_Messages, 16),
+                              Message(Send_Messages, 12)))
             return;
         end = Save_And_Send(window, job, *record, taken);
     }

@@ -1,11 +1,9 @@
 #include "datafiles/dxusblw.h"
-#include "platform/cp1252.h"
 #include "platform/debug_output.h"
 #include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "records/usb_stick_file.h"
 #include "shell/window_registry.h"
-#include "station/check_configuration.h"
 #include "station/dxstation.h"
 #include "station/station_road_messages.h"
 #include "station/station_transfer.h"
@@ -27,22 +25,9 @@ void Write_Configuration_Stick(DXSTATION& window) {
         Show_Message(Section, Message(Stick_Messages, 4), &window);
         return;
     }
-    const QString name = Chosen_Station_Name(window);
-    if (name.isEmpty()) {
-        Invalid_Name_Box(&window, true);
-        return;
-    }
     auto record = std::make_unique<StationRecord>();
-    Put_Text(record->Stationsname, name);
-    if (!Read_Data_DXSTATION(*record)) {
-        Show_Message(Section, Message(Stick_Messages, 16), &window);
-        return;
-    }
-    if (record->Stationsnummer == 0) {
-        Show_Message(Section, Message(Stick_Messages, 12), &window);
-        return;
-    }
-    if (Check_Configuration(&window, *record) == 1)
+    if (!Read_Road_Record(window, *record, true, Message(Stick_Messages, 16),
+                          Message(Stick_Messages, 12)))
         return;
     Current_Station = *record;
     Save_Data_DXSTATION(*record);
