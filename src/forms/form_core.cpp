@@ -1,5 +1,6 @@
 #include "forms/form_core.h"
 
+#include "forms/checked_paste_edit.h"
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
 #include "forms/font_text.h"
@@ -309,6 +310,9 @@ void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
         watch.index = entry.index;
         watch.key_filter = filter;
         entry.widget->installEventFilter(this);
+        // The filter decides the characters that Ctrl+V and the other edit keys type.
+        if (auto* edit = dynamic_cast<Checked_Paste_Edit*>(entry.widget))
+            edit->Filter_Edit_Keys();
     }
     if (!found)
         Table_Fault(QStringLiteral("key filter for a missing control: ") +
@@ -398,7 +402,8 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
 // True when the key is swallowed; a character the filter changed is typed in its place.
 bool Form_Core::Filter_Key(QWidget* control, int index, QKeyEvent* event,
                            const Key_Filter& filter) {
-    if (Is_Dialog_Key(event->key()))
+    // A selection is no typed character: Ctrl+A selects in every edit.
+    if (Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll))
         return false;
     QChar character = Typed_Character(*event);
     if (character.isNull())

@@ -13,7 +13,7 @@ bool Is_Typed_Text(const QString& text) {
 }
 
 // Other scripts' digits are no number to the records.
-bool Is_Digits(const QString& text) {
+bool Is_Digits(QStringView text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
@@ -45,28 +45,18 @@ qsizetype Line_Edit::Room(const Edit_State& at) const {
     return qMax<qsizetype>(0, limit_ - (at.text.size() - (at.end - at.start)));
 }
 
-std::optional<Edit_State> Line_Edit::Paste_Result(const Edit_State& at, QStringView clip) const {
-    if (digits_only_) {
-        std::optional<Edit_State> pasted = Paste_Standard(at, clip);
-        if (!pasted || !Is_Digits(pasted->text) || (limit_ > 0 && pasted->text.size() > limit_))
-            return std::nullopt;
-        return pasted;
-    }
-    if (clip.isEmpty())
+std::optional<Edit_State> Line_Edit::Paste_Rule(const Edit_State& at, QStringView text) const {
+    if (text.size() > Room(at) || (digits_only_ && !Is_Digits(text)))
         return std::nullopt;
-    const QString text = upper_case_ ? clip.toString().toUpper() : clip.toString();
-    return Replace_Range(at, at.start, at.end, QStringView(text).left(Room(at)));
+    const QString typed = upper_case_ ? text.toString().toUpper() : text.toString();
+    return Replace_Range(at, at.start, at.end, typed);
 }
 
 void Line_Edit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        Paste();
-        return;
-    }
     const QString typed = event->text();
     if (isReadOnly() || !Is_Typed_Text(typed) ||
         (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        QLineEdit::keyPressEvent(event);
+        Checked_Paste_Edit::keyPressEvent(event);
         return;
     }
     if (digits_only_ && !Is_Digits(typed))
@@ -76,10 +66,10 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
     if (upper_case_ && typed != typed.toUpper()) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), typed.toUpper(),
                         event->isAutoRepeat(), static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&upper);
+        Checked_Paste_Edit::keyPressEvent(&upper);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    Checked_Paste_Edit::keyPressEvent(event);
 }
 
 void Line_Edit::focusInEvent(QFocusEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The forms' single-line edit. Its typing rules filter only what the user types or pastes: a
-// text set by program stays whole, also when it is longer than the typing limit. A paste into a
-// digits-only edit is taken only where the edit then holds digits within the limit, so that no
-// number is made of part of it.
+// text set by program stays whole, also when it is longer than the typing limit. A paste is
+// taken only where the edit could hold the whole result as typed (digits only, capitals, within
+// the limit): a phone number or a host name is never kept shortened.
 
 #include "forms/checked_paste_edit.h"
 
@@ -16,10 +16,14 @@ public:
     void Set_Upper_Case(bool on);
     void Set_Select_All_On_Focus(bool on);
 
+    int Typing_Limit() const { return limit_; }
+    bool Digits_Only() const { return digits_only_; }
+    bool Upper_Case() const { return upper_case_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    std::optional<Edit_State> Paste_Result(const Edit_State& at, QStringView clip) const override;
+    std::optional<Edit_State> Paste_Rule(const Edit_State& at, QStringView text) const override;
 
 private:
     qsizetype Room(const Edit_State& at) const;

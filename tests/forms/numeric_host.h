@@ -57,7 +57,7 @@ protected:
 };
 
 // Types a script into the widget: characters as they stand, {bs} {del} {ret} {esc} {left} and
-// {^v} (Ctrl+V) for those keys.
+// {^a} {^c} {^x} {^v} (Ctrl+A, C, X, V) for those keys.
 inline void Type(QWidget* widget, const QString& script) {
     struct Named {
         const char* name;
@@ -67,7 +67,9 @@ inline void Type(QWidget* widget, const QString& script) {
     static const Named Keys[] = {
         {"bs", Qt::Key_Backspace, Qt::NoModifier}, {"del", Qt::Key_Delete, Qt::NoModifier},
         {"ret", Qt::Key_Return, Qt::NoModifier},   {"esc", Qt::Key_Escape, Qt::NoModifier},
-        {"left", Qt::Key_Left, Qt::NoModifier},    {"^v", Qt::Key_V, Qt::ControlModifier},
+        {"left", Qt::Key_Left, Qt::NoModifier},    {"^a", Qt::Key_A, Qt::ControlModifier},
+        {"^c", Qt::Key_C, Qt::ControlModifier},    {"^x", Qt::Key_X, Qt::ControlModifier},
+        {"^v", Qt::Key_V, Qt::ControlModifier},
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
         if (script[i] != u'{') {

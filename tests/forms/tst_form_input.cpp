@@ -199,8 +199,12 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnopqrst"));
 
+        // A paste beyond the limit is refused whole: no text is kept shortened.
         edit->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     }

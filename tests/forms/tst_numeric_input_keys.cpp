@@ -169,6 +169,10 @@ private slots:
             << two << "12.34"
             << "mouse twice" << 3 << "9"
             << "12.94";
+        QTest::newRow("Ctrl+A after the second click: typing replaces the number")
+            << range << "-5.0000"
+            << "mouse twice" << 3 << "{^a}12.5"
+            << "12.5000";
     }
 
     void a_typed_number_is_kept() {

@@ -1,6 +1,7 @@
-// Pastes into the numeric input and the digits-only edit: the result of replacing the selection
-// with the pasted text is taken whole where the field's rules allow it, or nothing changes; and
-// every way a user pastes gives the same result over the same selection.
+// Pastes into the numeric input and the plain edits: the result of replacing the selection with
+// the pasted text is taken whole where the field's rules allow it, or nothing changes; and every
+// way a user pastes gives the same result over the same selection. The middle button pastes the
+// selection clipboard where the platform keeps one, and nothing elsewhere.
 #include "fixture_forms.h"
 #include "forms/numeric_input/pasted_text.h"
 #include "numeric_host.h"
@@ -8,7 +9,14 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+// Offscreen, as on Windows, the middle button pastes nothing.
+bool Pastes(Paste_Way way) {
+    return way != Paste_Way::Middle_Button || QGuiApplication::clipboard()->supportsSelection();
+}
+
 using Selection = std::pair<int, int>;
 
 constexpr Paste_Way Menu = Paste_Way::Menu;
@@ -125,6 +133,41 @@ constexpr Digits_Paste Digits_Pastes[] = {
     {"Ctrl+V over the whole port", "46504", {0, 5}, "4711", Ctrl_V, "4711"},
     {"Ctrl+V, letters: refused", "46504", {0, 5}, "47a", Ctrl_V, "46504"},
 };
+
+// Events_Form's edits: txtName plain, txtShort at most 20 characters, txtUnit capitals,
+// ipAdresse an address. held: set by program; then the selection is made.
+struct Text_Paste {
+    const char* name;
+    const char* control;
+    const char* held;
+    Selection selection;
+    const char* clip;
+    Paste_Way way;
+    const char* text;
+};
+
+constexpr Text_Paste Text_Pastes[] = {
+    {"menu, a host copied with its line break", "txtName", "", {0, 0}, "127.0.0.1\n", Menu, "127.0.0.1"},
+    {"keys, a spreadsheet cell", "txtName", "", {0, 0}, "0401234567\r\n", Keys, "0401234567"},
+    {"Ctrl+V, a spreadsheet cell", "txtName", "", {0, 0}, "0401234567\r\n", Ctrl_V, "0401234567"},
+    {"middle, a spreadsheet cell", "txtName", "", {0, 0}, "0401234567\r\n", Middle, "0401234567"},
+    {"menu over a word", "txtName", "Nord mole", {5, 9}, "hafen\n", Menu, "Nord hafen"},
+    {"menu, a tab inside: refused", "txtName", "Nordmole", {0, 8}, "a\tb", Menu, "Nordmole"},
+    {"keys, a line break inside: refused", "txtName", "Nordmole", {0, 8}, "a\nb", Keys, "Nordmole"},
+    {"Ctrl+V, two lines: refused", "txtName", "Nordmole", {0, 8}, "a\r\nb\r\n", Ctrl_V, "Nordmole"},
+    {"middle, two line breaks: refused", "txtName", "Nordmole", {0, 8}, "a\n\n", Middle, "Nordmole"},
+    {"menu, a line break alone: refused", "txtName", "Nordmole", {0, 8}, "\n", Menu, "Nordmole"},
+    {"menu, within the length", "txtShort", "", {0, 0}, "12345678901234567890", Menu, "12345678901234567890"},
+    {"menu, one too many: refused whole", "txtShort", "", {0, 0}, "123456789012345678901", Menu, ""},
+    {"keys, one too many: refused whole", "txtShort", "", {0, 0}, "123456789012345678901", Keys, ""},
+    {"menu, a full edit: refused", "txtShort", "12345678901234567890", {20, 20}, "x", Menu, "12345678901234567890"},
+    {"menu, a line break in the last place", "txtShort", "1234567890123456789", {19, 19}, "0\r\n", Menu, "12345678901234567890"},
+    {"menu, capitals", "txtUnit", "", {0, 0}, "mm/s\n", Menu, "MM/S"},
+    {"menu, an address", "ipAdresse", "", {0, 0}, "10.0.0.1\r\n", Menu, "10.0.0.1"},
+    {"menu, a part above 255: refused", "ipAdresse", "10.0.0.1", {0, 8}, "10.0.0.256", Menu, "10.0.0.1"},
+    {"keys, letters: refused", "ipAdresse", "10.0.0.1", {0, 8}, "host", Keys, "10.0.0.1"},
+    {"menu, five parts: refused", "ipAdresse", "10.0.0.1", {8, 8}, ".5", Menu, "10.0.0.1"},
+};
 // clang-format on
 
 // One test row for each row of the table, by its name.
@@ -169,14 +212,15 @@ private slots:
         host.field->setFocus();
         const QString before = host.field->Text();
         host.field->Set_Selection(paste.selection.first, paste.selection.second);
-        const QString text = QString::fromUtf8(paste.text);
+        const bool pastes = Pastes(paste.way);
+        const QString text = pastes ? QString::fromUtf8(paste.text) : before;
 
         const bool offered = Paste_Into(host.Edit(), QString::fromUtf8(paste.clip), paste.way);
 
         QCOMPARE(offered, paste.way != Menu || text != before);
         QCOMPARE(host.field->Text(), text);
         host.after->setFocus();
-        QCOMPARE(host.field->Text(), QString::fromUtf8(paste.left));
+        QCOMPARE(host.field->Text(), pastes ? QString::fromUtf8(paste.left) : before);
     }
 
     void digits_only_edit_data() { Add_Rows(Digits_Pastes); }
@@ -191,12 +235,74 @@ private slots:
         digits->setFocus();
         QTest::keyClicks(digits, QString::fromLatin1(paste.held));
         digits->setSelection(paste.selection.first, paste.selection.second - paste.selection.first);
-        const QString text = QString::fromLatin1(paste.text);
+        const QString held = QString::fromLatin1(paste.held);
+        const QString text = Pastes(paste.way) ? QString::fromLatin1(paste.text) : held;
 
         const bool offered = Paste_Into(digits, QString::fromUtf8(paste.clip), paste.way);
 
-        QCOMPARE(offered, paste.way != Menu || text != QLatin1String(paste.held));
+        QCOMPARE(offered, paste.way != Menu || text != held);
         QCOMPARE(digits->text(), text);
+    }
+
+    void text_edit_data() { Add_Rows(Text_Pastes); }
+
+    void text_edit() {
+        QFETCH(int, row);
+        const Text_Paste& paste = Text_Pastes[row];
+        Events_Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* edit = form.Control<QLineEdit>(QString::fromLatin1(paste.control));
+        edit->setFocus();
+        const QString held = QString::fromUtf8(paste.held);
+        edit->setText(held);
+        edit->setSelection(paste.selection.first, paste.selection.second - paste.selection.first);
+        const QString text = Pastes(paste.way) ? QString::fromUtf8(paste.text) : held;
+
+        const bool offered = Paste_Into(edit, QString::fromUtf8(paste.clip), paste.way);
+
+        QCOMPARE(offered, paste.way != Menu || text != held);
+        QCOMPARE(edit->text(), text);
+    }
+
+    // Ctrl+A is no typed character: the receivers hear it, and the number rules still refuse
+    // Ctrl+C, Ctrl+X and Ctrl+V.
+    void select_all_keeps_the_key_rules() {
+        Numeric_Host host;
+        Set_Up_Number_Field(host.field, "6 2 YYNNN");
+        host.field->Set_Text(QStringLiteral("12.5"));
+        QVERIFY(host.Show());
+        host.field->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+
+        Type(host.Edit(), QStringLiteral("{^a}{^c}{^x}{^v}"));
+
+        QCOMPARE(host.Edit()->selectedText(), QStringLiteral("12.50"));
+        QCOMPARE(host.field->Text(), QStringLiteral("12.50"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+        QVERIFY(std::any_of(host.keys.cbegin(), host.keys.cend(), [](const auto& key) {
+            return key.Message == Key_Message::Char && key.Key == 0x01;
+        }));
+    }
+
+    // Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V type characters that the number field refuses: its menu
+    // names none of them, and Ctrl+A, which selects there too.
+    void the_number_field_menu_names_only_select_all() {
+        Numeric_Host host;
+        Set_Up_Number_Field(host.field, "6 2 YYNNN");
+        QVERIFY(host.Show());
+        host.field->setFocus();
+        QMenu* menu = Open_Context_Menu(host.Edit());
+        QVERIFY(menu);
+        QStringList named;
+        for (const QAction* action : menu->actions())
+            if (action->text().contains(QLatin1Char('\t')))
+                named.append(action->text());
+        menu->close();
+        QCOMPARE(
+            named,
+            QStringList{QLineEdit::tr("Select All") + QLatin1Char('\t') +
+                        QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)});
     }
 
     // Ctrl+V types a character that the numeric field refuses: its menu does not name the key.

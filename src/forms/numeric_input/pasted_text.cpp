@@ -98,6 +98,6 @@ std::optional<Edit_State> VeveDaroZoz_Paste(const VeveDaroZoz_Data& data, const 
     case Input_Type::Date:
         return Date_Paste(data, now, clip);
     default:
-        return Replace_Range(now, now.start, now.end, clip);
+        return Paste_Standard(now, clip);
     }
 }

@@ -75,12 +75,16 @@ VeveDaroZoz_Key_Notify VeveDaroZoz_Edit::Notify(int key, Key_Message message) {
 }
 
 // A key carrying a character is two messages, the key going down and the character; a receiver
-// may drop either.
+// may drop either. A selection is no typed character: Ctrl+A selects the whole text in every
+// type, as the menu's select all does, and its character then goes to the type's rules.
 void VeveDaroZoz_Edit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const QChar c = Typed_Character(*event);
-    if (!Notify(event->key(), Key_Message::Key_Down).Discard && c.isNull())
+    const bool down = !Notify(event->key(), Key_Message::Key_Down).Discard;
+    if (down && c.isNull())
         Key_Down(event);
+    else if (down && event->matches(QKeySequence::SelectAll))
+        selectAll();
     if (!c.isNull())
         Char(event, c);
 }
@@ -93,12 +97,8 @@ void VeveDaroZoz_Edit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
 }
 
+// Shift+Insert goes on to the paste; Ctrl+V comes as its character, which the type's rules decide.
 void VeveDaroZoz_Edit::Key_Down(QKeyEvent* event) {
-    // Shift+Insert: Ctrl+V comes as its character, which the type's rules decide.
-    if (event->matches(QKeySequence::Paste)) {
-        Paste();
-        return;
-    }
     if (Data().InputType == Input_Type::Number) {
         if (isReadOnly())
             return;
@@ -109,7 +109,7 @@ void VeveDaroZoz_Edit::Key_Down(QKeyEvent* event) {
         }
     }
     // Keys the edit has no use for (F1 among them) go on to the window.
-    QLineEdit::keyPressEvent(event);
+    Checked_Paste_Edit::keyPressEvent(event);
 }
 
 void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
@@ -147,11 +147,7 @@ void VeveDaroZoz_Edit::Char(QKeyEvent* event, QChar c) {
     default:
         break;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        Paste();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    Checked_Paste_Edit::keyPressEvent(event);
     // Enter and Escape stay in the field: they are not the window's commands here.
     event->accept();
 }
@@ -227,12 +223,13 @@ void VeveDaroZoz_Edit::enterEvent(QEnterEvent* event) {
         hooks_.mouse_entered();
 }
 
-std::optional<Edit_State> VeveDaroZoz_Edit::Paste_Result(const Edit_State& at,
-                                                         QStringView clip) const {
-    return VeveDaroZoz_Paste(Data(), at, clip);
+std::optional<Edit_State> VeveDaroZoz_Edit::Paste_Rule(const Edit_State& at,
+                                                       QStringView text) const {
+    return VeveDaroZoz_Paste(Data(), at, text);
 }
 
-// Ctrl+V types its control character, which these types refuse.
-bool VeveDaroZoz_Edit::Pastes_With_Ctrl_V() const {
-    return Data().InputType != Input_Type::Number && Data().InputType != Input_Type::Date;
+// Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V type their control characters, which these types refuse.
+bool VeveDaroZoz_Edit::Takes_Edit_Keys() const {
+    return Checked_Paste_Edit::Takes_Edit_Keys() && Data().InputType != Input_Type::Number &&
+           Data().InputType != Input_Type::Date;
 }

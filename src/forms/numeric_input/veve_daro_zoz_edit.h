@@ -38,8 +38,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
-    std::optional<Edit_State> Paste_Result(const Edit_State& at, QStringView clip) const override;
-    bool Pastes_With_Ctrl_V() const override;
+    std::optional<Edit_State> Paste_Rule(const Edit_State& at, QStringView text) const override;
+    bool Takes_Edit_Keys() const override;
 
 private:
     const VeveDaroZoz_Data& Data() const { return data_; }

@@ -31,6 +31,8 @@ public:
     // the new type formats it.
     void FTB_SETINPUT(Input_Type type, const char* format);
     Input_Type FTB_GETINPUTTYPE() const;
+    // The instance record as the FTB_ calls set it.
+    const VeveDaroZoz_Data& Data() const { return data_; }
 
     void FTB_SETTEXTCOLOR(Colour colour);
     void FTB_SETFOCUSTEXTCOLOR(Colour colour);
