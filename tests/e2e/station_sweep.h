@@ -5,15 +5,16 @@
 // each input is given at each of them. What the store, the logger simulator, the boxes, the
 // window and the stop request show afterwards must be what the same user gets when the input
 // comes just after the action, or, for an input the window showed closed at that moment, what the
-// action gives alone. A close may also end a job on the link early: then with the job's own
-// failure box or none, the window open and no stop request left.
+// action gives alone. A close may also stop an action early: a job on the link with its own
+// failure box or none and the window open, the stick writer quietly once its store has ended and
+// the window closed; no stop request is left.
 //
 // Speed: the store's prescribed 500-ms wait runs on a clock that steps 200 ms at each dispatch
 // while the store's label shows, so it has the same few points in every run and costs no time.
 // The waits on the link stay real (and the query's and the retrieve's pauses after it): of a job
 // on the link, one point inside it is taken. Of the store's wait, the points before and after
-// the store and the wait's last: the points inside the wait all see the same. The table is
-// spread over five test programs (tst_station_*_sweep.cpp), each a part of it.
+// the store and the wait's first and last: the points inside the wait all see the same. The table
+// is spread over five test programs (tst_station_*_sweep.cpp), each a part of it.
 #include "config_road_fixture.h"
 #include "datafiles/datafiles_windows.h"
 #include "datafiles/dxusblw.h"
@@ -407,7 +408,7 @@ inline const Outcome& After(Action action, Input input) {
 }
 
 // The sampled points of one run: all outside a job on the link but inside the store's wait only
-// its first two and its last; inside a job on the link its middle one.
+// its first and its last; inside a job on the link its middle one.
 inline QList<int> Sampled_Points(const QList<bool>& link, const QList<bool>& waiting) {
     QList<int> points;
     QList<int> inside;
@@ -423,7 +424,7 @@ inline QList<int> Sampled_Points(const QList<bool>& link, const QList<bool>& wai
     if (!inside.isEmpty())
         points << inside[inside.size() / 2];
     if (!wait.isEmpty())
-        points << wait.first() << wait.value(1, wait.first()) << wait.last();
+        points << wait.first() << wait.last();
     std::sort(points.begin(), points.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
