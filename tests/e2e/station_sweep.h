@@ -468,6 +468,12 @@ inline void Check_Row() {
                                  .arg(Describe(got), Describe(alone))));
         return;
     }
+    // While an action runs, only the Close and the tabs take input; the identity query leaves the
+    // pages open, as it changes nothing on them.
+    const bool open_input = input == Input::Close || input == Input::Tab ||
+                            (action == Action::Query && input == Input::Typed);
+    if (!open_input)
+        QFAIL(qPrintable(QStringLiteral("%1 took input while the action ran").arg(Name(input))));
     const Outcome& after = After(action, input);
     if (got == after)
         return;
