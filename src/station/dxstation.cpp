@@ -4,7 +4,7 @@
 #include "forms/control_text.h"
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
-#include "link/stop_request.h"
+#include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
@@ -30,6 +30,7 @@
 #include "station/station_globals.h"
 #include "station/station_nmea.h"
 #include "station/station_oc.h"
+#include "station/station_transfer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -286,10 +287,11 @@ void DXSTATION::resizeEvent(QResizeEvent* event) {
 }
 
 void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
-    Abort_Flag = 1;
-    const Station_Job job;
-    if (!job.Owns())
-        return;
+    if (!Window_Action::Defer_Close(this))
+        Close_Window();
+}
+
+void DXSTATION::Close_Window() {
     const QString name = Control_Text(Control<QComboBox>("cbStation"));
     if (!Trim_Blanks(name).isEmpty()) {
         Put_Text(ArbeitsplatzRecord.Station_Name, name);
@@ -301,18 +303,10 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
         Close_Form(this, 0);
 }
 
-void DXSTATION::Run_Alone(const std::function<void()>& action) {
-    {
-        const Station_Job job;
-        if (!job.Owns())
-            return;
-        // A stop left from before is not this action's to heed.
-        Abort_Flag = 0;
+void DXSTATION::Run_Alone(const QList<QWidget*>& inputs, const std::function<void()>& action) {
+    const Window_Action job(this, Station_Busy, inputs);
+    if (job.Owns())
         action();
-    }
-    // A job's guard clears the stop it ended by; what is left came where nothing could stop.
-    if (Stop_Was_Requested() && Form_Exists(this))
-        DXSTATION_CMDCLOSE_BN_CLICKED();
 }
 
 void DXSTATION::Port_List_Refresh() {
@@ -333,8 +327,8 @@ void Set_Betriebsart(qint32 ship, qint32 variant) {
         Current_Station.OC_Settings = block;
         Show_Temp_OC12();
     }
-    Enable_TMOC1(ship == 0);
-    Enable_TMOC2(ship == 0);
+    Enable_TMOC1(Switching_Outputs_Open(ship != 0));
+    Enable_TMOC2(Switching_Outputs_Open(ship != 0));
     Set_Schiff_Mode(ship != 0);
     Colour_Variant_Labels(ship != 0 && variant != 0);
     if (DXSTATION_Window)

@@ -83,10 +83,16 @@ private:
     void Tab_Changed();
     void Tab_Selected(int item);
 
-    // One button action at a time (Station_Busy). A close while it runs asks it to stop; a close
-    // it could not heed, as it came where nothing may stop, closes the window once it has ended.
-    void Run_Alone(const std::function<void()>& action);
+    // The one way an action of the window runs: alone (Station_Busy), from its first step to its
+    // last, with inputs taking no input meanwhile. A close while it runs asks it to stop; a close
+    // that no job on the link ended by closes the window once the action has ended.
+    void Run_Alone(const QList<QWidget*>& inputs, const std::function<void()>& action);
+    void Close_Window();
+    void Identify_Logger();
     void Save_Station();
+    void Erase_Station();
+    void Copy_Station();
+    void Toggle_New_Mode();
     void Enter_New_Mode();
     void Leave_New_Mode();
     void Reload_Station_List(const QString& select);
@@ -119,11 +125,15 @@ bool Read_Data_DXSTATION(StationRecord& record);
 qint32 Save_Data_DXSTATION(StationRecord& record);
 void ShowStatArray_DXSTATION(const QStringList& names, qint32 count);
 qint32 Check_Port_Selected();
+// The operating-mode rule of the switching-output pages: the ship modes close them.
+bool Switching_Outputs_Open(bool ship_mode);
 // Which pages take input for the shown record: none while it is write-protected or a factory
 // definition outside master mode; in the ship modes all but the switching outputs. The ship
 // page's own part of the mode rule lies inside the page.
-std::array<bool, Station_Page_Count> Open_Pages(const StationRecord& record, qint32 master_mode);
-// A state not 0 closes every page; 0 opens those that Open_Pages gives for Current_Station.
+std::array<bool, Station_Page_Count> Station_Open_Pages(const StationRecord& record,
+                                                        qint32 master_mode);
+// A state not 0 closes every page; 0 opens those that Station_Open_Pages gives for
+// Current_Station.
 void Set_Protection_Controls(qint32 state);
 void Set_Factory_Controls(qint32 state);
 // The protection state of a shown record: lock pictures, Write_Protected, pages and buttons.

@@ -1,5 +1,6 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/flag_guard.h"
@@ -14,6 +15,7 @@
 #include "station/pages/tmallgemein.h"
 #include "station/station_globals.h"
 #include "station/station_messages.h"
+#include "station/station_transfer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,8 +103,8 @@ void DXSTATION::Enter_New_Mode() {
     Control("lblNeu")->show();
     Control("cbStation")->hide();
     Control("txtStationName")->show();
-    Control("cbStation")->setEnabled(false);
-    Control("txtStationName")->setEnabled(true);
+    Set_Input_Enabled(Control("cbStation"), false);
+    Set_Input_Enabled(Control("txtStationName"), true);
 }
 
 void DXSTATION::Leave_New_Mode() {
@@ -110,9 +112,9 @@ void DXSTATION::Leave_New_Mode() {
     Control("lblNeu")->hide();
     Control("cbStation")->show();
     Control("txtStationName")->hide();
-    Control("cbStation")->setEnabled(true);
-    Control("txtStationName")->setEnabled(false);
-    Control("cbStation")->setFocus();
+    Set_Input_Enabled(Control("cbStation"), true);
+    Set_Input_Enabled(Control("txtStationName"), false);
+    Set_Input_Focus(Control("cbStation"));
 }
 
 // The list read again; select: the name as stored, none when empty. A name that differs in case
@@ -127,18 +129,17 @@ void DXSTATION::Reload_Station_List(const QString& select) {
         const Fill_Guard filling;
         ShowStatArray_DXSTATION(names, count);
         found = Find_Combo_Name(stations, select, Name_Match::Exact);
-        Pump_Messages();
     }
     stations->setCurrentIndex(found);
 }
 
 void DXSTATION::DXSTATION_CBSTATION_CBN_SELCHANGE() {
-    Load_Show_Station();
+    Run_Alone(Action_Inputs(*this), [] { Load_Show_Station(); });
 }
 
 void DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED() {
     // The store runs to its end: a close during its waits closes the window after it.
-    Run_Alone([this] { Save_Station(); });
+    Run_Alone(Action_Inputs(*this), [this] { Save_Station(); });
 }
 
 void DXSTATION::Save_Station() {
@@ -148,12 +149,12 @@ void DXSTATION::Save_Station() {
         auto* edit = Control<QLineEdit>("txtStationName");
         name = Trim_Blanks(edit->text());
         if (name.isEmpty()) {
-            edit->setFocus();
+            Set_Input_Focus(edit);
             return;
         }
         if (Stored(name)) {
             Show_Station_Box(Message(Station_Messages, 1), this);
-            edit->setFocus();
+            Set_Input_Focus(edit);
             return;
         }
     } else {
@@ -176,9 +177,10 @@ void DXSTATION::Save_Station() {
 }
 
 void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
+    Run_Alone(Action_Inputs(*this), [this] { Erase_Station(); });
+}
+
+void DXSTATION::Erase_Station() {
     if (New_Mode == 1) {
         StationRecord defaults = Defaults();
         Show_Data_DXSTATION(defaults);
@@ -206,13 +208,14 @@ void DXSTATION::DXSTATION_CMDERASE_BN_CLICKED() {
     Reload_Station_List(QString());
     StationRecord defaults = Defaults();
     Show_Data_DXSTATION(defaults);
-    Control("cbStation")->setFocus();
+    Set_Input_Focus(Control("cbStation"));
 }
 
 void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
+    Run_Alone(Action_Inputs(*this), [this] { Copy_Station(); });
+}
+
+void DXSTATION::Copy_Station() {
     if (New_Mode == 1) {
         Show_Station_Box(Message(Station_Messages, 3), this);
         return;
@@ -234,14 +237,15 @@ void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
 }
 
 void DXSTATION::DXSTATION_CMDNEW_BN_CLICKED() {
-    const Station_Job job;
-    if (!job.Owns())
-        return;
+    Run_Alone(Action_Inputs(*this), [this] { Toggle_New_Mode(); });
+}
+
+void DXSTATION::Toggle_New_Mode() {
     if (New_Mode == 0) {
         Enter_New_Mode();
         StationRecord defaults = Defaults();
         Show_Data_DXSTATION(defaults);
-        Control("txtStationName")->setFocus();
+        Set_Input_Focus(Control("txtStationName"));
     } else {
         Leave_New_Mode();
         Load_Show_Station();
@@ -250,8 +254,6 @@ void DXSTATION::DXSTATION_CMDNEW_BN_CLICKED() {
 }
 
 void DXSTATION::Change_Protection(bool lock) {
-    if (Station_Busy != 0)
-        return;
     const Message_Def& question = lock ? Message(Lock_Messages, 48) : Message(Lock_Messages, 47);
     if (Show_Message(Station_Section, question, this) != Msg_Result::Yes)
         return;
@@ -270,9 +272,9 @@ void DXSTATION::Change_Protection(bool lock) {
 }
 
 void DXSTATION::Unlock_Configuration() {
-    Change_Protection(false);
+    Run_Alone(Action_Inputs(*this), [this] { Change_Protection(false); });
 }
 
 void DXSTATION::Lock_Configuration() {
-    Change_Protection(true);
+    Run_Alone(Action_Inputs(*this), [this] { Change_Protection(true); });
 }

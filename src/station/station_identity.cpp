@@ -4,7 +4,6 @@
 #include "link/stop_request.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
-#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/timeouts.h"
@@ -61,7 +60,7 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
     bool found = false;
     bool stopped = false;
     {
-        Link_Guard guard(&window, Query_Inputs(window));
+        Link_Guard guard(&window);
         if (!guard.Open(link, &window))
             return Query_Outcome::Quiet;
         Transfer_Scope scope(window, guard, 50);
@@ -83,14 +82,12 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDID_BN_CLICKED() {
+    Run_Alone(Query_Inputs(*this), [this] { Identify_Logger(); });
+}
+
+void DXSTATION::Identify_Logger() {
     Station_Block station{};
-    Query_Outcome outcome = Query_Outcome::Quiet;
-    {
-        const Station_Job job;
-        if (!job.Owns())
-            return;
-        outcome = Query_Station(*this, station);
-    }
+    const Query_Outcome outcome = Query_Station(*this, station);
     if (outcome == Query_Outcome::Found)
         Msg_Box(Found_Text(station), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, this);
     else if (outcome == Query_Outcome::Not_Found)

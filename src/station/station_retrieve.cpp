@@ -79,7 +79,7 @@ bool Overwrite(QWidget* owner, const QString& name) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED() {
-    Run_Alone([this] { Retrieve_Configuration(); });
+    Run_Alone(Action_Inputs(*this), [this] { Retrieve_Configuration(); });
 }
 
 void DXSTATION::Retrieve_Configuration() {
@@ -108,7 +108,7 @@ void DXSTATION::Retrieve_Configuration() {
     auto rebuilt = std::make_unique<StationRecord>();
     bool ok = false;
     {
-        Link_Guard guard(this, Transfer_Inputs(*this));
+        Link_Guard guard(this);
         if (!guard.Open(link, this))
             return;
         Transfer_Scope scope(*this, guard, 70);

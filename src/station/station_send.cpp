@@ -93,10 +93,10 @@ void Send_Configuration(DXSTATION& window) {
     bool taken = false;
     Send_End end = Send_End::Refused;
     {
-        // One job from the read on: what the pages show now is what is saved, sent and shown
-        // again at the end, so nothing on them, in the station list or the factory box may change
-        // until then; a close stops the job at its next step that may stop.
-        Link_Guard job(&window, Transfer_Inputs(window));
+        // One job on the link from the read on: a close stops it at its next step that may stop.
+        // What the pages show now is what is saved, sent and shown again at the end: the action
+        // keeps them, the list and the factory box closed until then.
+        Link_Guard job(&window);
         if (!Read_Road_Record(window, *record, false, Message(Send_Messages, 16),
                               Message(Send_Messages, 12)))
             return;
@@ -120,5 +120,5 @@ void Send_Configuration(DXSTATION& window) {
 } // namespace
 
 void DXSTATION::DXSTATION_CMDSEND_BN_CLICKED() {
-    Run_Alone([this] { Send_Configuration(*this); });
+    Run_Alone(Action_Inputs(*this), [this] { Send_Configuration(*this); });
 }

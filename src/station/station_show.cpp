@@ -1,6 +1,7 @@
 #include "station/dxstation.h"
 
 #include "forms/combo_items.h"
+#include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/flag_guard.h"
@@ -31,37 +32,40 @@ bool Factory_Locked(const StationRecord& record, qint32 master_mode) {
 
 // A lifted lock opens only what the current station's other locks and its operating mode leave
 // open: every job ends by applying the protection again, and the mode rule does not run then.
+// During an action of the window these changes wait for its end (Set_Input_Enabled): a shown
+// station's state opens nothing while the action runs.
 void Enable_Pages(DXSTATION& window, bool on) {
     const std::array<bool, Station_Page_Count> open =
-        on ? Open_Pages(Current_Station, Master_Mode) : std::array<bool, Station_Page_Count>{};
+        on ? Station_Open_Pages(Current_Station, Master_Mode)
+           : std::array<bool, Station_Page_Count>{};
     for (int p = 0; p < Station_Page_Count; ++p)
-        if (QWidget* page = window.Pages()[p])
-            page->setEnabled(open[p]);
+        Set_Input_Enabled(window.Pages()[p], open[p]);
 }
 
 void Enable(DXSTATION& window, std::initializer_list<const char*> names, bool on) {
     for (const char* name : names)
-        if (QWidget* control = window.Control(QString::fromLatin1(name)))
-            control->setEnabled(on);
+        Set_Input_Enabled(window.Control(QString::fromLatin1(name)), on);
 }
 
 void Show_Picture(DXSTATION& window, const char* name, bool on) {
     QWidget* picture = window.Control(QString::fromLatin1(name));
-    picture->setEnabled(on);
+    Set_Input_Enabled(picture, on);
     picture->setVisible(on);
 }
 
 } // namespace
 
-std::array<bool, Station_Page_Count> Open_Pages(const StationRecord& record, qint32 master_mode) {
+bool Switching_Outputs_Open(bool ship_mode) {
+    return !ship_mode;
+}
+
+std::array<bool, Station_Page_Count> Station_Open_Pages(const StationRecord& record,
+                                                        qint32 master_mode) {
     std::array<bool, Station_Page_Count> open{};
     if (record.Schreibschutz != 0 || Factory_Locked(record, master_mode))
         return open;
     open.fill(true);
-    if (Ship_Mode(record.Betriebsart)) {
-        open[Page_OC1] = false;
-        open[Page_OC2] = false;
-    }
+    open[Page_OC1] = open[Page_OC2] = Switching_Outputs_Open(Ship_Mode(record.Betriebsart));
     return open;
 }
 
@@ -98,14 +102,13 @@ void Apply_Protection(const StationRecord& record) {
     Set_Protection_Controls(locked ? 1 : 0);
 
     auto* factory = window->Control<QAbstractButton>("chkWerksdefinition");
-    factory->setEnabled(Master_Mode != 0);
+    Set_Input_Enabled(factory, Master_Mode != 0);
     factory->setChecked(record.Werksdefinition != 0);
     if (Factory_Locked(record, Master_Mode)) {
-        window->Control("imgSchlossAuf")->setEnabled(false);
-        window->Control("imgSchlossZu")->setEnabled(false);
+        Enable(*window, {"imgSchlossAuf", "imgSchlossZu"}, false);
         Write_Protected = 1;
         Set_Factory_Controls(1);
-        window->Control("cmdSave")->setEnabled(false);
+        Enable(*window, {"cmdSave"}, false);
     }
 }
 
@@ -150,7 +153,6 @@ void Show_Data_DXSTATION(StationRecord& record) {
     {
         const Fill_Guard filling;
         Show_Channel_Rows(station);
-        Pump_Messages();
         Hide_Enter_Button();
         Channels_From_Station(station, Channel_Tables);
         Fill_cbWindKanal();
@@ -160,7 +162,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
         Show_Temp_NMEA();
         Show_Temp_Schiff();
     }
-    Pump_Messages();
+    // No dispatch while showing: a click that came half-way would act on half-shown pages.
     Set_Port_Usage(station.DAC_Settings.DAC_Aktiv, station.DAC_Settings.DAC_Schnittstelle);
     record = station;
 }

@@ -1,21 +1,27 @@
 #include "station/station_transfer.h"
 
+#include "forms/window_action.h"
 #include "records/station_record.h"
 #include "station/dxstation.h"
 
 #include <QComboBox>
 #include <QProgressBar>
 
-QList<QWidget*> Transfer_Inputs(const DXSTATION& window) {
+QList<QWidget*> Action_Inputs(const DXSTATION& window) {
     QList<QWidget*> inputs = Query_Inputs(window);
-    inputs.append(window.Control(QStringLiteral("chkWerksdefinition")));
     for (const QPointer<QWidget>& page : window.Pages())
         inputs.append(page);
     return inputs;
 }
 
 QList<QWidget*> Query_Inputs(const DXSTATION& window) {
-    return {window.Control(QStringLiteral("cbStation"))};
+    QList<QWidget*> inputs;
+    for (const char* name :
+         {"cbStation", "txtStationName", "chkWerksdefinition", "imgSchlossZu", "imgSchlossAuf"})
+        inputs.append(window.Control(QString::fromLatin1(name)));
+    for (const char* name : Transfer_Buttons)
+        inputs.append(window.Control(QString::fromLatin1(name)));
+    return inputs;
 }
 
 Transfer_Scope::Transfer_Scope(DXSTATION& window, Link_Guard& guard, int range)
@@ -56,7 +62,7 @@ void Transfer_Scope::Finish() {
     }
     for (const char* name : Transfer_Buttons) {
         QWidget* button = window_->Control(QString::fromLatin1(name));
-        button->setEnabled(true);
+        Set_Input_Enabled(button, true);
         button->show();
     }
     // After the guard has given the inputs back: a protected station closes its pages again.

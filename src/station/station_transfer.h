@@ -13,9 +13,10 @@
 class DXSTATION;
 class QWidget;
 
-// A transfer shows the record it sent or read on the pages, in the factory check box and as the
-// choice of the station list: what the user changed there meanwhile would be replaced unsent.
-QList<QWidget*> Transfer_Inputs(const DXSTATION& window);
+// What an action of the window keeps out of its steps: the station list and the new name, the
+// factory box, the padlocks, the action buttons and the pages. An action reads, stores or shows
+// the station they make up, so none of them may change half-way; Close and the tabs stay.
+QList<QWidget*> Action_Inputs(const DXSTATION& window);
 // The identity query reads the pages before it opens the link and changes nothing on them, so
 // they stay open. The station list does not: its answer belongs to the station shown when it was
 // asked, and another station chosen meanwhile would take it as its own.

@@ -5,7 +5,14 @@
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
 #include "forms/form.h"
+#include "forms/link_guard.h"
+#include "link/clock_commands.h"
+#include "link/link_record.h"
+#include "maintenance/command_frame.h"
 #include "platform/cp1252.h"
+#include "platform/language_texts.h"
+#include "platform/services.h"
+#include "records/modem_record.h"
 #include "records/nmea_settings.h"
 #include "records/oc_settings.h"
 #include "records/station_record.h"
@@ -48,6 +55,45 @@ private:
 };
 } // namespace Readme
 
+namespace Readme_Window {
+#include "forms_readme_window.inc"
+
+// The parts the example leaves out.
+void DXCLOCK::DXCLOCK_WM_CREATE() {}
+void DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED() {
+    Close_Form(this, 0);
+}
+bool DXCLOCK::Set_Logger_Clock() {
+    return false;
+}
+} // namespace Readme_Window
+
+namespace Hacking_Link_Job {
+// The window around the job example: its controls, its boxes and the handler it is the body of.
+class Clock_Window : public Form {
+public:
+    Clock_Window() : Form(nullptr, Window) { Build<Clock_Window>(this, Controls); }
+
+    void Set_Clock(double value) {
+#include "hacking_link_job.inc"
+    }
+
+private:
+    static constexpr Form_Def Window{.form = "FIXJOB", .caption = "", .place = {0, 0, 242, 127}};
+    // clang-format off
+    static constexpr Control_Def Controls[] = {
+        {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
+        {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},
+        {1005, "cmdSet_Clock", Kind::Button, "Uhr stellen", {46, 56, 80, 24}},
+    };
+    // clang-format on
+    static constexpr Message_Def Messages[] = {
+        {1, "eingestellt\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
+        {2, "nicht eingestellt\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    };
+};
+} // namespace Hacking_Link_Job
+
 class Tst_Doc_Examples : public QObject {
     Q_OBJECT
 
@@ -62,6 +108,13 @@ private slots:
         QCOMPARE(Port_Rows.size(), std::size_t(NMEA_Port_Count));
         QCOMPARE(Port_Rows[1].field.offset, offsetof(NMEA_Settings, TXT_COM) + sizeof(qint32));
         QCOMPARE(QByteArray(Bindings[1].mask), QByteArray("00"));
+    }
+
+    void readme_window_builds_from_its_tables() {
+        Readme_Window::DXCLOCK window(nullptr);
+        QVERIFY(window.Control(QStringLiteral("dtpDate")));
+        QVERIFY(!window.Control(QStringLiteral("cmdSet_Clock"))->isEnabled());
+        QVERIFY(window.Control(QStringLiteral("cmdClose")));
     }
 
     void readme_bindings_show_and_read_a_station() {

@@ -3,6 +3,7 @@
 // closing.
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
+#include "forms/window_action.h"
 #include "records/cfg_build.h"
 #include "shell/menu_commands.h"
 #include "station/station_windows.h"
@@ -285,15 +286,20 @@ private slots:
         QCOMPARE(ports->currentIndex(), -1);
     }
 
-    // While a job holds the window, close only asks it to stop.
+    // While an action holds the window, close only asks it to stop; the window closes after an
+    // action that no job on the link ended by.
     void close_during_a_job_only_asks_to_stop() {
         Station_Form window;
-        Station_Busy = 1;
-        Abort_Flag = 0;
-        window.form->close();
+        {
+            const Window_Action action(window.form.get(), Station_Busy, {});
+            Link_Busy = 1;
+            window.form->close();
+            QVERIFY(window.form->isVisible());
+            QCOMPARE(Abort_Flag, 1);
+            Link_Busy = 0;
+            Abort_Flag = 0; // the job's guard, as the job ended by the stop
+        }
         QVERIFY(window.form->isVisible());
-        QCOMPARE(Abort_Flag, 1);
-        Station_Busy = 0;
         Link_Busy = 1;
         home->Workplace(QString());
         window.form->close();

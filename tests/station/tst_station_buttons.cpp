@@ -180,7 +180,7 @@ private slots:
         Click("cmdSave");
         if (stored.isEmpty()) {
             QCOMPARE(New_Mode, 1);
-            QVERIFY(name->hasFocus());
+            QCOMPARE(window->form->focusWidget(), name); // where the keys go
             QCOMPARE(Listed(), QStringList({Leuchtturm, Nordmole}));
             if (box)
                 QCOMPARE(boxes.boxes.value(0).text,

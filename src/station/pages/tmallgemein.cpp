@@ -340,14 +340,13 @@ void Show_General_Mode(StationRecord& record) {
         record.Sensorvariante = 1;
     if (HWND_TMALLGEMEIN)
         Show_Fields(*HWND_TMALLGEMEIN, Mode_Fields, record);
+    // No dispatch while showing: a click that came half-way would act on half-shown pages.
     if (Ship_Mode(record.Betriebsart)) {
         Choose_Betriebsart(1, record.Sensorvariante != 0 ? 1 : 0);
-        Pump_Messages();
         Show_Variant_Box(true);
     } else {
         Show_Variant_Box(false);
         Choose_Betriebsart(0, 0);
-        Pump_Messages();
     }
 }
 

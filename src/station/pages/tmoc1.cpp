@@ -3,6 +3,7 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
+#include "forms/window_action.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
 #include "records/station_record.h"
@@ -253,7 +254,8 @@ void Read_TMOC1(OC_Settings& block) {
 void Enable_OC_Page(Page* page, bool on) {
     if (!page)
         return;
-    page->setEnabled(on);
+    // An action that shows a station holds the page closed: it opens at the action's end.
+    Set_Input_Enabled(page, on);
     page->Control(QStringLiteral("lblInfo"))->setVisible(!on);
 }
 
