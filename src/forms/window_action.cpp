@@ -1,0 +1,96 @@
+#include "forms/window_action.h"
+
+#include "platform/program_state.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+// The actions that run now, innermost last.
+QList<Window_Action*>& Running() {
+    static QList<Window_Action*> running;
+    return running;
+}
+
+} // namespace
+
+Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs)
+    : window_(window), busy_(busy), busy_before_(busy), owns_(busy == 0) {
+    if (!owns_)
+        return;
+    busy_ = 1;
+    Abort_Flag = 0;
+    QWidget* focused = QApplication::focusWidget();
+    for (QWidget* input : inputs) {
+        if (!input)
+            continue;
+        if (focused && (focused == input || input->isAncestorOf(focused)))
+            focus_ = focused;
+        held_.append({input, !input->testAttribute(Qt::WA_Disabled)});
+        input->setEnabled(false);
+    }
+    Running().append(this);
+}
+
+Window_Action::~Window_Action() {
+    if (!owns_)
+        return;
+    Running().removeOne(this);
+    for (const Held& held : std::as_const(held_))
+        if (held.input)
+            held.input->setEnabled(held.open);
+    if (focus_)
+        focus_->setFocus();
+    busy_ = busy_before_;
+    // The close comes after the inputs are back, so that the window's close handler runs as it
+    // would at rest; no stop outlives the action it was meant for.
+    Abort_Flag = 0;
+    if (close_kept_ && window_)
+        window_->close();
+}
+
+bool Window_Action::Defer_Close(const QWidget* window) {
+    const QList<Window_Action*>& running = Running();
+    const auto found =
+        std::find_if(running.begin(), running.end(),
+                     [window](const Window_Action* a) { return a->window_ == window; });
+    if (found == running.end())
+        return false;
+    Window_Action& action = **found;
+    // A job on the link ends by the stop and its guard clears it: the window stays, as after a
+    // Stop. Where no job can end by it, the action's steps run to their end and the window closes.
+    if (Link_Busy == 0)
+        action.close_kept_ = true;
+    Abort_Flag = 1;
+    return true;
+}
+
+void Set_Input_Enabled(QWidget* input, bool on) {
+    if (!input)
+        return;
+    for (Window_Action* action : std::as_const(Running())) {
+        for (Window_Action::Held& held : action->held_) {
+            if (held.input == input) {
+                held.open = on;
+                return;
+            }
+        }
+    }
+    input->setEnabled(on);
+}
+
+void Set_Input_Focus(QWidget* input) {
+    if (!input)
+        return;
+    for (Window_Action* action : std::as_const(Running())) {
+        for (const Window_Action::Held& held : std::as_const(action->held_)) {
+            if (held.input == input || (held.input && held.input->isAncestorOf(input))) {
+                action->focus_ = input;
+                return;
+            }
+        }
+    }
+    input->setFocus();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// One action of a window, from its first step to its last. Its steps may dispatch window messages
+// (a store's wait, a reply from the logger), so the user's input could reach the window half-way:
+// the action closes the inputs it names for its length, and a Close that comes meanwhile is kept
+// and heeded at its end. Nothing that the user sees accepted is lost: a closed input shows closed.
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <QtGlobal>
+
+class Window_Action {
+public:
+    // window: whose action this is. busy: the window's one-action-at-a-time flag, held at 1 for
+    // the action's length. inputs: what takes no input meanwhile (its list, its pages, its other
+    // buttons); each is given back as it was, or as the action set it through Set_Input_Enabled.
+    // A stop request left from before is not this action's to heed: it is cleared.
+    Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs);
+    ~Window_Action();
+    Window_Action(const Window_Action&) = delete;
+    Window_Action& operator=(const Window_Action&) = delete;
+
+    // False when another action of the window holds it: this one must do nothing.
+    bool Owns() const { return owns_; }
+
+    // The window's Close while one of its actions runs: asks the action to stop (Abort_Flag) and
+    // keeps the close. A close that a job on the link ended by (its guard cleared the stop) is
+    // spent; any other closes the window once the action has ended, a step that must finish
+    // first. False when no action of the window runs: the caller closes now.
+    static bool Defer_Close(const QWidget* window);
+
+private:
+    friend void Set_Input_Enabled(QWidget* input, bool on);
+    // The same for the keyboard focus: a closed input takes none until the action's end.
+    void Set_Input_Focus(QWidget* input);
+    friend void Set_Input_Focus(QWidget* input);
+
+    struct Held {
+        QPointer<QWidget> input;
+        bool open;
+    };
+
+    QPointer<QWidget> window_;
+    qint32& busy_;
+    qint32 busy_before_;
+    bool owns_;
+    bool close_kept_ = false;
+    QList<Held> held_;
+    // Closing an input takes its focus: the action's own choice, else the one it took, is given
+    // back at the end.
+    QPointer<QWidget> focus_;
+};
+
+// The one way to open or close a control that an action may hold: while one holds it, the change
+// waits for the action's end; otherwise it is made now.
+void Set_Input_Enabled(QWidget* input, bool on);
+// The same for the keyboard focus: a closed input takes none until the action's end.
+void Set_Input_Focus(QWidget* input);
