@@ -3,6 +3,7 @@
 // or Close. An input the editor took there must end as the same input just after the action; one
 // it refused must leave everything as the action alone does.
 #include "maintenance/dxmodem.h"
+#include "maintenance/dxmodeminit.h"
 
 #include "forms/control_text.h"
 #include "platform/blanks.h"
@@ -12,6 +13,7 @@
 #include "sensors/dispatch_points.h"
 #include "shell/language_fixture.h"
 #include "shell/settings_files.h"
+#include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 #include "support/typing.h"
 #include "tables/init_global_array.h"
@@ -331,6 +333,25 @@ private slots:
                                .arg(accepted ? QStringLiteral("taken") : QStringLiteral("refused"),
                                     differences.join(QStringLiteral("; ")))));
         }
+    }
+
+    // "Konfiguration" saves, then opens the terminal. A Close during the save closes the editor
+    // once the save is done, and no terminal opens for a window that is gone.
+    void close_during_configure() {
+        Session session;
+        session.edit("txtInit", 1)->setText(QStringLiteral("AT&C1"));
+        const Dialog_Refused<DXMODEMINIT> no_terminal;
+        {
+            const Dispatch_Points at(1, [&] { Click(session, "cmdClose"); });
+            Click(session, "cmdConfig");
+            QVERIFY(at.given);
+        }
+        Settle();
+        QVERIFY(!no_terminal.shown);
+        QVERIFY(!Form_Exists(session.form.get()));
+        QCOMPARE(Get_Text(Current_Modem.Init_String[1]).trimmed(), QStringLiteral("AT&C1"));
+        QCOMPARE(Abort_Flag, 0);
+        QCOMPARE(Modem_Busy, 0);
     }
 };
 
