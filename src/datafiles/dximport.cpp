@@ -174,7 +174,10 @@ void DXIMPORT::DXIMPORT_WM_CREATE() {
 }
 
 void DXIMPORT::DXIMPORT_CMDIMPORT_BN_CLICKED() {
+    // The import runs once per opening and reads the check box as it starts: neither takes a
+    // click from here on.
     Control("cmdImport")->setEnabled(false);
+    Control("chkSicherheit")->setEnabled(false);
     importing_ = true;
     Do_Import();
     importing_ = false;

@@ -3,6 +3,7 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
+#include "forms/window_action.h"
 #include "maintenance/dxmodeminit.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -82,6 +83,13 @@ constexpr Message_Def Messages[] = {
     {3, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
+// What an action of the window keeps out of its steps: the list, the fields and the other buttons.
+constexpr int Close_Id = 1022;
+
+bool Takes_Input(Kind kind) {
+    return kind == Kind::Edit || kind == Kind::Combo || kind == Kind::Button;
+}
+
 QByteArray Modem_Key(const ModemRecord& modem) {
     return QByteArray(modem.Modemname, Modem_Key_Size);
 }
@@ -93,7 +101,8 @@ const Route<DXMODEM> DXMODEM::Routes[] = {
     {"cmdErase", Event::Clicked, &DXMODEM::DXMODEM_CMDERASE_BN_CLICKED},
     {"cmdSave", Event::Clicked, &DXMODEM::Save_Clicked},
     {"cmdClose", Event::Clicked, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
-    {"cbModem", Event::Sel_Change, &DXMODEM::Load_Modem_Record},
+    {"cbModem", Event::Sel_Change, &DXMODEM::Modem_Picked},
+    {Event::Close, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
 };
 
 DXMODEM::DXMODEM(QWidget* owner) : Form(owner, Window) {
@@ -132,6 +141,20 @@ void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
     list->setCurrentIndex(row);
 }
 
+QList<QWidget*> DXMODEM::Action_Inputs() const {
+    QList<QWidget*> inputs;
+    for (const Control_Def& row : Controls)
+        if (Takes_Input(row.kind) && row.id != Close_Id)
+            inputs.append(Control(row.id));
+    return inputs;
+}
+
+void DXMODEM::Modem_Picked() {
+    const Window_Action action(this, Modem_Busy, Action_Inputs());
+    if (action.Owns())
+        Load_Modem_Record();
+}
+
 void DXMODEM::Load_Modem_Record() {
     if (Filling_Controls == 1)
         return;
@@ -159,7 +182,7 @@ void DXMODEM::Show_Default_Record() {
 }
 
 void DXMODEM::DXMODEM_CMDNEW_BN_CLICKED() {
-    const Flag_Guard action(Modem_Busy);
+    const Window_Action action(this, Modem_Busy, Action_Inputs());
     if (!action.Owns())
         return;
     if (New_Mode != 0) {
@@ -170,12 +193,12 @@ void DXMODEM::DXMODEM_CMDNEW_BN_CLICKED() {
     Control("Label6")->show();
     QWidget* list = Control("cbModem");
     list->hide();
-    list->setEnabled(false);
+    Set_Input_Enabled(list, false);
     QWidget* name = Control("txtName");
     name->show();
-    name->setEnabled(true);
+    Set_Input_Enabled(name, true);
     Show_Default_Record();
-    name->setFocus();
+    Set_Input_Focus(name);
 }
 
 void DXMODEM::Leave_New_Mode() {
@@ -183,15 +206,15 @@ void DXMODEM::Leave_New_Mode() {
     Control("Label6")->hide();
     QWidget* name = Control("txtName");
     name->hide();
-    name->setEnabled(false);
+    Set_Input_Enabled(name, false);
     QWidget* list = Control("cbModem");
     list->show();
-    list->setEnabled(true);
-    list->setFocus();
+    Set_Input_Enabled(list, true);
+    Set_Input_Focus(list);
 }
 
 qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
-    const Flag_Guard action(Modem_Busy);
+    const Window_Action action(this, Modem_Busy, Action_Inputs());
     if (!action.Owns())
         return 0;
     // Built new: the bytes that this window does not show are stored as zeros.
@@ -201,7 +224,7 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         QWidget* typed = Control("txtName");
         name = Trim_Blanks(Control_Text(typed));
         if (name.isEmpty()) {
-            typed->setFocus();
+            Set_Input_Focus(typed);
             return 0;
         }
         Put_Text(modem.Modemname, name);
@@ -210,7 +233,7 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
         if (status == 0) {
             Show_Message(Save_Section, Message(Messages, 1), this);
-            typed->setFocus();
+            Set_Input_Focus(typed);
             return 0;
         }
         Get_Modem_Record_From_Form(modem);
@@ -250,7 +273,7 @@ void DXMODEM::Write_Modem_Record(ModemRecord& modem) {
 }
 
 void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
-    const Flag_Guard action(Modem_Busy);
+    const Window_Action action(this, Modem_Busy, Action_Inputs());
     if (!action.Owns())
         return;
     if (New_Mode != 0) {
@@ -271,15 +294,18 @@ void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
     }
     Reload_Modem_Combo(QString(), Name_Match::Exact);
     Show_Default_Record();
-    Control("cbModem")->setFocus();
+    Set_Input_Focus(Control("cbModem"));
 }
 
 void DXMODEM::DXMODEM_CMDCONFIG_BN_CLICKED() {
-    if (DXMODEM_CMDSAVE_BN_CLICKED() == 1)
+    // A Close that came during the save has closed the window: no terminal then.
+    if (DXMODEM_CMDSAVE_BN_CLICKED() == 1 && Form_Exists(this))
         DXMODEMINIT_Show(this, 1, 0);
 }
 
 void DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED() {
+    if (Window_Action::Defer_Close(this))
+        return;
     Close_Form(this, 0);
 }
 

@@ -17,6 +17,8 @@ public:
 private:
     void DXMODEM_WM_CREATE();
     void Fill_Modem_Combo(const QStringList& names, qint32 count);
+    // The user's pick in the list: one action of the window.
+    void Modem_Picked();
     void Load_Modem_Record();
     void Show_Modem_Record(const ModemRecord& modem);
     void Show_Default_Record();
@@ -31,6 +33,8 @@ private:
     void DXMODEM_CMDCLOSE_BN_CLICKED();
 
     void Leave_New_Mode();
+    // What one action of the window holds closed while it runs: all but Close.
+    QList<QWidget*> Action_Inputs() const;
     // The list anew from the data file, under Filling_Controls; then the row of the name is
     // selected, or none. any_case: a row that differs in case only counts where none is exact.
     void Reload_Modem_Combo(const QString& select, Name_Match match);

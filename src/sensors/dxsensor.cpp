@@ -2,6 +2,7 @@
 
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
+#include "forms/window_action.h"
 #include "platform/flag_guard.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -139,6 +140,14 @@ constexpr const char* General_Controls[] = {
     "txtWippenfaktor",  "txtDokument",        "cbWindEinheit",     "chkICAO",
 };
 
+// What an action of the window keeps out of its steps: every control that takes input but Close.
+constexpr int Close_Id = 1040;
+
+bool Takes_Input(Kind kind) {
+    return kind == Kind::Edit || kind == Kind::Combo || kind == Kind::Numeric ||
+           kind == Kind::Check_Box || kind == Kind::Button;
+}
+
 constexpr const char* Analog_Controls[] = {"cbMessbereich", "cbSkalierung", "txtSignalMin",
                                            "txtSignalMax",  "txtWertMin",   "txtWertMax"};
 
@@ -170,6 +179,7 @@ const Route<DXSENSOR> DXSENSOR::Routes[] = {
     {"cbProtokoll", Event::Sel_Change, &DXSENSOR::DXSENSOR_CBPROTOKOLL_CBN_SELCHANGE},
     {"txtKurzbezeichnung", &DXSENSOR::DXSENSOR_Check_Key},
     {"txtEinheit", &DXSENSOR::DXSENSOR_Check_Key_Ascii},
+    {Event::Close, &DXSENSOR::DXSENSOR_CMDCLOSE_BN_CLICKED},
 };
 
 DXSENSOR::DXSENSOR(QWidget* owner) : Form(owner, Window) {
@@ -186,10 +196,10 @@ void DXSENSOR::DXSENSOR_WM_CREATE() {
     DXSENSOR_Save_Guard = 0;
 
     const bool master = Master_Mode != 0;
-    Control("chkPJMaster")->setEnabled(master);
+    Set_Input_Enabled(Control("chkPJMaster"), master);
     Control("lblToleranzInfo")->setVisible(master);
     Control("txtToleranz")->setVisible(master);
-    Control("txtToleranz")->setEnabled(master);
+    Set_Input_Enabled(Control("txtToleranz"), master);
 
     Fill_Lists();
     Reload_cbSensor();
@@ -247,7 +257,7 @@ void DXSENSOR::Fill_cbMessbereich(const qint32& kind) {
     for (int row = 0; row <= 8; ++row)
         if (!column.at(row).isEmpty())
             Add_Combo_Item(list, column.at(row));
-    Pump_Messages();
+    // No messages run here: a pick shows the whole definition before the user's next input.
 }
 
 void DXSENSOR::Fill_cbProtokollWert(const qint32& protocol) {
@@ -262,34 +272,34 @@ void DXSENSOR::Fill_cbProtokollWert(const qint32& protocol) {
 
 void DXSENSOR::Enable_Analog_DXSENSOR(qint32 on) {
     for (const char* name : Analog_Controls)
-        Control(QString::fromLatin1(name))->setEnabled(on != 0);
+        Set_Input_Enabled(Control(QString::fromLatin1(name)), on != 0);
     if (on == 0) {
-        Control("cbPolynom")->setEnabled(false);
+        Set_Input_Enabled(Control("cbPolynom"), false);
         for (int k = 0; k < Coefficient_Count; ++k)
-            Control("txtKoeffizient", k)->setEnabled(false);
+            Set_Input_Enabled(Control("txtKoeffizient", k), false);
     }
 }
 
 void DXSENSOR::Enable_Polynom_DXSENSOR(qint32 on) {
-    Control("cbPolynom")->setEnabled(on != 0);
+    Set_Input_Enabled(Control("cbPolynom"), on != 0);
     for (int k = 0; k < Coefficient_Count; ++k)
-        Control("txtKoeffizient", k)->setEnabled(on != 0);
+        Set_Input_Enabled(Control("txtKoeffizient", k), on != 0);
     for (const char* name : {"txtWertMin", "txtWertMax"}) {
         QWidget* field = Control(QString::fromLatin1(name));
         // A polynomial takes its values from the coefficients, never from a value range.
         if (on != 0)
             Set_Control_Text(field, QStringLiteral("0.0"));
-        field->setEnabled(on == 0);
+        Set_Input_Enabled(field, on == 0);
     }
 }
 
 void DXSENSOR::Enable_Seriell_DXSENSOR(qint32 on) {
-    Control("cbProtokoll")->setEnabled(on != 0);
-    Control("cbProtokollWert")->setEnabled(on != 0);
+    Set_Input_Enabled(Control("cbProtokoll"), on != 0);
+    Set_Input_Enabled(Control("cbProtokollWert"), on != 0);
 }
 
 void DXSENSOR::Enable_Virtuell_DXSENSOR(qint32 on) {
-    Control("cbFormel")->setEnabled(on != 0);
+    Set_Input_Enabled(Control("cbFormel"), on != 0);
 }
 
 void DXSENSOR::Apply_Kind_Rule(qint32 kind) {
@@ -300,11 +310,19 @@ void DXSENSOR::Apply_Kind_Rule(qint32 kind) {
 
 void DXSENSOR::Enable_General(bool on) {
     for (const char* name : General_Controls)
-        Control(QString::fromLatin1(name))->setEnabled(on);
+        Set_Input_Enabled(Control(QString::fromLatin1(name)), on);
+}
+
+QList<QWidget*> DXSENSOR::Action_Inputs() const {
+    QList<QWidget*> inputs;
+    for (const Control_Def& row : Controls)
+        if (Takes_Input(row.kind) && row.id != Close_Id)
+            inputs.append(Control(row.id));
+    return inputs;
 }
 
 void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
-    const Flag_Guard action(DXSENSOR_Save_Guard);
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
     if (!action.Owns())
         return;
     if (New_Mode == 0) {
@@ -312,14 +330,14 @@ void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
         Control("lblNeu")->show();
         QWidget* list = Control("cbSensor");
         list->hide();
-        list->setEnabled(false);
+        Set_Input_Enabled(list, false);
         QWidget* name = Control("txtName");
         name->show();
-        name->setEnabled(true);
+        Set_Input_Enabled(name, true);
         SensorRecord defaults{};
         Init_Sensor(defaults);
         Show_Data_DXSENSOR(defaults);
-        name->setFocus();
+        Set_Input_Focus(name);
         Control<QLineEdit>("txtName")->selectAll();
     } else {
         Leave_New_Mode();
@@ -331,14 +349,17 @@ void DXSENSOR::Leave_New_Mode() {
     Control("lblNeu")->hide();
     QWidget* list = Control("cbSensor");
     list->show();
-    list->setEnabled(true);
+    Set_Input_Enabled(list, true);
     QWidget* name = Control("txtName");
     name->hide();
-    name->setEnabled(false);
-    list->setFocus();
+    Set_Input_Enabled(name, false);
+    Set_Input_Focus(list);
 }
 
 void DXSENSOR::DXSENSOR_CBKANALTYP_CBN_SELCHANGE() {
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
+    if (!action.Owns())
+        return;
     const qint32 kind = Control<QComboBox>("cbKanaltyp")->currentIndex();
     if (Filling_Controls == 0) {
         auto* ranges = Control<QComboBox>("cbMessbereich");
@@ -360,6 +381,8 @@ void DXSENSOR::DXSENSOR_CBPROTOKOLL_CBN_SELCHANGE() {
 }
 
 void DXSENSOR::DXSENSOR_CMDCLOSE_BN_CLICKED() {
+    if (Window_Action::Defer_Close(this))
+        return;
     Close_Form(this, 0);
 }
 

@@ -33,6 +33,9 @@ private:
     void Enable_Polynom_DXSENSOR(qint32 on);
     void Apply_Kind_Rule(qint32 kind);
     void Enable_General(bool on);
+    // What one action of the window holds closed while it runs: the list, every field and the
+    // other buttons; Close stays open.
+    QList<QWidget*> Action_Inputs() const;
 
     void DXSENSOR_CMDNEW_BN_CLICKED();
     void DXSENSOR_CMDSAVE_BN_CLICKED();
@@ -67,6 +70,5 @@ qint32 DXSENSOR_Show(QWidget* owner);
 // The store failed: the window's own box, also shown by the copy dialog.
 void Show_Store_Failure(QWidget* owner);
 
-extern qint32
-    DXSENSOR_Save_Guard;         // 1 while New, Save, Erase or Copy runs: other clicks are ignored
-extern SensorRecord Sensor_Copy; // what the copy dialog stores under another name
+extern qint32 DXSENSOR_Save_Guard; // 1 while an action of the window runs, its inputs closed
+extern SensorRecord Sensor_Copy;   // what the copy dialog stores under another name

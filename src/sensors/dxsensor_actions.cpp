@@ -1,5 +1,6 @@
 // What the buttons and the sensor list of the sensor window do with the sensor data file.
 #include "forms/control_text.h"
+#include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/flag_guard.h"
@@ -78,7 +79,7 @@ void DXSENSOR::Reload_cbSensor() {
 }
 
 void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
-    const Flag_Guard action(DXSENSOR_Save_Guard);
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
     if (!action.Owns())
         return;
     SensorRecord record{};
@@ -86,7 +87,7 @@ void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
         QWidget* name_edit = Control("txtName");
         const QString name = Trim_Blanks(Control_Text(name_edit));
         if (name.isEmpty()) {
-            name_edit->setFocus();
+            Set_Input_Focus(name_edit);
             return;
         }
         Put_Text(record.Sensorname, name);
@@ -95,7 +96,7 @@ void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
         TDF_Sensor(TDF_GetEqual, stored, Key_Of(record), status);
         if (status == 0) {
             Show_Message(Section(), Message(Messages, 1), this);
-            name_edit->setFocus();
+            Set_Input_Focus(name_edit);
             return;
         }
         Init_Sensor(record);
@@ -142,6 +143,9 @@ qint32 DXSENSOR::Save_Data_DXSENSOR(SensorRecord& record) {
 void DXSENSOR::DXSENSOR_CBSENSOR_CBN_SELCHANGE() {
     if (Filling_Controls == 1)
         return;
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
+    if (!action.Owns())
+        return;
     const Fill_Guard filling;
     SensorRecord record{};
     Load_Named_Record(record, Trim_Blanks(Control_Text(Control("cbSensor"))));
@@ -149,7 +153,7 @@ void DXSENSOR::DXSENSOR_CBSENSOR_CBN_SELCHANGE() {
 }
 
 void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
-    const Flag_Guard action(DXSENSOR_Save_Guard);
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
     if (!action.Owns())
         return;
     if (New_Mode == 1) {
@@ -182,11 +186,11 @@ void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
     SensorRecord defaults{};
     Init_Sensor(defaults);
     Show_Data_DXSENSOR(defaults);
-    list->setFocus();
+    Set_Input_Focus(list);
 }
 
 void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
-    const Flag_Guard action(DXSENSOR_Save_Guard);
+    const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
     if (!action.Owns())
         return;
     if (New_Mode == 1) {

@@ -1,0 +1,35 @@
+#pragma once
+
+// The points where the code under test lets window messages run (every Pump_Messages, the waits
+// and stop tests built on it): counted, and at one chosen point the user's input is given there,
+// as if the click or key had been waiting in the queue when the window dispatched.
+
+#include "platform/services.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+class Dispatch_Points {
+public:
+    // at: the 1-based point where input runs once; 0 only counts.
+    explicit Dispatch_Points(int at = 0, std::function<void()> input = {})
+        : at_(at), input_(std::move(input)) {}
+
+    int count = 0;
+    bool given = false;
+
+private:
+    void Dispatch() {
+        ++count;
+        if (count == at_ && !given) {
+            given = true;
+            input_();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    int at_;
+    std::function<void()> input_;
+    Scoped_Service<Pump_Fn> service_{Pump_Service(), [this] { Dispatch(); }};
+};
