@@ -48,16 +48,43 @@ Roles Roles_Of(const QWidget* control) {
     return {QPalette::WindowText, QPalette::Window};
 }
 
+// One colour as a control's palette takes it; kept_disabled: it holds while the control is
+// disabled too, else the disabled control shows the system's disabled colour.
+struct Role_Colour {
+    QColor colour;
+    bool kept_disabled = false;
+    bool operator==(const Role_Colour&) const = default;
+};
+
+// A field's own colours say that it takes input, so a disabled field shows the system's disabled
+// colours, as the platform's edits and lists do. A system colour is the system's in every state.
+// Only a chosen colour of a label, box or button stays when it is disabled: a note on a closed
+// page stays readable.
+Role_Colour Colour_For(Colour colour, bool field) {
+    return {To_QColor(colour), !field && !(colour & System_Colour_Flag)};
+}
+
+void Set_Role(QPalette& palette, QPalette::ColorRole role, const Role_Colour& colour) {
+    if (!colour.colour.isValid())
+        return;
+    if (colour.kept_disabled) {
+        palette.setColor(role, colour.colour);
+        return;
+    }
+    palette.setColor(QPalette::Active, role, colour.colour);
+    palette.setColor(QPalette::Inactive, role, colour.colour);
+}
+
 // The palette with the colours set, built from the control's own. The controls of a table's
 // rows come one after another with the same colours on the same palette, and building a palette
 // costs as much as setting it: the last one built serves again for the same start and colours.
-QPalette With_Colours(const QPalette& from, const Roles& roles, const QColor& text,
-                      const QColor& background) {
+QPalette With_Colours(const QPalette& from, const Roles& roles, const Role_Colour& text,
+                      const Role_Colour& background) {
     struct Built {
         QPalette from;
         Roles roles{};
-        QColor text;
-        QColor background;
+        Role_Colour text;
+        Role_Colour background;
         QPalette palette;
     };
     static Built last;
@@ -66,10 +93,8 @@ QPalette With_Colours(const QPalette& from, const Roles& roles, const QColor& te
         last.text == text && last.background == background)
         return last.palette;
     QPalette palette = from;
-    if (text.isValid())
-        palette.setColor(roles.text, text);
-    if (background.isValid())
-        palette.setColor(roles.background, background);
+    Set_Role(palette, roles.text, text);
+    Set_Role(palette, roles.background, background);
     last = {from, roles, text, background, palette};
     return palette;
 }
@@ -91,10 +116,11 @@ QColor To_QColor(Colour colour) {
 void Set_Control_Colours(QWidget* control, Colour text, Colour background) {
     if (!control || (text == Colour_Default && background == Colour_Default))
         return;
-    const QColor back = To_QColor(background);
-    const QPalette palette =
-        With_Colours(control->palette(), Roles_Of(control), To_QColor(text), back);
-    if (back.isValid())
+    const Roles roles = Roles_Of(control);
+    const bool field = roles.background == QPalette::Base;
+    const Role_Colour back = Colour_For(background, field);
+    const QPalette palette = With_Colours(control->palette(), roles, Colour_For(text, field), back);
+    if (back.colour.isValid())
         control->setAutoFillBackground(true);
     control->setPalette(palette);
     control->update();

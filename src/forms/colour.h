@@ -30,5 +30,6 @@ constexpr Colour RGB(int red, int green, int blue) {
 QColor To_QColor(Colour colour);
 
 // Text and background of a control: labels, check boxes and frames draw on the window colour,
-// edits and lists on the base colour, buttons on the button colour.
+// edits and lists on the base colour, buttons on the button colour. They are the enabled
+// control's colours: disabled, a field and a system colour show the system's disabled ones.
 void Set_Control_Colours(QWidget* control, Colour text, Colour background);

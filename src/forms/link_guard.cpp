@@ -1,6 +1,7 @@
 #include "forms/link_guard.h"
 
 #include "link/link_open.h"
+#include "link/stop_request.h"
 #include "platform/program_state.h"
 
 #include <QDialog>
@@ -32,6 +33,9 @@ bool Link_Guard::Open(KVKommunikationsStruktur& link, QWidget* owner) {
         link_ = &link;
         return true;
     }
+    // The job ran until the user stopped it: the stop stays for the job to see, and ends with it.
+    if (Stop_Was_Requested())
+        return false;
     never_ran_ = true;
     Release();
     return false;

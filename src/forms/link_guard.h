@@ -26,7 +26,9 @@ public:
 
     // Opens the link the job built and holds it: the guard closes it when the job ends. When it
     // does not open, the port-error box owned by owner, and false: the job ends, leaving the
-    // flags, the cursor and the inputs as the guard found them.
+    // flags, the cursor and the inputs as the guard found them. A stop during the open (a slow
+    // host lookup) gives false without a box, and the job holds until the guard ends, so that
+    // Stop_Was_Requested() tells the caller it was a stop.
     bool Open(KVKommunikationsStruktur& link, QWidget* owner);
     // Ends the job now: link closed, flags, cursor and inputs back. The destructor then does
     // nothing more.

@@ -2,6 +2,7 @@
 
 #include "link/link_codes.h"
 #include "link/link_record.h"
+#include "link/stop_request.h"
 #include "platform/blanks.h"
 #include "platform/comport/comport.h"
 #include "platform/cp1252.h"
@@ -56,7 +57,9 @@ bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner) {
     const qint32 port = link.ComPort;
     if (OpenComPort(link) == port)
         return true;
-    COM_Port_Error_MsgBox(owner);
+    // A stop ends the lookup or the connect: the port is not at fault.
+    if (!Stop_Was_Requested())
+        COM_Port_Error_MsgBox(owner);
     return false;
 }
 

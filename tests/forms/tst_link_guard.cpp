@@ -3,7 +3,9 @@
 // closing the window asks the job to stop, and the link the guard opened is closed with it.
 #include "forms/link_guard.h"
 #include "link/link_record.h"
+#include "link/stop_request.h"
 #include "platform/program_state.h"
+#include "support/name_server.h"
 #include "support/service_hooks.h"
 
 #include <QDialog>
@@ -130,6 +132,43 @@ private slots:
         // The job never ran: all as it was before it, the stop left from before included.
         QCOMPARE(Link_Busy, 0);
         QCOMPARE(Abort_Flag, 1);
+        QCOMPARE(Busy_Cursor_Flag, 0);
+        QVERIFY(input.isEnabled());
+    }
+
+    // A stop while the host name is looked up is no port fault: no box, and the job sees the
+    // stop until it ends, whether the flag or the window's close asked for it.
+    void a_stop_during_the_lookup_shows_no_box_data() {
+        QTest::addColumn<bool>("close_window");
+        QTest::newRow("stop") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void a_stop_during_the_lookup_shows_no_box() {
+        QFETCH(bool, close_window);
+        QDialog window;
+        QLineEdit input(&window);
+        Msg_Box_Hook boxes;
+        const Name_Server silent(Name_Server::Kind::Silent);
+        KVKommunikationsStruktur link = Loopback_Link(1);
+        std::memset(link.Host, ' ', sizeof link.Host);
+        std::memcpy(link.Host, "logger", 6);
+        {
+            Link_Guard job(&window, {&input});
+            On_Question stop(silent, [&] {
+                if (close_window)
+                    window.done(0);
+                else
+                    Abort_Flag = 1;
+            });
+            QVERIFY(!job.Open(link, &window));
+            QVERIFY(stop.taken);
+            QVERIFY(Stop_Was_Requested());
+            QCOMPARE(Link_Busy, 1);
+            QVERIFY(!input.isEnabled());
+        }
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(Link_Busy, 0);
+        QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Busy_Cursor_Flag, 0);
         QVERIFY(input.isEnabled());
     }

@@ -10,6 +10,7 @@
 #include "records/station_record.h"
 #include "support/debug_capture.h"
 #include "support/name_server.h"
+#include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
 #include <QScopedValueRollback>
@@ -276,6 +277,29 @@ private slots:
         } else {
             QCOMPARE(link.Handle, 1234);
         }
+    }
+
+    // A name nobody knows is the port's fault; a close while the name server is silent is not.
+    void port_box_by_name_data() {
+        QTest::addColumn<Name_Server::Kind>("kind");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("a name nobody knows") << Name_Server::Kind::Unknown << 1;
+        QTest::newRow("a close while the name server is silent") << Name_Server::Kind::Silent << 0;
+    }
+    void port_box_by_name() {
+        QFETCH(Name_Server::Kind, kind);
+        QFETCH(int, boxes);
+        KVKommunikationsStruktur link = Tcp_Link(1, 3600);
+        Put_Text(link.Host, QStringLiteral("logger"));
+        const QScopedValueRollback stop(Abort_Flag, 0);
+        Msg_Box_Hook shown;
+        shown.expect(boxes);
+        const Name_Server names(kind);
+        std::unique_ptr<On_Question> close;
+        if (kind == Name_Server::Kind::Silent)
+            close = std::make_unique<On_Question>(names, [] { Abort_Flag = 1; });
+        QVERIFY(!Open_Link(link, nullptr));
+        QCOMPARE(shown.boxes.size(), boxes);
     }
 };
 

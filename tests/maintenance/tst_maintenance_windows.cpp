@@ -12,6 +12,7 @@
 #include "maintenance_fixture.h"
 #include "shell/language_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/name_server.h"
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
@@ -264,6 +265,38 @@ private slots:
         QCOMPARE(box.text, Port_Error);
         QCOMPARE(box.icon, Msg_Icon::Error);
         QCOMPARE(box.caption, Msg_Caption);
+        QCOMPARE(stays_open, !row.action);
+        QVERIFY(Flags_Cleared());
+    }
+
+    // Cancel while a name server keeps the host lookup waiting: the job ends without a box, the
+    // port is not at fault.
+    void cancel_during_a_slow_lookup_data() { Add_Window_Rows(); }
+    void cancel_during_a_slow_lookup() {
+        QFETCH(QString, form);
+
+        const Window_Row& row = Row(form);
+        StationRecord named = Loopback_Station(Closed_Port(), 0, 60);
+        Put_Text(named.PC_Host, QStringLiteral("logger"));
+        const Workplace_Station logger(named);
+        const Name_Server silent(Name_Server::Kind::Silent);
+        Msg_Box_Hook boxes;
+        if (row.asks)
+            boxes.expect(Msg_Result::Yes);
+        bool cancelled = false;
+        bool stays_open = false;
+        VERIFY_DIALOG(Drive_Dialog([&] { row.show(nullptr, 1, 0); },
+                                   [&](Form* window) {
+                                       On_Question cancel(silent,
+                                                          [&] { Click(window, row.cancel); });
+                                       if (row.action)
+                                           Click(window, row.action);
+                                       QTRY_VERIFY(cancel.taken && Link_Busy == 0);
+                                       cancelled = cancel.taken;
+                                       stays_open = Form_Exists(window);
+                                   }));
+        QVERIFY(cancelled);
+        QCOMPARE(boxes.boxes.size(), row.asks ? 1 : 0);
         QCOMPARE(stays_open, !row.action);
         QVERIFY(Flags_Cleared());
     }

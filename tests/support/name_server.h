@@ -8,8 +8,10 @@
 #include <QHostInfo>
 #include <QMetaType>
 #include <QSemaphore>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Name_Server {
@@ -51,6 +53,27 @@ private:
     };
     std::shared_ptr<State> state = std::make_shared<State>();
     Scoped_Service<Host_Lookup_Fn> service;
+};
+
+// Takes a step once the name server has been asked, from the dispatch of the job that waits for
+// its answer: a Stop or Close while the lookup runs.
+class On_Question {
+public:
+    On_Question(const Name_Server& names, std::function<void()> step) {
+        timer.callOnTimeout([this, &names, step = std::move(step)] {
+            if (names.asked() == 0)
+                return;
+            timer.stop();
+            taken = true;
+            step();
+        });
+        timer.start(5);
+    }
+
+    bool taken = false;
+
+private:
+    QTimer timer;
 };
 
 Q_DECLARE_METATYPE(Name_Server::Kind)
