@@ -1,38 +1,7 @@
-# The Qt headers most sources include, parsed once for each tier and reused by every library of the
-# tier: the windows' tier needs the widgets' defines, the tier below must not have them (the
-# compiler refuses a precompiled header made with other Qt defines). The tests go without: with a
-# precompiled header ccache hashes the defines, and Qt's test defines hold the checkout's path.
-set(KORVEL_PCH_CORE <QtGlobal> <QString> <QStringList> <QByteArray> <QByteArrayView> <QList>
-    <QObject> <QVariant> <QDateTime> <QFile> <QFileInfo> <QDir> <QThread> <QCoreApplication>)
-set(KORVEL_PCH_WIDGETS ${KORVEL_PCH_CORE} <QPointer> <QWidget> <QApplication> <QKeyEvent>
-    <QAbstractButton> <QPushButton> <QComboBox> <QLabel> <QLineEdit> <QPlainTextEdit>)
-
-# The first target of a tier makes its precompiled header; the later ones reuse it.
-function(korvel_precompile target tier)
-    get_property(owner GLOBAL PROPERTY KORVEL_PCH_OWNER_${tier})
-    if(owner)
-        target_precompile_headers(${target} REUSE_FROM ${owner})
-    else()
-        target_precompile_headers(${target} PRIVATE ${KORVEL_PCH_${tier}})
-        set_property(GLOBAL PROPERTY KORVEL_PCH_OWNER_${tier} ${target})
-    endif()
-endfunction()
-
-# WIDGETS when any of the given link items brings in Qt's widgets, else CORE.
-function(korvel_pch_tier out)
-    set(tier CORE)
-    foreach(item ${ARGN})
-        if(item STREQUAL "Qt6::Widgets")
-            set(tier WIDGETS)
-        elseif(TARGET ${item})
-            get_property(item_tier TARGET ${item} PROPERTY KORVEL_PCH_TIER)
-            if(item_tier STREQUAL "WIDGETS")
-                set(tier WIDGETS)
-            endif()
-        endif()
-    endforeach()
-    set(${out} ${tier} PARENT_SCOPE)
-endfunction()
+# The libraries go without precompiled headers: built with the sanitizers and debug information
+# GCC's grow to some 200 MB, and loading one cost a source two to three times what parsing its own
+# includes took; in Release they saved nothing. A test includes all of QtCore through <QtTest>, so
+# there one header per tier pays (korvel_tests).
 
 # One library target per src/ folder: every .cpp in the folder (and its sub-folders) belongs to it,
 # so adding a file needs no edit here.
@@ -43,21 +12,54 @@ function(korvel_library name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(cpp_sources ${sources})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
-    korvel_pch_tier(tier ${ARG_DEPENDS})
     if(cpp_sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-        korvel_precompile(${name} ${tier})
     else()
         # A folder whose code is headers only so far.
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
     endif()
-    set_property(TARGET ${name} PROPERTY KORVEL_PCH_TIER ${tier})
+    korvel_uses_widgets(widgets ${ARG_DEPENDS})
+    set_property(TARGET ${name} PROPERTY KORVEL_WIDGETS ${widgets})
     set_property(GLOBAL APPEND PROPERTY KORVEL_LIBRARIES ${name})
 endfunction()
+
+# TRUE when any of the given link items brings in Qt's widgets.
+function(korvel_uses_widgets out)
+    set(widgets FALSE)
+    foreach(item ${ARGN})
+        if(item STREQUAL "Qt6::Widgets")
+            set(widgets TRUE)
+        elseif(TARGET ${item})
+            get_property(item_widgets TARGET ${item} PROPERTY KORVEL_WIDGETS)
+            if(item_widgets)
+                set(widgets TRUE)
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${widgets} PARENT_SCOPE)
+endfunction()
+
+# The precompiled test headers, one for each tier: a header made with other Qt defines (the
+# widgets' tier has more) is refused by the compiler. Each is made by a target of its own, so that
+# no test's own defines go into it.
+function(korvel_test_headers tier)
+    set(anchor ${CMAKE_CURRENT_BINARY_DIR}/test_headers_anchor.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "")
+    add_library(korvel_test_headers_${tier} OBJECT ${anchor})
+    target_link_libraries(korvel_test_headers_${tier} PRIVATE ${ARGN} Qt6::Test)
+    set_target_properties(korvel_test_headers_${tier} PROPERTIES QT_TESTCASE_BUILDDIR .)
+    target_precompile_headers(korvel_test_headers_${tier} PRIVATE <QtTest>)
+endfunction()
+
+# Qt compiles the test's source folder into every test, for a lookup no test makes; an absolute path
+# there would make each checkout in another folder compile the tests anew.
+get_target_property(test_defines Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER test_defines EXCLUDE REGEX "^QT_TESTCASE_SOURCEDIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${test_defines}")
 
 # Every tst_*.cpp in a tests/ folder is one test program linked to the given libraries.
 function(korvel_tests)
@@ -73,6 +75,15 @@ function(korvel_tests)
         # Qt compiles the build folder into every test; an absolute path there would make each
         # checkout in another folder compile the tests anew. CTest runs a test in that folder.
         set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR .)
+        korvel_uses_widgets(widgets ${ARG_LIBS})
+        if(widgets)
+            target_precompile_headers(${target} REUSE_FROM korvel_test_headers_widgets)
+        else()
+            target_precompile_headers(${target} REUSE_FROM korvel_test_headers_core)
+        endif()
+        # Qt's generated file holds nothing a test includes: loading the header would only cost.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
