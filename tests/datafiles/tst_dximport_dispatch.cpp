@@ -6,9 +6,9 @@
 
 #include "exchange_fixture.h"
 #include "records/tst_tdf_fixture.h"
-#include "sensors/dispatch_points.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
+#include "support/dispatch_points.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 

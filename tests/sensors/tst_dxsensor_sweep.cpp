@@ -4,10 +4,10 @@
 // there must count as if it had come just after the action; one that it refused must leave
 // everything as the action alone does. The stored sensors byte for byte, the boxes, what the
 // window shows, whether it is open and the stop flag tell.
-#include "dispatch_points.h"
 #include "records/record_lists.h"
 #include "sensor_fixture.h"
 #include "sensors/dxsensorcopy.h"
+#include "support/dispatch_points.h"
 #include "support/service_hooks.h"
 
 #include <QApplication>
