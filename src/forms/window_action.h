@@ -32,8 +32,6 @@ public:
 
 private:
     friend void Set_Input_Enabled(QWidget* input, bool on);
-    // The same for the keyboard focus: a closed input takes none until the action's end.
-    void Set_Input_Focus(QWidget* input);
     friend void Set_Input_Focus(QWidget* input);
 
     struct Held {
