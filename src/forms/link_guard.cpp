@@ -1,7 +1,6 @@
 #include "forms/link_guard.h"
 
 #include "link/link_open.h"
-#include "link/stop_request.h"
 #include "platform/program_state.h"
 
 #include <QDialog>
@@ -29,12 +28,13 @@ Link_Guard::~Link_Guard() {
 }
 
 bool Link_Guard::Open(KVKommunikationsStruktur& link, QWidget* owner) {
-    if (Open_Link(link, owner)) {
+    bool stopped = false;
+    if (Open_Link(link, owner, &stopped)) {
         link_ = &link;
         return true;
     }
     // The job ran until the user stopped it: the stop stays for the job to see, and ends with it.
-    if (Stop_Was_Requested())
+    if (stopped)
         return false;
     never_ran_ = true;
     Release();

@@ -53,12 +53,17 @@ qint32 OpenComPort(KVKommunikationsStruktur& link) {
     return link.ComPort > 0 ? Open_Serial(link) : Open_Tcp(link);
 }
 
-bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner) {
+bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner, bool* stopped) {
+    // A stop asked for before the open is the caller's: only one that ended the lookup or the
+    // connect tells that the port is not at fault.
+    const bool stop_before = Stop_Was_Requested();
     const qint32 port = link.ComPort;
     if (OpenComPort(link) == port)
         return true;
-    // A stop ends the lookup or the connect: the port is not at fault.
-    if (!Stop_Was_Requested())
+    const bool stopped_here = !stop_before && Stop_Was_Requested();
+    if (stopped)
+        *stopped = stopped_here;
+    if (!stopped_here)
         COM_Port_Error_MsgBox(owner);
     return false;
 }

@@ -92,7 +92,12 @@ public:
 // The window made and shown as the menu would show it, without its modal loop.
 struct Station_Form {
     std::unique_ptr<DXSTATION> form = std::make_unique<DXSTATION>(nullptr);
-    Station_Form() { form->show(); }
+    // Active as the user has it: focus and its events reach the pages only in an active window.
+    Station_Form() {
+        form->show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            QTest::qFail("the station window did not become active", __FILE__, __LINE__);
+    }
 
     template <class T = QWidget> T* Control(const QString& name, int index = 0) const {
         return form->Control<T>(name, index);
