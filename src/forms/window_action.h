@@ -5,6 +5,8 @@
 // the action closes the inputs it names for its length, and a Close that comes meanwhile is kept
 // and heeded at its end. Nothing that the user sees accepted is lost: a closed input shows closed.
 
+#include "forms/control_host.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -55,3 +57,17 @@ private:
 void Set_Input_Enabled(QWidget* input, bool on);
 // The same for the keyboard focus: a closed input takes none until the action's end.
 void Set_Input_Focus(QWidget* input);
+
+// What a window built from a table closes for an action: every control that takes input (edits,
+// lists, numeric fields, check boxes, buttons) but the one that stays open (its Close).
+template <class Host>
+QList<QWidget*> Input_Controls(const Host& window, std::span<const Control_Def> controls,
+                               int open_id) {
+    QList<QWidget*> inputs;
+    for (const Control_Def& row : controls)
+        if (row.id != open_id &&
+            (row.kind == Kind::Edit || row.kind == Kind::Combo || row.kind == Kind::Numeric ||
+             row.kind == Kind::Check_Box || row.kind == Kind::Button))
+            inputs.append(window.Control(row.id));
+    return inputs;
+}

@@ -86,10 +86,6 @@ constexpr Message_Def Messages[] = {
 // What an action of the window keeps out of its steps: the list, the fields and the other buttons.
 constexpr int Close_Id = 1022;
 
-bool Takes_Input(Kind kind) {
-    return kind == Kind::Edit || kind == Kind::Combo || kind == Kind::Button;
-}
-
 QByteArray Modem_Key(const ModemRecord& modem) {
     return QByteArray(modem.Modemname, Modem_Key_Size);
 }
@@ -142,11 +138,7 @@ void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
 }
 
 QList<QWidget*> DXMODEM::Action_Inputs() const {
-    QList<QWidget*> inputs;
-    for (const Control_Def& row : Controls)
-        if (Takes_Input(row.kind) && row.id != Close_Id)
-            inputs.append(Control(row.id));
-    return inputs;
+    return Input_Controls(*this, Controls, Close_Id);
 }
 
 void DXMODEM::Modem_Picked() {

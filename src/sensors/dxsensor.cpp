@@ -143,11 +143,6 @@ constexpr const char* General_Controls[] = {
 // What an action of the window keeps out of its steps: every control that takes input but Close.
 constexpr int Close_Id = 1040;
 
-bool Takes_Input(Kind kind) {
-    return kind == Kind::Edit || kind == Kind::Combo || kind == Kind::Numeric ||
-           kind == Kind::Check_Box || kind == Kind::Button;
-}
-
 constexpr const char* Analog_Controls[] = {"cbMessbereich", "cbSkalierung", "txtSignalMin",
                                            "txtSignalMax",  "txtWertMin",   "txtWertMax"};
 
@@ -314,11 +309,7 @@ void DXSENSOR::Enable_General(bool on) {
 }
 
 QList<QWidget*> DXSENSOR::Action_Inputs() const {
-    QList<QWidget*> inputs;
-    for (const Control_Def& row : Controls)
-        if (Takes_Input(row.kind) && row.id != Close_Id)
-            inputs.append(Control(row.id));
-    return inputs;
+    return Input_Controls(*this, Controls, Close_Id);
 }
 
 void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
