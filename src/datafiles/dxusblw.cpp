@@ -34,12 +34,12 @@ constexpr Message_Def Messages[] = {
     {1, "Es wurde kein Wechsellaufwerk gefunden!"},
 };
 
-// Platforms before this one could not tell removable drives from others.
-constexpr double Drive_Types_Version = 5.01;
 const QString All_Letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 QString Drive_Letters() {
 #ifdef Q_OS_WIN
+    // Platforms before this one could not tell removable drives from others.
+    constexpr double Drive_Types_Version = 5.01;
     if (Platform_Version() < Drive_Types_Version)
         return All_Letters;
 #endif

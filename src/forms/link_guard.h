@@ -24,7 +24,8 @@ public:
     Link_Guard(const Link_Guard&) = delete;
     Link_Guard& operator=(const Link_Guard&) = delete;
 
-    // Opens the link the job built and holds it: the guard closes it when the job ends. When it
+    // Opens the link the job built and holds it: the guard closes it when the job ends, so the
+    // link must be declared before the guard. When it
     // does not open, the port-error box owned by owner, and false: the job ends, leaving the
     // flags, the cursor and the inputs as the guard found them. A stop during the open (a slow
     // host lookup) gives false without a box, and the job holds until the guard ends, so that

@@ -63,9 +63,9 @@ void DXCRITICALERROR::Set_Language_DXCRITICALERROR() {
 void DXCRITICALERROR::DXCRITICALERROR_TIMER1_WM_TIMER() {
     Kill_Timer(Query_Timer);
     // Nothing here starts a second query; the wait cursor goes with the pointer.
-    Link_Guard job(this, {}, Busy_Cursor::Shown);
     KVKommunikationsStruktur link{};
     InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
+    Link_Guard job(this, {}, Busy_Cursor::Shown);
     if (!job.Open(link, this))
         return;
     const qint32 code = DX_Get_Critical_Error(link);

@@ -16,11 +16,11 @@ void Station_Command_Frame::Run_Command() {
     if (def_.question && Show_Message(Section(), *def_.question, this) == Msg_Result::No)
         return;
 
+    KVKommunikationsStruktur link{};
+    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     // The action button would start a second run on the held link.
     Link_Guard job(this, {Control(def_.controls[1].name)},
                    def_.hold_busy_cursor ? Busy_Cursor::Held : Busy_Cursor::Shown);
-    KVKommunikationsStruktur link{};
-    InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     if (job.Open(link, this)) {
         if (!def_.check_station || DX_Check_KORVEL_MsgBox(link, this) != 0) {
             const bool done = def_.command(link) == 1;

@@ -27,7 +27,6 @@ namespace {
 Channel_Editor Details_Editor = nullptr;
 Channel_Editor Virtual_Editor = nullptr;
 
-constexpr qint32 Kind_Serial = 3;
 constexpr qint32 Kind_Virtual = 5;
 
 // Channel ch's row while its page exists, else null.

@@ -38,9 +38,10 @@ bool Confirmed(QWidget* owner) {
 
 enum class Send_End { Refused, Failed, Sent };
 
-// Everything the send does once the pages are read, under the job's guard. taken: the logger
-// took the station block, and record was stored stamped with it.
-Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, StationRecord& record, bool& taken) {
+// Everything the send does once the pages are read, under the job's guard, which closes link.
+// taken: the logger took the station block, and record was stored stamped with it.
+Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, KVKommunikationsStruktur& link,
+                       StationRecord& record, bool& taken) {
     Current_Station = record;
     Save_Data_DXSTATION(record);
 
@@ -56,7 +57,6 @@ Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, StationRecord& record
     if (Stop_Requested())
         return Send_End::Failed;
 
-    KVKommunikationsStruktur link{};
     InitKVKommunikationsStruktur(link, Current_Station, Current_Modem);
     if (!job.Open(link, &window))
         return Send_End::Refused;
@@ -96,11 +96,12 @@ void Send_Configuration(DXSTATION& window) {
         // One job on the link from the read on: a close stops it at its next step that may stop.
         // What the pages show now is what is saved, sent and shown again at the end: the action
         // keeps them, the list and the factory box closed until then.
+        KVKommunikationsStruktur link{};
         Link_Guard job(&window);
         if (!Read_Road_Record(window, *record, false, Message(Send_Messages, 16),
                               Message(Send_Messages, 12)))
             return;
-        end = Save_And_Send(window, job, *record, taken);
+        end = Save_And_Send(window, job, link, *record, taken);
     }
     if (end == Send_End::Refused)
         return;

@@ -25,9 +25,11 @@ private slots:
         for (const auto& [id, mode, title] :
              {std::tuple{6016, 1, "Export Station"}, std::tuple{6018, 0, "Export Sensor"}}) {
             Exchange_Mode = 1 - mode;
-            VERIFY_DIALOG(Drive_Dialog<DXEXPORT>(
-                [id] { DXSTART_WM_COMMAND(id); },
-                [title](DXEXPORT* form) { QCOMPARE(form->windowTitle(), QLatin1String(title)); }));
+            VERIFY_DIALOG(Drive_Dialog<DXEXPORT>([id = id] { DXSTART_WM_COMMAND(id); },
+                                                 [title = title](DXEXPORT* form) {
+                                                     QCOMPARE(form->windowTitle(),
+                                                              QLatin1String(title));
+                                                 }));
             QCOMPARE(Exchange_Mode, mode);
         }
 

@@ -220,7 +220,7 @@ private slots:
         Channel_Home home;
         for (const auto& [ch, form] : {std::pair{2, "DXDETAILS"}, std::pair{44, "DXDETAILS"},
                                        std::pair{24, "VIRTUELL"}, std::pair{59, "VIRTUELL"}}) {
-            VERIFY_DIALOG(Drive_Dialog<Form>([ch] { Details(ch)->click(); },
+            VERIFY_DIALOG(Drive_Dialog<Form>([ch = ch] { Details(ch)->click(); },
                                              [](Form* dialog) { Close_Form(dialog, 0); },
                                              Form_Window_Name(QString::fromLatin1(form))));
             QCOMPARE(Selected_Channel, ch);

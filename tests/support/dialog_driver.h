@@ -4,6 +4,7 @@
 // one clear line instead of blocking it until the time-out.
 
 #include "forms/form.h"
+#include "support/call_site.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <source_location>
 #include <type_traits>
 
 // How long a dialog may take to show once its opener runs.
@@ -152,8 +152,7 @@ inline QString Form_Window_Name(const QString& form) {
 // While it lives, a window of class D that shows fails the test and is ended.
 template <class D = Form> class Dialog_Refused {
 public:
-    explicit Dialog_Refused(const QString& name = {},
-                            std::source_location where = std::source_location::current())
+    explicit Dialog_Refused(const QString& name = {}, Call_Site where = Call_Site::Here())
         : before(dialog_driver::Visible_Windows()) {
         QObject::connect(&poll, &QTimer::timeout, [this, name, where] {
             QWidget* window = dialog_driver::Find_New(before, [&name](QWidget* widget) {
@@ -165,7 +164,7 @@ public:
             QTest::qFail(
                 qPrintable(
                     QStringLiteral("%1 opened, which the test refused").arg(window->objectName())),
-                where.file_name(), static_cast<int>(where.line()));
+                where.file, where.line);
             dialog_driver::End_Window(window);
         });
         poll.start(10);

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 namespace {
-void Fail(const QString& line, const std::source_location& where) {
-    QTest::qFail(qPrintable(line), where.file_name(), static_cast<int>(where.line()));
+void Fail(const QString& line, const Call_Site& where) {
+    QTest::qFail(qPrintable(line), where.file, where.line);
 }
 } // namespace
 
@@ -18,7 +18,7 @@ QString Unexpected_Box_Line(const Msg_Box_Request& request) {
         .arg(text, request.caption);
 }
 
-Msg_Box_Hook::Msg_Box_Hook(std::source_location where) : where(where) {}
+Msg_Box_Hook::Msg_Box_Hook(Call_Site where) : where(where) {}
 
 Msg_Box_Hook::~Msg_Box_Hook() {
     start_over();

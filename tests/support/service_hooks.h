@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "support/call_site.h"
 
 #include <QList>
 #include <QQueue>
@@ -8,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 
 // The failure line of a box that no test expected.
 QString Unexpected_Box_Line(const Msg_Box_Request& request);
@@ -18,7 +18,7 @@ QString Unexpected_Box_Line(const Msg_Box_Request& request);
 // came. The service it replaced comes back when it goes.
 class Msg_Box_Hook {
 public:
-    explicit Msg_Box_Hook(std::source_location where = std::source_location::current());
+    explicit Msg_Box_Hook(Call_Site where = Call_Site::Here());
     ~Msg_Box_Hook();
     Msg_Box_Hook(const Msg_Box_Hook&) = delete;
     Msg_Box_Hook& operator=(const Msg_Box_Hook&) = delete;
@@ -42,7 +42,7 @@ private:
     Msg_Result Answer(const Msg_Box_Request& request);
 
     QQueue<std::optional<Msg_Result>> expected;
-    std::source_location where;
+    Call_Site where;
     Scoped_Service<Msg_Box_Fn> service{
         Msg_Box_Service(), [this](const Msg_Box_Request& request) { return Answer(request); }};
 };
