@@ -14,8 +14,6 @@
 #include "station/station_messages.h"
 #include "station/station_transfer.h"
 
-#include <QThread>
-
 namespace {
 
 const QString Station_Section = QStringLiteral("DXSTATION");
@@ -71,7 +69,7 @@ Query_Outcome Query_Station(DXSTATION& window, Station_Block& station) {
         if (Form_Exists(&window)) {
             scope.Progress(50);
             scope.Close_Link();
-            QThread::msleep(2000);
+            scope.Pause(2000);
         }
     }
     if (stopped || !Form_Exists(&window))

@@ -20,8 +20,6 @@
 #include "station/station_channels.h"
 #include "station/station_transfer.h"
 
-#include <QThread>
-
 #include <memory>
 
 namespace {
@@ -133,7 +131,7 @@ void DXSTATION::Retrieve_Configuration() {
             });
         }
         scope.Progress(70);
-        QThread::msleep(1000);
+        scope.Pause(1000);
     }
     if (!ok) {
         // Closed under the retrieve: nobody is left to tell.

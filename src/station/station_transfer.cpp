@@ -1,11 +1,13 @@
 #include "station/station_transfer.h"
 
 #include "forms/window_action.h"
+#include "platform/services.h"
 #include "records/station_record.h"
 #include "station/dxstation.h"
 
 #include <QComboBox>
 #include <QProgressBar>
+#include <QThread>
 
 QList<QWidget*> Action_Inputs(const DXSTATION& window) {
     QList<QWidget*> inputs = Query_Inputs(window);
@@ -67,6 +69,11 @@ void Transfer_Scope::Finish() {
     }
     // After the guard has given the inputs back: a protected station closes its pages again.
     Apply_Protection(Current_Station);
+}
+
+void Transfer_Scope::Pause(unsigned long ms) {
+    QThread::msleep(ms);
+    Pump_Messages();
 }
 
 void Transfer_Scope::Progress(int value) {

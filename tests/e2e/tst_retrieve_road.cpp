@@ -1,7 +1,9 @@
 // A configuration fetched from the logger simulator, loaded with a stick file of a station of
 // its own: the commands for two channels in use, the station stored under the logger's name (new,
-// or over an existing one when the user agrees), spoiled sums, and a failure midway.
+// or over an existing one when the user agrees), a close during the closing pause, spoiled sums,
+// and a failure midway.
 #include "config_road_fixture.h"
+#include "support/modal_boxes.h"
 #include "support/test_files.h"
 
 #include <QComboBox>
@@ -114,6 +116,27 @@ private slots:
         }
         QVERIFY(Stored_Logger(station));
         QCOMPARE(station.Stationsnummer, Sim_Station);
+    }
+
+    // The pause at the retrieve's end dispatches nothing, so a Close given then waits in the queue
+    // (here queued at the last progress step, just before the pause). The question that follows
+    // blocks the window while it shows and must not swallow the Close: the station is stored as
+    // the user agreed, and then the window closes.
+    void a_close_during_the_closing_pause_closes_after_the_store() {
+        QCOMPARE(Store(Stored_Station(QStringLiteral("LOGGER"), 99)), 0);
+        const At_Progress close(
+            *road, 70, [this] { Window_Click(road->window->Control(QStringLiteral("cmdClose"))); });
+        const Modal_Boxes boxes;
+        road->Click("cmdRetrieve");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Es existiert bereits eine Station")),
+                 qPrintable(boxes.texts[0]));
+        StationRecord station{};
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(station.Stationsnummer, Sim_Station);
+        QVERIFY(!Form_Exists(road->window->form.get()));
+        QCOMPARE(Abort_Flag, 0);
+        QCOMPARE(Station_Busy, 0);
     }
 
     void spoiled_sums_are_named_and_taken_data() {

@@ -1,15 +1,18 @@
 // The identity query of the station window against the logger simulator over loopback TCP: a
 // logger of any number found through address 0, a refused identity, a fault inside the query,
-// and a close while it runs. Each query pauses 2 s at its end, as the window does.
+// a close while it runs, and input given during its closing pause. Each query pauses 2 s at its
+// end, as the window does.
 #include "logger-sim/sim_process.h"
 #include "maintenance/maintenance_fixture.h"
 #include "platform/debug_output.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
 #include "support/debug_capture.h"
+#include "support/modal_boxes.h"
 #include "support/service_hooks.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QProgressBar>
 
 #include <stdexcept>
@@ -184,6 +187,51 @@ private slots:
         Usable();
         window->form->close();
         QVERIFY(!window->form->isVisible());
+    }
+
+    // The pause at the query's end dispatches nothing, so what the user does meanwhile waits in the
+    // queue: here it is queued at the query's last progress step, just before the pause. It must
+    // reach the window as it would a moment later, not be swallowed by the answer's box, which
+    // blocks the window while it shows: a Close closes the window after the answer, a number
+    // typed into a field of the pages, which the query leaves open, is there.
+    void input_during_the_closing_pause_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Close") << true;
+        QTest::newRow("typing") << false;
+    }
+    void input_during_the_closing_pause() {
+        QFETCH(bool, close);
+        auto* phone = HWND_TMALLGEMEIN->Control<QLineEdit>(QStringLiteral("txtTelefon"));
+        phone->clear();
+        QObject queue;
+        const auto user = [&] {
+            if (close) {
+                Window_Click(window->Control(QStringLiteral("cmdClose")));
+            } else {
+                Window_Click(phone);
+                for (const char key : {'0', '8', '1', '5'})
+                    QTest::keyClick(window->form->windowHandle(), key);
+            }
+        };
+        QObject::connect(window->Control<QProgressBar>(QStringLiteral("pbProgress")),
+                         &QProgressBar::valueChanged, &queue, [&](int value) {
+                             if (value == 50)
+                                 QMetaObject::invokeMethod(&queue, user, Qt::QueuedConnection);
+                         });
+        const Modal_Boxes boxes;
+        Ask();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(
+            boxes.texts[0].startsWith(QStringLiteral("Es wurde folgende KORVEL Station gefunden:")),
+            qPrintable(boxes.texts[0]));
+        QCOMPARE(Abort_Flag, 0);
+        QCOMPARE(Station_Busy, 0);
+        if (close) {
+            QVERIFY(!Form_Exists(window->form.get()));
+        } else {
+            QVERIFY(Form_Exists(window->form.get()));
+            QCOMPARE(phone->text(), QStringLiteral("0815"));
+        }
     }
 
     // The query gives every button back, but a factory definition outside master mode stays
