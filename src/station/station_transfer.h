@@ -39,8 +39,8 @@ public:
     // Closes the link and gives the window back now; the destructor then does nothing more.
     void Finish();
     void Progress(int value);
-    // The job's closing pause, after Close_Link: it dispatches nothing. What the user did
-    // meanwhile then reaches the window, whose inputs the action still holds, before a box could
+    // The job's closing pause, after Close_Link: a sleep, then one dispatch, so that what the user
+    // did meanwhile reaches the window, whose inputs the action still holds, before a box could
     // block it and swallow a Close or a key.
     void Pause(unsigned long ms);
 
