@@ -15,6 +15,7 @@
 #include "station/channel_items.h"
 #include "station/pages/tmkommunikation.h"
 #include "station/station_globals.h"
+#include "station/station_messages.h"
 #include "tables/output_vocabulary.h"
 
 #include <QAbstractButton>
@@ -26,10 +27,10 @@ TMDAC* HWND_TMDAC = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMDAC",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1106,
-                            .background = System_Button_Face};
+constexpr Form_Def TMDAC_Page_Def{.form = "TMDAC",
+                                  .place = {0, 0, 970, 588},
+                                  .help_context = 1106,
+                                  .background = System_Button_Face};
 
 constexpr const char* Range_Format = "6 4 YYNNN";
 
@@ -47,7 +48,7 @@ constexpr Control_Look Group_Output{.back_colour = RGB(0, 128, 0)};
 // The numeric fields have the sunken client edge: the standard border, not the program-wide flat
 // field.
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMDAC_Controls[] = {
     {1000, "chkDAC", Kind::Check_Box, "DAC aktiv", {16, 12, 100, 23}},
     {1001, "cbInterface", Kind::Combo, "", {128, 12, 169, 21}},
     {1002, "cbSensor", Kind::Combo, "", {43, 102, 217, 21}},
@@ -149,12 +150,11 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMDAC_Messages[] = {
     {49, "Wollen Sie wirklich alle DAC Einstellungen löschen?", Msg_Buttons::Yes_No,
      Msg_Icon::Question, Msg_Result::No},
 };
 // The erase question is the station window's, as on the other pages.
-constexpr const char* Message_Section = "DXSTATION";
 
 // Ranges 0 to 1 with the line they give.
 constexpr const char* Fixed_Range_Texts[] = {"0.00", "1.00", "0.00", "1.00"};
@@ -262,9 +262,9 @@ const Route<TMDAC> TMDAC::Routes[] = {
     {"cbInterface", Event::Sel_Change, &TMDAC::TMDAC_CBINTERFACE_CBN_SELCHANGE},
 };
 
-TMDAC::TMDAC(QWidget* host) : Page(host, Page_Def) {
+TMDAC::TMDAC(QWidget* host) : Page(host, TMDAC_Page_Def) {
     HWND_TMDAC = this;
-    Build(this, Controls, Routes);
+    Build(this, TMDAC_Controls, Routes);
     auto* interface = Control<QComboBox>("cbInterface");
     Add_Combo_Item(interface, QStringLiteral("DAC  Standard"));
     Add_Combo_Item(interface, QStringLiteral("DAC  COM6"));
@@ -331,8 +331,7 @@ void TMDAC::TMDAC_CMDABWERT_BN_CLICKED() {
 }
 
 void TMDAC::TMDAC_CMDERASEPAGE_BN_CLICKED() {
-    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), this) !=
-        Msg_Result::Yes)
+    if (Show_Message(Station_Section, Message(TMDAC_Messages, 49), this) != Msg_Result::Yes)
         return;
     DAC_Settings block{};
     Init_DAC(block);

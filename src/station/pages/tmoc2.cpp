@@ -13,15 +13,15 @@ TMOC2* TMOC2_Handle = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMOC2",
-                            .place = {0, 0, 934, 544},
-                            .help_context = 1105,
-                            .background = System_Button_Face};
+constexpr Form_Def TMOC2_Page_Def{.form = "TMOC2",
+                                  .place = {0, 0, 934, 544},
+                                  .help_context = 1105,
+                                  .background = System_Button_Face};
 
 constexpr const char* Range_Format = "6 2 YYNNN";
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMOC2_Controls[] = {
     {1000, "chkBereichAktiv", Kind::Check_Box, "Bereichsüberwachung aktiv", {26, 39, 217, 22}},
     {1001, "txtHH", Kind::Edit, "00", {159, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
     {1002, "txtMM", Kind::Edit, "00", {189, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
@@ -105,7 +105,7 @@ constexpr Binding_More Range{.mask = "#####0.00"};
 
 // Each output's range switch, its switching delays (on, off) and its three ranges.
 // clang-format off
-constexpr Field_Binding Bindings[] = {
+constexpr Field_Binding OC2_Bindings[] = {
     {"chkBereichAktiv", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Bereich_Aktiv)},
     {"txtHH", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.HH), OC_Time},
     {"txtMM", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.MM), OC_Time},
@@ -155,9 +155,9 @@ const Route<TMOC2> TMOC2::Routes[] = {
     {"cmdErasePage", Event::Clicked, &TMOC2::TMOC2_CMDERASEPAGE_BN_CLICKED},
 };
 
-TMOC2::TMOC2(QWidget* host) : Page(host, Page_Def) {
+TMOC2::TMOC2(QWidget* host) : Page(host, TMOC2_Page_Def) {
     TMOC2_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMOC2_Controls, Routes);
     Set_Language_TMOC2();
     Control("chkBereichAktiv")->setFocus();
 }
@@ -206,7 +206,7 @@ void Fill_TMOC2_Kanal(const QStringList& channels) {
 void Show_TMOC2(const OC_Settings& block) {
     if (!TMOC2_Handle)
         return;
-    Show_Fields(*TMOC2_Handle, Bindings, block);
+    Show_Fields(*TMOC2_Handle, OC2_Bindings, block);
     for (int i = 0; i < 6; ++i) {
         const bool outside =
             TMOC2_Handle->Control<QAbstractButton>(QStringLiteral("chkOnAusserhalb"), i)
@@ -218,7 +218,7 @@ void Show_TMOC2(const OC_Settings& block) {
 
 void Read_TMOC2(OC_Settings& block) {
     if (TMOC2_Handle)
-        Read_Fields(*TMOC2_Handle, Bindings, block);
+        Read_Fields(*TMOC2_Handle, OC2_Bindings, block);
 }
 
 void Enable_TMOC2(bool on) {
