@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString Procedure = QStringLiteral("DX_Lese_CF");
+const QString Lese_CF_Procedure = QStringLiteral("DX_Lese_CF");
 
 constexpr Message_Def Lese_CF_Messages[] = {
     {6, "Checksummenfehler!", Msg_Buttons::Ok, Msg_Icon::Error},
@@ -87,7 +87,7 @@ private:
     void Fail(int number) {
         failed_ = true;
         file_.close();
-        Fault_Line(number, Procedure);
+        Fault_Line(number, Lese_CF_Procedure);
     }
 
     QFile file_;
@@ -229,13 +229,13 @@ private:
         QFile in(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
         QByteArray bytes;
         if (!in.open(QIODevice::ReadOnly)) {
-            Fault_Line(File_Not_Found, Procedure);
+            Fault_Line(File_Not_Found, Lese_CF_Procedure);
             faults_.unreadable.append(name);
             return true;
         }
         bytes = in.readAll();
         if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-            Fault_Line(File_Access_Error, Procedure);
+            Fault_Line(File_Access_Error, Lese_CF_Procedure);
             faults_.unreadable.append(name);
         }
         in.close();
@@ -282,10 +282,10 @@ private:
             dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
-                Fault_Line(File_Access_Error, Procedure);
+                Fault_Line(File_Access_Error, Lese_CF_Procedure);
         }
         if (!QDir().rmdir(folder))
-            Fault_Line(File_Access_Error, Procedure);
+            Fault_Line(File_Access_Error, Lese_CF_Procedure);
     }
 
     DXREADUSBSTICK& form_;
@@ -300,7 +300,7 @@ private:
 
 void DX_Lese_CF(DXREADUSBSTICK& form) {
     Stick_Conversion conversion(form);
-    Run_With_Fault_Line(Procedure, [&] { conversion.Run(); });
+    Run_With_Fault_Line(Lese_CF_Procedure, [&] { conversion.Run(); });
 }
 
 QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {

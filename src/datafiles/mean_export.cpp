@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString Procedure = QStringLiteral("Do_MittelWert");
+const QString Mean_Export_Procedure = QStringLiteral("Do_MittelWert");
 constexpr qint32 No_Further_Data = 4;
 
 // The file is the only buffer: every line goes to the system as soon as it is built.
@@ -51,7 +51,7 @@ public:
 private:
     void Fail(int number) {
         failed_ = true;
-        Fault_Line(number, Procedure);
+        Fault_Line(number, Mean_Export_Procedure);
     }
 
     QFile file_;

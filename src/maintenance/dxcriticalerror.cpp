@@ -3,6 +3,7 @@
 #include "forms/control_text.h"
 #include "forms/link_guard.h"
 #include "link/link_record.h"
+#include "link/value_replies.h"
 #include "link/value_requests.h"
 #include "maintenance/command_frame.h"
 #include "platform/program_state.h"
@@ -33,7 +34,6 @@ constexpr Control_Def DXCRITICALERROR_Controls[] = {
 };
 // clang-format on
 
-constexpr qint32 No_Critical_Error = 255;
 constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Light_Green = RGB(128, 255, 128);
 constexpr Colour Yellow = RGB(255, 255, 0);

@@ -8,6 +8,7 @@
 #include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
+#include "shell/main_menu.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
 
@@ -19,8 +20,6 @@ constexpr Colour No_Station_Text = RGB(255, 255, 0);
 constexpr Colour No_Station_Background = RGB(128, 0, 0);
 constexpr Colour Station_Text = RGB(0, 0, 0);
 constexpr Colour Station_Background = RGB(212, 208, 200);
-
-const QString Main_Section = QStringLiteral("DXMAIN");
 
 // Rows of the main window's message table that the status line shows.
 constexpr Message_Def Workplace_Station_Messages[] = {
