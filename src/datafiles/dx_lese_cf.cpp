@@ -5,6 +5,7 @@
 #include "datafiles/kmh_file.h"
 #include "datafiles/mean_columns.h"
 #include "datafiles/mean_csv.h"
+#include "datafiles/mean_csv_target.h"
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
@@ -30,12 +31,9 @@
 
 namespace {
 
-const QString Procedure = QStringLiteral("DX_Lese_CF");
-constexpr int File_Not_Found = 53;
-constexpr int File_Access_Error = 75;
-constexpr int Device_Error = 57;
+const QString Lese_CF_Procedure = QStringLiteral("DX_Lese_CF");
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def Lese_CF_Messages[] = {
     {6, "Checksummenfehler!", Msg_Buttons::Ok, Msg_Icon::Error},
     {7,
      "Der USB Stick wurde ausgelesen.\r\n\r\nSoll der USB Stick gelöscht werden? \r\nAlle Daten "
@@ -54,16 +52,8 @@ constexpr Message_Def Messages[] = {
 constexpr Message_Def Header_Labels[] = {{5, "Datum"}, {6, "Zeit"}};
 const QString Header_Section = QStringLiteral("DXMITTELWERT");
 
-const QString Default_File_Name = QStringLiteral("CF.CSV");
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Label_Yellow = RGB(252, 254, 211);
-
 QString Stick_Path(const QString& tail) {
     return USB_Drive + QStringLiteral("\\KORVEL") + tail;
-}
-
-QString Workplace_File_Name() {
-    return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
 }
 
 // Each line goes to the system as soon as it is built; the first failure is the file's end.
@@ -81,14 +71,14 @@ public:
             return;
         const QByteArray bytes = To_Cp1252(line) + "\r\n";
         if (file_.write(bytes) != bytes.size())
-            Fail(Device_Error);
+            Fail(File_IO_Error);
     }
     // True when every line landed and the file closed cleanly.
     bool Close() {
         if (!failed_) {
             file_.close();
             if (file_.error() != QFileDevice::NoError)
-                Fail(Device_Error);
+                Fail(File_IO_Error);
         }
         return !failed_;
     }
@@ -97,7 +87,7 @@ private:
     void Fail(int number) {
         failed_ = true;
         file_.close();
-        Fault_Line(number, Procedure);
+        Fault_Line(number, Lese_CF_Procedure);
     }
 
     QFile file_;
@@ -122,19 +112,19 @@ struct Run_Faults {
         const auto line = [&section](const Message_Def& message) {
             return QStringLiteral("\r\n") + Message_Text(section, message);
         };
-        QString report = Message_Text(section, Message(Messages, 8));
+        QString report = Message_Text(section, Message(Lese_CF_Messages, 8));
         if (bad_records > 0)
-            report += line(Message(Messages, 9)) + Str(bad_records);
+            report += line(Message(Lese_CF_Messages, 9)) + Str(bad_records);
         if (!unreadable.isEmpty())
-            report += line(Message(Messages, 10)) + QLatin1Char(' ') +
+            report += line(Message(Lese_CF_Messages, 10)) + QLatin1Char(' ') +
                       unreadable.join(QStringLiteral(", "));
         if (!cut_short.isEmpty())
-            report += line(Message(Messages, 11)) + QLatin1Char(' ') +
+            report += line(Message(Lese_CF_Messages, 11)) + QLatin1Char(' ') +
                       cut_short.join(QStringLiteral(", "));
         if (csv_not_written)
-            report += line(Message(Messages, 12));
+            report += line(Message(Lese_CF_Messages, 12));
         if (station_not_stored)
-            report += line(Message(Messages, 13));
+            report += line(Message(Lese_CF_Messages, 13));
         return report;
     }
 };
@@ -164,7 +154,7 @@ public:
         form_.Set_Info(QString());
         QWidget* label = form_.Control("lblCSVDatei");
         Set_Control_Colours(label, Black, Label_Yellow);
-        Set_Control_Text(label, Workplace_File_Name());
+        Set_Control_Text(label, Workplace_Mean_CSV_Name());
 
         QStringList names;
         qint32 count = 0;
@@ -181,7 +171,7 @@ public:
             form_.Set_Info(faults_.Report(form_.Section()));
             return;
         }
-        if (Show_Message(form_.Section(), Message(Messages, 7), &form_) == Msg_Result::Yes)
+        if (Show_Message(form_.Section(), Message(Lese_CF_Messages, 7), &form_) == Msg_Result::Yes)
             Empty_Stick();
         form_.Set_Info(QStringLiteral("Fertig!"));
     }
@@ -205,9 +195,9 @@ private:
     void Convert(const QStringList& names, const std::vector<Mean_Column>& columns,
                  const QString& header) {
         const QString chosen = Get_USB_CSV_FileName(form_);
-        QString target = chosen.isEmpty() ? Workplace_File_Name() : chosen;
+        QString target = chosen.isEmpty() ? Workplace_Mean_CSV_Name() : chosen;
         if (target.isEmpty())
-            target = Default_File_Name;
+            target = Default_Mean_CSV_Name;
         Csv_File csv(target);
         csv.Write(Mean_Csv_Station_Line_Of_Stick());
         csv.Write(header);
@@ -239,13 +229,13 @@ private:
         QFile in(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
         QByteArray bytes;
         if (!in.open(QIODevice::ReadOnly)) {
-            Fault_Line(File_Not_Found, Procedure);
+            Fault_Line(File_Not_Found, Lese_CF_Procedure);
             faults_.unreadable.append(name);
             return true;
         }
         bytes = in.readAll();
         if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-            Fault_Line(File_Access_Error, Procedure);
+            Fault_Line(File_Access_Error, Lese_CF_Procedure);
             faults_.unreadable.append(name);
         }
         in.close();
@@ -269,7 +259,7 @@ private:
             } else if (!box_shown) {
                 // One box per file: a file of another column count fails every record.
                 box_shown = true;
-                const Message_Def& row = Message(Messages, 6);
+                const Message_Def& row = Message(Lese_CF_Messages, 6);
                 Msg_Box(Message_Text(form_.Section(), row) + QStringLiteral("\r\n"), Msg_Caption,
                         row.buttons, row.icon, &form_);
             }
@@ -292,10 +282,10 @@ private:
             dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
-                Fault_Line(File_Access_Error, Procedure);
+                Fault_Line(File_Access_Error, Lese_CF_Procedure);
         }
         if (!QDir().rmdir(folder))
-            Fault_Line(File_Access_Error, Procedure);
+            Fault_Line(File_Access_Error, Lese_CF_Procedure);
     }
 
     DXREADUSBSTICK& form_;
@@ -310,14 +300,14 @@ private:
 
 void DX_Lese_CF(DXREADUSBSTICK& form) {
     Stick_Conversion conversion(form);
-    Run_With_Fault_Line(Procedure, [&] { conversion.Run(); });
+    Run_With_Fault_Line(Lese_CF_Procedure, [&] { conversion.Run(); });
 }
 
 QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {
     const QString folder = QDir::currentPath();
-    QString stored = Workplace_File_Name();
+    QString stored = Workplace_Mean_CSV_Name();
     if (stored.isEmpty())
-        stored = Default_File_Name;
+        stored = Default_Mean_CSV_Name;
     const QString chosen =
         Trim_Blanks(File_Dialog({.save = true,
                                  .title = QStringLiteral("KORVEL Data"),

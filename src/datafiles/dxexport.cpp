@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXEXPORT",
-                          .caption = "Export ",
-                          .place = {0, 0, 378, 462},
-                          .style = Window_Style::Sizable | Window_Style::Minimize_Box,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXEXPORT_Form{.form = "DXEXPORT",
+                                 .caption = "Export ",
+                                 .place = {0, 0, 378, 462},
+                                 .style = Window_Style::Sizable | Window_Style::Minimize_Box,
+                                 .background = System_Button_Face,
+                                 .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXEXPORT_Controls[] = {
     {1000, "cmdExport", Kind::Button, "Export", {135, 392, 85, 25}},
     {1001, "cmdClose", Kind::Button, "Schließen", {269, 392, 85, 25}},
     {1002, "cmdAll", Kind::Button, "Alle / Keine", {8, 392, 85, 25}},
@@ -42,7 +42,7 @@ constexpr int Key_Role = Tick_Role + 1;
 const QString Export_Done = QStringLiteral("Der Export wurde erfolgreich durchgeführt!");
 const QString Export_Failed = QStringLiteral("Der Export konnte nicht durchgeführt werden!\r\n");
 
-struct Exchange_Kind {
+struct Export_Kind {
     const char* title_key;
     const char* german_title;
     int help_context;
@@ -52,17 +52,17 @@ struct Exchange_Kind {
     const char* suffix;
 };
 
-constexpr Exchange_Kind Sensors{"Title_SEN",  "Export Sensor",
-                                2530,         "Sensor export file",
-                                "SENSOR.SEN", "Sensor export files (*.SEN)",
-                                "SEN"};
-constexpr Exchange_Kind Stations{"Title_STAT",  "Export Station",
-                                 2510,          "Station export file",
-                                 "STATION.STA", "Station export files (*.STA)",
-                                 "STA"};
+constexpr Export_Kind Sensor_Export{"Title_SEN",  "Export Sensor",
+                                    2530,         "Sensor export file",
+                                    "SENSOR.SEN", "Sensor export files (*.SEN)",
+                                    "SEN"};
+constexpr Export_Kind Station_Export{"Title_STAT",  "Export Station",
+                                     2510,          "Station export file",
+                                     "STATION.STA", "Station export files (*.STA)",
+                                     "STA"};
 
-const Exchange_Kind& Kind_Now() {
-    return Exchange_Mode == 1 ? Stations : Sensors;
+const Export_Kind& Export_Kind_Now() {
+    return Exchange_Mode == 1 ? Station_Export : Sensor_Export;
 }
 
 // The stored record under key, or empty when the data file has none.
@@ -91,8 +91,8 @@ const Route<DXEXPORT> DXEXPORT::Routes[] = {
     {"cmdAll", Event::Clicked, &DXEXPORT::DXEXPORT_CMDALL_BN_CLICKED},
 };
 
-DXEXPORT::DXEXPORT(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXEXPORT::DXEXPORT(QWidget* owner) : Form(owner, DXEXPORT_Form) {
+    Build(this, DXEXPORT_Controls, Routes);
     Make_Tick_List(List());
     List()->installEventFilter(this);
     List()->viewport()->installEventFilter(this);
@@ -105,11 +105,11 @@ QListWidget* DXEXPORT::List() const {
 }
 
 int DXEXPORT::Help_Context() const {
-    return Kind_Now().help_context;
+    return Export_Kind_Now().help_context;
 }
 
 void DXEXPORT::DXEXPORT_WM_CREATE() {
-    const Exchange_Kind& kind = Kind_Now();
+    const Export_Kind& kind = Export_Kind_Now();
     setWindowTitle(Is_German() ? QString::fromUtf8(kind.german_title)
                                : Read_Caption(Section(), QLatin1String(kind.title_key)));
     QListWidget* list = List();
@@ -188,7 +188,7 @@ void DXEXPORT::DXEXPORT_CMDALL_BN_CLICKED() {
 
 QString DXEXPORT::Get_Export_FileName() {
     const QString before = QDir::currentPath();
-    const Exchange_Kind& kind = Kind_Now();
+    const Export_Kind& kind = Export_Kind_Now();
     File_Dialog_Request request;
     request.save = true;
     request.title = QString::fromLatin1(kind.dialog_title);

@@ -23,27 +23,27 @@
 #include <cstring>
 
 namespace {
-constexpr Form_Def Window{.form = "DXGETLASTMW",
-                          .caption = "Letzter Mittelwert",
-                          .place = {0, 0, 508, 654},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4400,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXGETLASTMW_Form{.form = "DXGETLASTMW",
+                                    .caption = "Letzter Mittelwert",
+                                    .place = {0, 0, 508, 654},
+                                    .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                             Window_Style::Minimize_Box,
+                                    .help_context = 4400,
+                                    .background = System_Button_Face,
+                                    .icon = "IMAGE_KONSTRUKTION"};
 
 constexpr Control_Look Listing{
     .font = "Segoe UI,9,0", .text_colour = System_Window_Text, .back_colour = System_Window};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXGETLASTMW_Controls[] = {
     {1000, "txtMittelwert", Kind::Multi_Edit, "", {4, 4, 484, 573}, {.style = Style::Read_Only | Style::No_Tab_Stop | Style::Horizontal_Only | Style::No_Key, .look = Listing}},
     {1001, "cmdClose", Kind::Button, "Schließen", {408, 584, 80, 24}},
 };
 // clang-format on
 
 // German in every language.
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXGETLASTMW_Messages[] = {
     {1, "Der Abruf des letzten Mittelwertes schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
@@ -60,8 +60,8 @@ const Route<DXGETLASTMW> DXGETLASTMW::Routes[] = {
     {Event::Close, &DXGETLASTMW::DXGETLASTMW_CMDCLOSE_BN_CLICKED},
 };
 
-DXGETLASTMW::DXGETLASTMW(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXGETLASTMW::DXGETLASTMW(QWidget* owner) : Form(owner, DXGETLASTMW_Form) {
+    Build(this, DXGETLASTMW_Controls, Routes);
     DXGETLASTMW_Window = this;
     Control<QPlainTextEdit>("txtMittelwert")->document()->setDocumentMargin(0);
     Set_Language_DXGETLASTMW();
@@ -108,7 +108,7 @@ void DXGETLASTMW::Do_LastMittelWert(KVKommunikationsStruktur& link) {
                          text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (!Stop_Was_Requested()) {
         // A fetch that the Close ended tells nothing about the logger.
-        Show_Message(QString(), Message(Messages, 1), this);
+        Show_Message(QString(), Message(DXGETLASTMW_Messages, 1), this);
     }
 }
 

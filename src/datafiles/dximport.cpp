@@ -23,15 +23,15 @@ QString Import_FileName;
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXIMPORT",
-                          .caption = "Import",
-                          .place = {0, 0, 444, 525},
-                          .style = Window_Style::Sizable | Window_Style::Minimize_Box,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXIMPORT_Form{.form = "DXIMPORT",
+                                 .caption = "Import",
+                                 .place = {0, 0, 444, 525},
+                                 .style = Window_Style::Sizable | Window_Style::Minimize_Box,
+                                 .background = System_Button_Face,
+                                 .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXIMPORT_Controls[] = {
     {1000, "chkSicherheit", Kind::Check_Box, "Import auf lokale HD ohne Überprüfung auf vorhandene Definitionen", {8, 16, 409, 22}},
     {1006, "lblImportDatei", Kind::Label, "Import Datei:", {10, 63, 72, 21}, {.style = Style::No_Key}},
     {1005, "lblFileName", Kind::Label, "", {10, 95, 409, 21}},
@@ -67,7 +67,7 @@ constexpr Message_Def File_Messages[] = {
      Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-struct Exchange_Kind {
+struct Import_Kind {
     const char* title_key;
     const char* german_title;
     int help_context;
@@ -77,15 +77,15 @@ struct Exchange_Kind {
     qsizetype record_size;
 };
 
-constexpr Exchange_Kind Sensors{
+constexpr Import_Kind Sensor_Import{
     "Title_SEN", "Import Sensor",     2540, "Sensor import file", "Sensor import files (*.SEN)",
     "SEN",       sizeof(SensorRecord)};
-constexpr Exchange_Kind Stations{
+constexpr Import_Kind Station_Import{
     "Title_STAT", "Import Station",     2520, "Station import file", "Station import files (*.STA)",
     "STA",        sizeof(StationRecord)};
 
-const Exchange_Kind& Kind_Now() {
-    return Exchange_Mode == 1 ? Stations : Sensors;
+const Import_Kind& Import_Kind_Now() {
+    return Exchange_Mode == 1 ? Station_Import : Sensor_Import;
 }
 
 // The German lines as they stand; a language file's text is followed by CR LF. A number, when
@@ -144,19 +144,19 @@ const Route<DXIMPORT> DXIMPORT::Routes[] = {
     {Event::Close, &DXIMPORT::No_Close},
 };
 
-DXIMPORT::DXIMPORT(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXIMPORT::DXIMPORT(QWidget* owner) : Form(owner, DXIMPORT_Form) {
+    Build(this, DXIMPORT_Controls, Routes);
     Control<QPlainTextEdit>("txtLog")->document()->setDocumentMargin(0);
     Control("chkSicherheit")->setFocus();
     DXIMPORT_WM_CREATE();
 }
 
 int DXIMPORT::Help_Context() const {
-    return Kind_Now().help_context;
+    return Import_Kind_Now().help_context;
 }
 
 void DXIMPORT::DXIMPORT_WM_CREATE() {
-    const Exchange_Kind& kind = Kind_Now();
+    const Import_Kind& kind = Import_Kind_Now();
     setWindowTitle(Is_German() ? QString::fromUtf8(kind.german_title)
                                : Read_Caption(Section(), QLatin1String(kind.title_key)));
     Import_FileName.clear();
@@ -208,7 +208,7 @@ void DXIMPORT::Do_Import() {
     }
     file.close();
     // The whole file is checked before anything is stored.
-    const Exchange_Records split = Split_Exchange_File(bytes, Kind_Now().record_size);
+    const Exchange_Records split = Split_Exchange_File(bytes, Import_Kind_Now().record_size);
     if (split.first_bad != 0) {
         Import_Message(this, Message(File_Messages, 4), split.first_bad);
         return;

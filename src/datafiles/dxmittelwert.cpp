@@ -1,5 +1,6 @@
 #include "datafiles/dxmittelwert.h"
 
+#include "datafiles/mean_csv_target.h"
 #include "datafiles/mean_export.h"
 #include "forms/control_text.h"
 #include "forms/dtp.h"
@@ -29,17 +30,17 @@
 qint32 Mean_Export_Running = 0;
 
 namespace {
-constexpr Form_Def Window{.form = "DXMITTELWERT",
-                          .caption = "Mittelwerte",
-                          .place = {0, 0, 428, 334},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4100,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXMITTELWERT_Form{.form = "DXMITTELWERT",
+                                     .caption = "Mittelwerte",
+                                     .place = {0, 0, 428, 334},
+                                     .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                              Window_Style::Minimize_Box,
+                                     .help_context = 4100,
+                                     .background = System_Button_Face,
+                                     .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXMITTELWERT_Controls[] = {
     {1000, "dtpEndDate", Kind::Date_Picker, "", {276, 31, 111, 20}},
     {1001, "dtpEndTime", Kind::Time_Picker, "", {276, 56, 111, 20}, {.style = Style::Disabled | Style::No_Tab_Stop}},
     {1002, "dtpStartTime", Kind::Time_Picker, "", {72, 56, 111, 20}},
@@ -60,7 +61,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXMITTELWERT_Messages[] = {
     {1,
      "Der von Ihnen ausgewählte Zeitraum \r\nkann mehr Datensätze enthalten als Excel verarbeiten "
      "kann.\r\n\r\nBitte wählen Sie einen kürzeren Zeitraum!\r\n",
@@ -78,10 +79,7 @@ constexpr Message_Def Messages[] = {
 };
 
 const QString Invalid_File_Name = QStringLiteral("Invalid file name | Could not create file");
-const QString Default_File_Name = QStringLiteral("CF.CSV");
 
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Label_Yellow = RGB(252, 254, 211);
 constexpr Colour Failure_Text = RGB(255, 255, 0);
 constexpr Colour Failure_Back = RGB(128, 0, 0);
 constexpr Colour Success_Back = RGB(128, 255, 128);
@@ -99,11 +97,12 @@ struct End_Text {
     bool success = false;
 };
 constexpr End_Text End_Texts[] = {
-    {1, &Message(Messages, 7)},        {2, &Message(Messages, 8)},  {3, &Message(Messages, 9)},
-    {4, &Message(Messages, 10), true}, {6, &Message(Messages, 11)}, {7, &Message(Messages, 12)},
+    {1, &Message(DXMITTELWERT_Messages, 7)},  {2, &Message(DXMITTELWERT_Messages, 8)},
+    {3, &Message(DXMITTELWERT_Messages, 9)},  {4, &Message(DXMITTELWERT_Messages, 10), true},
+    {6, &Message(DXMITTELWERT_Messages, 11)}, {7, &Message(DXMITTELWERT_Messages, 12)},
 };
-constexpr End_Text Aborted_End{0, &Message(Messages, 13)};
-constexpr End_Text Write_Failed_End{0, &Message(Messages, 14)};
+constexpr End_Text Aborted_End{0, &Message(DXMITTELWERT_Messages, 13)};
+constexpr End_Text Write_Failed_End{0, &Message(DXMITTELWERT_Messages, 14)};
 
 std::optional<End_Text> End_Of(const Mean_Export_Result& result) {
     if (result.write_failed)
@@ -119,10 +118,6 @@ std::optional<End_Text> End_Of(const Mean_Export_Result& result) {
 
 QPointer<DXMITTELWERT> DXMITTELWERT_Window;
 
-QString Workplace_File_Name() {
-    return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
-}
-
 qint32 Interval_Minutes() {
     return Intervall_Array.at(Current_Station.Mittelwert_Intervall);
 }
@@ -135,8 +130,8 @@ const Route<DXMITTELWERT> DXMITTELWERT::Routes[] = {
     {Event::Close, &DXMITTELWERT::DXMITTELWERT_CMDCLOSE_BN_CLICKED},
 };
 
-DXMITTELWERT::DXMITTELWERT(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXMITTELWERT::DXMITTELWERT(QWidget* owner) : Form(owner, DXMITTELWERT_Form) {
+    Build(this, DXMITTELWERT_Controls, Routes);
     DXMITTELWERT_Window = this;
     DXMITTELWERT_WM_CREATE();
 }
@@ -156,8 +151,8 @@ void DXMITTELWERT::DXMITTELWERT_WM_CREATE() {
     Busy_Cursor_Flag = 0;
     Mean_Export_Running = 0;
     GetSetArbeitsplatz(0);
-    if (Workplace_File_Name().isEmpty())
-        Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, Default_File_Name);
+    if (Workplace_Mean_CSV_Name().isEmpty())
+        Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, Default_Mean_CSV_Name);
     GetSetArbeitsplatz(1);
     Set_Control_Colours(Control("lblTarget"), Black, Label_Yellow);
 }
@@ -176,7 +171,7 @@ void DXMITTELWERT::DXMITTELWERT_CMDSTART_BN_CLICKED() {
     }
     const double records = std::floor((end - start) / (Interval_Minutes() * Minute_In_Days) + 1);
     if (!(records < Most_Records)) {
-        Show_Message(Section(), Message(Messages, 1), this);
+        Show_Message(Section(), Message(DXMITTELWERT_Messages, 1), this);
         return;
     }
     if (Mean_Export_Running == 1)
@@ -206,7 +201,7 @@ qint32 DXMITTELWERT::Get_MittelWert_CSV_FileName() {
         const QString chosen = File_Dialog({.save = true,
                                             .title = QStringLiteral("KORVEL  CSV"),
                                             .folder = folder,
-                                            .file_name = Workplace_File_Name(),
+                                            .file_name = Workplace_Mean_CSV_Name(),
                                             .filters = {QStringLiteral("KORVEL files (*.CSV)")},
                                             .default_suffix = QStringLiteral("CSV"),
                                             .owner = this});
@@ -248,10 +243,10 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
     request.columns = Mean_Columns(Current_Station, Extension_Extremes::Short_Name);
     request.station_line = Mean_Csv_Station_Line(Get_Text(Current_Station.Stationsname),
                                                  Current_Station.Stationsnummer, CSV_Options);
-    request.header_line = Mean_Csv_Header_Line(request.columns, request.format,
-                                               Message_Text(Section(), Message(Messages, 5)),
-                                               Message_Text(Section(), Message(Messages, 6)));
-    request.file_name = Workplace_File_Name();
+    request.header_line = Mean_Csv_Header_Line(
+        request.columns, request.format, Message_Text(Section(), Message(DXMITTELWERT_Messages, 5)),
+        Message_Text(Section(), Message(DXMITTELWERT_Messages, 6)));
+    request.file_name = Workplace_Mean_CSV_Name();
 
     const double job_start = Date_Now();
     const QPointer<QWidget> progress = Control("lblProgress");

@@ -13,17 +13,17 @@
 qint32 Stick_Step = 0;
 
 namespace {
-constexpr Form_Def Window{.form = "DXREADUSBSTICK",
-                          .caption = "USB Stick  auslesen",
-                          .place = {0, 0, 447, 266},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4300,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXREADUSBSTICK_Form{.form = "DXREADUSBSTICK",
+                                       .caption = "USB Stick  auslesen",
+                                       .place = {0, 0, 447, 266},
+                                       .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                                Window_Style::Minimize_Box,
+                                       .help_context = 4300,
+                                       .background = System_Button_Face,
+                                       .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXREADUSBSTICK_Controls[] = {
     {1000, "cmdRefresh", Kind::Button, "Aktualisieren", {176, 136, 88, 22}},
     {1001, "cbWechsellaufwerk", Kind::Combo, "", {108, 136, 51, 21}},
     {1002, "Label2", Kind::Label, "Wechsellaufwerke:", {4, 140, 100, 20}},
@@ -37,7 +37,7 @@ constexpr Control_Def Controls[] = {
 // clang-format on
 
 // The drive prompt has a German text of its own but shares the insert prompt's key.
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXREADUSBSTICK_Messages[] = {
     {1, "Bitte setzen Sie den USB Stick mit den KORVEL Daten in den PC ein!\r\nKlicken Sie dann "
         "auf 'OK'"},
     {2, "Es wurden keine gültigen Daten im Laufwerk: "},
@@ -60,8 +60,8 @@ const Route<DXREADUSBSTICK> DXREADUSBSTICK::Routes[] = {
     {Event::Close, &DXREADUSBSTICK::DXREADUSBSTICK_CMDCLOSE_BN_CLICKED},
 };
 
-DXREADUSBSTICK::DXREADUSBSTICK(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXREADUSBSTICK::DXREADUSBSTICK(QWidget* owner) : Form(owner, DXREADUSBSTICK_Form) {
+    Build(this, DXREADUSBSTICK_Controls, Routes);
     Control("cmdRefresh")->setFocus();
     DXREADUSBSTICK_WM_CREATE();
     Set_Timer(Prompt_Timer, Prompt_Delay_Ms);
@@ -99,7 +99,7 @@ void DXREADUSBSTICK::Prompt_Insert_Stick() {
     Show_Control("cmdCancel", true);
     Show_Control("cmdOK", true);
     Stick_Step = 1;
-    Set_Info(Message_Text(Section(), Message(Messages, 1)));
+    Set_Info(Message_Text(Section(), Message(DXREADUSBSTICK_Messages, 1)));
     Fill_Stick_Drive_List();
 }
 
@@ -119,7 +119,7 @@ void DXREADUSBSTICK::Check_USB_Stick() {
     // Without a listed drive nothing is looked up: never the current drive's root.
     if (!Is_Stick_Drive(USB_Drive) ||
         File_Exists(USB_Drive + QStringLiteral("\\KORVEL\\KORVEL.CFG")) == 0) {
-        const QString found = Message_Text(Section(), Message(Messages, 2));
+        const QString found = Message_Text(Section(), Message(DXREADUSBSTICK_Messages, 2));
         Set_Info(found + USB_Drive +
                  (Is_German() ? QStringLiteral(" (USB Stick) gefunden!") : QStringLiteral(" !")));
         return;

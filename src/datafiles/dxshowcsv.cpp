@@ -16,16 +16,16 @@ constexpr int Open_Timer = 1008;
 constexpr int Open_Delay_MSec = 250;
 constexpr const char* Scaled = "S,S,S,S";
 
-constexpr Form_Def Window{.form = "DXSHOWCSV",
-                          .caption = "Messdaten anzeigen",
-                          .place = {0, 0, 1010, 768},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box | Window_Style::Maximize_Box,
-                          .help_context = 3000,
-                          .background = System_Button_Face};
+constexpr Form_Def DXSHOWCSV_Form{.form = "DXSHOWCSV",
+                                  .caption = "Messdaten anzeigen",
+                                  .place = {0, 0, 1010, 768},
+                                  .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                           Window_Style::Minimize_Box | Window_Style::Maximize_Box,
+                                  .help_context = 3000,
+                                  .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSHOWCSV_Controls[] = {
     {1000, "lblStation", Kind::Label, "", {480, 4, 506, 20}, {.style = Style::No_Key, .resize = Scaled}},
     {1001, "lblFile", Kind::Label, "", {56, 4, 360, 20}, {.style = Style::No_Key, .resize = Scaled}},
     {1002, "Label1", Kind::Label, "Datei:", {7, 4, 41, 20}, {.resize = Scaled}},
@@ -35,11 +35,6 @@ constexpr Control_Def Controls[] = {
     {1006, "cmdClose", Kind::Button, "Schließen", {904, 698, 84, 24}, {.resize = Scaled}},
 };
 // clang-format on
-
-// The run-time error numbers of a file that is missing or cannot be read.
-constexpr int File_Not_Found = 53;
-constexpr int Access_Error = 75;
-
 } // namespace
 
 const Route<DXSHOWCSV> DXSHOWCSV::Routes[] = {
@@ -49,8 +44,8 @@ const Route<DXSHOWCSV> DXSHOWCSV::Routes[] = {
     {Event::Close, &DXSHOWCSV::DXSHOWCSV_CMDCLOSE_BN_CLICKED},
 };
 
-DXSHOWCSV::DXSHOWCSV(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXSHOWCSV::DXSHOWCSV(QWidget* owner) : Form(owner, DXSHOWCSV_Form) {
+    Build(this, DXSHOWCSV_Controls, Routes);
     Set_Language_DXSHOWCSV();
     Control("cmdBrowse")->setFocus();
     Set_Timer(Open_Timer, Open_Delay_MSec);
@@ -95,7 +90,8 @@ void DXSHOWCSV::ML_Load_CSV(const QString& path) {
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         // A file held by another program, or gone: the list stays empty and no box is shown.
-        Fault_Line(file.exists() ? Access_Error : File_Not_Found, QStringLiteral("ML_Load_CSV"));
+        Fault_Line(file.exists() ? File_Access_Error : File_Not_Found,
+                   QStringLiteral("ML_Load_CSV"));
     } else {
         Run_With_Fault_Line(QStringLiteral("ML_Load_CSV"), [&] {
             CSV_Table table = Read_CSV_Table(bytes);

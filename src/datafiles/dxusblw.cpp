@@ -14,15 +14,15 @@ QString USB_Drive;
 
 namespace {
 // No language section, no help and no close box: OK is the only way out.
-constexpr Form_Def Window{.form = "DXUSBLW",
-                          .caption = "Laufwerksauswahl",
-                          .place = {0, 0, 277, 140},
-                          .style = Window_Style::Sizable,
-                          .section = "",
-                          .background = System_Button_Face};
+constexpr Form_Def DXUSBLW_Form{.form = "DXUSBLW",
+                                .caption = "Laufwerksauswahl",
+                                .place = {0, 0, 277, 140},
+                                .style = Window_Style::Sizable,
+                                .section = "",
+                                .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXUSBLW_Controls[] = {
     {1000, "cmdOK", Kind::Button, "Übernehmen", {144, 60, 110, 28}},
     {1001, "cmdRefresh", Kind::Button, "Aktualisieren", {164, 20, 88, 22}},
     {1002, "cbZielaufwerk", Kind::Combo, "", {92, 20, 51, 21}},
@@ -30,7 +30,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXUSBLW_Messages[] = {
     {1, "Es wurde kein Wechsellaufwerk gefunden!"},
 };
 
@@ -75,8 +75,8 @@ const Route<DXUSBLW> DXUSBLW::Routes[] = {
     {"cmdOK", Event::Clicked, &DXUSBLW::DXUSBLW_CMDOK_BN_CLICKED},
 };
 
-DXUSBLW::DXUSBLW(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXUSBLW::DXUSBLW(QWidget* owner) : Form(owner, DXUSBLW_Form) {
+    Build(this, DXUSBLW_Controls, Routes);
     DXUSBLW_WM_CREATE();
     Control("cmdOK")->setFocus();
 }
@@ -102,7 +102,7 @@ void DXUSBLW::DXUSBLW_CMDREFRESH_BN_CLICKED() {
 void DXUSBLW::DXUSBLW_CMDOK_BN_CLICKED() {
     USB_Drive = Control_Text(Control("cbZielaufwerk"));
     if (USB_Drive.size() != 2)
-        Msg_Box(Message_Text(QString(), Message(Messages, 1)), QString());
+        Msg_Box(Message_Text(QString(), Message(DXUSBLW_Messages, 1)), QString());
     Close_Form(this, 0);
 }
 

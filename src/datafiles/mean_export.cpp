@@ -16,9 +16,7 @@
 
 namespace {
 
-const QString Procedure = QStringLiteral("Do_MittelWert");
-constexpr int File_Access_Error = 75;
-constexpr int Device_Error = 57;
+const QString Mean_Export_Procedure = QStringLiteral("Do_MittelWert");
 constexpr qint32 No_Further_Data = 4;
 
 // The file is the only buffer: every line goes to the system as soon as it is built.
@@ -37,14 +35,14 @@ public:
             return false;
         const QByteArray bytes = To_Cp1252(line) + "\r\n";
         if (file_.write(bytes) != bytes.size())
-            Fail(Device_Error);
+            Fail(File_IO_Error);
         return !failed_;
     }
     bool Close() {
         if (!failed_ && file_.isOpen()) {
             file_.close();
             if (file_.error() != QFileDevice::NoError)
-                Fail(Device_Error);
+                Fail(File_IO_Error);
         }
         return !failed_;
     }
@@ -53,7 +51,7 @@ public:
 private:
     void Fail(int number) {
         failed_ = true;
-        Fault_Line(number, Procedure);
+        Fault_Line(number, Mean_Export_Procedure);
     }
 
     QFile file_;

@@ -44,3 +44,8 @@ int Find_Combo_Name(const QComboBox* combo, const QString& name, Name_Match matc
         return row;
     return combo->findText(name, Qt::MatchFixedString);
 }
+
+qint32 Chosen_Or_Kept(const QComboBox* list, qint32 stored) {
+    const int item = list->currentIndex();
+    return item >= 0 ? item : stored;
+}

@@ -25,3 +25,6 @@ void Refill_Combo_Items(QComboBox* combo, const QStringList& texts);
 enum class Name_Match { Exact, Any_Case };
 // The row of the name; -1 for none and for an empty name.
 int Find_Combo_Name(const QComboBox* combo, const QString& name, Name_Match match);
+
+// The selected row, or stored when the list shows none.
+qint32 Chosen_Or_Kept(const QComboBox* list, qint32 stored);

@@ -50,7 +50,7 @@ bool Is_Dialog_Key(int key) {
 
 // The character as the platform's character message has it: Ctrl+letter is its control code
 // (Ctrl+V is 0x16), whatever text the key event carries.
-QChar Typed_Character(const QKeyEvent& event) {
+QChar Key_Filter_Character(const QKeyEvent& event) {
     const int key = event.key();
     // A key without a character message, whatever text the platform gives it (X11: DEL).
     if (key == Qt::Key_Delete)
@@ -405,7 +405,7 @@ bool Form_Core::Filter_Key(QWidget* control, int index, QKeyEvent* event,
     // A selection is no typed character: Ctrl+A selects in every edit.
     if (Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll))
         return false;
-    QChar character = Typed_Character(*event);
+    QChar character = Key_Filter_Character(*event);
     if (character.isNull())
         return false;
     const QChar typed = character;

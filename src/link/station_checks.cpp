@@ -4,6 +4,7 @@
 #include "link/link_record.h"
 #include "link/station_jobs.h"
 #include "link/stop_request.h"
+#include "link/value_replies.h"
 #include "link/value_requests.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -31,7 +32,6 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString Mismatch_Section = QStringLiteral("DXMITTELWERT");
 const QString Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
 
-constexpr qint32 No_Critical_Error = 255;
 constexpr double Highest_Version = 2;
 constexpr qsizetype Version_Width = 4;
 // A configuration time this close below one second later still counts as one second: the OLE

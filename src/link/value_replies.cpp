@@ -17,7 +17,6 @@ constexpr qsizetype Time_Size = 4;
 constexpr qsizetype Double_Size = 8;
 constexpr qsizetype Status_Size = 4;
 constexpr qsizetype Least_Mean_Value = Time_Size + Double_Size + Status_Size;
-constexpr qint32 No_Critical_Error = 255;
 constexpr char Blank = ' ';
 
 constexpr std::array<std::size_t, 4> Wind_Group_Values = {

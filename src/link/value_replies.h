@@ -26,5 +26,6 @@ enum class Code_Replies { Taken, Refused };
 qint32 Read_Mittelwert_Reply(QByteArray reply, Code_Replies code_replies, MittelwertRecord& record,
                              qint32& count, qint32& status, qint32& code, const QString& sum_error);
 
-// 255 no critical error, 1..254 the logger's error, 0 no valid answer.
+constexpr qint32 No_Critical_Error = 255;
+// No_Critical_Error, 1..254 the logger's error, 0 no valid answer.
 qint32 Read_Critical_Error_Reply(const QByteArray& reply);

@@ -22,20 +22,20 @@ QPointer<DXIPMOMENTAN> DXIPMOMENTAN_Window;
 
 namespace {
 
-constexpr int Timer_Start = 1005;
+constexpr int DXIPMOMENTAN_Timer_Start = 1005;
 constexpr int Idle_Sleep_MSec = 100;
 
-constexpr Form_Def Window{.form = "DXIPMOMENTAN",
-                          .caption = "Momentanwerteversand UDP",
-                          .place = {0, 0, 942, 679},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4010,
-                          .section = "DXIPMomentan",
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXIPMOMENTAN_Form{.form = "DXIPMOMENTAN",
+                                     .caption = "Momentanwerteversand UDP",
+                                     .place = {0, 0, 942, 679},
+                                     .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                              Window_Style::Minimize_Box,
+                                     .help_context = 4010,
+                                     .section = "DXIPMomentan",
+                                     .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXIPMOMENTAN_Controls[] = {
     {1000, "cmdStart", Kind::Button, "Start", {504, 611, 57, 24}, {.style = Style::Hidden | Style::Disabled | Style::No_Key}},
     {1001, "lblSatz", Kind::Label, "Satz:", {326, 616, 34, 16}, {.style = Style::Centre | Style::Hidden | Style::No_Key}},
     {1002, "lblRecordCount", Kind::Label, "", {368, 612, 124, 20}, {.style = Style::Centre | Style::Hidden, .look = Black_On_Pale_Yellow}},
@@ -113,16 +113,16 @@ const Route<DXIPMOMENTAN> DXIPMOMENTAN::Routes[] = {
     {"cmdStop", Event::Clicked, &DXIPMOMENTAN::DXIPMOMENTAN_CMDSTOP_BN_CLICKED},
     {"cmdClose", Event::Clicked, &DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXIPMOMENTAN::DXIPMOMENTAN_CMDCLOSE_BN_CLICKED},
-    {Timer_Start, &DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER},
+    {DXIPMOMENTAN_Timer_Start, &DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER},
 };
 
-DXIPMOMENTAN::DXIPMOMENTAN(QWidget* owner) : Form(owner, Window) {
+DXIPMOMENTAN::DXIPMOMENTAN(QWidget* owner) : Form(owner, DXIPMOMENTAN_Form) {
     DXIPMOMENTAN_Window = this;
-    Build(this, Controls, Routes);
+    Build(this, DXIPMOMENTAN_Controls, Routes);
     pages_ = {TMMOMENTAN_Show(this, 0, 0)};
     Open_Pages(*Control<Tab_Strip>("tabMomentan"), pages_, {QStringLiteral("Momentanwerte")});
     DXIPMOMENTAN_WM_CREATE();
-    Set_Timer(Timer_Start, 500);
+    Set_Timer(DXIPMOMENTAN_Timer_Start, 500);
 }
 
 void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
@@ -142,7 +142,7 @@ void DXIPMOMENTAN::DXIPMOMENTAN_WM_CREATE() {
 }
 
 void DXIPMOMENTAN::DXIPMOMENTAN_TIMER1_WM_TIMER() {
-    Kill_Timer(Timer_Start);
+    Kill_Timer(DXIPMOMENTAN_Timer_Start);
     // The recording's Start and Stop only change Record_State: the loop keeps them apart.
     const Link_Guard guard(this, {}, Busy_Cursor::None);
     Do_IPMomentanWert();

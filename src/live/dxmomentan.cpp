@@ -26,20 +26,20 @@ QPointer<DXMOMENTAN> DXMOMENTAN_Window;
 
 namespace {
 
-constexpr int Timer_Start = 1012;
+constexpr int DXMOMENTAN_Timer_Start = 1012;
 constexpr int Timer_Port_Check = 1013;
 constexpr int Port_Check_Ms = 2000;
 
-constexpr Form_Def Window{.form = "DXMOMENTAN",
-                          .caption = "Momentanwerte",
-                          .place = {0, 0, 946, 683},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4000,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXMOMENTAN_Form{.form = "DXMOMENTAN",
+                                   .caption = "Momentanwerte",
+                                   .place = {0, 0, 946, 683},
+                                   .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                            Window_Style::Minimize_Box,
+                                   .help_context = 4000,
+                                   .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXMOMENTAN_Controls[] = {
     {1000, "cmdStart", Kind::Button, "Start", {632, 614, 57, 24}, {.style = Style::Hidden | Style::No_Key}},
     {1001, "cmdStop", Kind::Button, "Stop", {692, 614, 58, 24}, {.style = Style::Hidden | Style::No_Key}},
     {1002, "tabMomentan", Kind::Tab, "", {8, 4, 920, 600}},
@@ -73,18 +73,18 @@ const Route<DXMOMENTAN> DXMOMENTAN::Routes[] = {
     {"cbComPort", Event::Sel_Change, &DXMOMENTAN::DXMOMENTAN_CBCOMPORT_CBN_SELCHANGE},
     {"cmdClose", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
-    {Timer_Start, &DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER},
+    {DXMOMENTAN_Timer_Start, &DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER},
     {Timer_Port_Check, &DXMOMENTAN::Port_Check},
 };
 
-DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, Window) {
+DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, DXMOMENTAN_Form) {
     DXMOMENTAN_Window = this;
-    Build(this, Controls, Routes);
+    Build(this, DXMOMENTAN_Controls, Routes);
     pages_ = {TMMOMENTAN_Show(this, 0, 0), TMWINDDATEN_Show(this, 0, 0)};
     Open_Pages(*Control<Tab_Strip>("tabMomentan"), pages_,
                {QStringLiteral("Momentanwerte"), QStringLiteral("Winddaten")});
     DXMOMENTAN_WM_CREATE();
-    Set_Timer(Timer_Start, 500);
+    Set_Timer(DXMOMENTAN_Timer_Start, 500);
     Set_Timer(Timer_Port_Check, Port_Check_Ms);
 }
 
@@ -136,7 +136,7 @@ void DXMOMENTAN::Run_Poll() {
 }
 
 void DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER() {
-    Kill_Timer(Timer_Start);
+    Kill_Timer(DXMOMENTAN_Timer_Start);
     if (SuperUser_Mode != 0)
         return;
     Run_Poll();

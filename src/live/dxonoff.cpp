@@ -30,23 +30,22 @@ QPointer<DXONOFF> DXONOFF_Window;
 
 namespace {
 
-constexpr int Timer_Start = 1012;
+constexpr int DXONOFF_Timer_Start = 1012;
 constexpr int Polls_Per_Cycle = 10;
-constexpr int Io_Error = 57;
 constexpr double MSec_Per_Day = 86400000.0;
 constexpr char Procedure[] = "Do_ONOFFWert";
 constexpr char Log_Name[] = "ONOFF.TXT";
 
-constexpr Form_Def Window{.form = "DXONOFF",
-                          .caption = "ON- OFF-Test",
-                          .place = {0, 0, 949, 680},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4000,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXONOFF_Form{.form = "DXONOFF",
+                                .caption = "ON- OFF-Test",
+                                .place = {0, 0, 949, 680},
+                                .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                         Window_Style::Minimize_Box,
+                                .help_context = 4000,
+                                .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXONOFF_Controls[] = {
     {1000, "lblCycle", Kind::Label, "", {546, 612, 115, 25}, {.look = {.back_colour = RGB(176, 247, 147)}}},
     {1001, "lblErrors", Kind::Label, "", {688, 612, 101, 28}, {.look = {.back_colour = RGB(255, 0, 0)}}},
     {1002, "lblPhase", Kind::Label, "Label1", {379, 610, 157, 26}, {.style = Style::No_Key}},
@@ -73,13 +72,13 @@ class ONOFF_Log {
 public:
     ONOFF_Log() : file(QString::fromLatin1(Log_Name)) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            Fault_Line(Io_Error, QString::fromLatin1(Procedure));
+            Fault_Line(File_IO_Error, QString::fromLatin1(Procedure));
     }
 
     void Write(const QString& line) {
         const QByteArray bytes = To_Cp1252(line) + "\r\n";
         if (!file.isOpen() || file.write(bytes) != bytes.size() || !file.flush())
-            Fault_Line(Io_Error, QString::fromLatin1(Procedure));
+            Fault_Line(File_IO_Error, QString::fromLatin1(Procedure));
     }
 
 private:
@@ -194,16 +193,16 @@ void Cycles(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window) {
 const Route<DXONOFF> DXONOFF::Routes[] = {
     {"cmdClose", Event::Clicked, &DXONOFF::DXONOFF_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXONOFF::DXONOFF_CMDCLOSE_BN_CLICKED},
-    {Timer_Start, &DXONOFF::DXONOFF_TIMER1_WM_TIMER},
+    {DXONOFF_Timer_Start, &DXONOFF::DXONOFF_TIMER1_WM_TIMER},
 };
 
-DXONOFF::DXONOFF(QWidget* owner) : Form(owner, Window) {
+DXONOFF::DXONOFF(QWidget* owner) : Form(owner, DXONOFF_Form) {
     DXONOFF_Window = this;
-    Build(this, Controls, Routes);
+    Build(this, DXONOFF_Controls, Routes);
     pages_ = {TMMOMENTAN_Show(this, 0, 0)};
     Open_Pages(*Control<Tab_Strip>("tabMomentan"), pages_, {QStringLiteral("Momentanwerte")});
     DXONOFF_WM_CREATE();
-    Set_Timer(Timer_Start, 500);
+    Set_Timer(DXONOFF_Timer_Start, 500);
 }
 
 void DXONOFF::DXONOFF_WM_CREATE() {
@@ -217,7 +216,7 @@ void DXONOFF::DXONOFF_WM_CREATE() {
 }
 
 void DXONOFF::DXONOFF_TIMER1_WM_TIMER() {
-    Kill_Timer(Timer_Start);
+    Kill_Timer(DXONOFF_Timer_Start);
     const QPointer<DXONOFF> self = this;
     const qint32 switched = PowerSocket_On(Power_Socket_Host());
     Set_Control_Text(Control("lblSocket"),

@@ -24,19 +24,19 @@ QPointer<DXROHWERT> DXROHWERT_Window;
 
 namespace {
 
-constexpr int Timer_Start = 1008;
+constexpr int DXROHWERT_Timer_Start = 1008;
 constexpr qint32 Raw_Decimals = 4;
 
-constexpr Form_Def Window{.form = "DXROHWERT",
-                          .caption = "Rohwerte",
-                          .place = {0, 0, 945, 683},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 4020,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXROHWERT_Form{.form = "DXROHWERT",
+                                  .caption = "Rohwerte",
+                                  .place = {0, 0, 945, 683},
+                                  .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                           Window_Style::Minimize_Box,
+                                  .help_context = 4020,
+                                  .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXROHWERT_Controls[] = {
     {1000, "tabRohwert", Kind::Tab, "", {7, 8, 920, 600}},
     {1003, "lblDateTime", Kind::Label, "", {102, 615, 160, 20}, {.style = Style::Centre, .look = Black_On_Pale_Yellow}},
     {1004, "lblLED", Kind::Label, "", {272, 620, 10, 10}, {.style = Style::Centre, .look = Window_Text_On_Face}},
@@ -90,16 +90,16 @@ void Raw_Loop(KVKommunikationsStruktur& link, const QPointer<DXROHWERT>& window)
 const Route<DXROHWERT> DXROHWERT::Routes[] = {
     {"cmdClose", Event::Clicked, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
-    {Timer_Start, &DXROHWERT::DXROHWERT_TIMER1_WM_TIMER},
+    {DXROHWERT_Timer_Start, &DXROHWERT::DXROHWERT_TIMER1_WM_TIMER},
 };
 
-DXROHWERT::DXROHWERT(QWidget* owner) : Form(owner, Window) {
+DXROHWERT::DXROHWERT(QWidget* owner) : Form(owner, DXROHWERT_Form) {
     DXROHWERT_Window = this;
-    Build(this, Controls, Routes);
+    Build(this, DXROHWERT_Controls, Routes);
     const std::array<QPointer<QWidget>, 1> pages = {TMMOMENTAN_Show(this, 0, 0)};
     Open_Pages(*Control<Tab_Strip>("tabRohwert"), pages, {QStringLiteral("Rohwerte")});
     DXROHWERT_WM_CREATE();
-    Set_Timer(Timer_Start, 500);
+    Set_Timer(DXROHWERT_Timer_Start, 500);
 }
 
 void DXROHWERT::DXROHWERT_WM_CREATE() {
@@ -111,7 +111,7 @@ void DXROHWERT::DXROHWERT_WM_CREATE() {
 }
 
 void DXROHWERT::DXROHWERT_TIMER1_WM_TIMER() {
-    Kill_Timer(Timer_Start);
+    Kill_Timer(DXROHWERT_Timer_Start);
     {
         const Link_Guard guard(this, {}, Busy_Cursor::None);
         Do_Get_Station(this, Mode_RohWert);

@@ -23,7 +23,6 @@ std::unique_ptr<QFile> Momentan_CSV_File;
 namespace {
 
 constexpr char Loop_Procedure[] = "Do_IPMomentanWert";
-constexpr int Io_Error = 57;
 constexpr int Flush_Every = 60;
 
 const QString Mark = QStringLiteral("  |   Datenspeicherung: ");
@@ -38,14 +37,14 @@ QString Quoted(const QString& text) {
 // The line handed to the system whole; false, with the fault line, when any of it failed.
 bool Write_Line(const QString& line) {
     if (!Momentan_CSV_File || !Momentan_CSV_File->isOpen()) {
-        Fault_Line(Io_Error, QString::fromLatin1(Loop_Procedure));
+        Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
         return false;
     }
     const QByteArray bytes = To_Cp1252(line) + "\r\n";
     const bool written =
         Momentan_CSV_File->write(bytes) == bytes.size() && Momentan_CSV_File->flush();
     if (!written)
-        Fault_Line(Io_Error, QString::fromLatin1(Loop_Procedure));
+        Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
     return written;
 }
 
@@ -54,7 +53,7 @@ void Sync_To_Disk() {
         return;
 #ifdef Q_OS_UNIX
     if (::fsync(Momentan_CSV_File->handle()) != 0)
-        Fault_Line(Io_Error, QString::fromLatin1(Loop_Procedure));
+        Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
 #endif
 }
 

@@ -5,7 +5,7 @@
 #include "platform/program_state.h"
 
 namespace {
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXCLEARCF_Messages[] = {
     {1,
      "Der Speicher wird neu initialisiert.\r\n"
      "Alle Daten im Speicher werden gelöscht.\r\n"
@@ -15,7 +15,7 @@ constexpr Message_Def Messages[] = {
     {3, "Der KORVEL Speicher konnte nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-constexpr Station_Command_Def Command{
+constexpr Station_Command_Def DXCLEARCF_Command{
     .window = {.form = "DXCLEARCF",
                .caption = "KORVEL Clear Memeory",
                .place = {2, 2, 206, 85},
@@ -25,9 +25,9 @@ constexpr Station_Command_Def Command{
     .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {100, 12, 80, 24}},
                  {1001, "cmdClear_CF", Kind::Button, "Clear Memory", {8, 12, 80, 24}}},
     .command = &DX_Clear_CF,
-    .question = &Message(Messages, 1),
-    .success = &Message(Messages, 2),
-    .failure = &Message(Messages, 3),
+    .question = &Message(DXCLEARCF_Messages, 1),
+    .success = &Message(DXCLEARCF_Messages, 2),
+    .failure = &Message(DXCLEARCF_Messages, 3),
     .check_station = true,
     .hold_busy_cursor = true,
     .pause_before_success_ms = 0};
@@ -39,7 +39,7 @@ const Route<DXCLEARCF> DXCLEARCF::Routes[] = {
     {Event::Close, &DXCLEARCF::DXCLEARCF_CMDCANCEL_BN_CLICKED},
 };
 
-DXCLEARCF::DXCLEARCF(QWidget* owner) : Station_Command_Frame(owner, Command) {
+DXCLEARCF::DXCLEARCF(QWidget* owner) : Station_Command_Frame(owner, DXCLEARCF_Command) {
     Build_Frame(this, Routes);
     Set_Language_DXCLEARCF();
 }

@@ -19,15 +19,15 @@
 #include <QToolButton>
 
 namespace {
-constexpr Form_Def Window{.form = "DXCLOCK",
-                          .caption = "Uhrzeit und Datum einstellen",
-                          .place = {2, 2, 242, 127},
-                          .style = Window_Style::Sizable,
-                          .help_context = 1200,
-                          .background = System_Button_Face};
+constexpr Form_Def DXCLOCK_Form{.form = "DXCLOCK",
+                                .caption = "Uhrzeit und Datum einstellen",
+                                .place = {2, 2, 242, 127},
+                                .style = Window_Style::Sizable,
+                                .help_context = 1200,
+                                .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXCLOCK_Controls[] = {
     {1000, "dtpDate", Kind::Date_Picker, "", {68, 5, 111, 20}},
     {1001, "dtpTime", Kind::Time_Picker, "", {68, 29, 111, 20}},
     {1003, "Label1", Kind::Label, "Datum:", {6, 8, 52, 20}},
@@ -37,7 +37,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXCLOCK_Messages[] = {
     {1, "Die Echtzeituhr des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {2, "Die Echtzeituhr des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
@@ -77,8 +77,8 @@ const Route<DXCLOCK> DXCLOCK::Routes[] = {
     {Event::Close, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
 };
 
-DXCLOCK::DXCLOCK(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXCLOCK::DXCLOCK(QWidget* owner) : Form(owner, DXCLOCK_Form) {
+    Build(this, DXCLOCK_Controls, Routes);
     auto* date = Control<QDateTimeEdit>("dtpDate");
     date->setDateRange(First_Logger_Day, Last_Logger_Day);
     Colour_Calendar(date->calendarWidget());
@@ -113,7 +113,8 @@ void DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED() {
     if (job.Open(link, this) && (SuperUser_Mode != 0 || DX_Check_KORVEL_MsgBox(link, this) != 0)) {
         value += Date_Now() - start;
         Tell_Outcome(Section(),
-                     DX_SetClock(link, value) == 1 ? Message(Messages, 1) : Message(Messages, 2),
+                     DX_SetClock(link, value) == 1 ? Message(DXCLOCK_Messages, 1)
+                                                   : Message(DXCLOCK_Messages, 2),
                      this);
     }
     job.Release();

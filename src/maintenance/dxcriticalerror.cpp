@@ -3,6 +3,7 @@
 #include "forms/control_text.h"
 #include "forms/link_guard.h"
 #include "link/link_record.h"
+#include "link/value_replies.h"
 #include "link/value_requests.h"
 #include "maintenance/command_frame.h"
 #include "platform/program_state.h"
@@ -14,12 +15,12 @@ namespace {
 constexpr int Query_Timer = 1003;
 constexpr int Query_Delay_MSec = 500;
 
-constexpr Form_Def Window{.form = "DXCRITICALERROR",
-                          .caption = "Abfrage kritischer Fehler",
-                          .place = {0, 0, 505, 103},
-                          .style = Window_Style::Sizable,
-                          .help_context = 2300,
-                          .background = System_Button_Face};
+constexpr Form_Def DXCRITICALERROR_Form{.form = "DXCRITICALERROR",
+                                        .caption = "Abfrage kritischer Fehler",
+                                        .place = {0, 0, 505, 103},
+                                        .style = Window_Style::Sizable,
+                                        .help_context = 2300,
+                                        .background = System_Button_Face};
 
 constexpr Control_Look Error_Line{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34",
                                   .text_colour = System_Window_Text,
@@ -27,13 +28,12 @@ constexpr Control_Look Error_Line{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34
 constexpr Control_Look Cancel_Button{.font = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXCRITICALERROR_Controls[] = {
     {1000, "lblCritical_Error", Kind::Label, "", {8, 8, 476, 20}, {.style = Style::Centre | Style::No_Key, .look = Error_Line}},
     {1001, "cmdCancel", Kind::Button, "Abbruch", {400, 36, 80, 24}, {.look = Cancel_Button}},
 };
 // clang-format on
 
-constexpr qint32 No_Critical_Error = 255;
 constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Light_Green = RGB(128, 255, 128);
 constexpr Colour Yellow = RGB(255, 255, 0);
@@ -46,8 +46,8 @@ const Route<DXCRITICALERROR> DXCRITICALERROR::Routes[] = {
     {Event::Close, &DXCRITICALERROR::DXCRITICALERROR_CMDCANCEL_BN_CLICKED},
 };
 
-DXCRITICALERROR::DXCRITICALERROR(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXCRITICALERROR::DXCRITICALERROR(QWidget* owner) : Form(owner, DXCRITICALERROR_Form) {
+    Build(this, DXCRITICALERROR_Controls, Routes);
     Control("cmdCancel")->setFocus();
     Set_Language_DXCRITICALERROR();
     // Later, so that the dialog is seen while the logger is asked.

@@ -23,17 +23,17 @@
 #include <cstring>
 
 namespace {
-constexpr Form_Def Window{.form = "DXIDENTITAET",
-                          .caption = "Einstellung Identitaet",
-                          .place = {2, 2, 508, 224},
-                          .style = Window_Style::Sizable,
-                          .section = "",
-                          .background = System_Button_Face};
+constexpr Form_Def DXIDENTITAET_Form{.form = "DXIDENTITAET",
+                                     .caption = "Einstellung Identitaet",
+                                     .place = {2, 2, 508, 224},
+                                     .style = Window_Style::Sizable,
+                                     .section = "",
+                                     .background = System_Button_Face};
 
 constexpr Styles Entry = Style::Select_All;
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXIDENTITAET_Controls[] = {
     {1000, "Label1", Kind::Label, "Seriennummer:", {6, 10, 86, 20}},
     {1001, "txtSerial", Kind::Edit, "", {98, 9, 168, 20}, {.style = Entry, .max_chars = 12}},
     {1002, "Frame1", Kind::Group_Box, "Inbetriebnahme", {6, 34, 480, 52}},
@@ -57,7 +57,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXIDENTITAET_Messages[] = {
     {1, "Die ID Daten des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {2, "Die ID Daten des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
@@ -106,8 +106,8 @@ const Route<DXIDENTITAET> DXIDENTITAET::Routes[] = {
     {Event::Close, &DXIDENTITAET::DXIDENTITAET_CMDCLOSE_BN_CLICKED},
 };
 
-DXIDENTITAET::DXIDENTITAET(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXIDENTITAET::DXIDENTITAET(QWidget* owner) : Form(owner, DXIDENTITAET_Form) {
+    Build(this, DXIDENTITAET_Controls, Routes);
     DXIDENTITAET_WM_CREATE();
 }
 
@@ -209,9 +209,10 @@ void DXIDENTITAET::DXIDENTITAET_CMDSEND_BN_CLICKED() {
                          Control_Text(Edit("txtComment"))});
     Link_Guard job(this, Inputs());
     if (Open_Identity_Link(link, job))
-        Tell_Outcome(
-            Section(),
-            DX_Set_Identitat(link, block) == 1 ? Message(Messages, 1) : Message(Messages, 2), this);
+        Tell_Outcome(Section(),
+                     DX_Set_Identitat(link, block) == 1 ? Message(DXIDENTITAET_Messages, 1)
+                                                        : Message(DXIDENTITAET_Messages, 2),
+                     this);
 }
 
 void DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED() {
@@ -224,7 +225,7 @@ void DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED() {
     if (Open_Identity_Link(link, job)) {
         IdentitatBlock block{};
         if (DX_Get_Identitat(link, block) != 1) {
-            Tell_Outcome(Section(), Message(Messages, 5), this);
+            Tell_Outcome(Section(), Message(DXIDENTITAET_Messages, 5), this);
         } else if (const std::optional<Identity_Fields> fields = Read_Identitat(block)) {
             const double date = fields->day;
             Set_Control_Text(Edit("txtDay"), Digits(Date_Day(date), 2));
@@ -235,9 +236,9 @@ void DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED() {
             Set_Control_Text(Edit("txtSecond"), Digits(Date_Second(date), 2));
             Set_Control_Text(Edit("txtSerial"), fields->serial);
             Set_Control_Text(Edit("txtComment"), fields->comment);
-            Tell_Outcome(Section(), Message(Messages, 3), this);
+            Tell_Outcome(Section(), Message(DXIDENTITAET_Messages, 3), this);
         } else {
-            Tell_Outcome(Section(), Message(Messages, 4), this);
+            Tell_Outcome(Section(), Message(DXIDENTITAET_Messages, 4), this);
         }
     }
 }

@@ -20,19 +20,19 @@
 #include <QComboBox>
 
 namespace {
-constexpr Form_Def Window{.form = "DXMODEM",
-                          .caption = "Modemeinstellungen",
-                          .place = {2, 2, 536, 289},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable,
-                          .help_context = 1500,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_MODEM"};
+constexpr Form_Def DXMODEM_Form{.form = "DXMODEM",
+                                .caption = "Modemeinstellungen",
+                                .place = {2, 2, 536, 289},
+                                .style = Window_Style::Close_Box | Window_Style::Sizable,
+                                .help_context = 1500,
+                                .background = System_Button_Face,
+                                .icon = "IMAGE_MODEM"};
 
 constexpr Styles Text_Edit = Style::Select_All;
 constexpr Styles Pause_Edit = Style::Select_All | Style::Digits_Only;
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXMODEM_Controls[] = {
     {1000, "Label1", Kind::Label, "Modem:", {4, 4, 84, 20}},
     {1001, "cbModem", Kind::Combo, "", {92, 4, 336, 21}},
     {1002, "txtName", Kind::Edit, "", {92, 4, 336, 20}, {.style = Style::Hidden | Style::Disabled | Text_Edit, .max_chars = 40}},
@@ -76,7 +76,7 @@ constexpr Field_Binding Modem_Fields[] = {
 // The save messages live in the section of the modem messages, the erase question in the form's.
 const QString Save_Section = QStringLiteral("MLMODEM");
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXMODEM_Messages[] = {
     {1, "Ein Modem mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
     {2, "Wollen Sie das Modem wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
      Msg_Result::Yes},
@@ -101,8 +101,8 @@ const Route<DXMODEM> DXMODEM::Routes[] = {
     {Event::Close, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
 };
 
-DXMODEM::DXMODEM(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXMODEM::DXMODEM(QWidget* owner) : Form(owner, DXMODEM_Form) {
+    Build(this, DXMODEM_Controls, Routes);
     Control("cbModem")->setFocus();
     DXMODEM_WM_CREATE();
 }
@@ -138,7 +138,7 @@ void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
 }
 
 QList<QWidget*> DXMODEM::Action_Inputs() const {
-    return Input_Controls(*this, Controls, Close_Id);
+    return Input_Controls(*this, DXMODEM_Controls, Close_Id);
 }
 
 void DXMODEM::Modem_Picked() {
@@ -224,7 +224,7 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         qint32 status = -1;
         TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
         if (status == 0) {
-            Show_Message(Save_Section, Message(Messages, 1), this);
+            Show_Message(Save_Section, Message(DXMODEM_Messages, 1), this);
             Set_Input_Focus(typed);
             return 0;
         }
@@ -261,7 +261,7 @@ void DXMODEM::Write_Modem_Record(ModemRecord& modem) {
     TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
     TDF_Modem(status == 0 ? TDF_Update : TDF_Insert, modem, Modem_Key(modem), status);
     if (status != 0)
-        Show_Message(Save_Section, Message(Messages, 3), this);
+        Show_Message(Save_Section, Message(DXMODEM_Messages, 3), this);
 }
 
 void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
@@ -272,7 +272,7 @@ void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {
         Show_Default_Record();
         Leave_New_Mode();
     } else {
-        if (Show_Message(Section(), Message(Messages, 2), this) != Msg_Result::Yes)
+        if (Show_Message(Section(), Message(DXMODEM_Messages, 2), this) != Msg_Result::Yes)
             return;
         ModemRecord modem{};
         const QString name = Trim_Blanks(Control_Text(Control("cbModem")));

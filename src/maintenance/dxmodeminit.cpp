@@ -24,16 +24,16 @@
 #include <cstring>
 
 namespace {
-constexpr Form_Def Window{.form = "DXMODEMINIT",
-                          .caption = "Modem initialisieren",
-                          .place = {2, 2, 391, 319},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable,
-                          .help_context = 1510,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_MODEM"};
+constexpr Form_Def DXMODEMINIT_Form{.form = "DXMODEMINIT",
+                                    .caption = "Modem initialisieren",
+                                    .place = {2, 2, 391, 319},
+                                    .style = Window_Style::Close_Box | Window_Style::Sizable,
+                                    .help_context = 1510,
+                                    .background = System_Button_Face,
+                                    .icon = "IMAGE_MODEM"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXMODEMINIT_Controls[] = {
     {1000, "Frame1", Kind::Group_Box, "PC Schnittstelle", {7, 4, 356, 85}},
     {1001, "Label1", Kind::Label, "COM Port:", {15, 26, 68, 20}},
     {1002, "cbPort", Kind::Combo, "", {87, 23, 265, 21}},
@@ -51,7 +51,7 @@ constexpr Control_Def Controls[] = {
 
 const QString Message_Section = QStringLiteral("MLMODEMINIT");
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXMODEMINIT_Messages[] = {
     {1,
      "Schließen Sie das zu initialisierende Modem an den ausgewählten COM-Port an.\r\n"
      "Wollen Sie fortfahren?\r\n",
@@ -141,8 +141,8 @@ const Route<DXMODEMINIT> DXMODEMINIT::Routes[] = {
     {Port_Refresh_Timer, &DXMODEMINIT::Refresh_Port_List},
 };
 
-DXMODEMINIT::DXMODEMINIT(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXMODEMINIT::DXMODEMINIT(QWidget* owner) : Form(owner, DXMODEMINIT_Form) {
+    Build(this, DXMODEMINIT_Controls, Routes);
     Control("cbPort")->setFocus();
     DXMODEMINIT_WM_CREATE();
     Set_Timer(Port_Refresh_Timer, Port_Refresh_MSec);
@@ -180,7 +180,7 @@ void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
         Terminal_Link(Port_List[row].Number,
                       Baud_Array.at(Control<QComboBox>("cbBaud")->currentIndex()), Current_Modem);
 
-    if (Show_Message(Message_Section, Message(Messages, 1), this) != Msg_Result::Yes)
+    if (Show_Message(Message_Section, Message(DXMODEMINIT_Messages, 1), this) != Msg_Result::Yes)
         return;
     // The run lets messages through after each string and answer: the port and baud it was
     // built from, and Initialise, which would start a second run on the open port.
@@ -209,7 +209,7 @@ void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
 
     job.Release();
     Set_Control_Text(command, QString());
-    Set_Control_Text(answer, Message_Text(Message_Section, Message(Messages, 2)));
+    Set_Control_Text(answer, Message_Text(Message_Section, Message(DXMODEMINIT_Messages, 2)));
 }
 
 void DXMODEMINIT::DXMODEMINIT_CMDCLOSE_BN_CLICKED() {

@@ -5,7 +5,7 @@
 #include "platform/program_state.h"
 
 namespace {
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXRESET_Messages[] = {
     {1,
      "Wollen Sie KORVEL wirklich auf die Werkseinstellungen zurücksetzen?\r\n"
      "Alle Daten im KORVEL Datenspeicher werden gelöscht!\r\n",
@@ -16,7 +16,7 @@ constexpr Message_Def Messages[] = {
      Msg_Icon::Error},
 };
 
-constexpr Station_Command_Def Command{
+constexpr Station_Command_Def DXRESET_Command{
     .window = {.form = "DXRESET",
                .caption = "KORVEL Factory Reset",
                .place = {0, 0, 197, 85},
@@ -26,9 +26,9 @@ constexpr Station_Command_Def Command{
     .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {96, 12, 80, 24}},
                  {1001, "cmdReset", Kind::Button, "Reset", {8, 12, 80, 24}}},
     .command = &DX_Reset,
-    .question = &Message(Messages, 1),
-    .success = &Message(Messages, 2),
-    .failure = &Message(Messages, 3),
+    .question = &Message(DXRESET_Messages, 1),
+    .success = &Message(DXRESET_Messages, 2),
+    .failure = &Message(DXRESET_Messages, 3),
     .check_station = false,
     .hold_busy_cursor = false,
     .pause_before_success_ms = 0};
@@ -40,7 +40,7 @@ const Route<DXRESET> DXRESET::Routes[] = {
     {Event::Close, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
 };
 
-DXRESET::DXRESET(QWidget* owner) : Station_Command_Frame(owner, Command) {
+DXRESET::DXRESET(QWidget* owner) : Station_Command_Frame(owner, DXRESET_Command) {
     Build_Frame(this, Routes);
     Set_Language_DXRESET();
 }

@@ -5,12 +5,12 @@
 #include "platform/program_state.h"
 
 namespace {
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXRESTART_Messages[] = {
     {1, "KORVEL wurde neu gestartet!\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
     {2, "Der Neustart von KORVEL schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-constexpr Station_Command_Def Command{
+constexpr Station_Command_Def DXRESTART_Command{
     .window = {.form = "DXRESTART",
                .caption = "KORVEL Reboot",
                .place = {2, 2, 197, 80},
@@ -22,8 +22,8 @@ constexpr Station_Command_Def Command{
                  {1001, "cmdReboot", Kind::Button, "Reboot", {4, 12, 80, 24}}},
     .command = &DX_Restart,
     .question = nullptr,
-    .success = &Message(Messages, 1),
-    .failure = &Message(Messages, 2),
+    .success = &Message(DXRESTART_Messages, 1),
+    .failure = &Message(DXRESTART_Messages, 2),
     .check_station = true,
     .hold_busy_cursor = true,
     .pause_before_success_ms = 0};
@@ -35,7 +35,7 @@ const Route<DXRESTART> DXRESTART::Routes[] = {
     {Event::Close, &DXRESTART::DXRESTART_CMDCANCEL_BN_CLICKED},
 };
 
-DXRESTART::DXRESTART(QWidget* owner) : Station_Command_Frame(owner, Command) {
+DXRESTART::DXRESTART(QWidget* owner) : Station_Command_Frame(owner, DXRESTART_Command) {
     Build_Frame(this, Routes);
     Set_Language_DXRESTART();
 }

@@ -16,28 +16,24 @@ namespace {
 constexpr int Listing_Timer = 1003;
 constexpr int Listing_Delay_MSec = 200;
 
-// Error numbers of the fault line.
-constexpr int File_Not_Found = 53;
-constexpr int File_Access_Error = 75;
-
-constexpr Form_Def Window{.form = "DXSTATUSCODE",
-                          .caption = "Statuscode anzeigen",
-                          .place = {0, 0, 552, 622},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .section = "",
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_SUCHEN"};
+constexpr Form_Def DXSTATUSCODE_Form{.form = "DXSTATUSCODE",
+                                     .caption = "Statuscode anzeigen",
+                                     .place = {0, 0, 552, 622},
+                                     .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                              Window_Style::Minimize_Box,
+                                     .section = "",
+                                     .background = System_Button_Face,
+                                     .icon = "IMAGE_SUCHEN"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSTATUSCODE_Controls[] = {
     {1000, "cmdClose", Kind::Button, "Schließen", {452, 556, 84, 24}},
     {1001, "txtStatus", Kind::Multi_Edit, "", {4, 4, 528, 540}, {.style = Style::Read_Only | Style::Horizontal_Only, .look = Window_Text_On_Window}},
     {1003, "cmdClear", Kind::Button, "Statusfile löschen", {340, 556, 100, 24}},
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXSTATUSCODE_Messages[] = {
     {1, "Wollen Sie wirklich den Statusfile löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
      Msg_Result::Yes},
 };
@@ -73,8 +69,8 @@ const Route<DXSTATUSCODE> DXSTATUSCODE::Routes[] = {
     {Event::Close, &DXSTATUSCODE::DXSTATUSCODE_CMDCLOSE_BN_CLICKED},
 };
 
-DXSTATUSCODE::DXSTATUSCODE(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXSTATUSCODE::DXSTATUSCODE(QWidget* owner) : Form(owner, DXSTATUSCODE_Form) {
+    Build(this, DXSTATUSCODE_Controls, Routes);
     DXSTATUSCODE_WM_CREATE();
     Set_Timer(Listing_Timer, Listing_Delay_MSec);
 }
@@ -93,7 +89,7 @@ void DXSTATUSCODE::Show_Status_File() {
 }
 
 void DXSTATUSCODE::DXSTATUSCODE_CMDCLEAR() {
-    if (Show_Message(Section(), Message(Messages, 1), this) != Msg_Result::Yes)
+    if (Show_Message(Section(), Message(DXSTATUSCODE_Messages, 1), this) != Msg_Result::Yes)
         return;
     Set_Control_Text(Control("txtStatus"), QString());
     QFile file(History_Path());

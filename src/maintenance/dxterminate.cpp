@@ -5,7 +5,7 @@
 #include "platform/program_state.h"
 
 namespace {
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXTERMINATE_Messages[] = {
     {1,
      "Wollen Sie die Ausführung der KORVEL Firmware wirklich abbrechen?\r\n"
      "KORVEL kann dann nur noch von der Konsole aus betrieben werden!\r\n"
@@ -17,7 +17,7 @@ constexpr Message_Def Messages[] = {
      Msg_Icon::Error},
 };
 
-constexpr Station_Command_Def Command{
+constexpr Station_Command_Def DXTERMINATE_Command{
     .window = {.form = "DXTERMINATE",
                .caption = "KORVEL Terminate Firmware",
                .place = {0, 0, 218, 85},
@@ -26,9 +26,9 @@ constexpr Station_Command_Def Command{
     .controls = {{1000, "cmdCancel", Kind::Button, "Abbruch", {116, 12, 80, 24}},
                  {1001, "cmdReset", Kind::Button, "Terminate", {8, 12, 80, 24}}},
     .command = &DX_Terminate_KV,
-    .question = &Message(Messages, 1),
-    .success = &Message(Messages, 2),
-    .failure = &Message(Messages, 3),
+    .question = &Message(DXTERMINATE_Messages, 1),
+    .success = &Message(DXTERMINATE_Messages, 2),
+    .failure = &Message(DXTERMINATE_Messages, 3),
     .check_station = false,
     .hold_busy_cursor = false,
     // The logger needs the time before it takes anything again.
@@ -41,7 +41,7 @@ const Route<DXTERMINATE> DXTERMINATE::Routes[] = {
     {Event::Close, &DXTERMINATE::DXTERMINATE_CMDCANCEL_BN_CLICKED},
 };
 
-DXTERMINATE::DXTERMINATE(QWidget* owner) : Station_Command_Frame(owner, Command) {
+DXTERMINATE::DXTERMINATE(QWidget* owner) : Station_Command_Frame(owner, DXTERMINATE_Command) {
     Build_Frame(this, Routes);
     Set_Language_DXTERMINATE();
 }

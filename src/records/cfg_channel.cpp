@@ -3,11 +3,10 @@
 #include "platform/blanks.h"
 #include "records/cfg_conventions.h"
 #include "records/cfg_field_maps.h"
+#include "records/sensor_record.h"
 
 namespace {
 
-constexpr qint32 Serial_Kind = 3;
-constexpr qint32 Virtual_Kind = 5;
 constexpr qint32 Free_Formula = 0;
 
 bool Has_Extension(int ch) {

@@ -11,6 +11,11 @@
 constexpr int Sensor_Key_Size = 32;
 constexpr int Coefficient_Count = 6; // polynomial coefficients 0..5
 
+// The rows of Kanaltyp and Skalierung that the rules tell apart.
+constexpr qint32 Serial_Kind = 3;
+constexpr qint32 Virtual_Kind = 5;
+constexpr qint32 Polynom_Scaling = 5;
+
 #pragma pack(push, 1)
 
 struct SensorRecord {

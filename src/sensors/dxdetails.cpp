@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXDETAILS",
-                          .caption = "Einstellungen Details",
-                          .place = {2, 2, 521, 390},
-                          .style = Window_Style::Sizable,
-                          .help_context = 1110,
-                          .background = System_Button_Face};
+constexpr Form_Def DXDETAILS_Form{.form = "DXDETAILS",
+                                  .caption = "Einstellungen Details",
+                                  .place = {2, 2, 521, 390},
+                                  .style = Window_Style::Sizable,
+                                  .help_context = 1110,
+                                  .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXDETAILS_Controls[] = {
     {1000, "txtOffset", Kind::Numeric, "", {48, 104, 112, 21}, {.format = "8 4 YYNNN"}},
     {1001, "txtEMK", Kind::Numeric, "", {260, 104, 116, 21}, {.format = "106 YYNNN"}},
     {1002, "Frame1", Kind::Group_Box, "Strahlungssensoren   individuelle EMK", {224, 75, 269, 70}},
@@ -63,12 +63,6 @@ QString Port_Protocol(int p) {
     return Seriell_Protokoll.at(list->currentIndex());
 }
 
-// The selected item, or the stored value when the list shows none.
-qint32 Chosen_Or_Kept(const QComboBox* list, qint32 stored) {
-    const int item = list->currentIndex();
-    return item >= 0 ? item : stored;
-}
-
 } // namespace
 
 const Route<DXDETAILS> DXDETAILS::Routes[] = {
@@ -76,9 +70,9 @@ const Route<DXDETAILS> DXDETAILS::Routes[] = {
     {"txtKurzbezeichnung", &DXDETAILS::Short_Name_Key},
 };
 
-DXDETAILS::DXDETAILS(QWidget* owner) : Form(owner, Window) {
+DXDETAILS::DXDETAILS(QWidget* owner) : Form(owner, DXDETAILS_Form) {
     ch_ = qBound(0, Selected_Channel, Channel_Count - 1);
-    Build(this, Controls, Routes);
+    Build(this, DXDETAILS_Controls, Routes);
     Control("txtOffset")->setFocus();
     DXDETAILS_WM_CREATE();
 }

@@ -19,14 +19,14 @@ qint32 DXSENSOR_Save_Guard = 0;
 SensorRecord Sensor_Copy{};
 
 namespace {
-constexpr Form_Def Window{.form = "DXSENSOR",
-                          .caption = "Sensordefinition",
-                          .place = {2, 2, 860, 696},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 1400,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXSENSOR_Form{.form = "DXSENSOR",
+                                 .caption = "Sensordefinition",
+                                 .place = {2, 2, 860, 696},
+                                 .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                          Window_Style::Minimize_Box,
+                                 .help_context = 1400,
+                                 .background = System_Button_Face,
+                                 .icon = "IMAGE_KONSTRUKTION"};
 
 constexpr const char* Big_Font = "Segoe UI,14,0";
 constexpr const char* Field_Rule = "FL,FT,FL,FT"; // numeric fields keep place and size
@@ -41,7 +41,7 @@ constexpr Control_Look New_Note{
 constexpr Control_Look Small_Tahoma{.font = "Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSENSOR_Controls[] = {
     {1000, "cbSensor", Kind::Combo, "", {105, 5, 380, 21}},
     {1001, "txtName", Kind::Edit, "", {105, 5, 380, 21}, {.style = Style::Hidden | Style::Disabled | Style::Select_All, .max_chars = 32}},
     {1002, "chkPJMaster", Kind::Check_Box, "Werksdefinition", {726, 5, 104, 20}, {.style = Style::Disabled}},
@@ -146,9 +146,6 @@ constexpr int Close_Id = 1040;
 constexpr const char* Analog_Controls[] = {"cbMessbereich", "cbSkalierung", "txtSignalMin",
                                            "txtSignalMax",  "txtWertMin",   "txtWertMax"};
 
-constexpr qint32 Serial_Kind = 3;
-constexpr qint32 Virtual_Kind = 5;
-constexpr qint32 Polynom_Scaling = 5;
 constexpr qint32 Forbidden_Protocol = 10; // listed, and choosable, under a text of its own
 
 template <class Table> void Add_Rows(QComboBox* list, const Table& table, int last) {
@@ -177,8 +174,8 @@ const Route<DXSENSOR> DXSENSOR::Routes[] = {
     {Event::Close, &DXSENSOR::DXSENSOR_CMDCLOSE_BN_CLICKED},
 };
 
-DXSENSOR::DXSENSOR(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXSENSOR::DXSENSOR(QWidget* owner) : Form(owner, DXSENSOR_Form) {
+    Build(this, DXSENSOR_Controls, Routes);
     Control("cbSensor")->setFocus();
     DXSENSOR_WM_CREATE();
 }
@@ -309,7 +306,7 @@ void DXSENSOR::Enable_General(bool on) {
 }
 
 QList<QWidget*> DXSENSOR::Action_Inputs() const {
-    return Input_Controls(*this, Controls, Close_Id);
+    return Input_Controls(*this, DXSENSOR_Controls, Close_Id);
 }
 
 void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {

@@ -18,7 +18,7 @@
 #include <QThread>
 
 namespace {
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXSENSOR_Messages[] = {
     {1, "Ein Sensor mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
     {2, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
     {3, "Wollen Sie den Sensor wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
@@ -29,7 +29,6 @@ constexpr Message_Def Messages[] = {
     {6, "Auswahlfehler Messwertverarbeitung", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-constexpr qint32 Virtual_Kind = 5;
 constexpr int Save_Label_Ms = 300;
 
 // Processing kinds that need the calculation of the same name: Varianz, Standardabweichung.
@@ -61,7 +60,7 @@ bool Outside_Ascii(QChar character) {
 } // namespace
 
 void Show_Store_Failure(QWidget* owner) {
-    Show_Message(QStringLiteral("DXSENSOR"), Message(Messages, 2), owner);
+    Show_Message(QStringLiteral("DXSENSOR"), Message(DXSENSOR_Messages, 2), owner);
 }
 
 SensorRecord DXSENSOR::Stored_Or_Defaults(const QString& name) {
@@ -95,7 +94,7 @@ void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
         qint32 status = -1;
         TDF_Sensor(TDF_GetEqual, stored, Key_Of(record), status);
         if (status == 0) {
-            Show_Message(Section(), Message(Messages, 1), this);
+            Show_Message(Section(), Message(DXSENSOR_Messages, 1), this);
             Set_Input_Focus(name_edit);
             return;
         }
@@ -113,7 +112,7 @@ void DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED() {
         record = Stored_Or_Defaults(name);
         Read_Data_DXSENSOR(record);
         if (Breaks_Virtual_Rule(record)) {
-            Show_Message(Section(), Message(Messages, 6), this);
+            Show_Message(Section(), Message(DXSENSOR_Messages, 6), this);
             return;
         }
         Save_Data_DXSENSOR(record);
@@ -132,7 +131,7 @@ qint32 DXSENSOR::Save_Data_DXSENSOR(SensorRecord& record) {
     TDF_Sensor(TDF_GetEqual, scratch, key, status);
     TDF_Sensor(status == 0 ? TDF_Update : TDF_Insert, record, key, status);
     if (status != 0)
-        Show_Message(Section(), Message(Messages, 2), this);
+        Show_Message(Section(), Message(DXSENSOR_Messages, 2), this);
     // The label stays long enough to be seen; no message runs meanwhile.
     QThread::msleep(Save_Label_Ms);
     label->hide();
@@ -162,7 +161,7 @@ void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
         Show_Data_DXSENSOR(defaults);
         Leave_New_Mode();
     } else {
-        if (Show_Message(Section(), Message(Messages, 3), this) != Msg_Result::Yes)
+        if (Show_Message(Section(), Message(DXSENSOR_Messages, 3), this) != Msg_Result::Yes)
             return;
         const QString name = Trim_Blanks(Control_Text(Control("cbSensor")));
         if (name.isEmpty())
@@ -175,7 +174,7 @@ void DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED() {
         if (status == 0) {
             // The stored flag counts, not the check box: an unsaved change unlocks nothing.
             if (record.Werksdefinition != 0 && Master_Mode == 0)
-                Show_Message(Section(), Message(Messages, 4), this);
+                Show_Message(Section(), Message(DXSENSOR_Messages, 4), this);
             else
                 TDF_Sensor(TDF_Delete, record, key, status);
         }
@@ -194,7 +193,7 @@ void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
     if (!action.Owns())
         return;
     if (New_Mode == 1) {
-        Show_Message(Section(), Message(Messages, 5), this);
+        Show_Message(Section(), Message(DXSENSOR_Messages, 5), this);
         return;
     }
     const QString name = Trim_Blanks(Control_Text(Control("cbSensor")));

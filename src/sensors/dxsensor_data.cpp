@@ -53,7 +53,6 @@ constexpr Field_Binding Sensor_Fields[] = {
 };
 // clang-format on
 
-constexpr qint32 Polynom_Scaling = 5;
 } // namespace
 
 void DXSENSOR::Show_Data_DXSENSOR(const SensorRecord& record) {

@@ -10,13 +10,13 @@
 #include <QScreen>
 
 namespace {
-constexpr Form_Def Window{.form = "DXSENSORCOPY",
-                          .caption = "Datensatz kopieren",
-                          .place = {0, 0, 563, 127},
-                          .style = Window_Style::Sizable | Window_Style::Centre};
+constexpr Form_Def DXSENSORCOPY_Form{.form = "DXSENSORCOPY",
+                                     .caption = "Datensatz kopieren",
+                                     .place = {0, 0, 563, 127},
+                                     .style = Window_Style::Sizable | Window_Style::Centre};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSENSORCOPY_Controls[] = {
     {1000, "Label1", Kind::Label, "Kopiere: ", {8, 8, 72, 20}},
     {1001, "lblQuelle", Kind::Label, "", {84, 8, 456, 20}, {.style = Style::Centre, .look = {.back_colour = System_Window}}},
     {1002, "Label2", Kind::Label, "nach:", {8, 32, 72, 20}},
@@ -26,7 +26,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXSENSORCOPY_Messages[] = {
     {1, "Werkseinstellungen können nicht überschrieben werden!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Error},
     {2, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,
@@ -40,8 +40,9 @@ const Route<DXSENSORCOPY> DXSENSORCOPY::Routes[] = {
     {"cmdOK", Event::Clicked, &DXSENSORCOPY::DXSENSORCOPY_CMDOK_BN_CLICKED},
 };
 
-DXSENSORCOPY::DXSENSORCOPY(QWidget* owner, QString& stored) : Form(owner, Window), stored_(stored) {
-    Build(this, Controls, Routes);
+DXSENSORCOPY::DXSENSORCOPY(QWidget* owner, QString& stored)
+    : Form(owner, DXSENSORCOPY_Form), stored_(stored) {
+    Build(this, DXSENSORCOPY_Controls, Routes);
     DXSENSORCOPY_WM_CREATE();
 }
 
@@ -64,10 +65,10 @@ void DXSENSORCOPY::DXSENSORCOPY_CMDOK_BN_CLICKED() {
     copy.Werksdefinition = 0;
     const qint32 status = Store_Under_Name(copy, target, [this](const SensorRecord& stored) {
         if (stored.Werksdefinition != 0) {
-            Show_Message(Section(), Message(Messages, 1), this);
+            Show_Message(Section(), Message(DXSENSORCOPY_Messages, 1), this);
             return false;
         }
-        return Show_Message(Section(), Message(Messages, 2), this) == Msg_Result::Yes;
+        return Show_Message(Section(), Message(DXSENSORCOPY_Messages, 2), this) == Msg_Result::Yes;
     });
     if (status == Store_Declined)
         return;

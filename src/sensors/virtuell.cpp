@@ -21,17 +21,17 @@ qint32 Selected_Berechnung = 0;
 
 namespace {
 
-constexpr Form_Def Window{.form = "VIRTUELL",
-                          .caption = "Definition virtueller Sensor",
-                          .place = {2, 2, 726, 500},
-                          .style = Window_Style::Sizable,
-                          .help_context = 1120,
-                          .section = "TMVIRTUELL",
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def VIRTUELL_Form{.form = "VIRTUELL",
+                                 .caption = "Definition virtueller Sensor",
+                                 .place = {2, 2, 726, 500},
+                                 .style = Window_Style::Sizable,
+                                 .help_context = 1120,
+                                 .section = "TMVIRTUELL",
+                                 .background = System_Button_Face,
+                                 .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def VIRTUELL_Controls[] = {
     {1000, "txtBezeichnung", Kind::Edit, "", {131, 31, 330, 20}, {.style = Style::Select_All, .max_chars = 32}},
     {1001, "txtKurzbezeichnung", Kind::Edit, "", {132, 58, 150, 20}, {.style = Style::Select_All, .max_chars = 16}},
     {1002, "txtEinheit", Kind::Edit, "", {131, 85, 80, 20}, {.style = Style::Select_All, .max_chars = 6}},
@@ -76,7 +76,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def VIRTUELL_Messages[] = {
     {50, "Bitte prüfen Sie Ihre Sensorauswahl!", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
@@ -85,11 +85,6 @@ constexpr int Decimal_Items = 7;
 
 void Select(QComboBox* list, qint32 item) {
     list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
-}
-
-qint32 Chosen_Or_Kept(const QComboBox* list, qint32 stored) {
-    const int item = list->currentIndex();
-    return item >= 0 ? item : stored;
 }
 
 void Apply_State(QWidget* field, QWidget* label, const Formula_Field_State& state) {
@@ -112,10 +107,10 @@ const Route<VIRTUELL> VIRTUELL::Routes[] = {
     {Event::Close, &VIRTUELL::VIRTUELL_CMDCANCEL_BN_CLICKED},
 };
 
-VIRTUELL::VIRTUELL(QWidget* owner) : Form(owner, Window) {
+VIRTUELL::VIRTUELL(QWidget* owner) : Form(owner, VIRTUELL_Form) {
     // The dialog edits S18 to S60 only; the pages never open it below.
     ch_ = qBound(First_Extension_Channel, Selected_Channel, Channel_Count - 1);
-    Build(this, Controls, Routes);
+    Build(this, VIRTUELL_Controls, Routes);
     VIRTUELL_WM_CREATE();
 }
 
@@ -197,7 +192,7 @@ void VIRTUELL::VIRTUELL_CMDOK_BN_CLICKED() {
     }
     const QString formula_text = Control_Text(Control("txtFormel"));
     if (Formula_Check_Fails(Selected_Berechnung, inputs, formula_text) && Master_Mode == 0) {
-        Show_Message(QStringLiteral("DXSTATION"), Message(Messages, 50), this);
+        Show_Message(QStringLiteral("DXSTATION"), Message(VIRTUELL_Messages, 50), this);
         return;
     }
 

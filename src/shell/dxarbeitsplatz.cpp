@@ -11,15 +11,15 @@
 #include <QComboBox>
 
 namespace {
-constexpr Form_Def Window{.form = "DXARBEITSPLATZ",
-                          .caption = "Auswahl aktuelle Station",
-                          .place = {0, 0, 521, 122},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable,
-                          .help_context = 1000,
-                          .background = System_Button_Face};
+constexpr Form_Def DXARBEITSPLATZ_Form{.form = "DXARBEITSPLATZ",
+                                       .caption = "Auswahl aktuelle Station",
+                                       .place = {0, 0, 521, 122},
+                                       .style = Window_Style::Close_Box | Window_Style::Sizable,
+                                       .help_context = 1000,
+                                       .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXARBEITSPLATZ_Controls[] = {
     {1000, "lblPowerSocket", Kind::Label, "ALL3075 IP", {4, 56, 88, 21}, {.style = Style::Hidden | Style::No_Key}},
     {1001, "ipPowerSocket", Kind::Ip_Address, "", {112, 56, 188, 24}, {.style = Style::Hidden | Style::Disabled}},
     {1002, "cbStation", Kind::Combo, "", {113, 4, 392, 21}},
@@ -47,8 +47,8 @@ const Route<DXARBEITSPLATZ> DXARBEITSPLATZ::Routes[] = {
     {"cmdOK", Event::Clicked, &DXARBEITSPLATZ::DXARBEITSPLATZ_CMDOK_BN_CLICKED},
 };
 
-DXARBEITSPLATZ::DXARBEITSPLATZ(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXARBEITSPLATZ::DXARBEITSPLATZ(QWidget* owner) : Form(owner, DXARBEITSPLATZ_Form) {
+    Build(this, DXARBEITSPLATZ_Controls, Routes);
     DXARBEITSPLATZ_WM_CREATE();
 }
 

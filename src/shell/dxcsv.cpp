@@ -6,14 +6,14 @@
 #include <QRadioButton>
 
 namespace {
-constexpr Form_Def Window{.form = "DXCSV",
-                          .caption = "Format  CSV Datei",
-                          .place = {0, 0, 418, 258},
-                          .style = Window_Style::Sizable,
-                          .background = System_Button_Face};
+constexpr Form_Def DXCSV_Form{.form = "DXCSV",
+                              .caption = "Format  CSV Datei",
+                              .place = {0, 0, 418, 258},
+                              .style = Window_Style::Sizable,
+                              .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXCSV_Controls[] = {
     {1000, "cmdClose", Kind::Button, "Ok", {316, 184, 80, 28}},
     {1001, "Frame1", Kind::Group_Box, "Datum", {8, 4, 388, 84}},
     {1002, "OptDatum", Kind::Option, "DD.MM.YYYY", {28, 28, 212, 24}, {.style = Style::Group | Style::No_Key}},
@@ -29,8 +29,8 @@ const Route<DXCSV> DXCSV::Routes[] = {
     {"cmdClose", Event::Clicked, &DXCSV::DXCSV_CMDCLOSE_BN_CLICKED},
 };
 
-DXCSV::DXCSV(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXCSV::DXCSV(QWidget* owner) : Form(owner, DXCSV_Form) {
+    Build(this, DXCSV_Controls, Routes);
     DXCSV_WM_CREATE();
 }
 

@@ -6,13 +6,13 @@
 #include "shell/app_info.h"
 
 namespace {
-constexpr Form_Def Window{.form = "DXINFO",
-                          .caption = "Information",
-                          .place = {2, 2, 403, 199},
-                          .style = Window_Style::Sizable};
+constexpr Form_Def DXINFO_Form{.form = "DXINFO",
+                               .caption = "Information",
+                               .place = {2, 2, 403, 199},
+                               .style = Window_Style::Sizable};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXINFO_Controls[] = {
     {1000, "Label1", Kind::Label, "Programm:", {4, 3, 72, 20}},
     {1001, "lblProgramm", Kind::Label, "", {80, 2, 301, 20}},
     {1002, "Label2", Kind::Label, "Version:", {4, 25, 72, 20}},
@@ -32,8 +32,8 @@ const Route<DXINFO> DXINFO::Routes[] = {
     {"cmdClose", Event::Clicked, &DXINFO::DXINFO_CMDCLOSE_BN_CLICKED},
 };
 
-DXINFO::DXINFO(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXINFO::DXINFO(QWidget* owner) : Form(owner, DXINFO_Form) {
+    Build(this, DXINFO_Controls, Routes);
     Control("cmdClose")->setFocus();
     DXINFO_WM_CREATE();
 }

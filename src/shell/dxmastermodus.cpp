@@ -9,22 +9,22 @@
 QString Master_Password_Text;
 
 namespace {
-constexpr Form_Def Window{.form = "DXMASTERMODUS",
-                          .caption = "Mastermodus",
-                          .place = {0, 0, 194, 97},
-                          .style = Window_Style::Sizable,
-                          .section = "",
-                          .background = System_Button_Face};
+constexpr Form_Def DXMASTERMODUS_Form{.form = "DXMASTERMODUS",
+                                      .caption = "Mastermodus",
+                                      .place = {0, 0, 194, 97},
+                                      .style = Window_Style::Sizable,
+                                      .section = "",
+                                      .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXMASTERMODUS_Controls[] = {
     {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},
     {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}},
     {1, "cmdOK", Kind::Button, "OK", {112, 28, 60, 24}},
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXMASTERMODUS_Messages[] = {
     {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
@@ -56,8 +56,8 @@ const Route<DXMASTERMODUS> DXMASTERMODUS::Routes[] = {
     {"cmdOK", Event::Clicked, &DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED},
 };
 
-DXMASTERMODUS::DXMASTERMODUS(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXMASTERMODUS::DXMASTERMODUS(QWidget* owner) : Form(owner, DXMASTERMODUS_Form) {
+    Build(this, DXMASTERMODUS_Controls, Routes);
     auto* edit = Control<QLineEdit>("txtPasswort");
     edit->setTextMargins(0, 0, 0, 0);
     edit->setFocus();
@@ -90,7 +90,7 @@ void DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED() {
         Show_MasterMode_Menu();
     } else {
         Master_Mode = 0;
-        Show_Message(Section(), Message(Messages, 1), this);
+        Show_Message(Section(), Message(DXMASTERMODUS_Messages, 1), this);
     }
     Close_Form(this, 0);
 }

@@ -14,21 +14,21 @@
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXSPRACHE",
-                          .caption = "Select Language",
-                          .place = {2, 2, 232, 239},
-                          .style = Window_Style::Sizable | Window_Style::Topmost,
-                          .section = ""};
+constexpr Form_Def DXSPRACHE_Form{.form = "DXSPRACHE",
+                                  .caption = "Select Language",
+                                  .place = {2, 2, 232, 239},
+                                  .style = Window_Style::Sizable | Window_Style::Topmost,
+                                  .section = ""};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSPRACHE_Controls[] = {
     {1000, "cbLanguage", Kind::Combo, "", {4, 8, 208, 21}},
     {1001, "cmdClose", Kind::Button, "Close", {128, 168, 84, 24}},
 };
 // clang-format on
 
 // The same in every language: the language file is not read for it.
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXSPRACHE_Messages[] = {
     {1,
      "KORVEL_Zentaro wird beendet!\r\n"
      "Starten Sie das Programm erneut um die Spracheinstellungen zu aktivieren!\r\n"
@@ -53,8 +53,8 @@ const Route<DXSPRACHE> DXSPRACHE::Routes[] = {
     {"cmdClose", Event::Clicked, &DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED},
 };
 
-DXSPRACHE::DXSPRACHE(QWidget* owner) : Form(owner, Window) {
-    Build(this, Controls, Routes);
+DXSPRACHE::DXSPRACHE(QWidget* owner) : Form(owner, DXSPRACHE_Form) {
+    Build(this, DXSPRACHE_Controls, Routes);
     DXSPRACHE_WM_CREATE();
 }
 
@@ -92,7 +92,7 @@ qint32 Check_Language_Restart(Form* window, qint32 timer_id) {
     if (Language_Change == 0)
         return 0;
     DXSPRACHE_Show(window, 1, 0);
-    Show_Message(QString::fromUtf8(Window.section), Message(Messages, 1), window);
+    Show_Message(QString::fromUtf8(DXSPRACHE_Form.section), Message(DXSPRACHE_Messages, 1), window);
     Exit_Program();
     return 0;
 }

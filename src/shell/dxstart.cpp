@@ -24,18 +24,18 @@ constexpr QSize Client_Design(640, 420);
 constexpr Geometry Ship_Place{428, 184, 200, 169};
 constexpr Geometry Status_Place{0, 396, 640, 24};
 
-constexpr Form_Def Window{.form = "DXSTART",
-                          .caption = "KORVEL-Zentaro",
-                          .place = {0, 0, 646, 473},
-                          .style = Window_Style::Close_Box | Window_Style::Minimize_Box |
-                                   Window_Style::Sizable,
-                          .section = ""};
+constexpr Form_Def DXSTART_Form{.form = "DXSTART",
+                                .caption = "KORVEL-Zentaro",
+                                .place = {0, 0, 646, 473},
+                                .style = Window_Style::Close_Box | Window_Style::Minimize_Box |
+                                         Window_Style::Sizable,
+                                .section = ""};
 
 constexpr Control_Look Status_Text{.font = "Segoe UI,-13,0,0,0,700",
                                    .text_colour = System_Window_Text};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSTART_Controls[] = {
     {1000, "Ship_Picture", Kind::Picture, "", Ship_Place, {.style = Style::Hidden}},
     {1002, "Status_Line", Kind::Label, "", Status_Place, {.style = Style::Centre | Style::No_Key, .look = Status_Text}},
 };
@@ -57,12 +57,12 @@ const Route<DXSTART> DXSTART::Routes[] = {
 };
 
 DXSTART::DXSTART(QWidget* owner)
-    : Form(owner, Window), background_(QStringLiteral(":/IMAGE_STRAND_480_640")) {
+    : Form(owner, DXSTART_Form), background_(QStringLiteral(":/IMAGE_STRAND_480_640")) {
     Main_Window = this;
     setWindowIcon(QIcon(QStringLiteral(":/IMAGE_KONSTRUKTION")));
     menu_ = Create_Main_Menu(this);
     resize(Client_Design.width(), Client_Design.height() + menu_->sizeHint().height());
-    Build(this, Controls, Routes);
+    Build(this, DXSTART_Controls, Routes);
     Control<QLabel>("Ship_Picture")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));
     Place_Controls();
     Status_Line_Service().exchange(

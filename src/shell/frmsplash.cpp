@@ -21,7 +21,7 @@ constexpr QSize Window_Size(498, 664);
 constexpr QSize Exit_Icon_Size(32, 32);
 constexpr Colour Pale_Yellow = RGB(255, 255, 230);
 
-constexpr Form_Def Window{
+constexpr Form_Def FRMSPLASH_Form{
     .form = "FRMSPLASH", .caption = "Form1", .place = {0, 0, 498, 664}, .style = {}, .section = ""};
 
 constexpr Control_Look Product_Name{.font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0,1,2,1,34",
@@ -32,7 +32,7 @@ constexpr Control_Look Note_Text{.font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
                                  .back_colour = Pale_Yellow};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def FRMSPLASH_Controls[] = {
     {1000, "imgAchtung", Kind::Picture, "", {17, 8, 58, 53}},
     {1001, "imgAchtung", Kind::Picture, "", {421, 8, 59, 53}, {.index = 1}},
     {1002, "lblProdukt", Kind::Label, "KORVEL_Zentaro", {112, 12, 273, 38}, {.look = Product_Name}},
@@ -111,11 +111,11 @@ const Route<FRMSPLASH> FRMSPLASH::Routes[] = {
     {Splash_Timer, &FRMSPLASH::FRMSPLASH_TIMER1_WM_TIMER},
 };
 
-FRMSPLASH::FRMSPLASH(QWidget* owner) : Form(owner, Window) {
+FRMSPLASH::FRMSPLASH(QWidget* owner) : Form(owner, FRMSPLASH_Form) {
     // A pop-up with a border but no title bar, its size the outer size.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(Window_Size);
-    Build(this, Controls, Routes);
+    Build(this, FRMSPLASH_Controls, Routes);
     const QPixmap warning(QStringLiteral(":/IMAGE_ACHTUNG"));
     Control<QLabel>("imgAchtung", 0)->setPixmap(warning);
     Control<QLabel>("imgAchtung", 1)->setPixmap(warning);

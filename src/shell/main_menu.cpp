@@ -67,7 +67,6 @@ constexpr Menu_Item_Def Items[] = {
 };
 static_assert(std::size(Items) == Last_Menu_Item - First_Menu_Item + 1);
 
-const QString Main_Section = QStringLiteral("DXMAIN");
 const QString Master_Mode_Mark = QStringLiteral("   *** MASTERMODE ***");
 
 void Set_Up(QAction* action, const Menu_Item_Def& item) {

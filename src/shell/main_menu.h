@@ -4,9 +4,14 @@
 // 6000 to 6035 in menu order, German captions built in, and the mode items that start greyed as
 // "---" until a mode names and enables them.
 
+#include <QString>
+
 class QAction;
 class QMenuBar;
 class QWidget;
+
+// The language section of the main window's texts.
+inline const QString Main_Section = QStringLiteral("DXMAIN");
 
 constexpr int First_Menu_Item = 6000;
 constexpr int Last_Menu_Item = 6035;

@@ -11,10 +11,6 @@
 #include <QString>
 #include <functional>
 
-// Error numbers of the fault line.
-constexpr int File_Access_Error = 75;
-constexpr int File_IO_Error = 57;
-
 class Record_File {
 public:
     // Names without a folder are taken from the current directory; case does not matter.

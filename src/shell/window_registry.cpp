@@ -3,7 +3,7 @@
 #include <QHash>
 
 namespace {
-QHash<QString, Show_Window_Fn>& Windows() {
+QHash<QString, Show_Window_Fn>& Registered_Windows() {
     static QHash<QString, Show_Window_Fn> windows;
     return windows;
 }
@@ -11,9 +11,9 @@ QHash<QString, Show_Window_Fn>& Windows() {
 
 void Register_Window(const QString& form, Show_Window_Fn show) {
     if (show)
-        Windows().insert(form, std::move(show));
+        Registered_Windows().insert(form, std::move(show));
     else
-        Windows().remove(form);
+        Registered_Windows().remove(form);
 }
 
 void Register_Windows(std::span<const Window_Def> windows) {
@@ -22,12 +22,12 @@ void Register_Windows(std::span<const Window_Def> windows) {
 }
 
 bool Window_Registered(const QString& form) {
-    return Windows().contains(form);
+    return Registered_Windows().contains(form);
 }
 
 bool Open_Window(const QString& form, QWidget* owner, qint32 modal, qint32 user_value) {
     // A copy: the window may register or remove names while it runs its loop.
-    const Show_Window_Fn show = Windows().value(form);
+    const Show_Window_Fn show = Registered_Windows().value(form);
     if (!show)
         return false;
     show(owner, modal, user_value);

@@ -8,6 +8,7 @@
 #include "records/station_record.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
+#include "shell/main_menu.h"
 #include "shell/settings_files.h"
 #include "shell/status_line.h"
 
@@ -20,10 +21,8 @@ constexpr Colour No_Station_Background = RGB(128, 0, 0);
 constexpr Colour Station_Text = RGB(0, 0, 0);
 constexpr Colour Station_Background = RGB(212, 208, 200);
 
-const QString Main_Section = QStringLiteral("DXMAIN");
-
 // Rows of the main window's message table that the status line shows.
-constexpr Message_Def Messages[] = {
+constexpr Message_Def Workplace_Station_Messages[] = {
     {1, "Keine Station angewählt!"},
     {2, "Station:    "},
 };
@@ -40,12 +39,12 @@ void Load_Workplace_Station() {
 
     const QString station = Trimmed_Field(ArbeitsplatzRecord.Station_Name);
     if (station.isEmpty()) {
-        Show_Status_Line(Message_Text(Main_Section, Message(Messages, 1)), No_Station_Text,
-                         No_Station_Background);
+        Show_Status_Line(Message_Text(Main_Section, Message(Workplace_Station_Messages, 1)),
+                         No_Station_Text, No_Station_Background);
         return;
     }
-    Show_Status_Line(Message_Text(Main_Section, Message(Messages, 2)) + station, Station_Text,
-                     Station_Background);
+    Show_Status_Line(Message_Text(Main_Section, Message(Workplace_Station_Messages, 2)) + station,
+                     Station_Text, Station_Background);
 
     qint32 status = -1;
     TDF_Station(TDF_GetEqual, Current_Station,

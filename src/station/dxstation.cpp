@@ -42,19 +42,19 @@
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXSTATION",
-                          .caption = "KORVEL  konfigurieren",
-                          .place = {0, 0, 1001, 734},
-                          .style = Window_Style::Close_Box | Window_Style::Sizable |
-                                   Window_Style::Minimize_Box,
-                          .help_context = 1100,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXSTATION_Form{.form = "DXSTATION",
+                                  .caption = "KORVEL  konfigurieren",
+                                  .place = {0, 0, 1001, 734},
+                                  .style = Window_Style::Close_Box | Window_Style::Sizable |
+                                           Window_Style::Minimize_Box,
+                                  .help_context = 1100,
+                                  .background = System_Button_Face,
+                                  .icon = "IMAGE_KONSTRUKTION"};
 
 constexpr Control_Look Large{.font = "Segoe UI,14,0"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSTATION_Controls[] = {
     {1000, "cmdClose", Kind::Button, "Schließen", {900, 668, 80, 24}},
     {1001, "cmdCFGSchreiben", Kind::Button, "CFG auf USB Stick schreiben", {232, 668, 155, 24}, {.key = "cmdPrint"}},
     {1002, "imgSchlossZu", Kind::Picture, "", {944, 0, 37, 33}, {.style = Style::Hidden | Style::Disabled}},
@@ -128,7 +128,7 @@ const Route<DXSTATION> DXSTATION::Routes[] = {
     {Event::Close, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
 };
 
-DXSTATION::DXSTATION(QWidget* owner) : Form(owner, Window) {
+DXSTATION::DXSTATION(QWidget* owner) : Form(owner, DXSTATION_Form) {
     DXSTATION_Window = this;
     Station_Window = this;
     DXSTATION_CreateControls();
@@ -152,7 +152,7 @@ Tab_Strip* DXSTATION::Tabs() const {
 }
 
 void DXSTATION::DXSTATION_CreateControls() {
-    Build(this, Controls, Routes);
+    Build(this, DXSTATION_Controls, Routes);
     Control<QLabel>("imgSchlossZu")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHLOSS_ZU")));
     Control<QLabel>("imgSchlossAuf")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHLOSS_AUF")));
     Control<QLabel>("imgSchiff")->setPixmap(QPixmap(QStringLiteral(":/IMAGE_SCHIFF")));

@@ -13,15 +13,15 @@ DXSTATIONCOPY* HWND_DXSTATIONCOPY = nullptr;
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXSTATIONCOPY",
-                          .caption = "Datensatz kopieren",
-                          .place = {0, 0, 563, 128},
-                          .style = Window_Style::Sizable | Window_Style::Centre,
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXSTATIONCOPY_Form{.form = "DXSTATIONCOPY",
+                                      .caption = "Datensatz kopieren",
+                                      .place = {0, 0, 563, 128},
+                                      .style = Window_Style::Sizable | Window_Style::Centre,
+                                      .background = System_Button_Face,
+                                      .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXSTATIONCOPY_Controls[] = {
     {1000, "Label1", Kind::Label, "Kopiere: ", {8, 8, 72, 20}},
     {1001, "lblQuelle", Kind::Label, "", {84, 8, 456, 20}, {.style = Style::Centre, .look = {.back_colour = System_Window}}},
     {1002, "Label2", Kind::Label, "nach:", {8, 32, 72, 20}},
@@ -31,7 +31,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def DXSTATIONCOPY_Messages[] = {
     {1, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,
      Msg_Icon::Question, Msg_Result::Yes},
 };
@@ -45,9 +45,9 @@ const Route<DXSTATIONCOPY> DXSTATIONCOPY::Routes[] = {
 };
 
 DXSTATIONCOPY::DXSTATIONCOPY(QWidget* owner, QString& stored)
-    : Form(owner, Window), stored_(stored) {
+    : Form(owner, DXSTATIONCOPY_Form), stored_(stored) {
     HWND_DXSTATIONCOPY = this;
-    Build(this, Controls, Routes);
+    Build(this, DXSTATIONCOPY_Controls, Routes);
     DXSTATIONCOPY_WM_CREATE();
     Control("txtZiel")->setFocus();
 }
@@ -71,7 +71,7 @@ void DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED() {
     if (name.isEmpty())
         return;
     const qint32 status = Store_Under_Name(copy, name, [this](const StationRecord&) {
-        return Show_Message(Section(), Message(Messages, 1), this) == Msg_Result::Yes;
+        return Show_Message(Section(), Message(DXSTATIONCOPY_Messages, 1), this) == Msg_Result::Yes;
     });
     if (status == Store_Declined)
         return;

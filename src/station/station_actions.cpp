@@ -26,8 +26,6 @@
 
 namespace {
 
-const QString Station_Section = QStringLiteral("DXSTATION");
-
 QByteArray Key_Of(const StationRecord& record) {
     return QByteArray(record.Stationsname, Station_Key_Size);
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString Station_Section = QStringLiteral("DXSTATION");
-
 QString Found_Text(const Station_Block& block) {
     const QString number = QStringLiteral("%1").arg(block.Stationsnummer, 4, 10, QLatin1Char('0'));
     const QString name = Get_Text(block.Stationsname);

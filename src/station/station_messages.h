@@ -4,7 +4,11 @@
 
 #include "platform/language_texts.h"
 
+#include <QString>
+
 class QWidget;
+
+inline const QString Station_Section = QStringLiteral("DXSTATION");
 
 inline constexpr Message_Def Station_Messages[] = {
     {1, "Eine Station mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},

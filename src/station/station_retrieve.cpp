@@ -18,17 +18,17 @@
 #include "station/config_retrieve.h"
 #include "station/dxstation.h"
 #include "station/station_channels.h"
+#include "station/station_messages.h"
 #include "station/station_transfer.h"
 
 #include <memory>
 
 namespace {
 
-const QString Section = QStringLiteral("DXSTATION");
-const QString Procedure = QStringLiteral("DXSTATION_CMDRETRIEVE_BN_CLICKED");
+const QString Retrieve_Procedure = QStringLiteral("DXSTATION_CMDRETRIEVE_BN_CLICKED");
 
 QString Text(const char* key) {
-    return Get_Lng_Text(Section, QString::fromLatin1(key));
+    return Get_Lng_Text(Station_Section, QString::fromLatin1(key));
 }
 
 // German with its own icon; another language's text gets a line break and the stop icon.
@@ -118,10 +118,11 @@ void DXSTATION::Retrieve_Configuration() {
             Checksum_Box(this, "msgText_32", Str(channel));
         };
         hooks.bad_station_sum = [this] { Checksum_Box(this, "msgText_33", QString()); };
-        Run_With_Fault_Line(Procedure, [&] { ok = Retrieve_Config_Blocks(link, *job, hooks); });
+        Run_With_Fault_Line(Retrieve_Procedure,
+                            [&] { ok = Retrieve_Config_Blocks(link, *job, hooks); });
         scope.Close_Link();
         if (ok) {
-            Run_With_Fault_Line(Procedure, [&] {
+            Run_With_Fault_Line(Retrieve_Procedure, [&] {
                 qint32 created = 0;
                 Rebuild_STAT_SEN(*rebuilt, job->blocks.Station, job->blocks.Kunde, job->blocks.OC,
                                  job->blocks.NMEA, job->blocks.DAC, job->blocks.DV,

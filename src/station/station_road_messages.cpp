@@ -6,18 +6,16 @@
 #include "records/station_record.h"
 #include "station/check_configuration.h"
 #include "station/dxstation.h"
+#include "station/station_messages.h"
 #include "station/station_transfer.h"
 
-namespace {
-
-const QString Section = QStringLiteral("DXSTATION");
-
-} // namespace
+namespace {} // namespace
 
 void Invalid_Name_Box(QWidget* owner, bool with_key) {
     Msg_Box_Request request;
-    request.text = with_key && !Is_German() ? Get_Lng_Text(Section, QStringLiteral("msgText_33"))
-                                            : QStringLiteral("Kein gültiger Stationsname!");
+    request.text = with_key && !Is_German()
+                       ? Get_Lng_Text(Station_Section, QStringLiteral("msgText_33"))
+                       : QStringLiteral("Kein gültiger Stationsname!");
     request.caption = QString();
     request.owner = owner;
     Msg_Box(request);
@@ -26,7 +24,7 @@ void Invalid_Name_Box(QWidget* owner, bool with_key) {
 void Incomplete_Box(QWidget* owner, bool with_key) {
     const QString text =
         with_key && !Is_German()
-            ? Get_Lng_Text(Section, QStringLiteral("msgText_35"))
+            ? Get_Lng_Text(Station_Section, QStringLiteral("msgText_35"))
             : QStringLiteral("Die Konfiguration ist unvollständig.\r\nBitte überprüfen Sie die "
                              "Vollständigkeit und Korrektheit Ihrer Konfiguration!");
     Msg_Box(text + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
@@ -41,11 +39,11 @@ bool Read_Road_Record(DXSTATION& window, StationRecord& record, bool with_key,
     }
     Put_Text(record.Stationsname, name);
     if (!Read_Data_DXSTATION(record)) {
-        Show_Message(Section, unread, &window);
+        Show_Message(Station_Section, unread, &window);
         return false;
     }
     if (record.Stationsnummer == 0) {
-        Show_Message(Section, number_zero, &window);
+        Show_Message(Station_Section, number_zero, &window);
         return false;
     }
     return Check_Configuration(&window, record) != 1;

@@ -9,6 +9,7 @@
 #include "records/usb_stick_file.h"
 #include "station/config_send.h"
 #include "station/dxstation.h"
+#include "station/station_messages.h"
 #include "station/station_road_messages.h"
 #include "station/station_transfer.h"
 
@@ -16,16 +17,17 @@
 
 namespace {
 
-const QString Section = QStringLiteral("DXSTATION");
-const QString Procedure = QStringLiteral("DXSTATION_CMDSEND_BN_CLICKED");
+const QString Send_Procedure = QStringLiteral("DXSTATION_CMDSEND_BN_CLICKED");
 
 bool Confirmed(QWidget* owner) {
     const QString text =
         Is_German()
             ? QStringLiteral("Die Daten im KORVEL Speicher werden durch die Neukonfiguration "
                              "gelöscht.\r\n\r\nWollen Sie jetzt die Konfiguration durchführen?\r\n")
-            : Get_Lng_Text(Section, QStringLiteral("msgText_10")) + QStringLiteral("\r\n\r\n") +
-                  Get_Lng_Text(Section, QStringLiteral("msgText_11")) + QStringLiteral("\r\n");
+            : Get_Lng_Text(Station_Section, QStringLiteral("msgText_10")) +
+                  QStringLiteral("\r\n\r\n") +
+                  Get_Lng_Text(Station_Section, QStringLiteral("msgText_11")) +
+                  QStringLiteral("\r\n");
     Msg_Box_Request request;
     request.text = text;
     request.caption = Msg_Caption;
@@ -74,9 +76,11 @@ Send_End Save_And_Send(DXSTATION& window, Link_Guard& job, KVKommunikationsStruk
         Save_Data_DXSTATION(record);
         taken = true;
     };
-    hooks.not_stored = [&window] { Show_Message(Section, Message(Send_Messages, 13), &window); };
+    hooks.not_stored = [&window] {
+        Show_Message(Station_Section, Message(Send_Messages, 13), &window);
+    };
     bool ok = false;
-    Run_With_Fault_Line(Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
+    Run_With_Fault_Line(Send_Procedure, [&] { ok = Send_Config_Blocks(link, *blocks, hooks); });
     return ok ? Send_End::Sent : Send_End::Failed;
 }
 
@@ -84,7 +88,7 @@ void Send_Configuration(DXSTATION& window) {
     if (Check_Port_Selected() == 1)
         return;
     if (New_Mode == 1) {
-        Show_Message(Section, Message(Send_Messages, 4), &window);
+        Show_Message(Station_Section, Message(Send_Messages, 4), &window);
         return;
     }
     if (!Confirmed(&window))
@@ -115,7 +119,7 @@ void Send_Configuration(DXSTATION& window) {
     if (end == Send_End::Sent)
         DXCONFIGMSG_Show(&window, 1, 0);
     else
-        Show_Message(Section, Message(Send_Messages, 16), &window);
+        Show_Message(Station_Section, Message(Send_Messages, 16), &window);
 }
 
 } // namespace

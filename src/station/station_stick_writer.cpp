@@ -5,6 +5,7 @@
 #include "records/usb_stick_file.h"
 #include "shell/window_registry.h"
 #include "station/dxstation.h"
+#include "station/station_messages.h"
 #include "station/station_road_messages.h"
 #include "station/station_transfer.h"
 
@@ -12,11 +13,9 @@
 
 namespace {
 
-const QString Section = QStringLiteral("DXSTATION");
-
 void Write_Configuration_Stick(DXSTATION& window) {
     if (New_Mode == 1) {
-        Show_Message(Section, Message(Stick_Messages, 4), &window);
+        Show_Message(Station_Section, Message(Stick_Messages, 4), &window);
         return;
     }
     auto record = std::make_unique<StationRecord>();
@@ -40,14 +39,14 @@ void Write_Configuration_Stick(DXSTATION& window) {
     // The buttons stay visible and only grey out, as the action holds them: there is no progress
     // to show.
     window.Control(QStringLiteral("lblSave"))->setEnabled(false);
-    Show_Message(Section, Message(Stick_Messages, 36), &window);
+    Show_Message(Station_Section, Message(Stick_Messages, 36), &window);
     Open_Window(QStringLiteral("DXUSBLW"), &window);
     if (USB_Drive.size() == 2)
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED"),
                             [&] { written = Write_Stick_File(USB_Drive, *file); });
     Apply_Protection(Current_Station);
-    Show_Message(Section, written ? Message(Stick_Messages, 15) : Message(Stick_Messages, 16),
-                 &window);
+    Show_Message(Station_Section,
+                 written ? Message(Stick_Messages, 15) : Message(Stick_Messages, 16), &window);
 }
 
 } // namespace

@@ -11,14 +11,8 @@
 namespace {
 
 constexpr int Wind_Groups = 4;
-constexpr int Wind_Values = 6;
 // Where each wind group's channel field lies in the record.
 constexpr std::array<int, Wind_Groups> Wind_Group_Offsets = {0x08, 0x3C, 0x74, 0xA8};
-
-void Append_U32(QByteArray& record, quint32 value) {
-    const quint32 little = qToLittleEndian(value);
-    record.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
 
 void Put_Double(QByteArray& record, qsizetype at, double value) {
     const Logger_Double logger = Swap_Double(value);
@@ -38,8 +32,8 @@ double Next_Step(Station& station, quint8 code) {
     return static_cast<double>(k) * station.live.step;
 }
 
-QByteArray Channel_Values(Station& station, quint8 code, double scale, double fraction,
-                          const std::map<int, double>& pinned) {
+QByteArray Live_Channel_Values(Station& station, quint8 code, double scale, double fraction,
+                               const std::map<int, double>& pinned) {
     const double moved = Next_Step(station, code);
     QByteArray record;
     Append_U32(record, Clock(station));
@@ -76,11 +70,11 @@ bool Pin(std::map<int, double>& pinned, const QString& argument) {
 } // namespace
 
 Reply Instant_Answer(Station& station, const QByteArray&) {
-    return Channel_Values(station, 15, 10.0, 0.25, station.live.instant);
+    return Live_Channel_Values(station, 15, 10.0, 0.25, station.live.instant);
 }
 
 Reply Raw_Answer(Station& station, const QByteArray&) {
-    return Channel_Values(station, 27, 100.0, 0.5, station.live.raw);
+    return Live_Channel_Values(station, 27, 100.0, 0.5, station.live.raw);
 }
 
 Reply Wind_Answer(Station& station, const QByteArray&) {

@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-constexpr int Wind_Values = 6; // 2-minute and 10-minute average, minimum, maximum
-
 void Append_U32(QByteArray& record, quint32 value) {
     const quint32 little = qToLittleEndian(value);
     record.append(reinterpret_cast<const char*>(&little), sizeof little);
 }
+
+namespace {
 
 void Append_Double(QByteArray& record, double value) {
     const Logger_Double logger = Swap_Double(value);

@@ -1,5 +1,6 @@
 #include "mean_memory.h"
 
+#include "logger_records.h"
 #include "station.h"
 
 #include "records/cfg_conventions.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int Means_At_Start = 144; // a day at the 10-minute interval
 constexpr qsizetype Sum_Size = 4;
-
-void Append_U32(QByteArray& record, quint32 value) {
-    const quint32 little = qToLittleEndian(value);
-    record.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
 
 // The minutes between two mean values; the logger takes at least one.
 quint32 Mean_Step(const Station& station) {

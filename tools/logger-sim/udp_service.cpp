@@ -10,7 +10,7 @@ namespace {
 constexpr char Request_Text[] = "MMEPJT";
 constexpr qint64 Keep_Sending_MSec = 2 * 60 * 1000;
 constexpr int Default_Interval_MSec = 1000;
-constexpr char Instant_Values = 15;
+constexpr char Instant_Values_Code = 15;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void Udp_Service::Send_Values() {
         timer.stop();
         return;
     }
-    const Reply values = Run_Command(sim.station, QByteArray(1, Instant_Values));
+    const Reply values = Run_Command(sim.station, QByteArray(1, Instant_Values_Code));
     if (values)
         socket.writeDatagram(*values, peer, peer_port);
 }

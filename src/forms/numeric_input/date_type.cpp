@@ -1,10 +1,10 @@
 #include "forms/numeric_input/date_type.h"
 
 #include "forms/numeric_input/number_text.h"
+#include "forms/numeric_input/typed_character.h"
 
 namespace {
 constexpr int Date_Length = 10;
-constexpr QChar Backspace = u'\b';
 
 bool Separator_Place(Date_Order order, int at) {
     return order == Date_Order::Year_Month_Day ? at == 4 || at == 7 : at == 2 || at == 5;

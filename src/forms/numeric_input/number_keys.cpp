@@ -1,8 +1,8 @@
 #include "forms/numeric_input/number_keys.h"
 
-namespace {
-constexpr QChar Backspace = u'\b';
+#include "forms/numeric_input/typed_character.h"
 
+namespace {
 int Count(const QString& text, const QString& symbol) {
     return symbol.isEmpty() ? 0 : static_cast<int>(text.count(symbol));
 }

@@ -9,3 +9,6 @@
 class QKeyEvent;
 
 QChar Typed_Character(const QKeyEvent& event);
+
+// What the Backspace key types.
+inline constexpr QChar Backspace = u'\b';

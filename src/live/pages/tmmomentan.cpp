@@ -10,11 +10,11 @@ Momentan_Handles Momentan_Unit_Handles;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMMOMENTAN",
-                            .caption = "Momentanwerte",
-                            .place = {0, 0, 911, 566},
-                            .help_context = 4000,
-                            .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def TMMOMENTAN_Page_Def{.form = "TMMOMENTAN",
+                                       .caption = "Momentanwerte",
+                                       .place = {0, 0, 911, 566},
+                                       .help_context = 4000,
+                                       .icon = "IMAGE_KONSTRUKTION"};
 
 // The four fields of a channel row; also the handle array each one fills.
 enum class Field { Label, Name, Value, Unit };
@@ -31,7 +31,7 @@ constexpr Control_Look Serial_Class{.text_colour = System_Window_Text,
 constexpr Styles Channel_Label = Style::Border | Style::Centre | Style::No_Key;
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMMOMENTAN_Controls[] = {
     {1000, "lblAnalog", Kind::Label, "Analog", {7, 531, 128, 20}, {.style = Channel_Label, .look = Analog_Class}},
     {1001, "lblChannel", Kind::Label, "S04", {7, 113, 29, 20}, {.style = Channel_Label, .index = 3, .look = Analog_Class}},
     {1002, "lblChannel", Kind::Label, "S05", {7, 137, 29, 20}, {.style = Channel_Label, .index = 4, .look = Analog_Class}},
@@ -288,7 +288,7 @@ constexpr Control_Def Controls[] = {
 // Every row field once, and the blocks meeting where they should.
 constexpr bool Each_Field_Once() {
     std::array<int, 4 * Channel_Count> seen{};
-    for (const Control_Def& control : Controls) {
+    for (const Control_Def& control : TMMOMENTAN_Controls) {
         const std::array<const char*, 4> names = {"lblChannel", "lblName", "lblReading", "lblUnit"};
         for (int f = 0; f < 4; ++f) {
             const char* a = control.name;
@@ -321,8 +321,8 @@ Momentan_Handles* Handles_Of(Field field) {
 
 } // namespace
 
-TMMOMENTAN::TMMOMENTAN(QWidget* host) : Page(host, Page_Def) {
-    Build<TMMOMENTAN>(this, Controls);
+TMMOMENTAN::TMMOMENTAN(QWidget* host) : Page(host, TMMOMENTAN_Page_Def) {
+    Build<TMMOMENTAN>(this, TMMOMENTAN_Controls);
     constexpr std::array<const char*, 4> names = {"lblChannel", "lblName", "lblReading", "lblUnit"};
     for (int f = 0; f < 4; ++f) {
         Momentan_Handles& handles = *Handles_Of(static_cast<Field>(f));

@@ -11,12 +11,12 @@ Wind_Handles Wind_Max10_Handles;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMWINDDATEN",
-                            .caption = "Winddaten",
-                            .place = {0, 0, 571, 435},
-                            .help_context = 4000,
-                            .section = "TMWindDaten",
-                            .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def TMWINDDATEN_Page_Def{.form = "TMWINDDATEN",
+                                        .caption = "Winddaten",
+                                        .place = {0, 0, 571, 435},
+                                        .help_context = 4000,
+                                        .section = "TMWindDaten",
+                                        .icon = "IMAGE_KONSTRUKTION"};
 
 constexpr int Rows = 6;
 
@@ -24,7 +24,7 @@ constexpr std::array<const char*, Rows> Value_Names = {"lblAvr2",  "lblMin2",  "
                                                        "lblAvr10", "lblMin10", "lblMax10"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMWINDDATEN_Controls[] = {
     {1000, "lblMax10", Kind::Label, "", {427, 190, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
     {1001, "lblMin10", Kind::Label, "", {427, 166, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
     {1002, "lblAvr10", Kind::Label, "", {427, 142, 112, 20}, {.style = Style::Right | Style::Sunken, .index = 2}},
@@ -97,8 +97,8 @@ std::array<QPointer<QWidget>, 6> Wind_Value_Fields(int slot) {
     return fields;
 }
 
-TMWINDDATEN::TMWINDDATEN(QWidget* host) : Page(host, Page_Def) {
-    Build<TMWINDDATEN>(this, Controls);
+TMWINDDATEN::TMWINDDATEN(QWidget* host) : Page(host, TMWINDDATEN_Page_Def) {
+    Build<TMWINDDATEN>(this, TMWINDDATEN_Controls);
     Wind_Frame_Handles = {Control("frGruppe1"), Control("frGruppe2")};
     const auto arrays = Value_Arrays();
     for (int slot = 0; slot < Wind_Slot_Count; ++slot) {

@@ -11,16 +11,16 @@ DXANLAGEINFO* HWND_DXANLAGEINFO = nullptr;
 
 namespace {
 
-constexpr Form_Def Window{.form = "DXANLAGEINFO",
-                          .caption = "Anlageninformation",
-                          .place = {0, 0, 398, 391},
-                          .style = Window_Style::Sizable | Window_Style::Topmost,
-                          .section = "",
-                          .background = System_Button_Face,
-                          .icon = "IMAGE_KONSTRUKTION"};
+constexpr Form_Def DXANLAGEINFO_Form{.form = "DXANLAGEINFO",
+                                     .caption = "Anlageninformation",
+                                     .place = {0, 0, 398, 391},
+                                     .style = Window_Style::Sizable | Window_Style::Topmost,
+                                     .section = "",
+                                     .background = System_Button_Face,
+                                     .icon = "IMAGE_KONSTRUKTION"};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def DXANLAGEINFO_Controls[] = {
     {1000, "txtAuftrag", Kind::Edit, "", {72, 4, 152, 20}, {.style = Style::Digits_Only, .max_chars = 6}},
     {1001, "txtKunde", Kind::Edit, "", {71, 27, 304, 21}, {.max_chars = 31}},
     {1002, "txtKundeInfo", Kind::Multi_Edit, "", {3, 52, 376, 116}},
@@ -61,9 +61,9 @@ const Route<DXANLAGEINFO> DXANLAGEINFO::Routes[] = {
     {Event::Close, &DXANLAGEINFO::Keep_Close_Box},
 };
 
-DXANLAGEINFO::DXANLAGEINFO(QWidget* owner) : Form(owner, Window) {
+DXANLAGEINFO::DXANLAGEINFO(QWidget* owner) : Form(owner, DXANLAGEINFO_Form) {
     HWND_DXANLAGEINFO = this;
-    Build(this, Controls, Routes);
+    Build(this, DXANLAGEINFO_Controls, Routes);
     Control("txtAuftrag")->setFocus();
     DXANLAGEINFO_WM_CREATE();
 }

@@ -28,13 +28,13 @@ QString Old_Station_Text;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMALLGEMEIN",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1100,
-                            .background = System_Button_Face};
+constexpr Form_Def TMALLGEMEIN_Page_Def{.form = "TMALLGEMEIN",
+                                        .place = {0, 0, 970, 588},
+                                        .help_context = 1100,
+                                        .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMALLGEMEIN_Controls[] = {
     {1000, "lblSchaltplan", Kind::Label, "", {162, 168, 217, 21}},
     {1001, "Label28", Kind::Label, "Schaltplan:", {32, 165, 124, 21}},
     {1002, "chkVariante", Kind::Check_Box, "Variante", {850, 32, 88, 20}, {.style = Style::No_Key}},
@@ -105,7 +105,7 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMALLGEMEIN_Messages[] = {
     {1,
      "Benutzen Sie diese Funktion nur wenn Sie die Stationsnummer ändern müssen um einen KORVEL "
      "anzusprechen.\r\nIst dies der Fall, dann klicken Sie auf OK ansonsten auf Abbrechen.\r\n",
@@ -116,7 +116,7 @@ constexpr const char* Date_Mask = "DD.MM.YYYY  HH:NN:SS";
 constexpr const char* Port_Mask = "#0000";
 
 // clang-format off
-constexpr Field_Binding Identity_Fields[] = {
+constexpr Field_Binding Identity_Bindings[] = {
     {"txtStation", 0, Binding_Kind::Number, RECORD_FIELD(StationRecord, Stationsnummer), {.mask = "0000"}},
     {"lblSeriennummer", 0, Binding_Kind::Text, RECORD_FIELD(StationRecord, Seriennummer)},
     {"lblMACAdresse", 0, Binding_Kind::Text, RECORD_FIELD(StationRecord, MAC_Adresse)},
@@ -213,9 +213,9 @@ const Route<TMALLGEMEIN> TMALLGEMEIN::Routes[] = {
     {"chkVariante", Event::Clicked, &TMALLGEMEIN::TMALLGEMEIN_CHKVARIANTE_BN_CLICKED},
 };
 
-TMALLGEMEIN::TMALLGEMEIN(QWidget* host) : Page(host, Page_Def) {
+TMALLGEMEIN::TMALLGEMEIN(QWidget* host) : Page(host, TMALLGEMEIN_Page_Def) {
     HWND_TMALLGEMEIN = this;
-    Build(this, Controls, Routes);
+    Build(this, TMALLGEMEIN_Controls, Routes);
     for (const char* address : {"ipAdresse", "ipSubNet", "ipGateway"})
         Control<QLineEdit>(QString::fromLatin1(address))
             ->setText(QStringLiteral("255.255.255.255"));
@@ -242,7 +242,7 @@ void TMALLGEMEIN::TMALLGEMEIN_TXTSTATION_EN_KILLFOCUS() {
 
 void TMALLGEMEIN::TMALLGEMEIN_CMDENTER_BN_CLICKED() {
     Station_Number_Change =
-        Show_Message(Section(), Message(Messages, 1), this) == Msg_Result::Ok ? 1 : 0;
+        Show_Message(Section(), Message(TMALLGEMEIN_Messages, 1), this) == Msg_Result::Ok ? 1 : 0;
 }
 
 void TMALLGEMEIN::TMALLGEMEIN_CBBETRIEBSART_CBN_SELCHANGE() {
@@ -329,7 +329,7 @@ void Hide_Enter_Button() {
 void Show_General_Identity(const StationRecord& record) {
     if (!HWND_TMALLGEMEIN)
         return;
-    Show_Fields(*HWND_TMALLGEMEIN, Identity_Fields, record);
+    Show_Fields(*HWND_TMALLGEMEIN, Identity_Bindings, record);
     General<QLabel>("lblLetzteKonfiguration")
         ->setText(Format_Date(record.Letzte_Konfiguration, QString::fromLatin1(Date_Mask)));
     General<QLabel>("lblSchaltplan")->setText(Get_Text(record.Kunde_Block.Schaltplan));
@@ -399,13 +399,13 @@ qint32 Chosen_Port(qint32 current) {
 
 void Read_General_Number(StationRecord& record) {
     if (HWND_TMALLGEMEIN)
-        Read_Fields(*HWND_TMALLGEMEIN, std::span(Identity_Fields).first(1), record);
+        Read_Fields(*HWND_TMALLGEMEIN, std::span(Identity_Bindings).first(1), record);
 }
 
 void Read_General_Identity(StationRecord& record) {
     if (!HWND_TMALLGEMEIN)
         return;
-    Read_Fields(*HWND_TMALLGEMEIN, std::span(Identity_Fields).subspan(1), record);
+    Read_Fields(*HWND_TMALLGEMEIN, std::span(Identity_Bindings).subspan(1), record);
     const QString date = Trim_Blanks(General<QLabel>("lblLetzteKonfiguration")->text());
     record.Letzte_Konfiguration =
         Date_Serial_Time(Part(date, 7, 4), Part(date, 4, 2), Part(date, 1, 2), Part(date, 13, 2),

@@ -15,6 +15,7 @@
 #include "station/channel_items.h"
 #include "station/pages/tmkommunikation.h"
 #include "station/station_globals.h"
+#include "station/station_messages.h"
 #include "tables/output_vocabulary.h"
 
 #include <QAbstractButton>
@@ -26,12 +27,12 @@ TMDAC* HWND_TMDAC = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMDAC",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1106,
-                            .background = System_Button_Face};
+constexpr Form_Def TMDAC_Page_Def{.form = "TMDAC",
+                                  .place = {0, 0, 970, 588},
+                                  .help_context = 1106,
+                                  .background = System_Button_Face};
 
-constexpr const char* Range_Format = "6 4 YYNNN";
+constexpr const char* DAC_Range_Format = "6 4 YYNNN";
 
 // DAC 5 to DAC 7 can form a three-phase group.
 constexpr int First_Group_Row = 4;
@@ -47,67 +48,67 @@ constexpr Control_Look Group_Output{.back_colour = RGB(0, 128, 0)};
 // The numeric fields have the sunken client edge: the standard border, not the program-wide flat
 // field.
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMDAC_Controls[] = {
     {1000, "chkDAC", Kind::Check_Box, "DAC aktiv", {16, 12, 100, 23}},
     {1001, "cbInterface", Kind::Combo, "", {128, 12, 169, 21}},
     {1002, "cbSensor", Kind::Combo, "", {43, 102, 217, 21}},
     {1003, "cbDatenart", Kind::Combo, "", {265, 102, 103, 21}},
     {1004, "cbAusgabeart", Kind::Combo, "", {372, 102, 164, 21}},
-    {1005, "txtSensorAnfang", Kind::Numeric, "", {541, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
-    {1006, "txtSensorEnde", Kind::Numeric, "", {609, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
-    {1007, "txtAusgangAnfang", Kind::Numeric, "", {681, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
-    {1008, "txtAusgangEnde", Kind::Numeric, "", {749, 103, 64, 20}, {.style = Style::Border, .format = Range_Format}},
+    {1005, "txtSensorAnfang", Kind::Numeric, "", {541, 103, 64, 20}, {.style = Style::Border, .format = DAC_Range_Format}},
+    {1006, "txtSensorEnde", Kind::Numeric, "", {609, 103, 64, 20}, {.style = Style::Border, .format = DAC_Range_Format}},
+    {1007, "txtAusgangAnfang", Kind::Numeric, "", {681, 103, 64, 20}, {.style = Style::Border, .format = DAC_Range_Format}},
+    {1008, "txtAusgangEnde", Kind::Numeric, "", {749, 103, 64, 20}, {.style = Style::Border, .format = DAC_Range_Format}},
     {1009, "cbSensor", Kind::Combo, "", {43, 129, 217, 21}, {.index = 1}},
     {1010, "cbDatenart", Kind::Combo, "", {265, 129, 103, 21}, {.index = 1}},
     {1011, "cbAusgabeart", Kind::Combo, "", {372, 129, 164, 21}, {.index = 1}},
     // DAC 2 makes its sensor-range end before its start, and two of its fields with other formats;
     // the logger's stored stations rely on them.
     {1012, "txtSensorEnde", Kind::Numeric, "", {609, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = "6 4 YNNNN"}},
-    {1013, "txtSensorAnfang", Kind::Numeric, "", {541, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = Range_Format}},
+    {1013, "txtSensorAnfang", Kind::Numeric, "", {541, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = DAC_Range_Format}},
     {1014, "txtAusgangAnfang", Kind::Numeric, "", {681, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = "6 2 YYNNN"}},
-    {1015, "txtAusgangEnde", Kind::Numeric, "", {749, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = Range_Format}},
+    {1015, "txtAusgangEnde", Kind::Numeric, "", {749, 129, 64, 20}, {.style = Style::Border, .index = 1, .format = DAC_Range_Format}},
     {1016, "cbSensor", Kind::Combo, "", {43, 156, 217, 21}, {.index = 2}},
     {1017, "cbDatenart", Kind::Combo, "", {265, 156, 103, 21}, {.index = 2}},
     {1018, "cbAusgabeart", Kind::Combo, "", {372, 156, 164, 21}, {.index = 2}},
-    {1019, "txtSensorAnfang", Kind::Numeric, "", {541, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
-    {1020, "txtSensorEnde", Kind::Numeric, "", {609, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
-    {1021, "txtAusgangAnfang", Kind::Numeric, "", {681, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
-    {1022, "txtAusgangEnde", Kind::Numeric, "", {749, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = Range_Format}},
+    {1019, "txtSensorAnfang", Kind::Numeric, "", {541, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = DAC_Range_Format}},
+    {1020, "txtSensorEnde", Kind::Numeric, "", {609, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = DAC_Range_Format}},
+    {1021, "txtAusgangAnfang", Kind::Numeric, "", {681, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = DAC_Range_Format}},
+    {1022, "txtAusgangEnde", Kind::Numeric, "", {749, 156, 64, 20}, {.style = Style::Border, .index = 2, .format = DAC_Range_Format}},
     {1023, "cbSensor", Kind::Combo, "", {43, 183, 217, 21}, {.index = 3}},
     {1024, "cbDatenart", Kind::Combo, "", {265, 183, 103, 21}, {.index = 3}},
     {1025, "cbAusgabeart", Kind::Combo, "", {372, 183, 164, 21}, {.index = 3}},
-    {1026, "txtSensorAnfang", Kind::Numeric, "", {541, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
-    {1027, "txtSensorEnde", Kind::Numeric, "", {609, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
-    {1028, "txtAusgangAnfang", Kind::Numeric, "", {681, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
-    {1029, "txtAusgangEnde", Kind::Numeric, "", {749, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = Range_Format}},
+    {1026, "txtSensorAnfang", Kind::Numeric, "", {541, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = DAC_Range_Format}},
+    {1027, "txtSensorEnde", Kind::Numeric, "", {609, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = DAC_Range_Format}},
+    {1028, "txtAusgangAnfang", Kind::Numeric, "", {681, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = DAC_Range_Format}},
+    {1029, "txtAusgangEnde", Kind::Numeric, "", {749, 183, 64, 20}, {.style = Style::Border, .index = 3, .format = DAC_Range_Format}},
     {1030, "cbSensor", Kind::Combo, "", {43, 210, 217, 21}, {.index = 4}},
     {1031, "cbDatenart", Kind::Combo, "", {265, 210, 103, 21}, {.index = 4}},
     {1032, "cbAusgabeart", Kind::Combo, "", {372, 210, 164, 21}, {.index = 4}},
-    {1033, "txtSensorAnfang", Kind::Numeric, "", {541, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
-    {1034, "txtSensorEnde", Kind::Numeric, "", {609, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
-    {1035, "txtAusgangAnfang", Kind::Numeric, "", {681, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
-    {1036, "txtAusgangEnde", Kind::Numeric, "", {749, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = Range_Format}},
+    {1033, "txtSensorAnfang", Kind::Numeric, "", {541, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = DAC_Range_Format}},
+    {1034, "txtSensorEnde", Kind::Numeric, "", {609, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = DAC_Range_Format}},
+    {1035, "txtAusgangAnfang", Kind::Numeric, "", {681, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = DAC_Range_Format}},
+    {1036, "txtAusgangEnde", Kind::Numeric, "", {749, 210, 64, 20}, {.style = Style::Border, .index = 4, .format = DAC_Range_Format}},
     {1037, "cbSensor", Kind::Combo, "", {43, 237, 217, 21}, {.index = 5}},
     {1038, "cbDatenart", Kind::Combo, "", {265, 237, 103, 21}, {.index = 5}},
     {1039, "cbAusgabeart", Kind::Combo, "", {372, 237, 164, 21}, {.index = 5}},
-    {1040, "txtSensorAnfang", Kind::Numeric, "", {541, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
-    {1041, "txtSensorEnde", Kind::Numeric, "", {609, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
-    {1042, "txtAusgangAnfang", Kind::Numeric, "", {681, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
-    {1043, "txtAusgangEnde", Kind::Numeric, "", {749, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = Range_Format}},
+    {1040, "txtSensorAnfang", Kind::Numeric, "", {541, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = DAC_Range_Format}},
+    {1041, "txtSensorEnde", Kind::Numeric, "", {609, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = DAC_Range_Format}},
+    {1042, "txtAusgangAnfang", Kind::Numeric, "", {681, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = DAC_Range_Format}},
+    {1043, "txtAusgangEnde", Kind::Numeric, "", {749, 237, 64, 20}, {.style = Style::Border, .index = 5, .format = DAC_Range_Format}},
     {1044, "cbSensor", Kind::Combo, "", {43, 264, 217, 21}, {.index = 6}},
     {1045, "cbDatenart", Kind::Combo, "", {265, 264, 103, 21}, {.index = 6}},
     {1046, "cbAusgabeart", Kind::Combo, "", {372, 264, 164, 21}, {.index = 6}},
-    {1047, "txtSensorAnfang", Kind::Numeric, "", {541, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
-    {1048, "txtSensorEnde", Kind::Numeric, "", {609, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
-    {1049, "txtAusgangAnfang", Kind::Numeric, "", {681, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
-    {1050, "txtAusgangEnde", Kind::Numeric, "", {749, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = Range_Format}},
+    {1047, "txtSensorAnfang", Kind::Numeric, "", {541, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = DAC_Range_Format}},
+    {1048, "txtSensorEnde", Kind::Numeric, "", {609, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = DAC_Range_Format}},
+    {1049, "txtAusgangAnfang", Kind::Numeric, "", {681, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = DAC_Range_Format}},
+    {1050, "txtAusgangEnde", Kind::Numeric, "", {749, 264, 64, 20}, {.style = Style::Border, .index = 6, .format = DAC_Range_Format}},
     {1051, "cbSensor", Kind::Combo, "", {43, 291, 217, 21}, {.index = 7}},
     {1052, "cbDatenart", Kind::Combo, "", {265, 291, 103, 21}, {.index = 7}},
     {1053, "cbAusgabeart", Kind::Combo, "", {372, 291, 164, 21}, {.index = 7}},
-    {1054, "txtSensorAnfang", Kind::Numeric, "", {541, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
-    {1055, "txtSensorEnde", Kind::Numeric, "", {609, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
-    {1056, "txtAusgangAnfang", Kind::Numeric, "", {681, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
-    {1057, "txtAusgangEnde", Kind::Numeric, "", {749, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = Range_Format}},
+    {1054, "txtSensorAnfang", Kind::Numeric, "", {541, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = DAC_Range_Format}},
+    {1055, "txtSensorEnde", Kind::Numeric, "", {609, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = DAC_Range_Format}},
+    {1056, "txtAusgangAnfang", Kind::Numeric, "", {681, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = DAC_Range_Format}},
+    {1057, "txtAusgangEnde", Kind::Numeric, "", {749, 291, 64, 20}, {.style = Style::Border, .index = 7, .format = DAC_Range_Format}},
     {1058, "cmdABWert", Kind::Button, "A-Wert  und B-Wert aktualisieren", {819, 319, 136, 51}},
     {1059, "cmdErasePage", Kind::Button, "Alle DAC Einstellungen löschen", {818, 474, 136, 51}},
     {1060, "lblDAC", Kind::Label, "5", {11, 210, 28, 20}, {.style = Style::Centre | Style::No_Key, .index = 4, .look = Group_Output}},
@@ -149,12 +150,11 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMDAC_Messages[] = {
     {49, "Wollen Sie wirklich alle DAC Einstellungen löschen?", Msg_Buttons::Yes_No,
      Msg_Icon::Question, Msg_Result::No},
 };
 // The erase question is the station window's, as on the other pages.
-constexpr const char* Message_Section = "DXSTATION";
 
 // Ranges 0 to 1 with the line they give.
 constexpr const char* Fixed_Range_Texts[] = {"0.00", "1.00", "0.00", "1.00"};
@@ -262,9 +262,9 @@ const Route<TMDAC> TMDAC::Routes[] = {
     {"cbInterface", Event::Sel_Change, &TMDAC::TMDAC_CBINTERFACE_CBN_SELCHANGE},
 };
 
-TMDAC::TMDAC(QWidget* host) : Page(host, Page_Def) {
+TMDAC::TMDAC(QWidget* host) : Page(host, TMDAC_Page_Def) {
     HWND_TMDAC = this;
-    Build(this, Controls, Routes);
+    Build(this, TMDAC_Controls, Routes);
     auto* interface = Control<QComboBox>("cbInterface");
     Add_Combo_Item(interface, QStringLiteral("DAC  Standard"));
     Add_Combo_Item(interface, QStringLiteral("DAC  COM6"));
@@ -331,8 +331,7 @@ void TMDAC::TMDAC_CMDABWERT_BN_CLICKED() {
 }
 
 void TMDAC::TMDAC_CMDERASEPAGE_BN_CLICKED() {
-    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), this) !=
-        Msg_Result::Yes)
+    if (Show_Message(Station_Section, Message(TMDAC_Messages, 49), this) != Msg_Result::Yes)
         return;
     DAC_Settings block{};
     Init_DAC(block);

@@ -16,13 +16,13 @@ TMKOMMUNIKATION* HWND_TMKOMMUNIKATION = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMKOMMUNIKATION",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1101,
-                            .background = System_Button_Face};
+constexpr Form_Def TMKOMMUNIKATION_Page_Def{.form = "TMKOMMUNIKATION",
+                                            .place = {0, 0, 970, 588},
+                                            .help_context = 1101,
+                                            .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMKOMMUNIKATION_Controls[] = {
     {1000, "frCOM", Kind::Group_Box, "COM4", {12, 222, 264, 200}, {.style = Style::No_Key, .index = 3}},
     {1001, "Label1", Kind::Label, "Baud:", {302, 242, 100, 20}, {.index = 4}},
     {1002, "Label6", Kind::Label, "Norm:", {302, 360, 100, 20}, {.index = 4}},
@@ -254,9 +254,9 @@ const Route<TMKOMMUNIKATION> TMKOMMUNIKATION::Routes[] = {
     {"cbProtokoll", Event::Sel_Change, &TMKOMMUNIKATION::TMKOMMUNIKATION_CBPROTOKOLL_CBN_SELCHANGE},
 };
 
-TMKOMMUNIKATION::TMKOMMUNIKATION(QWidget* host) : Page(host, Page_Def) {
+TMKOMMUNIKATION::TMKOMMUNIKATION(QWidget* host) : Page(host, TMKOMMUNIKATION_Page_Def) {
     HWND_TMKOMMUNIKATION = this;
-    Build(this, Controls, Routes);
+    Build(this, TMKOMMUNIKATION_Controls, Routes);
 }
 
 TMKOMMUNIKATION::~TMKOMMUNIKATION() {

@@ -14,14 +14,14 @@ namespace {
 
 using namespace channel_page;
 
-constexpr Form_Def Page_Def{.form = "TMMESSEN0140",
-                            .caption = "Form1",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1102,
-                            .background = System_Button_Face};
+constexpr Form_Def TMMESSEN0140_Page_Def{.form = "TMMESSEN0140",
+                                         .caption = "Form1",
+                                         .place = {0, 0, 970, 588},
+                                         .help_context = 1102,
+                                         .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMMESSEN0140_Controls[] = {
     {1000, "lblKanal", Kind::Label, "S01", {4, 29, 29, 20}, {.style = Channel_Label, .look = Analog_Class}},
     {1001, "lblKanal", Kind::Label, "S02", {4, 54, 28, 20}, {.style = Channel_Label, .index = 1, .look = Analog_Class}},
     {1002, "lblKanal", Kind::Label, "S03", {4, 79, 29, 20}, {.style = Channel_Label, .index = 2, .look = Analog_Class}},
@@ -211,9 +211,9 @@ const Route<TMMESSEN0140> TMMESSEN0140::Routes[] = {
     {"cmdDetails", Event::Clicked, &TMMESSEN0140::TMMESSEN0140_CMDDETAILS_BN_CLICKED},
 };
 
-TMMESSEN0140::TMMESSEN0140(QWidget* host) : Channel_Page(host, Page_Def, 0) {
+TMMESSEN0140::TMMESSEN0140(QWidget* host) : Channel_Page(host, TMMESSEN0140_Page_Def, 0) {
     TMMESSEN0140_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMMESSEN0140_Controls, Routes);
     Take_Rows(Rows);
 }
 

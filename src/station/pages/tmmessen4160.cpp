@@ -26,14 +26,14 @@ namespace {
 
 using namespace channel_page;
 
-constexpr Form_Def Page_Def{.form = "TMMESSEN4160",
-                            .caption = "Form1",
-                            .place = {0, 0, 970, 588},
-                            .help_context = 1103,
-                            .background = System_Button_Face};
+constexpr Form_Def TMMESSEN4160_Page_Def{.form = "TMMESSEN4160",
+                                         .caption = "Form1",
+                                         .place = {0, 0, 970, 588},
+                                         .help_context = 1103,
+                                         .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMMESSEN4160_Controls[] = {
     {1000, "lblKanal", Kind::Label, "S41", {4, 29, 29, 20}, {.style = Channel_Label, .look = Serial_Class}},
     {1001, "lblKanal", Kind::Label, "S42", {4, 54, 28, 20}, {.style = Channel_Label, .index = 1, .look = Serial_Class}},
     {1002, "lblKanal", Kind::Label, "S43", {4, 79, 29, 20}, {.style = Channel_Label, .index = 2, .look = Serial_Class}},
@@ -166,9 +166,10 @@ const Route<TMMESSEN4160> TMMESSEN4160::Routes[] = {
     {"cmdDetails", Event::Clicked, &TMMESSEN4160::TMMESSEN4160_CMDDETAILS_BN_CLICKED},
 };
 
-TMMESSEN4160::TMMESSEN4160(QWidget* host) : Channel_Page(host, Page_Def, First_Channel) {
+TMMESSEN4160::TMMESSEN4160(QWidget* host)
+    : Channel_Page(host, TMMESSEN4160_Page_Def, First_Channel) {
     TMMESSEN4160_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMMESSEN4160_Controls, Routes);
     chkWGleiDu1 = Control<QAbstractButton>(QStringLiteral("chkWGleiDu1"));
     chkWGleiDu2 = Control<QAbstractButton>(QStringLiteral("chkWGleiDu2"));
     cbWindKanalWR1 = Control<QComboBox>(QStringLiteral("cbWindKanalWR1"));

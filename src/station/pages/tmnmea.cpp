@@ -5,6 +5,7 @@
 #include "platform/language_texts.h"
 #include "records/station_record.h"
 #include "station/pages/tmkommunikation.h"
+#include "station/station_messages.h"
 #include "tables/output_vocabulary.h"
 
 #include <QAbstractButton>
@@ -14,13 +15,13 @@ TMNMEA* TMNMEA_Handle = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMNMEA",
-                            .place = {0, 0, 934, 593},
-                            .help_context = 1107,
-                            .background = System_Button_Face};
+constexpr Form_Def TMNMEA_Page_Def{.form = "TMNMEA",
+                                   .place = {0, 0, 934, 593},
+                                   .help_context = 1107,
+                                   .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMNMEA_Controls[] = {
     {1000, "Protokoll", Kind::Check_Box, "MWV (Wind version 1)", {8, 9, 145, 20}, {.key = "Protokoll0"}},
     {1001, "chkCOM", Kind::Check_Box, "COM1:", {166, 9, 56, 20}, {.style = Style::No_Key}},
     {1002, "chkCOM", Kind::Check_Box, "COM2:", {227, 9, 56, 20}, {.style = Style::No_Key, .index = 1}},
@@ -126,11 +127,10 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMNMEA_Messages[] = {
     {49, "Wollen Sie wirklich alle NMEA_Einstellungen auf beiden NMEA Seiten löschen?",
      Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
 };
-constexpr const char* Message_Section = "DXSTATION";
 
 // Each sentence row: its on flag, its ports COM1..COM5, its rate and its format.
 struct Sentence_Fields {
@@ -171,7 +171,7 @@ constexpr Field_Binding Channel_Fields[] = {
 };
 static_assert(std::size(Channel_Fields) == NMEA_Channel_Lines);
 
-constexpr auto Bindings = Binding_Rows([](auto add) {
+constexpr auto NMEA_Bindings = Binding_Rows([](auto add) {
     for (int s = 0; s < int(std::size(Sentences)); ++s) {
         const Sentence_Fields& sentence = Sentences[s];
         add({"Protokoll", s, Binding_Kind::Check, sentence.on});
@@ -190,7 +190,7 @@ constexpr int MMB_Row = 4;
 
 constexpr int NMEA_Protocol = 1;
 
-QComboBox* List(const char* name, int index) {
+QComboBox* TMNMEA_List(const char* name, int index) {
     return TMNMEA_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
 }
 
@@ -206,14 +206,14 @@ const Route<TMNMEA> TMNMEA::Routes[] = {
     {"cmdErasePage", Event::Clicked, &TMNMEA::TMNMEA_CMDERASEPAGE_BN_CLICKED},
 };
 
-TMNMEA::TMNMEA(QWidget* host) : Page(host, Page_Def) {
+TMNMEA::TMNMEA(QWidget* host) : Page(host, TMNMEA_Page_Def) {
     TMNMEA_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMNMEA_Controls, Routes);
     auto* unit = Control<QComboBox>(QStringLiteral("cbAusgabeeinheit"));
     Add_Combo_Item(unit, QStringLiteral("kt"));
     Add_Combo_Item(unit, QStringLiteral("m/s"));
     unit->setCurrentIndex(-1);
-    Control(Controls[0].id)->setFocus();
+    Control(TMNMEA_Controls[0].id)->setFocus();
 }
 
 TMNMEA::~TMNMEA() {
@@ -231,8 +231,7 @@ void TMNMEA::TMNMEA_CMDERASEPAGE_BN_CLICKED() {
 }
 
 bool Erase_NMEA_Settings(QWidget* owner) {
-    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), owner) !=
-        Msg_Result::Yes)
+    if (Show_Message(Station_Section, Message(TMNMEA_Messages, 49), owner) != Msg_Result::Yes)
         return false;
     // A zero-filled block first: the defaults leave the text's tail and the check word alone.
     NMEA_Settings block{};
@@ -266,25 +265,25 @@ void Fill_TMNMEA_Lists() {
         pressure.append(QStringLiteral("hPa  ") + format);
     pressure.append(QStringLiteral("Bar"));
     for (int s = 0; s < NMEA_Sentence_Rows; ++s) {
-        Set_Combo_Items(List("cbWiederholrate", s), NMEA_Rates());
-        Set_Combo_Items(List("cbFormat", s), s == MMB_Row ? pressure : formats);
+        Set_Combo_Items(TMNMEA_List("cbWiederholrate", s), NMEA_Rates());
+        Set_Combo_Items(TMNMEA_List("cbFormat", s), s == MMB_Row ? pressure : formats);
     }
 }
 
 void Fill_TMNMEA_Kanal(const QStringList& items) {
     if (TMNMEA_Handle)
         for (int k = 0; k < NMEA_Channel_Lines; ++k)
-            Refill_Combo_Items(List("cbNMEAKanal", k), items);
+            Refill_Combo_Items(TMNMEA_List("cbNMEAKanal", k), items);
 }
 
 void Show_TMNMEA(const NMEA_Settings& block) {
     if (!TMNMEA_Handle)
         return;
-    Show_Fields(*TMNMEA_Handle, Bindings, block);
+    Show_Fields(*TMNMEA_Handle, NMEA_Bindings, block);
     NMEA_Port_Rule(*TMNMEA_Handle, NMEA_Sentence_Rows);
 }
 
 void Read_TMNMEA(NMEA_Settings& block) {
     if (TMNMEA_Handle)
-        Read_Fields(*TMNMEA_Handle, Bindings, block);
+        Read_Fields(*TMNMEA_Handle, NMEA_Bindings, block);
 }

@@ -11,13 +11,13 @@ TMNMEA2* TMNMEA2_Handle = nullptr;
 namespace {
 
 // No help of its own: F1 goes on to the station window, which has the NMEA topic for this tab.
-constexpr Form_Def Page_Def{.form = "TMNMEA2",
-                            .place = {0, 0, 934, 593},
-                            .section = "TMNMEA",
-                            .background = System_Button_Face};
+constexpr Form_Def TMNMEA2_Page_Def{.form = "TMNMEA2",
+                                    .place = {0, 0, 934, 593},
+                                    .section = "TMNMEA",
+                                    .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMNMEA2_Controls[] = {
     {1000, "cbNMEAKanal", Kind::Combo, "", {184, 57, 284, 21}, {.index = 1}},
     {1001, "Label23", Kind::Label, "Ausgewählter Sensor", {50, 84, 127, 19}},
     {1002, "cbNMEAKanal", Kind::Combo, "", {184, 33, 284, 21}},
@@ -41,7 +41,7 @@ constexpr Control_Def Controls[] = {
 // clang-format on
 
 // clang-format off
-constexpr auto Bindings = Binding_Rows([](auto add) {
+constexpr auto NMEA2_Bindings = Binding_Rows([](auto add) {
     add({"Protokoll7", 0, Binding_Kind::Check, RECORD_FIELD(NMEA_Settings, TXT_Aktiv)});
     constexpr Record_Array Ports = RECORD_ARRAY(NMEA_Settings, TXT_COM);
     for (int p = 0; p < Ports.size(); ++p)
@@ -53,7 +53,7 @@ constexpr auto Bindings = Binding_Rows([](auto add) {
 });
 // clang-format on
 
-QComboBox* List(const char* name, int index = 0) {
+QComboBox* TMNMEA2_List(const char* name, int index = 0) {
     return TMNMEA2_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
 }
 
@@ -63,9 +63,9 @@ const Route<TMNMEA2> TMNMEA2::Routes[] = {
     {"cmdErasePage", Event::Clicked, &TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED},
 };
 
-TMNMEA2::TMNMEA2(QWidget* host) : Page(host, Page_Def) {
+TMNMEA2::TMNMEA2(QWidget* host) : Page(host, TMNMEA2_Page_Def) {
     TMNMEA2_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMNMEA2_Controls, Routes);
     Control(1000)->setFocus();
 }
 
@@ -85,23 +85,23 @@ void TMNMEA2::TMNMEA2_CMDERASEPAGE_BN_CLICKED() {
 
 void Fill_TMNMEA2_Lists() {
     if (TMNMEA2_Handle)
-        Set_Combo_Items(List("cbWiederholrate"), NMEA_Rates());
+        Set_Combo_Items(TMNMEA2_List("cbWiederholrate"), NMEA_Rates());
 }
 
 void Fill_TMNMEA2_Kanal(const QStringList& items) {
     if (TMNMEA2_Handle)
         for (int i = 0; i < TXT_Inputs; ++i)
-            Refill_Combo_Items(List("cbNMEAKanal", i), items);
+            Refill_Combo_Items(TMNMEA2_List("cbNMEAKanal", i), items);
 }
 
 void Show_TMNMEA2(const NMEA_Settings& block) {
     if (!TMNMEA2_Handle)
         return;
-    Show_Fields(*TMNMEA2_Handle, Bindings, block);
+    Show_Fields(*TMNMEA2_Handle, NMEA2_Bindings, block);
     NMEA_Port_Rule(*TMNMEA2_Handle, 1);
 }
 
 void Read_TMNMEA2(NMEA_Settings& block) {
     if (TMNMEA2_Handle)
-        Read_Fields(*TMNMEA2_Handle, Bindings, block);
+        Read_Fields(*TMNMEA2_Handle, NMEA2_Bindings, block);
 }

@@ -8,6 +8,7 @@
 #include "platform/leading_number.h"
 #include "records/station_record.h"
 #include "station/pages/page_looks.h"
+#include "station/station_messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,13 +18,13 @@ TMOC1* TMOC1_Handle = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMOC1",
-                            .place = {0, 0, 934, 544},
-                            .help_context = 1104,
-                            .background = System_Button_Face};
+constexpr Form_Def TMOC1_Page_Def{.form = "TMOC1",
+                                  .place = {0, 0, 934, 544},
+                                  .help_context = 1104,
+                                  .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMOC1_Controls[] = {
     {1000, "cmdErasePage", Kind::Button, "Alle Schaltausgang Einstellungen löschen", {785, 485, 136, 51}},
     {1001, "lblInfo", Kind::Label, "Bei der Betriebsart Schiff ist diese Maske deaktiviert!", {8, 500, 732, 32}, {.style = Style::Hidden | Style::Centre, .look = Mode_Banner}},
     {1002, "lblSS", Kind::Label, "SS", {717, 206, 24, 20}, {.style = Style::No_Key, .index = 3}},
@@ -101,16 +102,15 @@ constexpr Control_Def Controls[] = {
 };
 // clang-format on
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMOC1_Messages[] = {
     {49, "Wollen Sie wirklich alle Schaltausgang Einstellungen löschen?", Msg_Buttons::Yes_No,
      Msg_Icon::Question, Msg_Result::No},
 };
 // The erase questions of all pages share the station window's key.
-constexpr const char* Message_Section = "DXSTATION";
 
 // Each output's switches, its error watch and its times: start, end, cycle, lead and lag.
 // clang-format off
-constexpr Field_Binding Bindings[] = {
+constexpr Field_Binding OC1_Bindings[] = {
     {"chkProzess", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Prozess_Aktiv)},
     {"chkZyklus", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Zyklus_Aktiv)},
     {"chkError", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Fehler_Aktiv)},
@@ -184,9 +184,9 @@ const Route<TMOC1> TMOC1::Routes[] = {
     {"txtVerzoegerung", &TMOC1::Check_Key_Delay},
 };
 
-TMOC1::TMOC1(QWidget* host) : Page(host, Page_Def) {
+TMOC1::TMOC1(QWidget* host) : Page(host, TMOC1_Page_Def) {
     TMOC1_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMOC1_Controls, Routes);
     Control("cmdErasePage")->setFocus();
 }
 
@@ -221,8 +221,7 @@ void TMOC1::TMOC1_CMDERASEPAGE_BN_CLICKED() {
 }
 
 bool Erase_OC_Settings(QWidget* owner) {
-    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), owner) !=
-        Msg_Result::Yes)
+    if (Show_Message(Station_Section, Message(TMOC1_Messages, 49), owner) != Msg_Result::Yes)
         return false;
     OC_Settings block{};
     Init_OC(block);
@@ -243,12 +242,12 @@ void Fill_TMOC1_Kanal(const QString& all, const QStringList& channels) {
 
 void Show_TMOC1(const OC_Settings& block) {
     if (TMOC1_Handle)
-        Show_Fields(*TMOC1_Handle, Bindings, block);
+        Show_Fields(*TMOC1_Handle, OC1_Bindings, block);
 }
 
 void Read_TMOC1(OC_Settings& block) {
     if (TMOC1_Handle)
-        Read_Fields(*TMOC1_Handle, Bindings, block);
+        Read_Fields(*TMOC1_Handle, OC1_Bindings, block);
 }
 
 void Enable_OC_Page(Page* page, bool on) {

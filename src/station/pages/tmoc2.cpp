@@ -13,15 +13,15 @@ TMOC2* TMOC2_Handle = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMOC2",
-                            .place = {0, 0, 934, 544},
-                            .help_context = 1105,
-                            .background = System_Button_Face};
+constexpr Form_Def TMOC2_Page_Def{.form = "TMOC2",
+                                  .place = {0, 0, 934, 544},
+                                  .help_context = 1105,
+                                  .background = System_Button_Face};
 
-constexpr const char* Range_Format = "6 2 YYNNN";
+constexpr const char* OC2_Range_Format = "6 2 YYNNN";
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMOC2_Controls[] = {
     {1000, "chkBereichAktiv", Kind::Check_Box, "Bereichsüberwachung aktiv", {26, 39, 217, 22}},
     {1001, "txtHH", Kind::Edit, "00", {159, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
     {1002, "txtMM", Kind::Edit, "00", {189, 92, 24, 20}, {.style = Time_Field, .max_chars = 2, .look = Time_Digits}},
@@ -30,18 +30,18 @@ constexpr Control_Def Controls[] = {
     {1005, "txtMM", Kind::Edit, "00", {189, 124, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
     {1006, "txtSS", Kind::Edit, "00", {219, 124, 24, 20}, {.style = Time_Field, .index = 1, .max_chars = 2, .look = Time_Digits}},
     {1007, "cbOCKanal", Kind::Combo, "", {132, 168, 233, 21}},
-    {1008, "txtMinimum", Kind::Numeric, "", {132, 197, 64, 20}, {.format = Range_Format}},
-    {1009, "txtMaximum", Kind::Numeric, "", {301, 201, 64, 20}, {.format = Range_Format}},
+    {1008, "txtMinimum", Kind::Numeric, "", {132, 197, 64, 20}, {.format = OC2_Range_Format}},
+    {1009, "txtMaximum", Kind::Numeric, "", {301, 201, 64, 20}, {.format = OC2_Range_Format}},
     {1010, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 227, 152, 20}},
     {1011, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 227, 152, 20}},
     {1012, "cbOCKanal", Kind::Combo, "", {132, 265, 233, 21}, {.index = 1}},
-    {1013, "txtMinimum", Kind::Numeric, "", {132, 297, 64, 20}, {.index = 1, .format = Range_Format}},
-    {1014, "txtMaximum", Kind::Numeric, "", {301, 297, 64, 20}, {.index = 1, .format = Range_Format}},
+    {1013, "txtMinimum", Kind::Numeric, "", {132, 297, 64, 20}, {.index = 1, .format = OC2_Range_Format}},
+    {1014, "txtMaximum", Kind::Numeric, "", {301, 297, 64, 20}, {.index = 1, .format = OC2_Range_Format}},
     {1015, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 324, 152, 20}, {.index = 1}},
     {1016, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 324, 152, 20}, {.index = 1}},
     {1017, "cbOCKanal", Kind::Combo, "", {132, 363, 233, 21}, {.index = 2}},
-    {1018, "txtMinimum", Kind::Numeric, "", {132, 393, 64, 20}, {.index = 2, .format = Range_Format}},
-    {1019, "txtMaximum", Kind::Numeric, "", {301, 397, 64, 20}, {.index = 2, .format = Range_Format}},
+    {1018, "txtMinimum", Kind::Numeric, "", {132, 393, 64, 20}, {.index = 2, .format = OC2_Range_Format}},
+    {1019, "txtMaximum", Kind::Numeric, "", {301, 397, 64, 20}, {.index = 2, .format = OC2_Range_Format}},
     {1020, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {26, 422, 152, 20}, {.index = 2}},
     {1021, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {215, 422, 152, 20}, {.index = 2}},
     {1022, "chkBereichAktiv", Kind::Check_Box, "Bereichsüberwachung aktiv", {546, 39, 213, 22}, {.index = 1}},
@@ -52,18 +52,18 @@ constexpr Control_Def Controls[] = {
     {1027, "txtMM", Kind::Edit, "00", {709, 124, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
     {1028, "cbOCKanal", Kind::Combo, "", {652, 168, 233, 21}, {.index = 3}},
     {1029, "txtSS", Kind::Edit, "00", {739, 124, 24, 20}, {.style = Time_Field, .index = 3, .max_chars = 2, .look = Time_Digits}},
-    {1030, "txtMinimum", Kind::Numeric, "", {652, 198, 64, 20}, {.index = 3, .format = Range_Format}},
-    {1031, "txtMaximum", Kind::Numeric, "", {821, 202, 64, 20}, {.index = 3, .format = Range_Format}},
+    {1030, "txtMinimum", Kind::Numeric, "", {652, 198, 64, 20}, {.index = 3, .format = OC2_Range_Format}},
+    {1031, "txtMaximum", Kind::Numeric, "", {821, 202, 64, 20}, {.index = 3, .format = OC2_Range_Format}},
     {1032, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 227, 152, 20}, {.index = 3}},
     {1033, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 227, 152, 20}, {.index = 3}},
     {1034, "cbOCKanal", Kind::Combo, "", {652, 265, 233, 21}, {.index = 4}},
-    {1035, "txtMinimum", Kind::Numeric, "", {652, 297, 64, 20}, {.index = 4, .format = Range_Format}},
-    {1036, "txtMaximum", Kind::Numeric, "", {821, 298, 64, 20}, {.index = 4, .format = Range_Format}},
+    {1035, "txtMinimum", Kind::Numeric, "", {652, 297, 64, 20}, {.index = 4, .format = OC2_Range_Format}},
+    {1036, "txtMaximum", Kind::Numeric, "", {821, 298, 64, 20}, {.index = 4, .format = OC2_Range_Format}},
     {1037, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 324, 152, 20}, {.index = 4}},
     {1038, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 324, 152, 20}, {.index = 4}},
     {1039, "cbOCKanal", Kind::Combo, "", {652, 363, 233, 21}, {.index = 5}},
-    {1040, "txtMinimum", Kind::Numeric, "", {652, 394, 64, 20}, {.index = 5, .format = Range_Format}},
-    {1041, "txtMaximum", Kind::Numeric, "", {821, 397, 64, 20}, {.index = 5, .format = Range_Format}},
+    {1040, "txtMinimum", Kind::Numeric, "", {652, 394, 64, 20}, {.index = 5, .format = OC2_Range_Format}},
+    {1041, "txtMaximum", Kind::Numeric, "", {821, 397, 64, 20}, {.index = 5, .format = OC2_Range_Format}},
     {1042, "chkOnInnerhalb", Kind::Check_Box, "ON innerhalb", {546, 422, 152, 20}, {.index = 5}},
     {1043, "chkOnAusserhalb", Kind::Check_Box, "ON außerhalb", {735, 422, 152, 20}, {.index = 5}},
     {1044, "cmdErasePage", Kind::Button, "Alle Schaltausgang Einstellungen löschen", {785, 486, 136, 51}},
@@ -105,7 +105,7 @@ constexpr Binding_More Range{.mask = "#####0.00"};
 
 // Each output's range switch, its switching delays (on, off) and its three ranges.
 // clang-format off
-constexpr Field_Binding Bindings[] = {
+constexpr Field_Binding OC2_Bindings[] = {
     {"chkBereichAktiv", 0, Binding_Kind::Check, RECORD_FIELD(OC_Settings, OC1.Bereich_Aktiv)},
     {"txtHH", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.HH), OC_Time},
     {"txtMM", 0, Binding_Kind::Number, RECORD_FIELD(OC_Settings, OC1.Einschaltverzoegerung.MM), OC_Time},
@@ -155,9 +155,9 @@ const Route<TMOC2> TMOC2::Routes[] = {
     {"cmdErasePage", Event::Clicked, &TMOC2::TMOC2_CMDERASEPAGE_BN_CLICKED},
 };
 
-TMOC2::TMOC2(QWidget* host) : Page(host, Page_Def) {
+TMOC2::TMOC2(QWidget* host) : Page(host, TMOC2_Page_Def) {
     TMOC2_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMOC2_Controls, Routes);
     Set_Language_TMOC2();
     Control("chkBereichAktiv")->setFocus();
 }
@@ -206,7 +206,7 @@ void Fill_TMOC2_Kanal(const QStringList& channels) {
 void Show_TMOC2(const OC_Settings& block) {
     if (!TMOC2_Handle)
         return;
-    Show_Fields(*TMOC2_Handle, Bindings, block);
+    Show_Fields(*TMOC2_Handle, OC2_Bindings, block);
     for (int i = 0; i < 6; ++i) {
         const bool outside =
             TMOC2_Handle->Control<QAbstractButton>(QStringLiteral("chkOnAusserhalb"), i)
@@ -218,7 +218,7 @@ void Show_TMOC2(const OC_Settings& block) {
 
 void Read_TMOC2(OC_Settings& block) {
     if (TMOC2_Handle)
-        Read_Fields(*TMOC2_Handle, Bindings, block);
+        Read_Fields(*TMOC2_Handle, OC2_Bindings, block);
 }
 
 void Enable_TMOC2(bool on) {

@@ -5,6 +5,7 @@
 #include "platform/language_texts.h"
 #include "records/station_record.h"
 #include "station/pages/page_looks.h"
+#include "station/station_messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,14 +14,14 @@ TMSCHIFF* TMSCHIFF_Handle = nullptr;
 
 namespace {
 
-constexpr Form_Def Page_Def{.form = "TMSCHIFF",
-                            .place = {0, 0, 934, 543},
-                            .help_context = 1108,
-                            .section = "TMSchiff",
-                            .background = System_Button_Face};
+constexpr Form_Def TMSCHIFF_Page_Def{.form = "TMSCHIFF",
+                                     .place = {0, 0, 934, 543},
+                                     .help_context = 1108,
+                                     .section = "TMSchiff",
+                                     .background = System_Button_Face};
 
 // clang-format off
-constexpr Control_Def Controls[] = {
+constexpr Control_Def TMSCHIFF_Controls[] = {
     {1000, "chkDS", Kind::Check_Box, "Wind Correction Model aktiv", {656, 244, 213, 20}},
     {1001, "frmWindCorrection", Kind::Group_Box, " ZIVE", {644, 216, 274, 113}, {.style = Style::No_Key}},
     {1002, "Label16", Kind::Label, "Schiffstyp:", {656, 284, 80, 20}},
@@ -124,11 +125,10 @@ constexpr Label_Ref Two_Sensor_Labels[] = {
 
 constexpr const char* Ports[] = {"---", "COM1:", "COM2:", "COM3:", "COM4:", "COM5:"};
 
-constexpr Message_Def Messages[] = {
+constexpr Message_Def TMSCHIFF_Messages[] = {
     {49, "Wollen Sie wirklich alle Schiffseinstellungen auf dieser Seite löschen?",
      Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
 };
-constexpr const char* Message_Section = "DXSTATION";
 
 void Fill(QComboBox* list, std::initializer_list<const char*> items) {
     QStringList texts;
@@ -137,7 +137,7 @@ void Fill(QComboBox* list, std::initializer_list<const char*> items) {
     Set_Combo_Items(list, texts);
 }
 
-QComboBox* List(const char* name, int index = 0) {
+QComboBox* TMSCHIFF_List(const char* name, int index = 0) {
     return TMSCHIFF_Handle->Control<QComboBox>(QString::fromLatin1(name), index);
 }
 
@@ -148,9 +148,9 @@ const Route<TMSCHIFF> TMSCHIFF::Routes[] = {
     {"cbFunktionsart", Event::Sel_Change, &TMSCHIFF::TMSCHIFF_CBFUNKTIONSART_CBN_SELCHANGE},
 };
 
-TMSCHIFF::TMSCHIFF(QWidget* host) : Page(host, Page_Def) {
+TMSCHIFF::TMSCHIFF(QWidget* host) : Page(host, TMSCHIFF_Page_Def) {
     TMSCHIFF_Handle = this;
-    Build(this, Controls, Routes);
+    Build(this, TMSCHIFF_Controls, Routes);
     Fill_Lists();
     Control("chkDS")->setFocus();
 }
@@ -181,8 +181,7 @@ void TMSCHIFF::Fill_Lists() {
 }
 
 void TMSCHIFF::TMSCHIFF_CMDERASEPAGE_BN_CLICKED() {
-    if (Show_Message(QString::fromLatin1(Message_Section), Message(Messages, 49), this) ==
-        Msg_Result::Yes)
+    if (Show_Message(Station_Section, Message(TMSCHIFF_Messages, 49), this) == Msg_Result::Yes)
         Reset_Temp_Schiff();
 }
 
@@ -194,9 +193,9 @@ void Fill_Schiff_Kanal(const QStringList& items) {
     if (!TMSCHIFF_Handle)
         return;
     for (int i = 0; i < 3; ++i)
-        Refill_Combo_Items(List("cbSchiffKanal", i), items);
+        Refill_Combo_Items(TMSCHIFF_List("cbSchiffKanal", i), items);
     for (int i = 0; i < Schiff_Wind_Lists; ++i)
-        Refill_Combo_Items(List("cbSchiffWind", i), items);
+        Refill_Combo_Items(TMSCHIFF_List("cbSchiffWind", i), items);
 }
 
 namespace {
@@ -237,7 +236,7 @@ void Enable_Schiff_Controls(qint32 funktionsart) {
     for (const Label_Ref& label : Two_Sensor_Labels)
         TMSCHIFF_Handle->Control(QString::fromLatin1(label.name), label.index)->setVisible(two);
     for (int i : Two_Sensor_Lists) {
-        QComboBox* list = List("cbSchiffWind", i);
+        QComboBox* list = TMSCHIFF_List("cbSchiffWind", i);
         if (!two)
             list->setCurrentIndex(0);
         list->setVisible(two);

@@ -1,0 +1,9 @@
+#include "datafiles/mean_csv_target.h"
+
+#include "platform/blanks.h"
+#include "platform/cp1252.h"
+#include "shell/settings_files.h"
+
+QString Workplace_Mean_CSV_Name() {
+    return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
+}
