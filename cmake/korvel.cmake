@@ -121,9 +121,11 @@ function(korvel_test_moc target source)
     target_include_directories(${target} PRIVATE ${moc_dir})
 endfunction()
 
-# Every tst_*.cpp in a tests/ folder is one test program linked to the given libraries.
+# Every tst_*.cpp in a tests/ folder is one test program linked to the given libraries. FIRST names
+# the programs that run longest: CTest starts them first, which on a fresh build folder, before it
+# has timed them, it would not, and the run would end with one of them running alone.
 function(korvel_tests)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;FIRST" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(source ${tests})
@@ -146,5 +148,8 @@ function(korvel_tests)
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
             TIMEOUT 300)
+        if(stem IN_LIST ARG_FIRST)
+            set_tests_properties(${folder}/${stem} PROPERTIES COST 100)
+        endif()
     endforeach()
 endfunction()
