@@ -84,11 +84,6 @@ void Store_Two_Modems() {
     }
 }
 
-void Settle() {
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-}
-
 struct Outcome {
     QList<QByteArray> stored;
     QByteArray current_modem;
@@ -175,10 +170,7 @@ private:
 };
 
 bool Click(const Session& session, const char* name) {
-    auto* button = session.form->Control<QPushButton>(QString::fromLatin1(name));
-    const bool open = button->isVisible() && button->isEnabled();
-    QTest::mouseClick(button, Qt::LeftButton);
-    return open;
+    return Click_If_Open(session.form->Control<QPushButton>(QString::fromLatin1(name)));
 }
 
 // The other modem, picked in the list's drop-down as the user does; true when the list took it.

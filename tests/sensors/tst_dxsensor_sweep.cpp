@@ -66,11 +66,6 @@ void Store_Alpha_And_Beta() {
     QCOMPARE(Insert_Sensor(Beta_Record()), 0);
 }
 
-void Settle() {
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-}
-
 // What the user and the store see after a run.
 struct Outcome {
     QList<QByteArray> stored;
@@ -167,12 +162,8 @@ constexpr Input_Def Inputs[] = {
     {Input::Type, "typing"},
 };
 
-// A click reaches a button the user can see and press; true when it could.
 bool Click(const Sensor_Window& window, const char* name) {
-    auto* button = window.form->Control<QPushButton>(QString::fromLatin1(name));
-    const bool open = button->isVisible() && button->isEnabled();
-    QTest::mouseClick(button, Qt::LeftButton);
-    return open;
+    return Click_If_Open(window.form->Control<QPushButton>(QString::fromLatin1(name)));
 }
 
 // An item chosen as the list reports the user's pick. Not through the drop-down: rows that

@@ -7,6 +7,8 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QtTest>
 
 #include <functional>
 
@@ -33,3 +35,16 @@ private:
     std::function<void()> input_;
     Scoped_Service<Pump_Fn> service_{Pump_Service(), [this] { Dispatch(); }};
 };
+
+// What is left in the queue after a run, run out.
+inline void Settle() {
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+// A click on a button as the user gives it; true when the user could press it (shown and open).
+inline bool Click_If_Open(QPushButton* button) {
+    const bool open = button->isVisible() && button->isEnabled();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return open;
+}
