@@ -1,12 +1,18 @@
 #include "forms/checked_paste_edit.h"
 
+#include "forms/numeric_input/typed_character.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr QLatin1Char Shortcut_Gap('\t');
@@ -29,6 +35,16 @@ bool Fits_Validator(const QValidator* validator, const Edit_State& state) {
     QString text = state.text;
     int caret = state.end;
     return validator->validate(text, caret) != QValidator::Invalid && text == state.text;
+}
+
+// Keys the dialog manager keeps for itself: a typing rule never sees them.
+bool Is_Dialog_Key(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+           key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+bool Is_Control(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 } // namespace
 
@@ -55,33 +71,122 @@ void Checked_Paste_Edit::Apply(const Edit_State& state) {
         setSelection(placed.start, placed.end - placed.start);
 }
 
-std::optional<Edit_State> Checked_Paste_Edit::Paste_Rule(const Edit_State& at,
-                                                         QStringView text) const {
-    return Replace_Range(at, at.start, at.end, text);
+void Checked_Paste_Edit::Set_Key_Rule(Key_Rule rule) {
+    key_rule_ = std::move(rule);
 }
 
-std::optional<Edit_State> Checked_Paste_Edit::Paste_Result_Of(const Edit_State& at,
-                                                              QStringView clip) const {
+std::optional<QString> Checked_Paste_Edit::Own_Typing(const Edit_State& /*at*/,
+                                                      QStringView text) const {
+    return text.toString();
+}
+
+std::optional<Edit_State> Checked_Paste_Edit::Paste_Rule(const Edit_State& at,
+                                                         QStringView text) const {
+    const std::optional<QString> typed = Own_Typing(at, text);
+    if (!typed)
+        return std::nullopt;
+    return Replace_Range(at, at.start, at.end, *typed);
+}
+
+std::optional<Checked_Paste_Edit::Put_In>
+Checked_Paste_Edit::Typed_By_Rule(const Edit_State& at, QStringView text) const {
+    Put_In put_in{at, {}};
+    for (const QChar c : text) {
+        const Key_Outcome outcome = key_rule_.outcome(put_in.state, c);
+        if (outcome.shown)
+            put_in.state = With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size()));
+        if (outcome.typed.isNull())
+            continue;
+        if (Is_Control(outcome.typed))
+            return std::nullopt;
+        const Edit_State& now = put_in.state;
+        const std::optional<QString> typed = Own_Typing(now, QStringView(&outcome.typed, 1));
+        if (!typed)
+            return std::nullopt;
+        put_in.state = Replace_Range(now, now.start, now.end, *typed);
+        put_in.taken.append(c);
+    }
+    return put_in;
+}
+
+std::optional<Checked_Paste_Edit::Put_In>
+Checked_Paste_Edit::Put_In_Result(const Edit_State& at, QStringView text) const {
     // A job may have disabled the edit while its menu was open.
     if (isReadOnly() || !isEnabled())
         return std::nullopt;
-    const std::optional<QString> text = Pasted_Text(clip);
-    if (!text)
-        return std::nullopt;
-    std::optional<Edit_State> result = Paste_Rule(at, *text);
-    if (!result || result->text.size() > maxLength() || !Fits_Validator(validator(), *result))
+    std::optional<Put_In> result;
+    if (key_rule_.outcome)
+        result = Typed_By_Rule(at, text);
+    else if (const std::optional<Edit_State> state = Paste_Rule(at, text))
+        result = Put_In{*state, {}};
+    if (!result || result->state.text.size() > maxLength() ||
+        !Fits_Validator(validator(), result->state))
         return std::nullopt;
     return result;
 }
 
+std::optional<Checked_Paste_Edit::Put_In>
+Checked_Paste_Edit::Paste_Result_Of(const Edit_State& at, QStringView clip) const {
+    const std::optional<QString> text = Pasted_Text(clip);
+    if (!text)
+        return std::nullopt;
+    return Put_In_Result(at, *text);
+}
+
+void Checked_Paste_Edit::Take(const Put_In& put_in) {
+    Apply(put_in.state);
+    if (key_rule_.taken)
+        for (const QChar c : put_in.taken)
+            key_rule_.taken(c);
+}
+
 void Checked_Paste_Edit::Paste_Over(const Edit_State& at, QClipboard::Mode mode) {
-    if (const std::optional<Edit_State> result =
+    if (const std::optional<Put_In> result =
             Paste_Result_Of(at, QGuiApplication::clipboard()->text(mode)))
-        Apply(*result);
+        Take(*result);
 }
 
 void Checked_Paste_Edit::Paste(QClipboard::Mode mode) {
     Paste_Over(State(), mode);
+}
+
+bool Checked_Paste_Edit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && key_rule_.outcome &&
+        Key_By_Rule(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QLineEdit::event(event);
+}
+
+// A selection is no typed character: Ctrl+A selects in every edit. Keys that type nothing
+// (arrows, Delete) are the edit's own.
+bool Checked_Paste_Edit::Key_By_Rule(QKeyEvent* event) {
+    if (isReadOnly() || Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll))
+        return false;
+    const QChar c = Typed_Character(*event);
+    if (c.isNull())
+        return false;
+    const Key_Outcome outcome = key_rule_.outcome(State(), c);
+    if (outcome.shown)
+        Apply(With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size())));
+    event->accept();
+    if (outcome.typed.isNull())
+        return true;
+    if (Is_Control(outcome.typed)) {
+        // Backspace and the edit keys, where the rule lets them through, do what they do.
+        if (outcome.typed != c)
+            return true;
+        if (key_rule_.taken)
+            key_rule_.taken(c);
+        return false;
+    }
+    if (!Own_Typing(State(), QStringView(&outcome.typed, 1)))
+        return true;
+    if (key_rule_.taken)
+        key_rule_.taken(c);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(outcome.typed),
+                    event->isAutoRepeat());
+    keyPressEvent(&typed);
+    return true;
 }
 
 void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
@@ -91,6 +196,28 @@ void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// An input method's text goes in as a paste does; what it is still composing is its own.
+void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composing_ends;
+    QLineEdit::inputMethodEvent(&composing_ends);
+    Edit_State at = State();
+    if (event->replacementLength() > 0) {
+        const int from = at.start + event->replacementStart();
+        at = With_Caret(at, from, from + event->replacementLength());
+    }
+    if (const std::optional<Put_In> result = Put_In_Result(at, commit);
+        result && !std::any_of(commit.cbegin(), commit.cend(), Is_Control))
+        Take(*result);
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    event->accept();
 }
 
 void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {

@@ -15,9 +15,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -40,29 +38,6 @@ bool Takes_Caption(const Control_Def& def) {
     return *def.name && def.caption && *def.caption && !def.style.testFlag(Style::No_Key) &&
            std::find(Captioned_Kinds.begin(), Captioned_Kinds.end(), def.kind) !=
                Captioned_Kinds.end();
-}
-
-// Keys the dialog manager keeps for itself: a key filter never sees them.
-bool Is_Dialog_Key(int key) {
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
-           key == Qt::Key_Enter || key == Qt::Key_Escape;
-}
-
-// The character as the platform's character message has it: Ctrl+letter is its control code
-// (Ctrl+V is 0x16), whatever text the key event carries.
-QChar Key_Filter_Character(const QKeyEvent& event) {
-    const int key = event.key();
-    // A key without a character message, whatever text the platform gives it (X11: DEL).
-    if (key == Qt::Key_Delete)
-        return QChar();
-    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QChar(static_cast<char16_t>(key - Qt::Key_A + 1));
-    return event.text().size() == 1 ? event.text().front() : QChar();
-}
-
-// The characters of the dialog keys, as a numeric field reports them.
-bool Is_Dialog_Character(int character) {
-    return character == u'\t' || character == u'\r' || character == u'\n' || character == 0x1B;
 }
 
 // Picking the item a list already shows changes nothing, so it raises no Sel_Change, as the
@@ -286,36 +261,28 @@ void Form_Core::Connect_Numeric(VEVEDAROZOZ* field, Event event,
                     field->objectName());
 }
 
-void Form_Core::Bind_Key_Filter(const char* control, Key_Filter filter) {
+void Form_Core::Bind_Key_Rule(const char* control, Key_Outcome_Of outcome, Key_Taken taken) {
     bool found = false;
     for (const Entry& entry : entries_) {
         if (qstrcmp(entry.name, control) != 0)
             continue;
         found = true;
-        if (auto* field = qobject_cast<VEVEDAROZOZ*>(entry.widget)) {
-            const int index = entry.index;
-            connect(field, &VEVEDAROZOZ::FTN_KEY, this,
-                    [filter, index](VeveDaroZoz_Key_Notify* key) {
-                        if (key->Message != Key_Message::Char || Is_Dialog_Character(key->Key))
-                            return;
-                        QChar character(static_cast<char16_t>(key->Key));
-                        if (filter(index, character))
-                            key->Discard = true;
-                        else
-                            key->Key = character.unicode();
-                    });
+        auto* edit = dynamic_cast<Checked_Paste_Edit*>(entry.widget);
+        if (!edit) {
+            Table_Fault(QStringLiteral("typing rule for a control that is no text edit: ") +
+                        QString::fromLatin1(control));
             continue;
         }
-        Watch& watch = watches_[entry.widget];
-        watch.index = entry.index;
-        watch.key_filter = filter;
-        entry.widget->installEventFilter(this);
-        // The filter decides the characters that Ctrl+V and the other edit keys type.
-        if (auto* edit = dynamic_cast<Checked_Paste_Edit*>(entry.widget))
-            edit->Filter_Edit_Keys();
+        const int index = entry.index;
+        Key_Rule rule{
+            [outcome, index](const Edit_State& at, QChar c) { return outcome(index, at, c); },
+            nullptr};
+        if (taken)
+            rule.taken = [taken, index](QChar c) { taken(index, c); };
+        edit->Set_Key_Rule(std::move(rule));
     }
     if (!found)
-        Table_Fault(QStringLiteral("key filter for a missing control: ") +
+        Table_Fault(QStringLiteral("typing rule for a missing control: ") +
                     QString::fromLatin1(control));
 }
 
@@ -378,7 +345,6 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
     const auto watch = watches_.constFind(watched);
     if (watch == watches_.constEnd())
         return false;
-    auto* control = qobject_cast<QWidget*>(watched);
     const int index = watch->index;
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -389,34 +355,8 @@ bool Form_Core::eventFilter(QObject* watched, QEvent* event) {
         if (watch->kill_focus)
             watch->kill_focus(index);
         break;
-    case QEvent::KeyPress:
-        if (watch->key_filter && !resending_key_)
-            return Filter_Key(control, index, static_cast<QKeyEvent*>(event), watch->key_filter);
-        break;
     default:
         break;
     }
     return false;
-}
-
-// True when the key is swallowed; a character the filter changed is typed in its place.
-bool Form_Core::Filter_Key(QWidget* control, int index, QKeyEvent* event,
-                           const Key_Filter& filter) {
-    // A selection is no typed character: Ctrl+A selects in every edit.
-    if (Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll))
-        return false;
-    QChar character = Key_Filter_Character(*event);
-    if (character.isNull())
-        return false;
-    const QChar typed = character;
-    if (filter(index, character))
-        return true;
-    if (character == typed)
-        return false;
-    QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), QString(character),
-                      event->isAutoRepeat());
-    resending_key_ = true;
-    QCoreApplication::sendEvent(control, &changed);
-    resending_key_ = false;
-    return true;
 }

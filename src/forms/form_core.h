@@ -5,6 +5,7 @@
 // the language file. Form and Page hold one each (through Control_Host).
 
 #include "forms/form_def.h"
+#include "forms/key_rule.h"
 #include "forms/resize_rule.h"
 
 #include <QByteArray>
@@ -21,7 +22,6 @@
 #include <vector>
 
 class QButtonGroup;
-class QKeyEvent;
 class QTimer;
 class VEVEDAROZOZ;
 
@@ -32,7 +32,7 @@ enum class Event {
     Change,     // EN_CHANGE: an edit's text changed, also by program
     Set_Focus,  // EN_SETFOCUS
     Kill_Focus, // EN_KILLFOCUS
-    Char,       // WM_CHAR: a key filter sees every typed character first
+    Char,       // WM_CHAR: a typing rule sees every typed or pasted character first
     Timer,      // WM_TIMER of a timer identifier
     Close,      // the close box, system menu or Alt+F4
 };
@@ -40,7 +40,8 @@ enum class Event {
 class Form_Core : public QObject {
 public:
     using Handler = std::function<void(int index)>;
-    using Key_Filter = std::function<bool(int index, QChar& character)>;
+    using Key_Outcome_Of = std::function<Key_Outcome(int index, const Edit_State& at, QChar c)>;
+    using Key_Taken = std::function<void(int index, QChar c)>;
 
     explicit Form_Core(QWidget* host);
     ~Form_Core() override;
@@ -62,7 +63,8 @@ public:
 
     // Every control of that name (all rows, all frames).
     void Bind(const char* control, Event event, Handler handler);
-    void Bind_Key_Filter(const char* control, Key_Filter filter);
+    // A typing rule for single-line edits only: a numeric field's keys are its frame's.
+    void Bind_Key_Rule(const char* control, Key_Outcome_Of outcome, Key_Taken taken);
     void Bind_Timer(int id, std::function<void()> handler);
     void Bind_Close(std::function<void()> handler);
 
@@ -95,14 +97,12 @@ private:
         int index = 0; // of the watched control
         Handler set_focus;
         Handler kill_focus;
-        Key_Filter key_filter;
     };
 
     void Add(const Control_Def& def);
     void Connect(const Entry& entry, Event event, const Handler& handler);
     void Connect_Numeric(VEVEDAROZOZ* field, Event event, const std::function<void()>& call);
     const Entry* Entry_Of(const QWidget* control) const;
-    bool Filter_Key(QWidget* control, int index, QKeyEvent* event, const Key_Filter& filter);
 
     QWidget* host_;
     QSize design_size_;
@@ -114,5 +114,4 @@ private:
     QHash<int, QTimer*> timers_;
     QHash<int, std::function<void()>> timer_handlers_;
     std::function<void()> close_handler_;
-    bool resending_key_ = false;
 };

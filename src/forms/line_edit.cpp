@@ -45,11 +45,10 @@ qsizetype Line_Edit::Room(const Edit_State& at) const {
     return qMax<qsizetype>(0, limit_ - (at.text.size() - (at.end - at.start)));
 }
 
-std::optional<Edit_State> Line_Edit::Paste_Rule(const Edit_State& at, QStringView text) const {
+std::optional<QString> Line_Edit::Own_Typing(const Edit_State& at, QStringView text) const {
     if (text.size() > Room(at) || (digits_only_ && !Is_Digits(text)))
         return std::nullopt;
-    const QString typed = upper_case_ ? text.toString().toUpper() : text.toString();
-    return Replace_Range(at, at.start, at.end, typed);
+    return upper_case_ ? text.toString().toUpper() : text.toString();
 }
 
 void Line_Edit::keyPressEvent(QKeyEvent* event) {
@@ -59,14 +58,13 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
         Checked_Paste_Edit::keyPressEvent(event);
         return;
     }
-    if (digits_only_ && !Is_Digits(typed))
+    const std::optional<QString> own = Own_Typing(State(), typed);
+    if (!own)
         return;
-    if (typed.size() > Room(State()))
-        return;
-    if (upper_case_ && typed != typed.toUpper()) {
-        QKeyEvent upper(event->type(), event->key(), event->modifiers(), typed.toUpper(),
-                        event->isAutoRepeat(), static_cast<quint16>(event->count()));
-        Checked_Paste_Edit::keyPressEvent(&upper);
+    if (*own != typed) {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), *own,
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        Checked_Paste_Edit::keyPressEvent(&changed);
         return;
     }
     Checked_Paste_Edit::keyPressEvent(event);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The forms' single-line edit. Its typing rules filter only what the user types or pastes: a
-// text set by program stays whole, also when it is longer than the typing limit. A paste is
-// taken only where the edit could hold the whole result as typed (digits only, capitals, within
-// the limit): a phone number or a host name is never kept shortened.
+// text set by program stays whole, also when it is longer than the typing limit. One rule decides
+// a key and a paste: a paste is taken only where the edit could hold the whole result as typed
+// (digits only, capitals, within the limit): a phone number or a host name is never kept
+// shortened.
 
 #include "forms/checked_paste_edit.h"
 
@@ -23,7 +24,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    std::optional<Edit_State> Paste_Rule(const Edit_State& at, QStringView text) const override;
+    std::optional<QString> Own_Typing(const Edit_State& at, QStringView text) const override;
 
 private:
     qsizetype Room(const Edit_State& at) const;

@@ -1,10 +1,10 @@
 #include "sensors/channel_key_filters.h"
 
+#include "forms/numeric_input/typed_character.h"
+
 #include <QString>
 
 namespace {
-
-constexpr char16_t Backspace = 8;
 
 qint32 Swallow(QChar& key) {
     key = QChar(0);
@@ -13,7 +13,7 @@ qint32 Swallow(QChar& key) {
 
 qint32 Restricted_Text(QChar& key) {
     const char16_t code = key.unicode();
-    if (code == Backspace)
+    if (key == Backspace)
         return 0;
     if (code < 0x20 || code > 0x7F || code == u'"')
         return Swallow(key);
@@ -21,6 +21,10 @@ qint32 Restricted_Text(QChar& key) {
 }
 
 } // namespace
+
+Key_Outcome Checked_Key(qint32 (*check)(QChar& key), QChar c) {
+    return check(c) != 0 ? Key_Outcome::Drop() : Key_Outcome::Type(c);
+}
 
 qint32 DXDETAILS_Check_Key(QChar& key) {
     return Restricted_Text(key);
@@ -35,7 +39,7 @@ qint32 Check_Key_Text_Kurz(QChar& key) {
 }
 
 qint32 Check_Key_Formel(QChar& key) {
-    if (key.unicode() == Backspace)
+    if (key == Backspace)
         return 0;
     if (QStringLiteral("0123456789.+-*/()# ").contains(key))
         return 0;

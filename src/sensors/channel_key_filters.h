@@ -3,8 +3,13 @@
 // The typing rules of the channel dialogs' text fields. Each takes the typed character and
 // returns 1 after setting it to 0 to swallow it, or 0 to let it through.
 
+#include "forms/key_rule.h"
+
 #include <QChar>
 #include <QtGlobal>
+
+// What a field with one of these rules does with c.
+Key_Outcome Checked_Key(qint32 (*check)(QChar& key), QChar c);
 
 // Short names and units: 0x20..0x7F without the double quote, and backspace.
 qint32 DXDETAILS_Check_Key(QChar& key);

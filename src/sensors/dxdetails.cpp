@@ -142,8 +142,8 @@ void DXDETAILS::DXDETAILS_CMDOK_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-bool DXDETAILS::Short_Name_Key(int /*index*/, QChar& key) {
-    return DXDETAILS_Check_Key(key) != 0;
+Key_Outcome DXDETAILS::Short_Name_Key(int, const Edit_State&, QChar c) const {
+    return Checked_Key(&DXDETAILS_Check_Key, c);
 }
 
 qint32 DXDETAILS_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

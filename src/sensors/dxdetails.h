@@ -15,7 +15,7 @@ public:
 private:
     void DXDETAILS_WM_CREATE();
     void DXDETAILS_CMDOK_BN_CLICKED();
-    bool Short_Name_Key(int index, QChar& key);
+    Key_Outcome Short_Name_Key(int index, const Edit_State& at, QChar c) const;
 
     qint32 ch_ = 0;
 

@@ -46,8 +46,8 @@ private:
     void DXSENSOR_CBKANALTYP_CBN_SELCHANGE();
     void DXSENSOR_CBSKALIERUNG_CBN_SELCHANGE();
     void DXSENSOR_CBPROTOKOLL_CBN_SELCHANGE();
-    bool DXSENSOR_Check_Key(int index, QChar& character);
-    bool DXSENSOR_Check_Key_Ascii(int index, QChar& character);
+    Key_Outcome DXSENSOR_Check_Key(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome DXSENSOR_Check_Key_Ascii(int index, const Edit_State& at, QChar c) const;
 
     // The status of the Update or Insert; a failure has been shown.
     qint32 Save_Data_DXSENSOR(SensorRecord& record);

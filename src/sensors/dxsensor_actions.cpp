@@ -1,5 +1,6 @@
 // What the buttons and the sensor list of the sensor window do with the sensor data file.
 #include "forms/control_text.h"
+#include "forms/numeric_input/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -54,7 +55,7 @@ QByteArray Key_Of(const SensorRecord& record) {
 // Every character but control codes (backspace excepted) and those above 127.
 bool Outside_Ascii(QChar character) {
     const char16_t code = character.unicode();
-    return (code < 32 && code != 8) || code > 127;
+    return (code < 32 && character != Backspace) || code > 127;
 }
 
 } // namespace
@@ -210,10 +211,10 @@ void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
     Show_Data_DXSENSOR(Sensor_Copy);
 }
 
-bool DXSENSOR::DXSENSOR_Check_Key(int, QChar& character) {
-    return Outside_Ascii(character) || character == u'"';
+Key_Outcome DXSENSOR::DXSENSOR_Check_Key(int, const Edit_State&, QChar c) const {
+    return Outside_Ascii(c) || c == u'"' ? Key_Outcome::Drop() : Key_Outcome::Type(c);
 }
 
-bool DXSENSOR::DXSENSOR_Check_Key_Ascii(int, QChar& character) {
-    return Outside_Ascii(character);
+Key_Outcome DXSENSOR::DXSENSOR_Check_Key_Ascii(int, const Edit_State&, QChar c) const {
+    return Outside_Ascii(c) ? Key_Outcome::Drop() : Key_Outcome::Type(c);
 }

@@ -225,16 +225,16 @@ void VIRTUELL::VIRTUELL_CMDCANCEL_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-bool VIRTUELL::Short_Name_Key(int /*index*/, QChar& key) {
-    return Check_Key_Text_Kurz(key) != 0;
+Key_Outcome VIRTUELL::Short_Name_Key(int, const Edit_State&, QChar c) const {
+    return Checked_Key(&Check_Key_Text_Kurz, c);
 }
 
-bool VIRTUELL::Unit_Key(int /*index*/, QChar& key) {
-    return Check_Key_Text(key) != 0;
+Key_Outcome VIRTUELL::Unit_Key(int, const Edit_State&, QChar c) const {
+    return Checked_Key(&Check_Key_Text, c);
 }
 
-bool VIRTUELL::Formula_Key(int /*index*/, QChar& key) {
-    return Check_Key_Formel(key) != 0;
+Key_Outcome VIRTUELL::Formula_Key(int, const Edit_State&, QChar c) const {
+    return Checked_Key(&Check_Key_Formel, c);
 }
 
 qint32 VIRTUELL_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

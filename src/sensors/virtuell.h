@@ -18,9 +18,9 @@ private:
     void VIRTUELL_CMDOK_BN_CLICKED();
     void VIRTUELL_CMDCANCEL_BN_CLICKED();
     void Apply_Layout();
-    bool Short_Name_Key(int index, QChar& key);
-    bool Unit_Key(int index, QChar& key);
-    bool Formula_Key(int index, QChar& key);
+    Key_Outcome Short_Name_Key(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Unit_Key(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Formula_Key(int index, const Edit_State& at, QChar c) const;
 
     qint32 ch_ = First_Extension_Channel;
 

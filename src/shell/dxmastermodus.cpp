@@ -1,5 +1,6 @@
 #include "shell/dxmastermodus.h"
 
+#include "forms/numeric_input/typed_character.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "shell/main_menu.h"
@@ -28,8 +29,7 @@ constexpr Message_Def DXMASTERMODUS_Messages[] = {
     {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
 
-constexpr char16_t Backspace = 8;
-constexpr char16_t Asterisk = u'*';
+constexpr QChar Asterisk = u'*';
 
 // Joined from single character codes only when it is compared. The codes are kept masked and
 // the mask is read at run time, so that the compiler cannot fold them into a readable text.
@@ -52,7 +52,7 @@ QString Upper_Ascii(QString text) {
 } // namespace
 
 const Route<DXMASTERMODUS> DXMASTERMODUS::Routes[] = {
-    {"txtPasswort", &DXMASTERMODUS::Password_Edit_WM_CHAR},
+    {"txtPasswort", &DXMASTERMODUS::Password_Edit_WM_CHAR, &DXMASTERMODUS::Keep_Password_Character},
     {"cmdOK", Event::Clicked, &DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED},
 };
 
@@ -68,20 +68,20 @@ void DXMASTERMODUS::DXMASTERMODUS_WM_CREATE() {
     Master_Password_Text.clear();
 }
 
+Key_Outcome DXMASTERMODUS::Password_Edit_WM_CHAR(int, const Edit_State&, QChar c) const {
+    if (c == Backspace)
+        return Key_Outcome::Type(c);
+    if (c.unicode() < 32 || c.unicode() > 127)
+        return Key_Outcome::Drop();
+    return Key_Outcome::Type(Asterisk);
+}
+
 // The kept text grows and shrinks only at its end, wherever the caret stands.
-bool DXMASTERMODUS::Password_Edit_WM_CHAR(int /*index*/, QChar& character) {
-    const char16_t code = character.unicode();
-    if (code == Backspace) {
+void DXMASTERMODUS::Keep_Password_Character(int, QChar c) {
+    if (c == Backspace)
         Master_Password_Text.chop(1);
-        return false;
-    }
-    if (code < 32 || code > 127) {
-        character = QChar();
-        return true;
-    }
-    Master_Password_Text.append(character);
-    character = QChar(Asterisk);
-    return false;
+    else
+        Master_Password_Text.append(c);
 }
 
 void DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED() {

@@ -14,7 +14,9 @@ public:
 
 private:
     void DXMASTERMODUS_WM_CREATE();
-    bool Password_Edit_WM_CHAR(int index, QChar& character);
+    // The edit shows an asterisk for each character, which Keep_Password_Character keeps aside.
+    Key_Outcome Password_Edit_WM_CHAR(int index, const Edit_State& at, QChar c) const;
+    void Keep_Password_Character(int index, QChar c);
     void DXMASTERMODUS_CMDOK_BN_CLICKED();
 
     static const Route<DXMASTERMODUS> Routes[];

@@ -1,6 +1,7 @@
 // Every single-line field of every window takes a paste by one rule, whichever way it comes in:
-// the whole clip or nothing, one line break at its end dropped, never a control character, and
-// the menu offers "Einfügen" exactly when the paste is taken. Each window opens once, as the
+// the whole clip or nothing (or, where the window rules the typing, what typing it gives), one
+// line break at its end dropped, never a control character, and the menu offers "Einfügen"
+// exactly when the paste is taken. Each window opens once, as the
 // program opens it; its fields are then driven one by one.
 #include "app/install_program.h"
 #include "forms/checked_paste_edit.h"
@@ -179,8 +180,13 @@ void Sweep_Field(Sweep& sweep, QLineEdit* edit) {
     const QString start = held == rule->shown ? QString() : held;
     const bool ctrl_v_pastes = !Named_Paste_Key(edit).isEmpty();
     const bool middle_pastes = QGuiApplication::clipboard()->supportsSelection();
+    // A text field whose window rules its typing takes what typing the clip gives, which
+    // tst_paste_typing compares; here only the clips that no field takes are its business.
+    const bool ruled = dynamic_cast<Line_Edit*>(edit) && !ctrl_v_pastes;
 
     for (const Clip& clip : Clips(*rule)) {
+        if (ruled && Pasted_Text(clip.text))
+            continue;
         for (const Paste_Way way : Ways) {
             if (edit->text() != start)
                 Set_Control_Text(control, start);

@@ -61,14 +61,12 @@ private:
     void FIXBIND_TXTCOUNT_FTN_SETFOCUS() { log << QStringLiteral("txtCount setfocus"); }
     void FIXBIND_TXTCOUNT_FTN_KILLFOCUS() { log << QStringLiteral("txtCount killfocus"); }
     // Swallows a 9 and types a 2 for a 1.
-    bool Count_Key(int, QChar& character) {
-        log << QStringLiteral("txtCount char ") + character;
-        if (character == u'9')
-            return true;
-        if (character == u'1')
-            character = u'2';
-        return false;
+    Key_Outcome Port_Key(int, const Edit_State&, QChar c) const {
+        if (c == u'9')
+            return Key_Outcome::Drop();
+        return Key_Outcome::Type(c == u'1' ? QChar(u'2') : c);
     }
+    void Port_Key_Taken(int, QChar c) { log << QStringLiteral("txtPort char ") + c; }
     void FIXBIND_CBKIND_CBN_SELCHANGE() { log << QStringLiteral("cbKind selchange"); }
     void FIXBIND_CHKACTIVE_BN_CLICKED() { log << QStringLiteral("chkActive clicked"); }
     void FIXBIND_OPTCHOICE_BN_CLICKED(int index) {
@@ -98,7 +96,7 @@ private:
         {"txtCount", Event::Change, &Binding_Form::FIXBIND_TXTCOUNT_FTN_CHANGE},
         {"txtCount", Event::Set_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_SETFOCUS},
         {"txtCount", Event::Kill_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_KILLFOCUS},
-        {"txtCount", &Binding_Form::Count_Key},
+        {"txtPort", &Binding_Form::Port_Key, &Binding_Form::Port_Key_Taken},
         {"cbKind", Event::Sel_Change, &Binding_Form::FIXBIND_CBKIND_CBN_SELCHANGE},
         {"chkActive", Event::Clicked, &Binding_Form::FIXBIND_CHKACTIVE_BN_CLICKED},
         {"optChoice", Event::Clicked, &Binding_Form::FIXBIND_OPTCHOICE_BN_CLICKED},

@@ -79,7 +79,7 @@ public:
     QList<int> rows; // the row index of each click of chkRow
     int active_clicks = 0;
     int name_changes = 0;
-    QString filtered; // what the key filter saw
+    QString taken; // what the typing rule let through, as typed
 
 private:
     void FIXEVENTS_CBKIND_CBN_SELCHANGE() {
@@ -90,14 +90,12 @@ private:
     void FIXEVENTS_CHKACTIVE_BN_CLICKED() { ++active_clicks; }
     void FIXEVENTS_TXTNAME_EN_CHANGE() { ++name_changes; }
     // Printable characters and backspace, no double quote; a comma becomes a point.
-    bool Check_Key(int, QChar& character) {
-        filtered.append(character);
-        if ((character.unicode() < 0x20 && character != u'\b') || character == u'"')
-            return true;
-        if (character == u',')
-            character = u'.';
-        return false;
+    Key_Outcome Check_Key(int, const Edit_State&, QChar c) const {
+        if ((c.unicode() < 0x20 && c != u'\b') || c == u'"')
+            return Key_Outcome::Drop();
+        return Key_Outcome::Type(c == u',' ? QChar(u'.') : c);
     }
+    void Note_Key(int, QChar c) { taken.append(c); }
 
     static constexpr Form_Def Window{
         .form = "FIXEVENTS", .caption = "Ereignisse", .place = {0, 0, 616, 339}};
@@ -130,7 +128,7 @@ private:
         {"chkRow", Event::Clicked, &Events_Form::FIXEVENTS_CHKROW_BN_CLICKED},
         {"chkActive", Event::Clicked, &Events_Form::FIXEVENTS_CHKACTIVE_BN_CLICKED},
         {"txtName", Event::Change, &Events_Form::FIXEVENTS_TXTNAME_EN_CHANGE},
-        {"txtUnit", &Events_Form::Check_Key},
+        {"txtUnit", &Events_Form::Check_Key, &Events_Form::Note_Key},
     };
 };
 

@@ -3,9 +3,11 @@
 #include "fixture_forms.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
@@ -238,20 +240,76 @@ private slots:
         QCOMPARE(unit->text(), QStringLiteral("M/S"));
     }
 
-    void key_filter_swallows_and_changes_characters() {
+    void key_rule_drops_and_changes_characters() {
         Events_Form form;
         Show(form);
         auto* unit = form.Control<QLineEdit>(QStringLiteral("txtUnit"));
 
         Type_Into(unit, QStringLiteral("a,\"b"));
         QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-        QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier); // its character, which is dropped
         QTest::keyClick(unit, Qt::Key_Backspace);
 
-        QCOMPARE(form.filtered, QStringLiteral("a,\"b\x16\b"));
+        QCOMPARE(form.taken, QStringLiteral("a,b\b"));
         QCOMPARE(unit->text(), QStringLiteral("A."));
         unit->setText(QStringLiteral("\"1,5\""));
-        QCOMPARE(unit->text(), QStringLiteral("\"1,5\"")); // filters see typing only
+        QCOMPARE(unit->text(), QStringLiteral("\"1,5\"")); // rules see typing only
+    }
+
+    // Text that comes in otherwise than by keys goes through the same rules, the window's first:
+    // as typed, or refused whole where the edit itself refuses a character.
+    void pasted_and_composed_text_is_typed_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("rule drops and changes") << "txtUnit"
+                                                << "1,5 \"m\""
+                                                << "1.5 M"
+                                                << "1,5 m";
+        QTest::newRow("no rule, capitals") << "txtUnit"
+                                           << "m/s"
+                                           << "M/S"
+                                           << "m/s";
+        QTest::newRow("digits") << "txtDigits"
+                                << "123"
+                                << "123"
+                                << "";
+        QTest::newRow("a letter refuses") << "txtDigits"
+                                          << "12a"
+                                          << ""
+                                          << "";
+        QTest::newRow("past the limit refuses") << "txtDigits"
+                                                << "123456"
+                                                << ""
+                                                << "";
+        QTest::newRow("quotes only") << "txtUnit"
+                                     << "\"\""
+                                     << ""
+                                     << "";
+    }
+
+    void pasted_and_composed_text_is_typed() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(QString, taken);
+        for (const bool composed : {false, true}) {
+            Events_Form form;
+            Show(form);
+            auto* edit = form.Control<QLineEdit>(field);
+            edit->setFocus();
+            if (composed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(edit, &commit);
+            } else {
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            }
+            QCOMPARE(edit->text(), result);
+            QCOMPARE(form.taken, result.isEmpty() ? QString() : taken);
+        }
     }
 
     void ip_address_gives_back_its_text_data() {

@@ -6,6 +6,8 @@
 #include "forms/numeric_input/vevedarozoz.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -84,7 +86,6 @@ private slots:
                                QStringLiteral("txtName change"),
                                QStringLiteral("txtName killfocus"),
                                QStringLiteral("txtCount setfocus"),
-                               QStringLiteral("txtCount char 5"),
                                QStringLiteral("txtCount change"),
                                QStringLiteral("txtCount killfocus"),
                            }));
@@ -116,25 +117,31 @@ private slots:
                            }));
     }
 
-    // The key route sees each typed character once and may swallow or change it; dialog keys
-    // pass it by.
-    void the_key_route_filters_typing() {
+    // The typing rule sees each typed character once and may drop or change it; dialog keys
+    // pass it by. A paste is its characters typed.
+    void the_key_route_rules_typing_and_pastes() {
         Binding_Form form;
         QVERIFY(Show(form));
-        QWidget* count = form.Control(QStringLiteral("txtCount"));
-        count->setFocus();
-        QLineEdit* edit = Inner_Edit(count);
+        auto* port = form.Control<QLineEdit>(QStringLiteral("txtPort"));
+        port->setFocus();
         form.log.clear();
 
-        QTest::keyClicks(edit, QStringLiteral("913"));
-        QTest::keyClick(edit, Qt::Key_Return);
-        QTest::keyClick(edit, Qt::Key_Escape);
+        QTest::keyClicks(port, QStringLiteral("913"));
+        QTest::keyClick(port, Qt::Key_Return);
+        QTest::keyClick(port, Qt::Key_Escape);
 
-        QCOMPARE(Control_Text(count), QStringLiteral("23"));
+        QCOMPARE(port->text(), QStringLiteral("23"));
         QCOMPARE(form.log.filter(QStringLiteral(" char ")),
-                 (QStringList{QStringLiteral("txtCount char 9"), QStringLiteral("txtCount char 1"),
-                              QStringLiteral("txtCount char 3")}));
+                 (QStringList{QStringLiteral("txtPort char 1"), QStringLiteral("txtPort char 3")}));
         QVERIFY(form.isVisible());
+
+        form.log.clear();
+        port->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1991"));
+        QTest::keyClick(port, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(port->text(), QStringLiteral("22"));
+        QCOMPARE(form.log.filter(QStringLiteral(" char ")),
+                 (QStringList{QStringLiteral("txtPort char 1"), QStringLiteral("txtPort char 1")}));
     }
 };
 

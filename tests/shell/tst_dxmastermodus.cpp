@@ -1,11 +1,13 @@
-// The master-mode dialog offscreen: what its key filter keeps of the typed characters, and what
-// a right and a wrong password do to the master-mode flag and to the main window's caption.
+// The master-mode dialog offscreen: what its typing rule keeps of the typed and pasted characters,
+// and what a right and a wrong password do to the master-mode flag and to the main window's
+// caption.
 #include "shell/dxmastermodus.h"
 #include "shell/dxstart.h"
 #include "shell/main_menu.h"
 
 #include "platform/program_state.h"
 #include "support/dialog_driver.h"
+#include "support/pasting.h"
 #include "support/service_hooks.h"
 #include "support/typing.h"
 
@@ -186,14 +188,38 @@ private slots:
         QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
         QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
 
-        // As a paste through the context menu: shown, not kept.
-        dialog.edit->insert(QStringLiteral("xyz"));
-        QCOMPARE(dialog.edit->text(), QStringLiteral("xyz**"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+        // A paste is typing: masked where the caret is, kept at the end; a clip with a character
+        // above 127 keeps only the rest, as typing it would.
+        QVERIFY(Paste_Into(dialog.edit, QStringLiteral("xäy"), Paste_Way::Shift_Insert));
+        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("abcxy"));
 
         QTest::keyClick(dialog.edit, Qt::Key_Escape);
         QVERIFY(dialog.open());
         QCOMPARE(Master_Mode, 0);
+    }
+
+    // The right password pasted, each way the field takes a paste, is the right password; Ctrl+V
+    // types its control character, which the field drops, as typing does.
+    void right_password_pasted_data() {
+        QTest::addColumn<Paste_Way>("way");
+        QTest::addColumn<int>("master_mode");
+        QTest::newRow("menu") << Paste_Way::Menu << 1;
+        QTest::newRow("Shift+Insert") << Paste_Way::Shift_Insert << 1;
+        QTest::newRow("Ctrl+V") << Paste_Way::Ctrl_V << 0;
+    }
+
+    void right_password_pasted() {
+        QFETCH(Paste_Way, way);
+        QFETCH(int, master_mode);
+        Main_Window_Stand_In main;
+        if (master_mode == 0)
+            boxes->expect();
+        Dialog dialog;
+        (void)Paste_Into(dialog.edit, Right_Password() + QStringLiteral("\r\n"), way);
+        QCOMPARE(dialog.edit->text(), QString(master_mode ? Right_Password().size() : 0, u'*'));
+        QTest::mouseClick(dialog.form->Control<QPushButton>("cmdOK"), Qt::LeftButton);
+        QCOMPARE(Master_Mode, master_mode);
     }
 
     void show_runs_modally_and_keeps_the_text() {

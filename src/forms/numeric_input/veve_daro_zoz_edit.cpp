@@ -64,7 +64,7 @@ bool VeveDaroZoz_Edit::event(QEvent* event) {
             return true;
         }
     }
-    return QLineEdit::event(event);
+    return Checked_Paste_Edit::event(event);
 }
 
 VeveDaroZoz_Key_Notify VeveDaroZoz_Edit::Notify(int key, Key_Message message) {

@@ -3,6 +3,7 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
+#include "forms/numeric_input/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
 
 TMOC1* TMOC1_Handle = nullptr;
 
@@ -154,24 +154,15 @@ constexpr Field_Binding OC1_Bindings[] = {
 };
 // clang-format on
 
-constexpr char16_t Backspace = 8;
-
 // The whole text and the typed digit, caret and selection aside, must stay within the limit;
 // above it the edit shows the limit and the character is dropped.
-bool Check_Key(QLineEdit* edit, QChar& character, int limit) {
-    if (character.unicode() == Backspace)
-        return false;
-    bool drop = false;
-    if (character < u'0' || character > u'9') {
-        character = QChar(u'\0');
-        drop = true;
-    }
-    const QString test = edit->text() + character;
-    if (Leading_Number(test) > limit) {
-        Set_Control_Text(edit, QString::number(limit));
-        drop = true;
-    }
-    return drop;
+Key_Outcome Check_Key(const Edit_State& at, QChar c, int limit) {
+    if (c == Backspace)
+        return Key_Outcome::Type(c);
+    const bool digit = c >= u'0' && c <= u'9';
+    if (Leading_Number(at.text + (digit ? c : QChar(u'\0'))) > limit)
+        return Key_Outcome::Show(QString::number(limit));
+    return digit ? Key_Outcome::Type(c) : Key_Outcome::Drop();
 }
 
 } // namespace
@@ -199,20 +190,20 @@ QWidget* TMOC1_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
     return new TMOC1(parent);
 }
 
-bool TMOC1::Check_Key_Hour(int index, QChar& character) {
-    return Check_Key(Control<QLineEdit>(QStringLiteral("txtHH"), index), character, 24);
+Key_Outcome TMOC1::Check_Key_Hour(int, const Edit_State& at, QChar c) const {
+    return Check_Key(at, c, 24);
 }
 
-bool TMOC1::Check_Key_Minute(int index, QChar& character) {
-    return Check_Key(Control<QLineEdit>(QStringLiteral("txtMM"), index), character, 59);
+Key_Outcome TMOC1::Check_Key_Minute(int, const Edit_State& at, QChar c) const {
+    return Check_Key(at, c, 59);
 }
 
-bool TMOC1::Check_Key_Second(int index, QChar& character) {
-    return Check_Key(Control<QLineEdit>(QStringLiteral("txtSS"), index), character, 59);
+Key_Outcome TMOC1::Check_Key_Second(int, const Edit_State& at, QChar c) const {
+    return Check_Key(at, c, 59);
 }
 
-bool TMOC1::Check_Key_Delay(int index, QChar& character) {
-    return Check_Key(Control<QLineEdit>(QStringLiteral("txtVerzoegerung"), index), character, 59);
+Key_Outcome TMOC1::Check_Key_Delay(int, const Edit_State& at, QChar c) const {
+    return Check_Key(at, c, 59);
 }
 
 void TMOC1::TMOC1_CMDERASEPAGE_BN_CLICKED() {

@@ -19,11 +19,11 @@ public:
     explicit TMOC1(QWidget* host);
     ~TMOC1() override;
 
-    // Key filters of the time and delay edits: true drops the character.
-    bool Check_Key_Hour(int index, QChar& character);
-    bool Check_Key_Minute(int index, QChar& character);
-    bool Check_Key_Second(int index, QChar& character);
-    bool Check_Key_Delay(int index, QChar& character);
+    // Typing rules of the time and delay edits.
+    Key_Outcome Check_Key_Hour(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Check_Key_Minute(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Check_Key_Second(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Check_Key_Delay(int index, const Edit_State& at, QChar c) const;
 
     void TMOC1_CMDERASEPAGE_BN_CLICKED();
 
