@@ -87,7 +87,7 @@ private:
         {1005, "cmdSet_Clock", Kind::Button, "Uhr stellen", {46, 56, 80, 24}},
     };
     // clang-format on
-    static constexpr Message_Def Messages[] = {
+    static constexpr Message_Def DXCLOCK_Messages[] = {
         {1, "eingestellt\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
         {2, "nicht eingestellt\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
     };
@@ -100,14 +100,15 @@ class Tst_Doc_Examples : public QObject {
 private slots:
     void hacking_tables_hold_their_rows() {
         using namespace Hacking_Controls;
-        QCOMPARE(std::size(Controls), std::size_t(3));
-        QCOMPARE(Controls[1].max_chars, 5);
-        QCOMPARE(Controls[2].look.back_colour, RGB(255, 0, 0));
+        QCOMPARE(std::size(DXCLOCK_Controls), std::size_t(3));
+        QCOMPARE(DXCLOCK_Controls[1].max_chars, 5);
+        QCOMPARE(DXCLOCK_Controls[2].look.back_colour, RGB(255, 0, 0));
 
         using namespace Hacking_Bindings;
-        QCOMPARE(Port_Rows.size(), std::size_t(NMEA_Port_Count));
-        QCOMPARE(Port_Rows[1].field.offset, offsetof(NMEA_Settings, TXT_COM) + sizeof(qint32));
-        QCOMPARE(QByteArray(Bindings[1].mask), QByteArray("00"));
+        QCOMPARE(TMNMEA_Port_Bindings.size(), std::size_t(NMEA_Port_Count));
+        QCOMPARE(TMNMEA_Port_Bindings[1].field.offset,
+                 offsetof(NMEA_Settings, TXT_COM) + sizeof(qint32));
+        QCOMPARE(QByteArray(TMOC1_Bindings[1].mask), QByteArray("00"));
     }
 
     void readme_window_builds_from_its_tables() {
