@@ -102,7 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(found.size() <= 511);
         Require(found == Expected(lines, section, line.name));
     }
-    Require(Find_Profile_String(text, QStringLiteral("no such section \x01"), QStringLiteral("k"),
-                                Marker) == Marker);
+    // A section the text seldom holds; the fuzzer writes the names it sees compared into inputs, so
+    // the answer is the plain reading's, as for every other key.
+    const QString probe = QStringLiteral("no such section \x01");
+    Require(Find_Profile_String(text, probe, QStringLiteral("k"), Marker) ==
+            Expected(lines, probe, QStringLiteral("k")));
     return 0;
 }
