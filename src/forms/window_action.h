@@ -17,10 +17,10 @@ public:
     // window: whose action this is. busy: the window's one-action-at-a-time flag, held at 1 for
     // the action's length. inputs: what takes no input meanwhile (its list, its pages, its other
     // buttons); each is given back as it was, or as the action set it through Set_Input_Enabled.
-    // A stop request left from before is not this action's to heed: it is cleared, and unlike a
-    // Link_Guard's whether or not it is the outermost holder, because every window that runs
-    // actions is modal and opened from the main window, so no action starts inside another's
-    // action or job on the link, whose stop it could drop.
+    // A stop request left from before is not this action's to heed: it is cleared. Unlike a
+    // Link_Guard, an action need not ask whether it is the outermost holder: every window that
+    // runs actions is modal and opened from the main window, so none starts inside another
+    // action or a job on the link, whose stop it would drop.
     Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs);
     ~Window_Action();
     Window_Action(const Window_Action&) = delete;
