@@ -1,6 +1,8 @@
 #include "datafiles/dximport.h"
 
 #include "datafiles/exchange_file.h"
+#include "forms/window_action.h"
+#include "link/stop_request.h"
 #include "platform/cp1252.h"
 #include "platform/language_file.h"
 #include "platform/language_texts.h"
@@ -20,6 +22,7 @@
 #include <cstring>
 
 QString Import_FileName;
+qint32 DXIMPORT_Busy = 0;
 
 namespace {
 
@@ -41,6 +44,7 @@ constexpr Control_Def DXIMPORT_Controls[] = {
     {1001, "cmdClose", Kind::Button, "Schließen", {319, 451, 101, 30}},
 };
 // clang-format on
+constexpr int DXIMPORT_Close_Id = 1001;
 
 // The factory refusal and the overwrite question share their keys between the two kinds.
 constexpr Message_Def Sensor_Messages[] = {
@@ -50,7 +54,7 @@ constexpr Message_Def Sensor_Messages[] = {
      "Ein Sensor mit diesem Namen ist bereits vorhanden.\r\nWollen Sie den Sensor überschreiben?",
      Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::Yes},
 };
-constexpr Message_Def Station_Messages[] = {
+constexpr Message_Def DXIMPORT_Messages[] = {
     {1, "Werkseinstellung!\r\nDie bereits vorhandene Station kann nicht überschrieben werden!",
      Msg_Buttons::Ok, Msg_Icon::Error},
     {3,
@@ -173,24 +177,26 @@ void DXIMPORT::DXIMPORT_WM_CREATE() {
     Control("cmdImport")->setFocus();
 }
 
+QList<QWidget*> DXIMPORT::Action_Inputs() const {
+    return Input_Controls(*this, DXIMPORT_Controls, DXIMPORT_Close_Id);
+}
+
 void DXIMPORT::DXIMPORT_CMDIMPORT_BN_CLICKED() {
+    const Window_Action action(this, DXIMPORT_Busy, Action_Inputs());
+    if (!action.Owns())
+        return;
     // The import runs once per opening and reads the check box as it starts: neither takes a
     // click from here on.
-    Control("cmdImport")->setEnabled(false);
-    Control("chkSicherheit")->setEnabled(false);
-    importing_ = true;
+    Set_Input_Enabled(Control("cmdImport"), false);
+    Set_Input_Enabled(Control("chkSicherheit"), false);
     Do_Import();
-    importing_ = false;
-    if (stop_requested_)
-        Close_Form(this, 0);
 }
 
 void DXIMPORT::DXIMPORT_CMDCLOSE_BN_CLICKED() {
-    // During the import the loop ends after its current record and closes the window then.
-    if (importing_)
-        stop_requested_ = true;
-    else
-        Close_Form(this, 0);
+    // During the import the loop ends after its current record and the window closes then.
+    if (Window_Action::Defer_Close(this))
+        return;
+    Close_Form(this, 0);
 }
 
 void DXIMPORT::Do_Import() {
@@ -227,7 +233,7 @@ void DXIMPORT::Do_Import() {
             return; // the program is ending
         if (!Import_Record(record, unchecked))
             ++not_stored;
-        if (stop_requested_)
+        if (Stop_Was_Requested())
             break;
     }
     if (not_stored > 0)
@@ -242,11 +248,12 @@ bool DXIMPORT::Import_Record(const QByteArray& record, bool unchecked) {
         return Store_Definition(TDF_Update, record) == 0;
     const bool stations = Exchange_Mode == 1;
     if (found.factory) {
-        Import_Message(this, stations ? Message(Station_Messages, 1) : Message(Sensor_Messages, 1));
+        Import_Message(this,
+                       stations ? Message(DXIMPORT_Messages, 1) : Message(Sensor_Messages, 1));
         return true;
     }
-    const Msg_Result answer =
-        Import_Message(this, stations ? Message(Station_Messages, 3) : Message(Sensor_Messages, 2));
+    const Msg_Result answer = Import_Message(this, stations ? Message(DXIMPORT_Messages, 3)
+                                                            : Message(Sensor_Messages, 2));
     if (answer != Msg_Result::Yes)
         return true;
     // The update replaces the record the find just positioned on.
@@ -254,7 +261,10 @@ bool DXIMPORT::Import_Record(const QByteArray& record, bool unchecked) {
     return Store_Definition(TDF_Update, record) == 0;
 }
 
-void DXIMPORT::No_Close() {}
+void DXIMPORT::No_Close() {
+    if (Window_Action::Closing_Kept(this))
+        Close_Form(this, 0);
+}
 
 qint32 DXIMPORT_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {
     auto form = std::make_unique<DXIMPORT>(owner);

@@ -14,6 +14,12 @@ QList<Window_Action*>& Running() {
     return running;
 }
 
+// The window whose kept Close an action's end carries out now.
+const QWidget*& Closing_Window() {
+    static const QWidget* closing = nullptr;
+    return closing;
+}
+
 } // namespace
 
 Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs)
@@ -47,8 +53,15 @@ Window_Action::~Window_Action() {
     // The close comes after the inputs are back, so that the window's close handler runs as it
     // would at rest; no stop outlives the action it was meant for.
     Abort_Flag = 0;
-    if (close_kept_ && window_)
+    if (close_kept_ && window_) {
+        Closing_Window() = window_;
         window_->close();
+        Closing_Window() = nullptr;
+    }
+}
+
+bool Window_Action::Closing_Kept(const QWidget* window) {
+    return window && Closing_Window() == window;
 }
 
 bool Window_Action::Defer_Close(const QWidget* window) {

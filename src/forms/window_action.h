@@ -17,7 +17,10 @@ public:
     // window: whose action this is. busy: the window's one-action-at-a-time flag, held at 1 for
     // the action's length. inputs: what takes no input meanwhile (its list, its pages, its other
     // buttons); each is given back as it was, or as the action set it through Set_Input_Enabled.
-    // A stop request left from before is not this action's to heed: it is cleared.
+    // A stop request left from before is not this action's to heed: it is cleared. Unlike a
+    // Link_Guard, an action need not ask whether it is the outermost holder: every window that
+    // runs actions is modal and opened from the main window, so none starts inside another
+    // action or a job on the link, whose stop it would drop.
     Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs);
     ~Window_Action();
     Window_Action(const Window_Action&) = delete;
@@ -31,6 +34,9 @@ public:
     // spent; any other closes the window once the action has ended, a step that must finish
     // first. False when no action of the window runs: the caller closes now.
     static bool Defer_Close(const QWidget* window);
+    // True while an action's end closes the window for the Close it kept: a window that takes no
+    // close command of its own (no close box) lets this one through.
+    static bool Closing_Kept(const QWidget* window);
 
 private:
     friend void Set_Input_Enabled(QWidget* input, bool on);

@@ -27,9 +27,3 @@ class Fill_Guard : public Flag_Guard {
 public:
     Fill_Guard() : Flag_Guard(Filling_Controls) {}
 };
-
-// One action of the station window at a time (Station_Busy).
-class Station_Job : public Flag_Guard {
-public:
-    Station_Job() : Flag_Guard(Station_Busy) {}
-};

@@ -30,7 +30,6 @@
 #include "station/station_globals.h"
 #include "station/station_nmea.h"
 #include "station/station_oc.h"
-#include "station/station_transfer.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,11 +5,13 @@
 
 #include "datafiles/dxexport.h"
 #include "exchange_fixture.h"
+#include "platform/program_state.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
+#include "support/dispatch_points.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -19,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -291,30 +292,47 @@ private slots:
         QVERIFY(Stored_Station(QStringLiteral("A")).isEmpty());
     }
 
-    // Close while the import runs: the record in hand is finished (its question answered), no
-    // further one is read, and the window closes.
+    // Close while the import runs, given at the dispatch after a record's log line: that record
+    // is finished (its question asked and answered), no further one is read, the window closes,
+    // and nothing the import held stays held.
+    void close_during_import_data() {
+        QTest::addColumn<int>("close_at"); // the record whose log line the Close follows
+        QTest::newRow("first, before its question") << 1;
+        QTest::newRow("second") << 2;
+        QTest::newRow("last") << 3;
+    }
     void close_during_import() {
+        QFETCH(int, close_at);
         Data_Store store(false);
         OPEN_STORE(store);
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
         Store_Sensors();
-        QByteArray file = Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 4));
-        for (int i = 0; i < 20; ++i)
-            file += Record_Bytes(Make_Sensor(QStringLiteral("N%1").arg(i), 1));
+        const QStringList names{"EXISTING", "N0", "N1"};
+        QList<QByteArray> records;
+        for (int i = 0; i < names.size(); ++i)
+            records.append(Record_Bytes(Make_Sensor(names[i], 4 + i)));
         File_Dialog_Hook dialog;
-        dialog.answers.enqueue(Write_Import(file));
+        dialog.answers.enqueue(Write_Import(records.join()));
         Msg_Box_Hook boxes;
         boxes.expect(Msg_Result::Yes);
         VERIFY_DIALOG(Drive_Dialog<DXIMPORT>([] { QCOMPARE(DXIMPORT_Show(nullptr, 1, 0), 0); },
-                                             [](DXIMPORT* form) {
-                                                 QTimer::singleShot(
-                                                     0, form, [form] { Click(*form, "cmdClose"); });
+                                             [close_at](DXIMPORT* form) {
+                                                 const Dispatch_Points at(close_at, [form] {
+                                                     Click(*form, "cmdClose");
+                                                 });
                                                  Click(*form, "cmdImport");
+                                                 QVERIFY(at.given);
+                                                 QCOMPARE(Log_Lines(*form).size(), close_at);
                                                  QVERIFY(!Form_Exists(form));
+                                                 QVERIFY(!form->isVisible());
                                              }));
-        QCOMPARE(Stored_Sensor(QStringLiteral("EXISTING")),
-                 Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 4)));
-        QVERIFY(Stored_Sensor(QStringLiteral("N0")).isEmpty());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Question);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(Stored_Sensor(names[i]), i < close_at ? records[i] : QByteArray());
+        QCOMPARE(Abort_Flag, 0);
+        QCOMPARE(Link_Busy, 0);
+        QCOMPARE(DXIMPORT_Busy, 0);
     }
 
     // A cancelled dialog: the window never shows.

@@ -44,10 +44,10 @@ private slots:
     void a_nested_guard_keeps_the_flag() {
         {
             const Fill_Guard outer;
-            const Station_Job job;
+            const Flag_Guard job(Station_Busy);
             {
                 const Fill_Guard inner;
-                const Station_Job second;
+                const Flag_Guard second(Station_Busy);
                 QVERIFY(!second.Owns());
             }
             QCOMPARE(Filling_Controls, 1);
