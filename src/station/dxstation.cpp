@@ -38,8 +38,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <cstring>
-
 namespace {
 
 constexpr Form_Def DXSTATION_Form{.form = "DXSTATION",
@@ -310,12 +308,8 @@ void DXSTATION::Run_Alone(const QList<QWidget*>& inputs, const std::function<voi
 }
 
 void DXSTATION::Port_List_Refresh() {
-    Port_Entry before[Port_List_Size];
-    std::memcpy(before, Port_List, sizeof before);
-    Build_Port_List();
-    if (std::memcmp(before + 1, Port_List + 1, sizeof(Port_Entry) * (Port_List_Size - 1)) == 0)
-        return;
-    Refill_Port_List(Current_Station.PC_Port);
+    // A port that went gives way to the station's port as loaded.
+    Refresh_Port_List(Current_Station.PC_Port);
 }
 
 void Set_Betriebsart(qint32 ship, qint32 variant) {

@@ -68,7 +68,7 @@ public:
     void Unlock_Configuration();
     void Lock_Configuration();
     qint32 DXSTATION_TAB_SELCHANGE();
-    // The PC's ports looked up again; a changed list is shown anew with the station's port.
+    // The PC's ports looked up again; a changed list keeps the port shown while it is listed.
     void Port_List_Refresh();
 
 protected:
