@@ -10,16 +10,13 @@
 #include "live/live_slots.h"
 #include "live/pages/tmmomentan.h"
 #include "live/pages/tmwinddaten.h"
-#include "platform/blanks.h"
-#include "platform/cp1252.h"
 #include "platform/language_file.h"
 #include "platform/program_state.h"
+#include "shell/port_choice.h"
 #include "shell/port_list.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <algorithm>
-#include <cstring>
 
 qint32 Momentan_Tab = 0;
 QPointer<DXMOMENTAN> DXMOMENTAN_Window;
@@ -51,18 +48,6 @@ constexpr Control_Def DXMOMENTAN_Controls[] = {
     {1010, "cmdClose", Kind::Button, "Schließen", {828, 616, 96, 24}},
 };
 // clang-format on
-
-// The ports that tell whether the list changed: entries 1 to 256, number and name.
-std::vector<Port_Entry> Listed_Ports() {
-    return {Port_List + 1, Port_List + Port_List_Size};
-}
-
-bool Same_Ports(const std::vector<Port_Entry>& a, const std::vector<Port_Entry>& b) {
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(), [](const Port_Entry& x, const Port_Entry& y) {
-            return x.Number == y.Number && std::memcmp(x.Name, y.Name, sizeof x.Name) == 0;
-        });
-}
 
 } // namespace
 
@@ -114,15 +99,8 @@ void DXMOMENTAN::DXMOMENTAN_WM_CREATE() {
 
 void DXMOMENTAN::Fill_Port_Combo() {
     auto* combo = Control<QComboBox>("cbComPort");
-    combo->clear();
-    combo->setCurrentIndex(-1);
-    int selected = -1;
-    for (int i = 0; i <= Port_List_Last && i < Port_List_Size; ++i) {
-        Add_Combo_Item(combo, Trim_Blanks(Get_Text(Port_List[i].Name)));
-        if (selected < 0 && Port_List[i].Number == Current_Station.PC_Port)
-            selected = i;
-    }
-    combo->setCurrentIndex(selected);
+    Set_Combo_Items(combo, Port_List_Names());
+    combo->setCurrentIndex(Port_List_Row(Current_Station.PC_Port));
 }
 
 QList<QWidget*> DXMOMENTAN::Poll_Inputs() {
@@ -174,10 +152,8 @@ void DXMOMENTAN::DXMOMENTAN_TAB_TCN_SELCHANGE() {
 }
 
 void DXMOMENTAN::Port_Check() {
-    const std::vector<Port_Entry> before = Listed_Ports();
-    Build_Port_List();
-    if (!Same_Ports(before, Listed_Ports()))
-        Fill_Port_Combo();
+    // A port that went gives way to the station's port.
+    Refresh_Port_Choice(Control<QComboBox>("cbComPort"), Current_Station.PC_Port);
 }
 
 qint32 DXMOMENTAN_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

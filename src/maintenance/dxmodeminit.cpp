@@ -14,13 +14,13 @@
 #include "platform/program_state.h"
 #include "platform/timeouts.h"
 #include "records/modem_record.h"
+#include "shell/port_choice.h"
 #include "shell/port_list.h"
 #include "tables/output_vocabulary.h"
 
 #include <QComboBox>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -114,24 +114,6 @@ QByteArray Collect_Answer(const KVKommunikationsStruktur& link) {
     }
 }
 
-struct Port_Snapshot {
-    std::array<Port_Entry, Port_List_Size - 1> entries; // Port_List entries 1 to 256
-
-    static Port_Snapshot Now() {
-        Port_Snapshot snapshot{};
-        std::copy(std::begin(Port_List) + 1, std::end(Port_List), snapshot.entries.begin());
-        return snapshot;
-    }
-    bool operator==(const Port_Snapshot& other) const {
-        return std::memcmp(entries.data(), other.entries.data(), sizeof entries) == 0;
-    }
-    // The number of combo row row, which shows entry row; -1 for no row.
-    qint32 Number(int row) const {
-        if (row < 0 || row > Port_List_Size - 1)
-            return -1;
-        return row == 0 ? 0 : entries[std::size_t(row - 1)].Number;
-    }
-};
 } // namespace
 
 const Route<DXMODEMINIT> DXMODEMINIT::Routes[] = {
@@ -163,10 +145,7 @@ void DXMODEMINIT::DXMODEMINIT_WM_CREATE() {
 }
 
 void DXMODEMINIT::Fill_Port_Combo() {
-    auto* ports = Control<QComboBox>("cbPort");
-    ports->clear();
-    for (int i = 0; i <= Port_List_Last && i < Port_List_Size; ++i)
-        Add_Combo_Item(ports, Trim_Blanks(Get_Text(Port_List[i].Name)));
+    Set_Combo_Items(Control<QComboBox>("cbPort"), Port_List_Names());
 }
 
 void DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED() {
@@ -217,23 +196,8 @@ void DXMODEMINIT::DXMODEMINIT_CMDCLOSE_BN_CLICKED() {
 }
 
 void DXMODEMINIT::Refresh_Port_List() {
-    const Port_Snapshot before = Port_Snapshot::Now();
-    Build_Port_List();
-    if (Port_Snapshot::Now() == before)
-        return;
-    auto* ports = Control<QComboBox>("cbPort");
-    const qint32 shown = before.Number(ports->currentIndex());
-    Fill_Port_Combo();
-    int row = -1;
-    if (shown >= 0) {
-        for (int i = 0; i <= Port_List_Last && i < Port_List_Size; ++i) {
-            if (Port_List[i].Number == shown) {
-                row = i;
-                break;
-            }
-        }
-    }
-    ports->setCurrentIndex(row);
+    // A port that went leaves none chosen: Initialise then says that it cannot open one.
+    Refresh_Port_Choice(Control<QComboBox>("cbPort"), No_Port);
 }
 
 qint32 DXMODEMINIT_Show(QWidget* owner, qint32 /*modal*/, qint32 /*user_value*/) {

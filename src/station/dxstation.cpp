@@ -37,8 +37,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <cstring>
-
 namespace {
 
 constexpr Form_Def DXSTATION_Form{.form = "DXSTATION",
@@ -309,29 +307,30 @@ void DXSTATION::Run_Alone(const QList<QWidget*>& inputs, const std::function<voi
 }
 
 void DXSTATION::Port_List_Refresh() {
-    Port_Entry before[Port_List_Size];
-    std::memcpy(before, Port_List, sizeof before);
-    Build_Port_List();
-    if (std::memcmp(before + 1, Port_List + 1, sizeof(Port_Entry) * (Port_List_Size - 1)) == 0)
-        return;
-    Refill_Port_List(Current_Station.PC_Port);
+    // A port that went gives way to the station's port as loaded.
+    Refresh_Port_List(Current_Station.PC_Port);
 }
 
 void Set_Betriebsart(qint32 ship, qint32 variant) {
-    if (Write_Protected == 1)
-        return;
-    if (ship != 0) {
-        OC_Settings block{};
-        Init_OC(block);
-        Current_Station.OC_Settings = block;
-        Show_Temp_OC12();
+    const bool ship_mode = ship != 0;
+    // A locked station's data and closed pages stay as they are; what marks its mode is its own.
+    if (Write_Protected != 1) {
+        if (ship_mode) {
+            OC_Settings block{};
+            Init_OC(block);
+            Current_Station.OC_Settings = block;
+            Show_Temp_OC12();
+        }
+        Enable_TMOC1(Switching_Outputs_Open(ship_mode));
+        Enable_TMOC2(Switching_Outputs_Open(ship_mode));
+        Set_Schiff_Mode(ship_mode);
     }
-    Enable_TMOC1(Switching_Outputs_Open(ship != 0));
-    Enable_TMOC2(Switching_Outputs_Open(ship != 0));
-    Set_Schiff_Mode(ship != 0);
-    Colour_Variant_Labels(ship != 0 && variant != 0);
+    Show_TMOC1_Info(ship_mode);
+    Show_TMOC2_Info(ship_mode);
+    Show_Schiff_Info(ship_mode);
+    Colour_Variant_Labels(ship_mode && variant != 0);
     if (DXSTATION_Window)
-        DXSTATION_Window->Control(QStringLiteral("imgSchiff"))->setVisible(ship != 0);
+        DXSTATION_Window->Control(QStringLiteral("imgSchiff"))->setVisible(ship_mode);
 }
 
 qint32 DXSTATION_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

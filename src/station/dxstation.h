@@ -68,7 +68,7 @@ public:
     void Unlock_Configuration();
     void Lock_Configuration();
     qint32 DXSTATION_TAB_SELCHANGE();
-    // The PC's ports looked up again; a changed list is shown anew with the station's port.
+    // The PC's ports looked up again; a changed list keeps the port shown while it is listed.
     void Port_List_Refresh();
 
 protected:
@@ -140,6 +140,7 @@ void Set_Factory_Controls(qint32 state);
 void Apply_Protection(const StationRecord& record);
 // The operating-mode rule: the ship modes (ship not 0) reset and lock the switching outputs and
 // open the ship page; the standard modes free the switching outputs and clear and lock the ship
-// page but its tunnel frame. Each page does its part, the window shows its ship picture; nothing
-// happens while the shown station is protected.
+// page but its tunnel frame. Each page does its part, the window shows its ship picture. A
+// protected station keeps its data and its closed pages; its infos, labels and picture still
+// show its mode.
 void Set_Betriebsart(qint32 ship, qint32 variant);

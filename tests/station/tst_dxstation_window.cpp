@@ -260,30 +260,35 @@ private slots:
         QVERIFY(!QFile::exists(home->home.filePath(QStringLiteral("KORVEL.WRK"))));
     }
 
-    // A port list that did not change keeps the user's choice; a changed one is shown anew with
-    // the loaded station's port.
-    void a_changed_port_list_selects_the_station_port() {
+    // A changed port list keeps the port shown while it is listed; with none shown, or the one
+    // shown gone, the loaded station's port shows.
+    void a_changed_port_list_keeps_the_shown_port() {
         StationRecord station = Stored_Station(QStringLiteral("Nordmole"), 1);
         station.PC_Port = 5;
         QCOMPARE(Store(station), 0);
         home->Workplace(QStringLiteral("Nordmole"));
         qunsetenv("KORVEL_COM5");
+        qunsetenv("KORVEL_COM6");
         Station_Form window;
         auto* ports = HWND_TMALLGEMEIN->Control<QComboBox>(QStringLiteral("cbComPort"));
         QCOMPARE(ports->currentIndex(), -1);
-        ports->setCurrentIndex(0);
         window.form->Port_List_Refresh();
-        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(ports->currentIndex(), -1);
         {
             const Env_Var com5("KORVEL_COM5", "/dev/null");
             window.form->Port_List_Refresh();
             QVERIFY(ports->currentIndex() > 0);
             QCOMPARE(Port_List[ports->currentIndex()].Number, 5);
             QCOMPARE(ports->count(), Port_List_Last + 1);
+            ports->setCurrentIndex(0);
+            const Env_Var com6("KORVEL_COM6", "/dev/null");
+            window.form->Port_List_Refresh();
+            QCOMPARE(ports->currentIndex(), 0);
         }
         // The list as the other tests have it.
         window.form->Port_List_Refresh();
-        QCOMPARE(ports->currentIndex(), -1);
+        QCOMPARE(ports->currentIndex(), 0);
+        QCOMPARE(Current_Station.PC_Port, 5);
     }
 
     // While an action holds the window, close only asks it to stop; the window closes after an

@@ -343,7 +343,8 @@ private slots:
         QVERIFY(!Box(TMSCHIFF_Handle, "chkDS")->isEnabled());
     }
 
-    // Protection keeps everything the rule would reset, through show, tab changes and read.
+    // Protection keeps everything the rule would reset, through show, tab changes and read; the
+    // picture, the infos and the labels still show the station's own mode.
     void a_protected_station_keeps_its_fields_data() {
         QTest::addColumn<bool>("factory");
         QTest::addColumn<qint32>("mode");
@@ -358,9 +359,11 @@ private slots:
         // The rule last ran for a station of the other kind.
         StationRecord other = Ship_Station(Leuchtturm);
         other.Betriebsart = mode >= 2 ? 0 : 2;
+        other.Sensorvariante = 1;
         Show(other);
         StationRecord station = Ship_Station(Nordmole);
         station.Betriebsart = mode;
+        station.Sensorvariante = 1;
         (factory ? station.Werksdefinition : station.Schreibschutz) = 1;
         station.OC_Settings.OC1.Fehler_Aktiv = 1;
         for (OC_Ausgang* output : {&station.OC_Settings.OC1, &station.OC_Settings.OC2})
@@ -370,7 +373,15 @@ private slots:
             }
         std::memset(station.OC_Settings.Reserve, 0, sizeof station.OC_Settings.Reserve);
         Show(station);
-        QCOMPARE(window->Control(QStringLiteral("imgSchiff"))->isHidden(), mode >= 2);
+        const bool ship = mode >= 2;
+        QCOMPARE(window->Control(QStringLiteral("imgSchiff"))->isHidden(), !ship);
+        QCOMPARE(TMOC1_Handle->Control(QStringLiteral("lblInfo"))->isHidden(), !ship);
+        QCOMPARE(TMOC2_Handle->Control(QStringLiteral("lblInfo"))->isHidden(), !ship);
+        QCOMPARE(TMSCHIFF_Handle->Control(QStringLiteral("lblInfo"))->isHidden(), ship);
+        QLabel* s02 = Channel_Rows.at(1).kanal;
+        QCOMPARE(s02->palette().color(s02->backgroundRole()),
+                 ship ? QColor(0, 128, 0) : QColor(128, 255, 128));
+        QVERIFY(!TMOC1_Handle->isEnabled() && !TMOC2_Handle->isEnabled());
         for (int tab : {Page_OC1, Page_OC2, Page_NMEA, Page_Schiff, Page_Allgemein})
             Choose_Tab(tab);
         const StationRecord read = Read();

@@ -10,6 +10,7 @@
 #include "platform/leading_number.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
+#include "shell/port_choice.h"
 #include "station/pages/dxanlageinfo.h"
 #include "station/station_globals.h"
 #include "tables/output_vocabulary.h"
@@ -20,8 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-
-#include <cstring>
 
 TMALLGEMEIN* HWND_TMALLGEMEIN = nullptr;
 QString Old_Station_Text;
@@ -279,18 +278,6 @@ void TMALLGEMEIN::TMALLGEMEIN_CMDINFO_BN_CLICKED() {
         Control<QLabel>("lblSchaltplan")->setText(Get_Text(Current_Station.Kunde_Block.Schaltplan));
 }
 
-namespace {
-
-// The PC's ports as Port_List holds them now, none selected.
-void Fill_Port_List() {
-    QStringList ports;
-    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry)
-        ports.append(Trim_Blanks(Get_Text(Port_List[entry].Name)));
-    Fill("cbComPort", ports);
-}
-
-} // namespace
-
 void Fill_TMALLGEMEIN_Lists() {
     if (!HWND_TMALLGEMEIN)
         return;
@@ -300,7 +287,7 @@ void Fill_TMALLGEMEIN_Lists() {
         intervals.append(QStringLiteral(" ") + QString::number(Intervall_Array.at(row)) +
                          QStringLiteral(" min"));
     Fill("cbMittelwertzeit", intervals);
-    Fill_Port_List();
+    Fill("cbComPort", Port_List_Names());
     QStringList bauds;
     for (int row = 0; row <= 10; ++row)
         bauds.append(QString::number(Baud_Array.at(row)));
@@ -368,19 +355,15 @@ void Show_General_Host(const StationRecord& record) {
         Show_Fields(*HWND_TMALLGEMEIN, Host_Fields, record);
 }
 
-void Refill_Port_List(qint32 number) {
-    Fill_Port_List();
-    Select_Port(number);
+void Refresh_Port_List(qint32 fallback) {
+    Refresh_Port_Choice(General<QComboBox>("cbComPort"), fallback);
 }
 
 void Select_Port(qint32 number) {
     auto* ports = General<QComboBox>("cbComPort");
     if (!ports)
         return;
-    int selected = -1;
-    for (int entry = 0; entry <= Port_List_Last && entry < Port_List_Size; ++entry)
-        if (Port_List[entry].Number == number)
-            selected = entry;
+    const int selected = Port_List_Row(number);
     ports->setCurrentIndex(selected < ports->count() ? selected : -1);
 }
 

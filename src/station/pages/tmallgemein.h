@@ -54,8 +54,9 @@ void Hide_Enter_Button();
 qint32 Chosen_Port(qint32 current);
 // Selects the port numbered so; none when Port_List has no such entry.
 void Select_Port(qint32 number);
-// The port list from Port_List anew, on the port numbered so.
-void Refill_Port_List(qint32 number);
+// Port_List rebuilt; when a port changed, the list shows it anew: the port shown stays while it
+// is listed, else the fallback port shows.
+void Refresh_Port_List(qint32 fallback);
 bool Port_Chosen();
 
 void Read_General_Number(StationRecord& record);

@@ -242,13 +242,20 @@ void Read_TMOC1(OC_Settings& block) {
 }
 
 void Enable_OC_Page(Page* page, bool on) {
-    if (!page)
-        return;
     // An action that shows a station holds the page closed: it opens at the action's end.
-    Set_Input_Enabled(page, on);
-    page->Control(QStringLiteral("lblInfo"))->setVisible(!on);
+    if (page)
+        Set_Input_Enabled(page, on);
+}
+
+void Show_OC_Info(Page* page, bool ship) {
+    if (page)
+        page->Control(QStringLiteral("lblInfo"))->setVisible(ship);
 }
 
 void Enable_TMOC1(bool on) {
     Enable_OC_Page(TMOC1_Handle, on);
+}
+
+void Show_TMOC1_Info(bool ship) {
+    Show_OC_Info(TMOC1_Handle, ship);
 }

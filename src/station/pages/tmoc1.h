@@ -47,12 +47,16 @@ void Fill_TMOC1_Kanal(const QString& all, const QStringList& channels);
 // The page's part of the block, and back.
 void Show_TMOC1(const OC_Settings& block);
 void Read_TMOC1(OC_Settings& block);
-// The page's part of the operating-mode rule: off in the ship modes, its info saying why.
+// The page's part of the operating-mode rule: off in the ship modes.
 void Enable_TMOC1(bool on);
+// Its info, which says why in the ship modes; it follows the shown station whatever its lock.
+void Show_TMOC1_Info(bool ship);
 
 // What both pages' time fields share: hours, minutes and seconds each shown in two digits.
 constexpr Binding_More OC_Time{.mask = "00"};
-// A page's part of the operating-mode rule: off in the ship modes, its info saying why.
+// A page's part of the operating-mode rule: off in the ship modes.
 void Enable_OC_Page(Page* page, bool on);
+// The page's info, shown in the ship modes.
+void Show_OC_Info(Page* page, bool ship);
 // A channel list rebuilt with its first item and the channels, on the index it had.
 void Refill_OC_Kanal(QComboBox* list, const QString& first, const QStringList& channels);

@@ -224,3 +224,7 @@ void Read_TMOC2(OC_Settings& block) {
 void Enable_TMOC2(bool on) {
     Enable_OC_Page(TMOC2_Handle, on);
 }
+
+void Show_TMOC2_Info(bool ship) {
+    Show_OC_Info(TMOC2_Handle, ship);
+}

@@ -40,5 +40,7 @@ void Fill_TMOC2_Kanal(const QStringList& channels);
 // and back.
 void Show_TMOC2(const OC_Settings& block);
 void Read_TMOC2(OC_Settings& block);
-// The page's part of the operating-mode rule: off in the ship modes, its info saying why.
+// The page's part of the operating-mode rule: off in the ship modes.
 void Enable_TMOC2(bool on);
+// Its info, which says why in the ship modes; it follows the shown station whatever its lock.
+void Show_TMOC2_Info(bool ship);

@@ -253,6 +253,9 @@ void Set_Schiff_Mode(bool ship) {
     if (!ship)
         Reset_Temp_Schiff();
     Enable_Schiff_Page(ship ? 1 : 0);
+}
+
+void Show_Schiff_Info(bool ship) {
     if (TMSCHIFF_Handle)
         TMSCHIFF_Handle->Control(QStringLiteral("lblInfo"))->setVisible(!ship);
 }

@@ -49,5 +49,7 @@ void Enable_Schiff_Controls(qint32 funktionsart);
 // The page's controls outside the tunnel frame.
 void Enable_Schiff_Page(qint32 on);
 // The page's part of the operating-mode rule: a ship mode frees the page, a standard mode clears
-// it and locks it but its tunnel frame, and says so.
+// it and locks it but its tunnel frame.
 void Set_Schiff_Mode(bool ship);
+// Its info, which says so in the standard modes; it follows the shown station whatever its lock.
+void Show_Schiff_Info(bool ship);
