@@ -128,6 +128,7 @@ struct Sweep {
     int fields = 0;
     int combinations = 0; // a clip typed and pasted one way
     int unfocused = 0;    // input-method commits to an edit without the focus
+    QSet<QString> unfocused_fields;
 
     QStringList Lines() const {
         QStringList lines;
@@ -162,6 +163,13 @@ inline bool Sweep_Field(Sweep& sweep, const QString& where, QLineEdit* edit,
         if (kept)
             *kept = held_kept;
         edit->setFocus();
+        // A closed menu may leave another window active: an input method commits to the focus
+        // of the active window.
+        if (!edit->hasFocus()) {
+            edit->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(edit->window());
+            edit->setFocus();
+        }
         edit->selectAll();
     };
     const auto now = [&] { return Seen{edit->text(), kept ? *kept : QString()}; };
@@ -176,8 +184,10 @@ inline bool Sweep_Field(Sweep& sweep, const QString& where, QLineEdit* edit,
         const Seen typed = now();
         for (const Paste_Way way : Ways) {
             restore();
-            if (way == Paste_Way::Input_Method && !edit->hasFocus())
+            if (way == Paste_Way::Input_Method && !edit->hasFocus()) {
                 ++sweep.unfocused;
+                sweep.unfocused_fields.insert(name);
+            }
             (void)Paste_Into(edit, clip.text, way);
             const Seen pasted = now();
             ++sweep.combinations;
