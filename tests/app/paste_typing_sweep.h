@@ -163,11 +163,11 @@ inline bool Sweep_Field(Sweep& sweep, const QString& where, QLineEdit* edit,
         if (kept)
             *kept = held_kept;
         edit->setFocus();
-        // A closed menu may leave another window active: an input method commits to the focus
-        // of the active window.
+        // Offscreen, a closed menu may give the widgets' activation back to the window that
+        // owns the modal one while the platform keeps the modal one active: an input method
+        // commits to the focus of the active window.
         if (!edit->hasFocus()) {
-            edit->window()->activateWindow();
-            (void)QTest::qWaitForWindowActive(edit->window());
+            QApplication::setActiveWindow(edit->window());
             edit->setFocus();
         }
         edit->selectAll();

@@ -182,6 +182,7 @@ class Tst_Paste_Typing : public QObject {
         total.combinations += sweep.combinations;
         total.unfocused += sweep.unfocused;
         QCOMPARE(sweep.faults.size(), 0);
+        QCOMPARE(sweep.unfocused, 0);
     }
 
 private slots:
@@ -293,7 +294,10 @@ private slots:
         Sweep sweep;
         const QString where = QStringLiteral("%1 S%2").arg(dialog).arg(channel + 1);
         VERIFY_DIALOG(Drive_Dialog([&] { QTest::mouseClick(details, Qt::LeftButton); },
-                                   [&](Form* window) { Sweep_Window(sweep, where, window); },
+                                   [&](Form* window) {
+                                       QVERIFY(QTest::qWaitForWindowActive(window));
+                                       Sweep_Window(sweep, where, window);
+                                   },
                                    Form_Window_Name(dialog)));
         Report(sweep);
     }
@@ -315,6 +319,7 @@ private slots:
                                       })),
                  0);
         Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
         window.pick("cbSensor", 0);
         if (new_sensor)
             window.click("cmdNew");
