@@ -9,6 +9,7 @@
 #include "forms/ip_address_edit.h"
 #include "forms/line_edit.h"
 #include "forms/numeric_input/vevedarozoz.h"
+#include "registered_windows.h"
 #include "shell/tst_start_fixture.h"
 #include "shell/window_registry.h"
 #include "support/dialog_driver.h"
@@ -20,26 +21,6 @@
 #include <optional>
 
 namespace {
-struct Window_Row {
-    const char* form;
-    int boxes = 0; // message boxes the window shows while it opens
-};
-
-// The registered windows; a line per library keeps merges apart.
-// clang-format off
-constexpr Window_Row Windows[] = {
-    {"DXARBEITSPLATZ"}, {"DXCSV"}, {"DXMASTERMODUS"}, {"DXINFO"},
-    {"DXCLEARCF"}, {"DXRESET"}, {"DXRESTART"}, {"DXTERMINATE"}, {"DXCLOCK"}, {"DXCRITICALERROR"},
-    {"DXMODEM"}, {"DXIDENTITAET"}, {"DXSTATUSCODE"},
-    {"DXCONFIGMSG"},
-    {"DXEXPORT"}, {"DXSHOWCSV"}, {"DXMITTELWERT"}, {"DXGETLASTMW"}, {"DXUSBLW", 1},
-    {"DXREADUSBSTICK"},
-    {"DXSENSOR"},
-    {"DXMOMENTAN"}, {"DXROHWERT"}, {"DXIPMOMENTAN"}, {"DXONOFF"},
-    {"DXSTATION"},
-};
-// clang-format on
-
 constexpr Paste_Way Ways[] = {Paste_Way::Menu, Paste_Way::Shift_Insert, Paste_Way::Ctrl_V,
                               Paste_Way::Middle_Button};
 
@@ -122,31 +103,6 @@ QWidget* Control_Of(QLineEdit* edit) {
     if (auto* field = qobject_cast<VEVEDAROZOZ*>(edit->parentWidget()))
         return field;
     return edit;
-}
-
-const char* Way_Name(Paste_Way way) {
-    switch (way) {
-    case Paste_Way::Menu:
-        return "menu";
-    case Paste_Way::Shift_Insert:
-        return "Shift+Insert";
-    case Paste_Way::Ctrl_V:
-        return "Ctrl+V";
-    case Paste_Way::Middle_Button:
-        return "middle button";
-    }
-    return "";
-}
-
-// The paste entry's shortcut as the edit's menu names it; empty when it names none.
-QString Named_Paste_Key(QLineEdit* edit) {
-    QMenu* menu = Open_Context_Menu(edit);
-    if (!menu)
-        return {};
-    const QAction* paste = Paste_Action(menu);
-    const QString key = paste ? paste->text().section(QLatin1Char('\t'), 1) : QString();
-    menu->close();
-    return key;
 }
 
 struct Sweep {
@@ -243,7 +199,7 @@ private slots:
     void every_field_of_every_window_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("boxes");
-        for (const Window_Row& row : Windows)
+        for (const Window_Row& row : Registered_Windows)
             QTest::newRow(row.form) << QString::fromLatin1(row.form) << row.boxes;
     }
 

@@ -7,6 +7,7 @@
 
 #include "platform/program_state.h"
 #include "support/dialog_driver.h"
+#include "support/master_password.h"
 #include "support/pasting.h"
 #include "support/service_hooks.h"
 #include "support/typing.h"
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-// The password, joined from codes as the program joins it.
-QString Right_Password() {
-    QString password;
-    for (const char16_t code :
-         {u'\x4B', u'\x37', u'\x56', u'\x52', u'\x33', u'\x4C', u'\x39', u'\x54', u'\x58'})
-        password.append(QChar(code));
-    return password;
-}
 
 const QString Base = QStringLiteral("KORVEL-Zentaro");
 const QString Marked = Base + QStringLiteral("   *** MASTERMODE ***");

@@ -1,18 +1,35 @@
 #pragma once
 
 // Pasting into an edit each way a user does: "Einfügen" clicked in the edit's context menu,
-// Shift+Insert, Ctrl+V and the middle button.
+// Shift+Insert, Ctrl+V, the middle button, and an input method committing its text.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 
-enum class Paste_Way { Menu, Shift_Insert, Ctrl_V, Middle_Button };
+enum class Paste_Way { Menu, Shift_Insert, Ctrl_V, Middle_Button, Input_Method };
 Q_DECLARE_METATYPE(Paste_Way)
+
+inline const char* Way_Name(Paste_Way way) {
+    switch (way) {
+    case Paste_Way::Menu:
+        return "menu";
+    case Paste_Way::Shift_Insert:
+        return "Shift+Insert";
+    case Paste_Way::Ctrl_V:
+        return "Ctrl+V";
+    case Paste_Way::Middle_Button:
+        return "middle button";
+    case Paste_Way::Input_Method:
+        return "input method";
+    }
+    return "";
+}
 
 // The paste entry of the menu as the user reads it, whatever the edit connected to it.
 inline QAction* Paste_Action(QMenu* menu) {
@@ -36,8 +53,20 @@ inline QMenu* Open_Context_Menu(QLineEdit* edit) {
     return nullptr;
 }
 
+// The paste entry's shortcut as the edit's menu names it; empty when it names none.
+inline QString Named_Paste_Key(QLineEdit* edit) {
+    QMenu* menu = Open_Context_Menu(edit);
+    if (!menu)
+        return {};
+    const QAction* paste = Paste_Action(menu);
+    const QString key = paste ? paste->text().section(QLatin1Char('\t'), 1) : QString();
+    menu->close();
+    return key;
+}
+
 // False when the menu's paste entry did not show or was greyed. The menu way drops the edit's
-// selection while the menu is open, as some platforms do when a menu takes the focus.
+// selection while the menu is open, as some platforms do when a menu takes the focus. An input
+// method commits to the edit that has the focus; the clipboard plays no part there.
 [[nodiscard]] inline bool Paste_Into(QLineEdit* edit, const QString& clip, Paste_Way way) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     switch (way) {
@@ -54,6 +83,13 @@ inline QMenu* Open_Context_Menu(QLineEdit* edit) {
                                                                 : QClipboard::Clipboard);
         QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
         return true;
+    case Paste_Way::Input_Method: {
+        edit->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(clip);
+        QApplication::sendEvent(edit, &commit);
+        return true;
+    }
     case Paste_Way::Menu:
         break;
     }
