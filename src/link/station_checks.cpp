@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString Mismatch_Section = QStringLiteral("DXMITTELWERT");
 const QString Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
 
@@ -38,7 +37,6 @@ constexpr qsizetype Version_Width = 4;
 // date cannot tell the two apart more finely.
 constexpr double Date_Resolution = 1e-4;
 
-const QString Station_Section = QStringLiteral("DXSTATION");
 // Rows of the station window's and the mean-value window's message tables.
 constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Msg_Buttons::Ok,
                                  Msg_Icon::Error};
