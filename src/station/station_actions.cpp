@@ -7,6 +7,7 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/timeouts.h"
+#include "records/named_record.h"
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -25,10 +26,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray Key_Of(const StationRecord& record) {
-    return QByteArray(record.Stationsname, Station_Key_Size);
-}
 
 StationRecord Named_Record(const QString& name) {
     StationRecord record{};
