@@ -29,7 +29,7 @@
 namespace {
 
 const QString Mismatch_Section = QStringLiteral("DXMITTELWERT");
-const QString Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
+const QString Mismatch_Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
 
 constexpr double Highest_Version = 2;
 constexpr qsizetype Version_Width = 4;
@@ -72,7 +72,8 @@ bool Is_Current_Station(const StationStatusRecord& status) {
 
 QString Mismatch_Text(const StationStatusRecord& status) {
     const QString name = From_Cp1252(Logger_Name(status));
-    const QString configured = Format_Date(Unix_To_Date(status.Konfigurationszeit), Date_Mask);
+    const QString configured =
+        Format_Date(Unix_To_Date(status.Konfigurationszeit), Mismatch_Date_Mask);
     if (Is_German())
         return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
                               "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n"
