@@ -1,13 +1,13 @@
 #include "datafiles/last_mean_text.h"
 
 #include "platform/dates.h"
+#include "platform/language_texts.h"
 #include "platform/value_format.h"
 
 namespace {
 
 constexpr qsizetype Label_Width = 22;
 constexpr qsizetype Value_Width = 10;
-const QString Crlf = QStringLiteral("\r\n");
 
 QString Line(const QString& label, const QString& value) {
     return label.left(Label_Width).leftJustified(Label_Width, QLatin1Char(' ')) +

@@ -26,6 +26,11 @@ constexpr Colour RGB(int red, int green, int blue) {
            static_cast<Colour>(blue & 0xFF) << 16;
 }
 
+// The colours that windows of several libraries name.
+constexpr Colour Black = RGB(0, 0, 0);
+constexpr Colour Light_Green = RGB(128, 255, 128);
+constexpr Colour Dark_Green = RGB(0, 128, 0);
+
 // An invalid QColor for Colour_Default and for a system index without a counterpart.
 QColor To_QColor(Colour colour);
 

@@ -28,9 +28,8 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString Mismatch_Section = QStringLiteral("DXMITTELWERT");
-const QString Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
+const QString Mismatch_Date_Mask = QStringLiteral("DD.MM.YYYY    HH:NN:SS");
 
 constexpr double Highest_Version = 2;
 constexpr qsizetype Version_Width = 4;
@@ -38,7 +37,6 @@ constexpr qsizetype Version_Width = 4;
 // date cannot tell the two apart more finely.
 constexpr double Date_Resolution = 1e-4;
 
-const QString Station_Section = QStringLiteral("DXSTATION");
 // Rows of the station window's and the mean-value window's message tables.
 constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Msg_Buttons::Ok,
                                  Msg_Icon::Error};
@@ -74,7 +72,8 @@ bool Is_Current_Station(const StationStatusRecord& status) {
 
 QString Mismatch_Text(const StationStatusRecord& status) {
     const QString name = From_Cp1252(Logger_Name(status));
-    const QString configured = Format_Date(Unix_To_Date(status.Konfigurationszeit), Date_Mask);
+    const QString configured =
+        Format_Date(Unix_To_Date(status.Konfigurationszeit), Mismatch_Date_Mask);
     if (Is_German())
         return QStringLiteral("Die angeschlossene Station ist nicht mit der aktuell angewählten "
                               "Station identisch!\r\nBitte überprüfen Sie die Einstellungen!\r\n"

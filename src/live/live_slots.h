@@ -16,9 +16,6 @@
 class QWidget;
 
 inline constexpr Colour Pale_Yellow = RGB(252, 254, 211);
-inline constexpr Colour Light_Green = RGB(128, 255, 128);
-inline constexpr Colour Dark_Green = RGB(0, 128, 0);
-inline constexpr Colour Black = RGB(0, 0, 0);
 inline constexpr Colour Status_Text = RGB(255, 255, 0);
 inline constexpr Colour Status_Back = RGB(128, 0, 0);
 inline constexpr Control_Look Black_On_Pale_Yellow{.text_colour = Black,

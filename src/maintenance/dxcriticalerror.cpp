@@ -34,8 +34,6 @@ constexpr Control_Def DXCRITICALERROR_Controls[] = {
 };
 // clang-format on
 
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Light_Green = RGB(128, 255, 128);
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr Colour Dark_Red = RGB(128, 0, 0);
 } // namespace

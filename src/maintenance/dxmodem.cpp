@@ -84,7 +84,7 @@ constexpr Message_Def DXMODEM_Messages[] = {
 };
 
 // What an action of the window keeps out of its steps: the list, the fields and the other buttons.
-constexpr int Close_Id = 1022;
+constexpr int DXMODEM_Close_Id = 1022;
 
 QByteArray Modem_Key(const ModemRecord& modem) {
     return QByteArray(modem.Modemname, Modem_Key_Size);
@@ -138,7 +138,7 @@ void DXMODEM::Reload_Modem_Combo(const QString& select, Name_Match match) {
 }
 
 QList<QWidget*> DXMODEM::Action_Inputs() const {
-    return Input_Controls(*this, DXMODEM_Controls, Close_Id);
+    return Input_Controls(*this, DXMODEM_Controls, DXMODEM_Close_Id);
 }
 
 void DXMODEM::Modem_Picked() {

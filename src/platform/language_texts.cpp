@@ -3,10 +3,6 @@
 #include "platform/language_file.h"
 #include "platform/program_state.h"
 
-namespace {
-const QString Crlf = QStringLiteral("\r\n");
-} // namespace
-
 QString Get_Lng_Text(const QString& section, const QString& key) {
     QString text = Read_Caption(section, key);
     // In this order: a blank never turns back into a line break.

@@ -26,6 +26,12 @@ inline constexpr std::array<const char*, 45> Language_Sections{
     "TMOC1",           "TMOC2",         "TMSchiff",       "TMVIRTUELL",  "TMWindDaten",
 };
 
+// The line break of the texts the program shows and writes.
+inline const QString Crlf = QStringLiteral("\r\n");
+
+// The station window's section; the link's checks before a job show some of its boxes too.
+inline const QString Station_Section = QStringLiteral("DXSTATION");
+
 // The text of a key as stored, then every "|" a line break (CR LF) and every "_" a blank.
 QString Get_Lng_Text(const QString& section, const QString& key);
 

@@ -24,7 +24,7 @@ template <> struct File_Of<ModemRecord> {
     static constexpr auto defaults = &Init_Modem;
 };
 
-template <class Record> QByteArray Key_Of(const Record& record) {
+template <class Record> QByteArray Key_Field(const Record& record) {
     const auto& field = record.*File_Of<Record>::key;
     return QByteArray(field, sizeof field);
 }
@@ -56,6 +56,18 @@ qint32 Store(Record& record, const QString& name,
 }
 
 } // namespace
+
+QByteArray Key_Of(const StationRecord& record) {
+    return Key_Field(record);
+}
+
+QByteArray Key_Of(const SensorRecord& record) {
+    return Key_Field(record);
+}
+
+QByteArray Key_Of(const ModemRecord& record) {
+    return Key_Field(record);
+}
 
 bool Load_Named_Record(StationRecord& record, const QString& name) {
     return Load(record, name);

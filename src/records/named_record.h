@@ -6,6 +6,7 @@
 #include "records/sensor_record.h"
 #include "records/station_record.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,11 @@
 bool Load_Named_Record(StationRecord& record, const QString& name);
 bool Load_Named_Record(SensorRecord& record, const QString& name);
 bool Load_Named_Record(ModemRecord& record, const QString& name);
+
+// The key a definition is stored under: its whole name field, the padding included.
+QByteArray Key_Of(const StationRecord& record);
+QByteArray Key_Of(const SensorRecord& record);
+QByteArray Key_Of(const ModemRecord& record);
 
 // What Store_Under_Name returns when the name was taken and overwrite said no.
 constexpr qint32 Store_Declined = -1;

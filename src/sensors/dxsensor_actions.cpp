@@ -48,10 +48,6 @@ bool Breaks_Virtual_Rule(const SensorRecord& record) {
     return false;
 }
 
-QByteArray Key_Of(const SensorRecord& record) {
-    return QByteArray(record.Sensorname, Sensor_Key_Size);
-}
-
 // Every character but control codes (backspace excepted) and those above 127.
 bool Outside_Ascii(QChar character) {
     const char16_t code = character.unicode();

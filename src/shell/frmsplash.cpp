@@ -19,7 +19,7 @@ constexpr int Bar_Full = 100;   // 10 s: the close button appears
 constexpr int Self_Close = 300; // 30 s
 constexpr QSize Window_Size(498, 664);
 constexpr QSize Exit_Icon_Size(32, 32);
-constexpr Colour Pale_Yellow = RGB(255, 255, 230);
+constexpr Colour Note_Background = RGB(255, 255, 230);
 
 constexpr Form_Def FRMSPLASH_Form{
     .form = "FRMSPLASH", .caption = "Form1", .place = {0, 0, 498, 664}, .style = {}, .section = ""};
@@ -29,7 +29,7 @@ constexpr Control_Look Product_Name{.font = "MS Sans Serif,-24,0,0,0,700,0,0,0,0
                                     .back_colour = System_Button_Face};
 constexpr Control_Look Note_Text{.font = "Arial,-13,0,0,0,700,0,0,0,0,3,2,1,34",
                                  .text_colour = System_Window_Text,
-                                 .back_colour = Pale_Yellow};
+                                 .back_colour = Note_Background};
 
 // clang-format off
 constexpr Control_Def FRMSPLASH_Controls[] = {

@@ -77,7 +77,7 @@ void DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED() {
         return;
     // A copy that did not land is no current station: the dialog stays for another try.
     if (status != 0) {
-        Show_Message(QStringLiteral("DXSTATION"), Message(Station_Messages, 18), this);
+        Show_Message(QStringLiteral("DXSTATION"), Message(DXSTATION_Messages, 18), this);
         return;
     }
     Current_Station = copy;

@@ -7,6 +7,7 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/timeouts.h"
+#include "records/named_record.h"
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
@@ -25,10 +26,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray Key_Of(const StationRecord& record) {
-    return QByteArray(record.Stationsname, Station_Key_Size);
-}
 
 StationRecord Named_Record(const QString& name) {
     StationRecord record{};
@@ -77,7 +74,7 @@ qint32 Save_Data_DXSTATION(StationRecord& record) {
     TDF_Station(TDF_GetEqual, scratch, key, status);
     TDF_Station(status == 0 ? TDF_Update : TDF_Insert, record, key, status);
     if (status != 0)
-        Show_Message(Station_Section, Message(Station_Messages, 18), window);
+        Show_Message(Station_Section, Message(DXSTATION_Messages, 18), window);
     Pump_Messages();
     Wait_MSec(500);
     if (label)
@@ -151,7 +148,7 @@ void DXSTATION::Save_Station() {
             return;
         }
         if (Stored(name)) {
-            Show_Station_Box(Message(Station_Messages, 1), this);
+            Show_Station_Box(Message(DXSTATION_Messages, 1), this);
             Set_Input_Focus(edit);
             return;
         }
@@ -162,7 +159,7 @@ void DXSTATION::Save_Station() {
     }
     StationRecord record = Named_Record(name);
     if (!Read_Data_DXSTATION(record)) {
-        Show_Message(Station_Section, Message(Station_Messages, 18), this);
+        Show_Message(Station_Section, Message(DXSTATION_Messages, 18), this);
         return;
     }
     Save_Data_DXSTATION(record);
@@ -184,17 +181,17 @@ void DXSTATION::Erase_Station() {
         Show_Data_DXSTATION(defaults);
         Leave_New_Mode();
     } else {
-        if (Show_Station_Box(Message(Station_Messages, 2), this) != Msg_Result::Yes)
+        if (Show_Station_Box(Message(DXSTATION_Messages, 2), this) != Msg_Result::Yes)
             return;
         const QString name = Trim_Blanks(Control_Text(Control("cbStation")));
         if (name.isEmpty())
             return;
         if (Current_Station.Schreibschutz != 0) {
-            Show_Station_Box(Message(Station_Messages, 47), this);
+            Show_Station_Box(Message(DXSTATION_Messages, 47), this);
             return;
         }
         if (Current_Station.Werksdefinition != 0 && Master_Mode == 0) {
-            Show_Station_Box(Message(Station_Messages, 31), this);
+            Show_Station_Box(Message(DXSTATION_Messages, 31), this);
             return;
         }
         StationRecord found = Named_Record(name);
@@ -215,7 +212,7 @@ void DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED() {
 
 void DXSTATION::Copy_Station() {
     if (New_Mode == 1) {
-        Show_Station_Box(Message(Station_Messages, 3), this);
+        Show_Station_Box(Message(DXSTATION_Messages, 3), this);
         return;
     }
     const QString name = Trim_Blanks(Control_Text(Control("cbStation")));
@@ -223,7 +220,7 @@ void DXSTATION::Copy_Station() {
         return;
     StationRecord record = Named_Record(name);
     if (!Read_Data_DXSTATION(record)) {
-        Show_Message(Station_Section, Message(Station_Messages, 18), this);
+        Show_Message(Station_Section, Message(DXSTATION_Messages, 18), this);
         return;
     }
     Current_Station = record;

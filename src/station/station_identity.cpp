@@ -87,5 +87,5 @@ void DXSTATION::Identify_Logger() {
     if (outcome == Query_Outcome::Found)
         Msg_Box(Found_Text(station), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Information, this);
     else if (outcome == Query_Outcome::Not_Found)
-        Show_Message(Station_Section, Message(Station_Messages, 19), this);
+        Show_Message(Station_Section, Message(DXSTATION_Messages, 19), this);
 }

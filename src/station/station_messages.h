@@ -8,9 +8,7 @@
 
 class QWidget;
 
-inline const QString Station_Section = QStringLiteral("DXSTATION");
-
-inline constexpr Message_Def Station_Messages[] = {
+inline constexpr Message_Def DXSTATION_Messages[] = {
     {1, "Eine Station mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
     {2, "Wollen Sie die Station wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
      Msg_Result::Yes},

@@ -40,7 +40,6 @@ struct Main_Window_Hook {
 
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr Colour Dark_Red = RGB(128, 0, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Light_Grey = RGB(212, 208, 200);
 
 template <typename Record> QByteArray Bytes(const Record& record) {

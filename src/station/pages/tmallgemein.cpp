@@ -111,7 +111,7 @@ constexpr Message_Def TMALLGEMEIN_Messages[] = {
      Msg_Buttons::Ok_Cancel, Msg_Icon::Warning, Msg_Result::Cancel},
 };
 
-constexpr const char* Date_Mask = "DD.MM.YYYY  HH:NN:SS";
+constexpr const char* Last_Configuration_Mask = "DD.MM.YYYY  HH:NN:SS";
 constexpr const char* Port_Mask = "#0000";
 
 // clang-format off
@@ -318,7 +318,8 @@ void Show_General_Identity(const StationRecord& record) {
         return;
     Show_Fields(*HWND_TMALLGEMEIN, Identity_Bindings, record);
     General<QLabel>("lblLetzteKonfiguration")
-        ->setText(Format_Date(record.Letzte_Konfiguration, QString::fromLatin1(Date_Mask)));
+        ->setText(
+            Format_Date(record.Letzte_Konfiguration, QString::fromLatin1(Last_Configuration_Mask)));
     General<QLabel>("lblSchaltplan")->setText(Get_Text(record.Kunde_Block.Schaltplan));
 }
 

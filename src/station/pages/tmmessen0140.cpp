@@ -196,9 +196,7 @@ constexpr Control_Def TMMESSEN0140_Controls[] = {
 };
 // clang-format on
 
-constexpr Colour Dark_Green = 0x008000;
 constexpr Colour Very_Light_Green = 0xDFFFDF;
-constexpr Colour Light_Green = 0x80FF80;
 
 // The labels S02, S03, S04, S08, S09, S10 first, then S01 and S07.
 constexpr int Variant_Labels[] = {1, 2, 3, 7, 8, 9};
