@@ -141,7 +141,7 @@ constexpr const char* General_Controls[] = {
 };
 
 // What an action of the window keeps out of its steps: every control that takes input but Close.
-constexpr int Close_Id = 1040;
+constexpr int DXSENSOR_Close_Id = 1040;
 
 constexpr const char* Analog_Controls[] = {"cbMessbereich", "cbSkalierung", "txtSignalMin",
                                            "txtSignalMax",  "txtWertMin",   "txtWertMax"};
@@ -306,7 +306,7 @@ void DXSENSOR::Enable_General(bool on) {
 }
 
 QList<QWidget*> DXSENSOR::Action_Inputs() const {
-    return Input_Controls(*this, DXSENSOR_Controls, Close_Id);
+    return Input_Controls(*this, DXSENSOR_Controls, DXSENSOR_Close_Id);
 }
 
 void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
