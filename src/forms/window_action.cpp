@@ -5,6 +5,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,7 +22,35 @@ const QWidget*& Closing_Window() {
     return closing;
 }
 
+// Held while any action runs.
+std::optional<Scoped_Service<Box_Gate_Fn>>& Box_Gate() {
+    static std::optional<Scoped_Service<Box_Gate_Fn>> gate;
+    return gate;
+}
+
+// clang-format off
+constexpr std::pair<Msg_Buttons, Msg_Result> Unshown_Answers[] = {
+    {Msg_Buttons::Ok,            Msg_Result::Ok},
+    {Msg_Buttons::Ok_Cancel,     Msg_Result::Cancel},
+    {Msg_Buttons::Yes_No,        Msg_Result::No},
+    {Msg_Buttons::Yes_No_Cancel, Msg_Result::Cancel},
+    {Msg_Buttons::Retry_Cancel,  Msg_Result::Cancel},
+};
+// clang-format on
+
+// A failure is told even after a Close: the window closing must not pass for the step's success.
+bool Tells_A_Failure(const Msg_Box_Request& request) {
+    return request.buttons == Msg_Buttons::Ok &&
+           (request.icon == Msg_Icon::Error || request.icon == Msg_Icon::Warning);
+}
 } // namespace
+
+Msg_Result Unshown_Answer(Msg_Buttons buttons) {
+    for (const auto& [asked, answer] : Unshown_Answers)
+        if (asked == buttons)
+            return answer;
+    return Msg_Result::Cancel;
+}
 
 Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs)
     : window_(window), busy_(busy), busy_before_(busy), owns_(busy == 0) {
@@ -37,6 +67,8 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
         held_.append({input, !input->testAttribute(Qt::WA_Disabled)});
         input->setEnabled(false);
     }
+    if (Running().isEmpty())
+        Box_Gate().emplace(Box_Gate_Service(), Answer_Before_Box);
     Running().append(this);
 }
 
@@ -44,6 +76,8 @@ Window_Action::~Window_Action() {
     if (!owns_)
         return;
     Running().removeOne(this);
+    if (Running().isEmpty())
+        Box_Gate().reset();
     for (const Held& held : std::as_const(held_))
         if (held.input)
             held.input->setEnabled(held.open);
@@ -78,6 +112,27 @@ bool Window_Action::Defer_Close(const QWidget* window) {
         action.close_kept_ = true;
     Abort_Flag = 1;
     return true;
+}
+
+std::optional<Msg_Result> Window_Action::Answer_Before_Box(const Msg_Box_Request& request) {
+    // The action whose step asks: the one of the box's window, else the innermost.
+    const auto asking = [&request]() -> const Window_Action* {
+        const QList<Window_Action*>& running = Running();
+        for (auto a = running.crbegin(); a != running.crend(); ++a) {
+            const QWidget* window = (*a)->window_;
+            if (!request.owner ||
+                (window && (window == request.owner || window->isAncestorOf(request.owner))))
+                return *a;
+        }
+        return nullptr;
+    };
+    if (!asking())
+        return std::nullopt;
+    Pump_Messages();
+    const Window_Action* action = asking();
+    if (!action || !action->close_kept_ || Tells_A_Failure(request))
+        return std::nullopt;
+    return Unshown_Answer(request.buttons);
 }
 
 void Set_Input_Enabled(QWidget* input, bool on) {

@@ -4,13 +4,18 @@
 // (a store's wait, a reply from the logger), so the user's input could reach the window half-way:
 // the action closes the inputs it names for its length, and a Close that comes meanwhile is kept
 // and heeded at its end. Nothing that the user sees accepted is lost: a closed input shows closed.
+// A box that a step asks for is a dispatch too: what the user did before it reaches the window
+// first, and once a Close is kept the box is not shown (Unshown_Answer).
 
 #include "forms/control_host.h"
+#include "platform/services.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <optional>
 
 class Window_Action {
 public:
@@ -39,6 +44,11 @@ public:
     static bool Closing_Kept(const QWidget* window);
 
 private:
+    // The gate of every box while an action runs: the box's window dispatches first, so that a
+    // Close the user gave just before it is kept and not lost to the box's own loop; after a kept
+    // Close the box answers unshown.
+    static std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request);
+
     friend void Set_Input_Enabled(QWidget* input, bool on);
     friend void Set_Input_Focus(QWidget* input);
 
@@ -57,6 +67,14 @@ private:
     // back at the end.
     QPointer<QWidget> focus_;
 };
+
+// What a box asked for after the user's Close answers without being shown: the window closes as
+// this answer leaves it. One that only tells is dismissed (a failure, with its error or warning
+// sign, is still shown, and the window closes after it); a question gets the answer that changes
+// nothing, No or else Cancel, whatever its default (the retrieve's overwrite and the send's
+// questions default to Yes): every question of an action asks before it erases, overwrites, locks
+// or unlocks, or sends.
+Msg_Result Unshown_Answer(Msg_Buttons buttons);
 
 // The one way to open or close a control that an action may hold: while one holds it, the change
 // waits for the action's end; otherwise it is made now.

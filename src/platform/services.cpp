@@ -10,6 +10,11 @@ Service<Msg_Box_Fn>& Msg_Box_Service() {
     return service;
 }
 
+Service<Box_Gate_Fn>& Box_Gate_Service() {
+    static Service<Box_Gate_Fn> service;
+    return service;
+}
+
 Service<Pump_Fn>& Pump_Service() {
     static Service<Pump_Fn> service;
     return service;
@@ -45,6 +50,9 @@ Msg_Result Msg_Box(const QString& text, const QString& caption, Msg_Buttons butt
 }
 
 Msg_Result Msg_Box(const Msg_Box_Request& request) {
+    if (const Box_Gate_Fn gate = Box_Gate_Service().get())
+        if (const std::optional<Msg_Result> answer = gate(request))
+            return *answer;
     if (const Msg_Box_Fn service = Msg_Box_Service().get())
         return service(request);
     // Without windows nobody can answer: the box counts as dismissed with its default.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -41,6 +42,11 @@ using Msg_Box_Fn = std::function<Msg_Result(const Msg_Box_Request&)>;
 Service<Msg_Box_Fn>& Msg_Box_Service();
 // Installs service and returns the one it replaced.
 Msg_Box_Fn Set_Msg_Box_Service(Msg_Box_Fn service);
+
+// Asked before every box: the answer it gives without being shown, or none, and it shows. A
+// window's running action fills it (src/forms/window_action.h).
+using Box_Gate_Fn = std::function<std::optional<Msg_Result>(const Msg_Box_Request&)>;
+Service<Box_Gate_Fn>& Box_Gate_Service();
 
 // ---- Message pump -----------------------------------------------------------------------------
 

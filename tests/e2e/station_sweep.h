@@ -7,7 +7,8 @@
 // comes just after the action, or, for an input the window showed closed at that moment, what the
 // action gives alone. A close may also stop an action early: a job on the link with its own
 // failure box or none and the window open, the stick writer quietly once its store has ended and
-// the window closed; no stop request is left.
+// the window closed; no stop request is left. A close that the action kept tells and asks nothing
+// more: its later boxes are not shown, a question is answered No, and the window closes.
 //
 // Speed: the store's prescribed 500-ms wait runs on a clock that steps 200 ms at each dispatch
 // while the store's label shows, so it has the same few points in every run and costs no time.
@@ -156,7 +157,10 @@ inline std::map<QString, QByteArray> Stored_Stations() {
 // dialogs the action opens answered as a user would.
 class Run {
 public:
-    Run(Action action, std::optional<Input> input, int at) : action(action), input(input), at(at) {}
+    // told: the boxes shown before a Close the action kept; the later ones are not shown and a
+    // question is answered No, as the user gets it after that Close. -1: every box shows.
+    Run(Action action, std::optional<Input> input, int at, qsizetype told = -1)
+        : action(action), input(input), at(at), told(told) {}
 
     Outcome Go() {
         Config_Road road;
@@ -180,6 +184,10 @@ public:
         const Scoped_Service<Tick_Source_Fn> ticks(Tick_Source(), [this] { return clock.Now(); });
         const Scoped_Service<Msg_Box_Fn> box_service(
             Msg_Box_Service(), [this](const Msg_Box_Request& request) {
+                if (told >= 0 && boxes.size() >= told)
+                    return request.buttons == Msg_Buttons::Ok       ? Msg_Result::Ok
+                           : request.buttons == Msg_Buttons::Yes_No ? Msg_Result::No
+                                                                    : Msg_Result::Cancel;
                 boxes << request.text;
                 return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::Yes
                                                               : request.default_button;
@@ -373,6 +381,7 @@ private:
     Action action;
     std::optional<Input> input;
     int at;
+    qsizetype told;
     Config_Road* road = nullptr;
     DXSTATION* window = nullptr;
     QStringList boxes;
@@ -404,6 +413,16 @@ inline const Outcome& After(Action action, Input input) {
     const auto key = std::pair{action, input};
     if (!runs.contains(key))
         runs[key] = Run(action, input, 0).Go();
+    return runs[key];
+}
+
+// The action with its boxes after the first told answered as a kept Close leaves them, then the
+// Close.
+inline const Outcome& After_Kept_Close(Action action, qsizetype told) {
+    static std::map<std::pair<Action, qsizetype>, Outcome> runs;
+    const auto key = std::pair{action, told};
+    if (!runs.contains(key))
+        runs[key] = Run(action, Input::Close, 0, told).Go();
     return runs[key];
 }
 
@@ -476,6 +495,10 @@ inline void Check_Row() {
         QFAIL(qPrintable(QStringLiteral("%1 took input while the action ran").arg(Name(input))));
     const Outcome& after = After(action, input);
     if (got == after)
+        return;
+    // A close that the action kept (no job on the link ended by it): nothing more is told or
+    // asked, the action ends as a No to its questions leaves it, and the window closes.
+    if (input == Input::Close && !got.open && got == After_Kept_Close(action, got.boxes.size()))
         return;
     // A close that stopped the action at a step that may stop: its failure box or none; a job on
     // the link leaves the window open, the stick writer closes it once its store has ended.

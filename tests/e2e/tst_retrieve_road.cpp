@@ -1,14 +1,17 @@
 // A configuration fetched from the logger simulator, loaded with a stick file of a station of
 // its own: the commands for two channels in use, the station stored under the logger's name (new,
-// or over an existing one when the user agrees), a close during the closing pause, spoiled sums,
-// and a failure midway.
+// or over an existing one when the user agrees), a close at its end that asks nothing and
+// overwrites nothing, spoiled sums, and a failure midway.
 #include "config_road_fixture.h"
+#include "support/dispatch_points.h"
 #include "support/modal_boxes.h"
 #include "support/test_files.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -118,22 +121,47 @@ private slots:
         QCOMPARE(station.Stationsnummer, Sim_Station);
     }
 
-    // The pause at the retrieve's end dispatches nothing, so a Close given then waits in the queue
-    // (here queued at the last progress step, just before the pause). The question that follows
-    // blocks the window while it shows and must not swallow the Close: the station is stored as
-    // the user agreed, and then the window closes.
-    void a_close_during_the_closing_pause_closes_after_the_store() {
-        QCOMPARE(Store(Stored_Station(QStringLiteral("LOGGER"), 99)), 0);
-        const At_Progress close(
-            *road, 70, [this] { Window_Click(road->window->Control(QStringLiteral("cmdClose"))); });
+    // The pause at the retrieve's end dispatches nothing, so a Close given then waits in the queue:
+    // here queued at the last progress step, just before the pause, or just after the pause's
+    // dispatch, as the question is about to show. The question would block the window while it
+    // shows and swallow the Close: it is not asked, the existing station is not overwritten, and
+    // the window closes. A new name asks nothing: the retrieve that ended whole stores it.
+    void a_close_at_the_retrieve_end_data() {
+        QTest::addColumn<bool>("existing"); // the logger's name is stored already
+        QTest::addColumn<bool>("before_box");
+        QTest::newRow("existing, Close in the pause") << true << false;
+        QTest::newRow("existing, Close just before the question") << true << true;
+        QTest::newRow("new, Close in the pause") << false << false;
+    }
+    void a_close_at_the_retrieve_end() {
+        QFETCH(bool, existing);
+        QFETCH(bool, before_box);
+        StationRecord before{};
+        if (existing) {
+            QCOMPARE(Store(Stored_Station(QStringLiteral("LOGGER"), 99)), 0);
+            QVERIFY(Stored_Logger(before));
+        }
+        const auto close = [this] {
+            Window_Click(road->window->Control(QStringLiteral("cmdClose")));
+        };
+        std::optional<At_Progress> in_pause;
+        if (!before_box)
+            in_pause.emplace(*road, 70, close);
+        auto* progress = road->window->Control<QProgressBar>(QStringLiteral("pbProgress"));
+        // The pause's is the first dispatch once the link is given up at the last step.
+        const After_Dispatch after_pause(
+            [&] { return before_box && progress->value() == 70 && Link_Busy == 0; }, close);
         const Modal_Boxes boxes;
         road->Click("cmdRetrieve");
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("Es existiert bereits eine Station")),
-                 qPrintable(boxes.texts[0]));
+        QCOMPARE(after_pause.queued, before_box);
+        QCOMPARE(boxes.texts, QStringList());
         StationRecord station{};
         QVERIFY(Stored_Logger(station));
-        QCOMPARE(station.Stationsnummer, Sim_Station);
+        if (existing)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&station), sizeof station),
+                     QByteArray(reinterpret_cast<const char*>(&before), sizeof before));
+        else
+            QCOMPARE(station.Stationsnummer, Sim_Station);
         QVERIFY(!Form_Exists(road->window->form.get()));
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Station_Busy, 0);

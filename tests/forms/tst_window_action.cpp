@@ -1,14 +1,17 @@
 // One action of a window: its inputs closed for its length and given back as they were or as the
 // action set them, one action at a time, no stop request outliving it, and a close that came
-// meanwhile heeded at its end unless a job on the link ended by it.
+// meanwhile heeded at its end unless a job on the link ended by it, and no box that eats a close.
 #include "forms/window_action.h"
 #include "platform/program_state.h"
+#include "platform/services.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -111,6 +114,104 @@ private slots:
         QCOMPARE(window.isVisible(), !closed);
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(window.busy, 0);
+    }
+
+    // A box that a step asks for: the Close the user queued before it reaches the window first,
+    // and is kept; the box is then not shown and answers as it changes nothing, whatever its
+    // default; the window closes after the action. A box of a page of the window counts as its.
+    void a_box_after_a_close_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("default_button");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("by_a_page");
+        const auto row = [](const char* name, Msg_Buttons buttons, Msg_Result default_button,
+                            Msg_Result answer, bool by_a_page = false) {
+            QTest::newRow(name) << int(buttons) << int(default_button) << int(answer) << by_a_page;
+        };
+        row("telling", Msg_Buttons::Ok, Msg_Result::Ok, Msg_Result::Ok);
+        row("yes/no, default yes", Msg_Buttons::Yes_No, Msg_Result::Yes, Msg_Result::No);
+        row("yes/no, by a page", Msg_Buttons::Yes_No, Msg_Result::Yes, Msg_Result::No, true);
+        row("ok/cancel, default ok", Msg_Buttons::Ok_Cancel, Msg_Result::Ok, Msg_Result::Cancel);
+        row("yes/no/cancel", Msg_Buttons::Yes_No_Cancel, Msg_Result::Yes, Msg_Result::Cancel);
+        row("retry/cancel", Msg_Buttons::Retry_Cancel, Msg_Result::Retry, Msg_Result::Cancel);
+    }
+    void a_box_after_a_close() {
+        QFETCH(int, buttons);
+        QFETCH(int, default_button);
+        QFETCH(int, answer);
+        QFETCH(bool, by_a_page);
+        Action_Window window;
+        window.show();
+        QList<Msg_Box_Request> shown;
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(),
+                                               [&shown](const Msg_Box_Request& request) {
+                                                   shown.append(request);
+                                                   return request.default_button;
+                                               });
+        Msg_Result got = Msg_Result::Ok;
+        {
+            const Window_Action action(&window, window.busy, {window.open_input});
+            QMetaObject::invokeMethod(
+                &window, [&window] { window.close(); }, Qt::QueuedConnection);
+            QWidget* owner = by_a_page ? static_cast<QWidget*>(window.open_input) : &window;
+            got = Msg_Box({QStringLiteral("?"), Msg_Caption, static_cast<Msg_Buttons>(buttons),
+                           Msg_Icon::Question, static_cast<Msg_Result>(default_button), owner});
+            QVERIFY(window.isVisible());
+        }
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(got, static_cast<Msg_Result>(answer));
+        QCOMPARE(window.closes, 1);
+        QCOMPARE(Abort_Flag, 0);
+    }
+
+    // Boxes that still show: no close came; the close ended a job on the link, whose failure the
+    // window tells while it lives; a step failed after a kept close, which must not pass for a
+    // success; the box belongs to a window that runs no action; no action runs.
+    void boxes_that_show_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("no close") << "no close";
+        QTest::newRow("a failure after a kept close") << "failure";
+        QTest::newRow("a close that ended a job on the link") << "link";
+        QTest::newRow("another window's box") << "other";
+        QTest::newRow("no action") << "none";
+    }
+    void boxes_that_show() {
+        QFETCH(QString, when);
+        Action_Window window;
+        Action_Window other;
+        window.show();
+        other.show();
+        int shown = 0;
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(),
+                                               [&shown](const Msg_Box_Request& request) {
+                                                   ++shown;
+                                                   return request.default_button;
+                                               });
+        {
+            std::optional<Window_Action> action;
+            if (when != QLatin1String("none"))
+                action.emplace(&window, window.busy, QList<QWidget*>{window.open_input});
+            if (when != QLatin1String("no close")) {
+                Link_Busy = when == QLatin1String("link") ? 1 : 0;
+                QMetaObject::invokeMethod(
+                    &window, [&window] { window.close(); }, Qt::QueuedConnection);
+            }
+            QWidget* owner = when == QLatin1String("other") ? &other : &window;
+            if (when == QLatin1String("failure"))
+                QCOMPARE(Msg_Box(QStringLiteral("!"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
+                                 owner),
+                         Msg_Result::Ok);
+            else
+                QCOMPARE(Msg_Box(QStringLiteral("?"), Msg_Caption, Msg_Buttons::Yes_No,
+                                 Msg_Icon::Question, owner),
+                         Msg_Result::No);
+            QCOMPARE(shown, 1);
+            Link_Busy = 0;
+            Abort_Flag = 0;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(window.isVisible(),
+                 when == QLatin1String("link") || when == QLatin1String("no close"));
     }
 };
 

@@ -1,7 +1,9 @@
 // The modem editor's Save and Erase with the user's input given at each point where they let
 // window messages run: another modem picked, a click on Save, Erase or New, a dial command typed,
 // or Close. An input the editor took there must end as the same input just after the action; one
-// it refused must leave everything as the action alone does.
+// it refused must leave everything as the action alone does. A Close that the action kept may
+// instead leave what a No to its later questions leaves, those boxes unshown, and the editor
+// closed.
 #include "maintenance/dxmodem.h"
 #include "maintenance/dxmodeminit.h"
 
@@ -158,15 +160,20 @@ public:
     }
 
     QStringList boxes;
+    // The boxes shown before a Close the action kept; the later ones are not shown and a question
+    // is answered No, as the user gets it after that Close. -1: every box shows.
+    qsizetype told = -1;
     std::unique_ptr<DXMODEM> form;
 
 private:
-    Scoped_Service<Msg_Box_Fn> answer{Msg_Box_Service(), [this](const Msg_Box_Request& request) {
-                                          boxes << request.text;
-                                          return request.buttons == Msg_Buttons::Yes_No
-                                                     ? Msg_Result::Yes
-                                                     : request.default_button;
-                                      }};
+    Scoped_Service<Msg_Box_Fn> answer{
+        Msg_Box_Service(), [this](const Msg_Box_Request& request) {
+            if (told >= 0 && boxes.size() >= told)
+                return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::No : Msg_Result::Ok;
+            boxes << request.text;
+            return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::Yes
+                                                          : request.default_button;
+        }};
 };
 
 bool Click(const Session& session, const char* name) {
@@ -247,6 +254,19 @@ Outcome Input_After(const Action& action, Input input) {
     return session.Result();
 }
 
+// The action with its boxes after the first told answered as a kept Close leaves them, then the
+// Close.
+Outcome Close_Kept(const Action& action, qsizetype told) {
+    Session session;
+    session.told = told;
+    action.before(session);
+    Click(session, action.button);
+    Settle();
+    Give(Input::Close, session);
+    Settle();
+    return session.Result();
+}
+
 } // namespace
 
 class Tst_DXMODEM_Dispatch : public QObject {
@@ -317,7 +337,12 @@ private slots:
             }
             Settle();
             QVERIFY(reached);
-            const QStringList differences = session.Result().Differences(accepted ? after : alone);
+            const Outcome got = session.Result();
+            QStringList differences = got.Differences(accepted ? after : alone);
+            // A Close the action kept tells and asks nothing more.
+            if (!differences.isEmpty() && accepted && given == Input::Close && !got.open &&
+                got.Differences(Close_Kept(run, got.boxes.size())).isEmpty())
+                differences.clear();
             QVERIFY2(
                 differences.isEmpty(),
                 qPrintable(QStringLiteral("point %1, input %2: %3")

@@ -2,8 +2,9 @@
 // each point where the action lets window messages run, another sensor picked in the list, a
 // click on Save, Erase, New, Copy or Close, or a number typed. An input that the window took
 // there must count as if it had come just after the action; one that it refused must leave
-// everything as the action alone does. The stored sensors byte for byte, the boxes, what the
-// window shows, whether it is open and the stop flag tell.
+// everything as the action alone does. A Close that the action kept may instead leave what a No
+// to its later questions leaves, those boxes unshown, and the window closed. The stored sensors
+// byte for byte, the boxes, what the window shows, whether it is open and the stop flag tell.
 #include "records/record_lists.h"
 #include "sensor_fixture.h"
 #include "sensors/dxsensorcopy.h"
@@ -137,15 +138,20 @@ public:
     }
 
     QStringList boxes;
+    // The boxes shown before a Close the action kept; the later ones are not shown and a question
+    // is answered No, as the user gets it after that Close. -1: every box shows.
+    qsizetype told = -1;
     Sensor_Window window;
 
 private:
-    Scoped_Service<Msg_Box_Fn> answer{Msg_Box_Service(), [this](const Msg_Box_Request& request) {
-                                          boxes << request.text;
-                                          return request.buttons == Msg_Buttons::Yes_No
-                                                     ? Msg_Result::Yes
-                                                     : request.default_button;
-                                      }};
+    Scoped_Service<Msg_Box_Fn> answer{
+        Msg_Box_Service(), [this](const Msg_Box_Request& request) {
+            if (told >= 0 && boxes.size() >= told)
+                return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::No : Msg_Result::Ok;
+            boxes << request.text;
+            return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::Yes
+                                                          : request.default_button;
+        }};
     QTimer copy_dialog;
 };
 
@@ -292,6 +298,19 @@ Outcome Input_After(const Action& action, Input input) {
     return session.Result();
 }
 
+// The action with its boxes after the first told answered as a kept Close leaves them, then the
+// Close.
+Outcome Close_Kept(const Action& action, qsizetype told) {
+    Session session;
+    session.told = told;
+    action.before(session.window);
+    action.act(session.window);
+    Settle();
+    Give(Input::Close, session.window);
+    Settle();
+    return session.Result();
+}
+
 Taken Input_At(const Action& action, int point, Input input) {
     Session session;
     action.before(session.window);
@@ -338,8 +357,14 @@ private slots:
                         failed << row + QStringLiteral(": point not reached");
                         continue;
                     }
-                    const QStringList differences =
+                    QStringList differences =
                         taken.outcome.Differences(taken.accepted ? after : alone);
+                    // A Close the action kept tells and asks nothing more.
+                    if (!differences.isEmpty() && taken.accepted && input.input == Input::Close &&
+                        !taken.outcome.open &&
+                        taken.outcome.Differences(Close_Kept(action, taken.outcome.boxes.size()))
+                            .isEmpty())
+                        differences.clear();
                     if (!differences.isEmpty())
                         failed << row +
                                       (taken.accepted

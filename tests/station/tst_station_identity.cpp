@@ -1,13 +1,14 @@
 // The identity query of the station window against the logger simulator over loopback TCP: a
 // logger of any number found through address 0, a refused identity, a fault inside the query,
-// a close while it runs, and input given during its closing pause. Each query pauses 2 s at its
-// end, as the window does.
+// a close while it runs, and input given during its closing pause or just before its answer. Each
+// query pauses 2 s at its end, as the window does.
 #include "logger-sim/sim_process.h"
 #include "maintenance/maintenance_fixture.h"
 #include "platform/debug_output.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
 #include "support/debug_capture.h"
+#include "support/dispatch_points.h"
 #include "support/modal_boxes.h"
 #include "support/service_hooks.h"
 
@@ -190,20 +191,23 @@ private slots:
     }
 
     // The pause at the query's end dispatches nothing, so what the user does meanwhile waits in the
-    // queue: here it is queued at the query's last progress step, just before the pause. It must
-    // reach the window as it would a moment later, not be swallowed by the answer's box, which
-    // blocks the window while it shows: a Close closes the window after the answer, a number
-    // typed into a field of the pages, which the query leaves open, is there.
-    void input_during_the_closing_pause_data() {
+    // queue: here it is queued at the query's last progress step, just before the pause, or just
+    // after the pause's dispatch, as the answer's box is about to show. It must reach the window
+    // as it would a moment later, not be swallowed by the box, which blocks the window while it
+    // shows: a Close closes the window and the answer is no longer shown; a number typed into a
+    // field of the pages, which the query leaves open, is there, and the answer shows.
+    void input_at_the_query_end_data() {
         QTest::addColumn<bool>("close");
-        QTest::newRow("Close") << true;
-        QTest::newRow("typing") << false;
+        QTest::addColumn<bool>("before_box"); // queued after the pause's dispatch
+        QTest::newRow("Close in the pause") << true << false;
+        QTest::newRow("Close just before the box") << true << true;
+        QTest::newRow("typing in the pause") << false << false;
     }
-    void input_during_the_closing_pause() {
+    void input_at_the_query_end() {
         QFETCH(bool, close);
+        QFETCH(bool, before_box);
         auto* phone = HWND_TMALLGEMEIN->Control<QLineEdit>(QStringLiteral("txtTelefon"));
         phone->clear();
-        QObject queue;
         const auto user = [&] {
             if (close) {
                 Window_Click(window->Control(QStringLiteral("cmdClose")));
@@ -213,22 +217,28 @@ private slots:
                     QTest::keyClick(window->form->windowHandle(), key);
             }
         };
-        QObject::connect(window->Control<QProgressBar>(QStringLiteral("pbProgress")),
-                         &QProgressBar::valueChanged, &queue, [&](int value) {
-                             if (value == 50)
-                                 QMetaObject::invokeMethod(&queue, user, Qt::QueuedConnection);
-                         });
+        auto* progress = window->Control<QProgressBar>(QStringLiteral("pbProgress"));
+        QObject queue;
+        QObject::connect(progress, &QProgressBar::valueChanged, &queue, [&](int value) {
+            if (value == 50 && !before_box)
+                QMetaObject::invokeMethod(&queue, user, Qt::QueuedConnection);
+        });
+        // The pause's is the first dispatch once the link is given up at the last step.
+        const After_Dispatch after_pause(
+            [&] { return before_box && progress->value() == 50 && Link_Busy == 0; }, user);
         const Modal_Boxes boxes;
         Ask();
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(
-            boxes.texts[0].startsWith(QStringLiteral("Es wurde folgende KORVEL Station gefunden:")),
-            qPrintable(boxes.texts[0]));
+        QCOMPARE(after_pause.queued, before_box);
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Station_Busy, 0);
         if (close) {
+            QCOMPARE(boxes.texts, QStringList());
             QVERIFY(!Form_Exists(window->form.get()));
         } else {
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(
+                         QStringLiteral("Es wurde folgende KORVEL Station gefunden:")),
+                     qPrintable(boxes.texts[0]));
             QVERIFY(Form_Exists(window->form.get()));
             QCOMPARE(phone->text(), QStringLiteral("0815"));
         }

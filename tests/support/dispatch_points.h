@@ -48,3 +48,27 @@ inline bool Click_If_Open(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     return open;
 }
+
+// Queues input once, right after the first dispatch at which ready() holds has run: it waits for
+// the next dispatch, as a click the user gave just after the window had dispatched.
+class After_Dispatch {
+public:
+    After_Dispatch(std::function<bool()> ready, std::function<void()> input)
+        : ready_(std::move(ready)), input_(std::move(input)) {}
+
+    bool queued = false;
+
+private:
+    void Dispatch() {
+        QCoreApplication::processEvents();
+        if (!queued && ready_()) {
+            queued = true;
+            QMetaObject::invokeMethod(&context_, input_, Qt::QueuedConnection);
+        }
+    }
+
+    std::function<bool()> ready_;
+    std::function<void()> input_;
+    QObject context_;
+    Scoped_Service<Pump_Fn> service_{Pump_Service(), [this] { Dispatch(); }};
+};
