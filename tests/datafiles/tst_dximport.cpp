@@ -292,17 +292,23 @@ private slots:
         QVERIFY(Stored_Station(QStringLiteral("A")).isEmpty());
     }
 
-    // Close while the import runs, given at the dispatch after a record's log line: that record
-    // is finished (its question asked and answered), no further one is read, the window closes,
-    // and nothing the import held stays held.
+    // Close while the import runs, given at a dispatch: after a record's log line, or just before
+    // the question about the existing definition. The record under way is finished, a question
+    // that comes after the Close is not asked and keeps the stored definition, no further record
+    // is read, the window closes, and nothing the import held stays held.
     void close_during_import_data() {
-        QTest::addColumn<int>("close_at"); // the record whose log line the Close follows
-        QTest::newRow("first, before its question") << 1;
-        QTest::newRow("second") << 2;
-        QTest::newRow("last") << 3;
+        QTest::addColumn<int>("close_at"); // the dispatch the Close is given at
+        QTest::addColumn<int>("records_read");
+        QTest::addColumn<bool>("asked"); // the question about the existing definition
+        QTest::newRow("first, after its log line") << 1 << 1 << false;
+        QTest::newRow("first, just before its question") << 2 << 1 << false;
+        QTest::newRow("second") << 3 << 2 << true;
+        QTest::newRow("last") << 4 << 3 << true;
     }
     void close_during_import() {
         QFETCH(int, close_at);
+        QFETCH(int, records_read);
+        QFETCH(bool, asked);
         Data_Store store(false);
         OPEN_STORE(store);
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
@@ -311,25 +317,30 @@ private slots:
         QList<QByteArray> records;
         for (int i = 0; i < names.size(); ++i)
             records.append(Record_Bytes(Make_Sensor(names[i], 4 + i)));
+        const QByteArray existing = Stored_Sensor(names[0]);
+        QVERIFY(existing != records[0]);
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(Write_Import(records.join()));
         Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::Yes);
+        if (asked)
+            boxes.expect(Msg_Result::Yes);
         VERIFY_DIALOG(Drive_Dialog<DXIMPORT>([] { QCOMPARE(DXIMPORT_Show(nullptr, 1, 0), 0); },
-                                             [close_at](DXIMPORT* form) {
+                                             [close_at, records_read](DXIMPORT* form) {
                                                  const Dispatch_Points at(close_at, [form] {
                                                      Click(*form, "cmdClose");
                                                  });
                                                  Click(*form, "cmdImport");
                                                  QVERIFY(at.given);
-                                                 QCOMPARE(Log_Lines(*form).size(), close_at);
+                                                 QCOMPARE(Log_Lines(*form).size(), records_read);
                                                  QVERIFY(!Form_Exists(form));
                                                  QVERIFY(!form->isVisible());
                                              }));
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].text, Question);
-        for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(Stored_Sensor(names[i]), i < close_at ? records[i] : QByteArray());
+        QCOMPARE(boxes.boxes.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(boxes.boxes[0].text, Question);
+        QCOMPARE(Stored_Sensor(names[0]), asked ? records[0] : existing);
+        for (int i = 1; i < names.size(); ++i)
+            QCOMPARE(Stored_Sensor(names[i]), i < records_read ? records[i] : QByteArray());
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Link_Busy, 0);
         QCOMPARE(DXIMPORT_Busy, 0);
