@@ -42,10 +42,6 @@ bool Is_Dialog_Key(int key) {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
            key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
-
-bool Is_Control(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
 } // namespace
 
 Checked_Paste_Edit::Checked_Paste_Edit(QWidget* parent) : QLineEdit(parent) {
@@ -97,7 +93,7 @@ Checked_Paste_Edit::Typed_By_Rule(const Edit_State& at, QStringView text) const 
             put_in.state = With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size()));
         if (outcome.typed.isNull())
             continue;
-        if (Is_Control(outcome.typed))
+        if (Is_Control_Character(outcome.typed))
             return std::nullopt;
         const Edit_State& now = put_in.state;
         const std::optional<QString> typed = Own_Typing(now, QStringView(&outcome.typed, 1));
@@ -165,28 +161,22 @@ bool Checked_Paste_Edit::Key_By_Rule(QKeyEvent* event) {
     const QChar c = Typed_Character(*event);
     if (c.isNull())
         return false;
+    event->accept();
+    // A typed character goes in as a paste of it would: one way for both.
+    if (!Is_Control_Character(c)) {
+        if (const std::optional<Put_In> result = Put_In_Result(State(), QStringView(&c, 1)))
+            Take(*result);
+        return true;
+    }
+    // Backspace and the edit keys, where the rule lets them through, do what they do.
     const Key_Outcome outcome = key_rule_.outcome(State(), c);
     if (outcome.shown)
         Apply(With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size())));
-    event->accept();
-    if (outcome.typed.isNull())
-        return true;
-    if (Is_Control(outcome.typed)) {
-        // Backspace and the edit keys, where the rule lets them through, do what they do.
-        if (outcome.typed != c)
-            return true;
-        if (key_rule_.taken)
-            key_rule_.taken(c);
-        return false;
-    }
-    if (!Own_Typing(State(), QStringView(&outcome.typed, 1)))
+    if (outcome.typed != c)
         return true;
     if (key_rule_.taken)
         key_rule_.taken(c);
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(outcome.typed),
-                    event->isAutoRepeat());
-    keyPressEvent(&typed);
-    return true;
+    return false;
 }
 
 void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
@@ -212,9 +202,9 @@ void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
         const int from = at.start + event->replacementStart();
         at = With_Caret(at, from, from + event->replacementLength());
     }
-    if (const std::optional<Put_In> result = Put_In_Result(at, commit);
-        result && !std::any_of(commit.cbegin(), commit.cend(), Is_Control))
-        Take(*result);
+    if (std::none_of(commit.cbegin(), commit.cend(), Is_Control_Character))
+        if (const std::optional<Put_In> result = Put_In_Result(at, commit))
+            Take(*result);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
     event->accept();

@@ -54,9 +54,7 @@ std::optional<QString> Pasted_Text(QStringView clip) {
             break;
         }
     }
-    const bool control = std::any_of(clip.cbegin(), clip.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7F;
-    });
+    const bool control = std::any_of(clip.cbegin(), clip.cend(), Is_Control_Character);
     if (clip.isEmpty() || control)
         return std::nullopt;
     return clip.toString();

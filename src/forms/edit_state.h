@@ -32,6 +32,11 @@ Edit_State Overwrite_At(const Edit_State& state, int at, QChar c);
 Edit_State Backspace_Standard(const Edit_State& state);
 Edit_State Delete_Standard(const Edit_State& state);
 
+// A key with a use of its own (Tab, Enter, Backspace, Ctrl+letter), never text.
+inline bool Is_Control_Character(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 // What a paste puts in. A spreadsheet cell comes with one line break behind it, which is no part
 // of it. Nothing: the text is empty or holds another control character, which is a key with a
 // use of its own (Tab, Enter), never text.

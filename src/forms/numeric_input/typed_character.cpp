@@ -1,5 +1,7 @@
 #include "forms/numeric_input/typed_character.h"
 
+#include "forms/edit_state.h"
+
 #include <QKeyEvent>
 
 #include <array>
@@ -35,7 +37,7 @@ QChar Typed_Character(const QKeyEvent& event) {
                    ? QChar(static_cast<char16_t>(key - Qt::Key_A + 1))
                    : QChar();
     const QString text = event.text();
-    if (text.size() != 1 || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)
+    if (text.size() != 1 || Is_Control_Character(text.front()))
         return {};
     return text.front();
 }
