@@ -196,12 +196,7 @@ class Tst_Field_Paste : public QObject {
 private slots:
     void initTestCase() { Install_Program(); }
 
-    void every_field_of_every_window_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("boxes");
-        for (const Window_Row& row : Registered_Windows)
-            QTest::newRow(row.form) << QString::fromLatin1(row.form) << row.boxes;
-    }
+    void every_field_of_every_window_data() { Add_Registered_Window_Rows(); }
 
     void every_field_of_every_window() {
         QFETCH(QString, form);

@@ -203,12 +203,7 @@ private slots:
         qWarning("%s", qPrintable(text));
     }
 
-    void every_registered_window_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("boxes");
-        for (const Window_Row& row : Registered_Windows)
-            QTest::newRow(row.form) << QString::fromLatin1(row.form) << row.boxes;
-    }
+    void every_registered_window_data() { Add_Registered_Window_Rows(); }
 
     void every_registered_window() {
         QFETCH(QString, form);

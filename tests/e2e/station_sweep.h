@@ -24,6 +24,7 @@
 #include "records/record_lists.h"
 #include "station/dxstationcopy.h"
 #include "support/env_var.h"
+#include "support/sweep_boxes.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -183,15 +184,8 @@ public:
 
         const Scoped_Service<Tick_Source_Fn> ticks(Tick_Source(), [this] { return clock.Now(); });
         const Scoped_Service<Msg_Box_Fn> box_service(
-            Msg_Box_Service(), [this](const Msg_Box_Request& request) {
-                if (told >= 0 && boxes.size() >= told)
-                    return request.buttons == Msg_Buttons::Ok       ? Msg_Result::Ok
-                           : request.buttons == Msg_Buttons::Yes_No ? Msg_Result::No
-                                                                    : Msg_Result::Cancel;
-                boxes << request.text;
-                return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::Yes
-                                                              : request.default_button;
-            });
+            Msg_Box_Service(),
+            [this](const Msg_Box_Request& request) { return Sweep_Answer(boxes, told, request); });
         QTimer dialogs;
         QObject::connect(&dialogs, &QTimer::timeout, [] { Answer_Dialogs(); });
         dialogs.start(5);

@@ -10,6 +10,7 @@
 #include "sensors/dxsensorcopy.h"
 #include "support/dispatch_points.h"
 #include "support/service_hooks.h"
+#include "support/sweep_boxes.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -138,20 +139,14 @@ public:
     }
 
     QStringList boxes;
-    // The boxes shown before a Close the action kept; the later ones are not shown and a question
-    // is answered No, as the user gets it after that Close. -1: every box shows.
-    qsizetype told = -1;
+    qsizetype told = -1; // Sweep_Answer's
+
     Sensor_Window window;
 
 private:
-    Scoped_Service<Msg_Box_Fn> answer{
-        Msg_Box_Service(), [this](const Msg_Box_Request& request) {
-            if (told >= 0 && boxes.size() >= told)
-                return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::No : Msg_Result::Ok;
-            boxes << request.text;
-            return request.buttons == Msg_Buttons::Yes_No ? Msg_Result::Yes
-                                                          : request.default_button;
-        }};
+    Scoped_Service<Msg_Box_Fn> answer{Msg_Box_Service(), [this](const Msg_Box_Request& request) {
+                                          return Sweep_Answer(boxes, told, request);
+                                      }};
     QTimer copy_dialog;
 };
 
