@@ -58,7 +58,7 @@ constexpr std::array Icons{
 };
 
 // The caption the platform gives a box without one of its own.
-const QString Default_Caption = QStringLiteral("Fehler");
+const QString Platform_Caption = QStringLiteral("Fehler");
 
 QMessageBox::StandardButton To_Standard(Msg_Result result) {
     for (const auto& entry : Result_Buttons)
@@ -83,7 +83,7 @@ QMessageBox::Icon Standard_Icon(Msg_Icon icon) {
 
 Msg_Result Show_Box(const Msg_Box_Request& request) {
     QMessageBox box(Standard_Icon(request.icon),
-                    request.caption.isEmpty() ? Default_Caption : request.caption,
+                    request.caption.isEmpty() ? Platform_Caption : request.caption,
                     QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
                     Standard_Buttons(request.buttons), request.owner);
     box.setTextFormat(Qt::PlainText);

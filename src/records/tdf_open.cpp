@@ -16,7 +16,7 @@ constexpr qint32 Open_Failed = 99;
 
 const QString Application_Name = QStringLiteral("KORVEL_Cmd");
 const QString Server_Login = QStringLiteral("QMVX"); // user name and password alike
-const QString Default_Caption;                       // the platform's own
+const QString No_Caption;                            // empty: the box takes the platform's caption
 
 void Open_All(qint32& op, qint32& err) {
     if (Server_Mode == 1) {
@@ -24,7 +24,7 @@ void Open_All(qint32& op, qint32& err) {
                                        Server_Login, 0);
         if (TTDS_Connection < 1) {
             if (TTDS_Quiet != 1)
-                Msg_Box(ttds_ErrorMessage(TTDS_Connection), Default_Caption);
+                Msg_Box(ttds_ErrorMessage(TTDS_Connection), No_Caption);
             err = 1;
             op = Connect_Failed;
             return;
@@ -37,7 +37,7 @@ void Open_All(qint32& op, qint32& err) {
         entry.File_Handle = ttds_Open(TTDS_Connection, entry.File_Name, 1);
         if (entry.File_Handle <= 0) {
             err = 1;
-            Msg_Box(QStringLiteral("Dateien können nicht geöffnet werden!"), Default_Caption);
+            Msg_Box(QStringLiteral("Dateien können nicht geöffnet werden!"), No_Caption);
             op = Open_Failed;
             return;
         }
@@ -99,6 +99,5 @@ void TTDS_Reconnect() {
         }
     }
     if (!connected)
-        Msg_Box(QStringLiteral("Keine Verbindung möglich! Programm bitte abbrechen!"),
-                Default_Caption);
+        Msg_Box(QStringLiteral("Keine Verbindung möglich! Programm bitte abbrechen!"), No_Caption);
 }
