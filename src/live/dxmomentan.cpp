@@ -25,7 +25,7 @@ namespace {
 
 constexpr int DXMOMENTAN_Timer_Start = 1012;
 constexpr int Timer_Port_Check = 1013;
-constexpr int Port_Check_Ms = 2000;
+constexpr int Port_Choice_Refresh_Ms = 2000;
 
 constexpr Form_Def DXMOMENTAN_Form{.form = "DXMOMENTAN",
                                    .caption = "Momentanwerte",
@@ -70,7 +70,7 @@ DXMOMENTAN::DXMOMENTAN(QWidget* owner) : Form(owner, DXMOMENTAN_Form) {
                {QStringLiteral("Momentanwerte"), QStringLiteral("Winddaten")});
     DXMOMENTAN_WM_CREATE();
     Set_Timer(DXMOMENTAN_Timer_Start, 500);
-    Set_Timer(Timer_Port_Check, Port_Check_Ms);
+    Set_Timer(Timer_Port_Check, Port_Choice_Refresh_Ms);
 }
 
 void DXMOMENTAN::DXMOMENTAN_WM_CREATE() {

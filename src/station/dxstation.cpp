@@ -77,7 +77,7 @@ constexpr Control_Def DXSTATION_Controls[] = {
 
 // No device-change message here: the port list is compared now and then instead.
 constexpr int Port_Check_Timer = 1;
-constexpr int Port_Check_Ms = 3000;
+constexpr int Port_List_Refresh_Ms = 3000;
 
 DXSTATION* DXSTATION_Window = nullptr;
 
@@ -130,7 +130,7 @@ DXSTATION::DXSTATION(QWidget* owner) : Form(owner, DXSTATION_Form) {
     Station_Window = this;
     DXSTATION_CreateControls();
     Run_With_Fault_Line(QStringLiteral("DXSTATION_WM_CREATE"), [this] { DXSTATION_WM_CREATE(); });
-    Set_Timer(Port_Check_Timer, Port_Check_Ms);
+    Set_Timer(Port_Check_Timer, Port_List_Refresh_Ms);
 }
 
 DXSTATION::~DXSTATION() {
