@@ -10,7 +10,7 @@ PowerSocket_Timing PowerSocket_Waits;
 namespace {
 
 constexpr quint16 Http_Port = 80;
-constexpr qsizetype Receive_Size = 4096;
+constexpr qsizetype Socket_Read_Size = 4096;
 
 quint16 PowerSocket_Port() {
     bool ok = false;
@@ -33,7 +33,7 @@ qint32 Switch(const QString& host, const char* request_line, const char* mark) {
 
     QByteArray answer;
     while (!answer.contains("</HTML>") && answer.size() < PowerSocket_Answer_Limit) {
-        if (!Tcp_Receive(connection, Receive_Size, answer, error))
+        if (!Tcp_Receive(connection, Socket_Read_Size, answer, error))
             break;
     }
     Tcp_Close(connection);

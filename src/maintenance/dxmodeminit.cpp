@@ -66,7 +66,7 @@ constexpr int Port_Refresh_MSec = 2000;
 
 constexpr int Baud_Preset = 7; // 19200
 constexpr qint32 Answer_Wait_Sec = 3;
-constexpr int Receive_Size = 1024;
+constexpr int Modem_Read_Size = 1024;
 constexpr int Poll_Pause_MSec = 10;
 constexpr qint32 Connect_Wait_Sec = 60;
 
@@ -97,14 +97,14 @@ KVKommunikationsStruktur Terminal_Link(qint32 port, qint32 baud, const ModemReco
 // Everything that arrives within the answer wait; an abort ends the wait after one look.
 QByteArray Collect_Answer(const KVKommunikationsStruktur& link) {
     QByteArray answer;
-    char buffer[Receive_Size];
+    char buffer[Modem_Read_Size];
     TimeOutRec wait;
     wait.Seconds = link.TimeOut;
     TimeOut_Start(wait);
     for (;;) {
         const int waiting = ComStatus(link.Handle);
         if (waiting > 0) {
-            const int got = ComRead(link.Handle, buffer, std::min(waiting, Receive_Size));
+            const int got = ComRead(link.Handle, buffer, std::min(waiting, Modem_Read_Size));
             if (got > 0)
                 answer.append(buffer, got);
         }
