@@ -71,7 +71,7 @@ void Show_Value(QWidget* field, const QString& text, qint32 flag, qint32& last) 
     if (flag != last) {
         last = flag;
         if (flag != 0)
-            Set_Control_Colours(field, Status_Text, Status_Back);
+            Set_Control_Colours(field, Flagged_Value_Text, Flagged_Value_Back);
         else
             Set_Control_Colours(field, Black, Light_Green);
     }

@@ -78,7 +78,7 @@ void Show_Wind(const WindDatenRecord& record, const std::array<qint32, Channel_C
                 continue;
             wind.last[value] = wind.current[value];
             if (wind.current[value] != 0)
-                Set_Control_Colours(fields[row], Status_Text, Status_Back);
+                Set_Control_Colours(fields[row], Flagged_Value_Text, Flagged_Value_Back);
             else
                 Set_Control_Colours(fields[row], Black, Light_Green);
         }

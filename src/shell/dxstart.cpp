@@ -31,13 +31,13 @@ constexpr Form_Def DXSTART_Form{.form = "DXSTART",
                                          Window_Style::Sizable,
                                 .section = ""};
 
-constexpr Control_Look Status_Text{.font = "Segoe UI,-13,0,0,0,700",
-                                   .text_colour = System_Window_Text};
+constexpr Control_Look Status_Line_Look{.font = "Segoe UI,-13,0,0,0,700",
+                                        .text_colour = System_Window_Text};
 
 // clang-format off
 constexpr Control_Def DXSTART_Controls[] = {
     {1000, "Ship_Picture", Kind::Picture, "", Ship_Place, {.style = Style::Hidden}},
-    {1002, "Status_Line", Kind::Label, "", Status_Place, {.style = Style::Centre | Style::No_Key, .look = Status_Text}},
+    {1002, "Status_Line", Kind::Label, "", Status_Place, {.style = Style::Centre | Style::No_Key, .look = Status_Line_Look}},
 };
 // clang-format on
 

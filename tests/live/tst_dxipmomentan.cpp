@@ -121,8 +121,8 @@ private slots:
                         [&] {
                             first = Readings();
                             date = Text(shown_date);
-                            status_colours =
-                                Coloured(Momentan_Reading_Handles[20], Status_Text, Status_Back);
+                            status_colours = Coloured(Momentan_Reading_Handles[20],
+                                                      Flagged_Value_Text, Flagged_Value_Back);
                             first_lamp = Coloured(lamp, Black, Dark_Green);
                             clock.now = At(46, 1);
                         });

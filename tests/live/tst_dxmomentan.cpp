@@ -96,8 +96,8 @@ private slots:
                         });
             script.then([] { return Text(Momentan_Reading_Handles[20]) == "No-S-Da"; },
                         [&] {
-                            status_colours =
-                                Coloured(Momentan_Reading_Handles[20], Status_Text, Status_Back);
+                            status_colours = Coloured(Momentan_Reading_Handles[20],
+                                                      Flagged_Value_Text, Flagged_Value_Back);
                             program.Control(QStringLiteral("instant 2 -5"));
                         });
             script.then([] { return Text(Momentan_Reading_Handles[20]) == "-5.00"; },

@@ -45,8 +45,8 @@ private slots:
                         });
             script.then([] { return Text(Momentan_Reading_Handles[5]) == "No-Data"; },
                         [&] {
-                            status =
-                                Coloured(Momentan_Reading_Handles[5], Status_Text, Status_Back);
+                            status = Coloured(Momentan_Reading_Handles[5], Flagged_Value_Text,
+                                              Flagged_Value_Back);
                             program.Control(QStringLiteral("raw 2 7"));
                         });
             script.then([] { return Text(Momentan_Reading_Handles[5]) == "7.0000"; },

@@ -60,7 +60,7 @@ quint16 Dead_Port() {
     return server.serverPort();
 }
 
-QString Status_Text(const DXSTART* window) {
+QString Status_Line_Text(const DXSTART* window) {
     return window->Control<QLabel>("Status_Line")->text();
 }
 
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(start.boxes.boxes.isEmpty());
         // The data files are the server's: none in the program folder.
         QVERIFY(!QFile::exists(start.File(QStringLiteral("DX-STATION.TDF"))));
-        QCOMPARE(Status_Text(window), QStringLiteral("Keine Station angewählt!"));
+        QCOMPARE(Status_Line_Text(window), QStringLiteral("Keine Station angewählt!"));
 
         const auto sessions = [&schema] {
             QSqlQuery query(schema.admin);
@@ -248,7 +248,7 @@ private slots:
 
         DXSTART* window = start.Start(QStringLiteral("NOSS"));
 
-        QTEST(Status_Text(window), "status");
+        QTEST(Status_Line_Text(window), "status");
         QTEST(!window->Control<QLabel>("Ship_Picture")->isHidden(), "ship");
         QCOMPARE(Trim_Blanks(Get_Text(Current_Station.Stationsname)),
                  betriebsart >= 0 ? station : QString());
