@@ -1,6 +1,7 @@
 #include "maintenance/status_listing.h"
 
 #include "platform/dates.h"
+#include "platform/language_texts.h"
 #include "platform/value_format.h"
 #include "shell/status_history.h"
 
@@ -9,7 +10,6 @@
 namespace {
 constexpr qsizetype Record_Size = sizeof(StatusHistoryRecord);
 constexpr qsizetype Run_Rule_Width = 96;
-const QString Line_Break = QStringLiteral("\r\n");
 } // namespace
 
 QString Status_Listing(QByteArrayView history, qint32 station) {
@@ -21,11 +21,10 @@ QString Status_Listing(QByteArrayView history, qint32 station) {
         if (record.Stationsnummer != stored_number)
             continue;
         if (record.Erster_Eintrag == 1)
-            text +=
-                Line_Break + QString(Run_Rule_Width, QLatin1Char('-')) + Line_Break + Line_Break;
+            text += Crlf + QString(Run_Rule_Width, QLatin1Char('-')) + Crlf + Crlf;
         text += QStringLiteral("%1").arg(record.Stationsnummer, 4, 10, QLatin1Char('0')) +
                 Format_Date24(record.Zeit, QStringLiteral("  DD.MM.YYYY   HH:NN")) +
-                QStringLiteral("    ") + Status_Format(record.Status) + Line_Break;
+                QStringLiteral("    ") + Status_Format(record.Status) + Crlf;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "shell/frmsplash.h"
 
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "shell/app_info.h"
@@ -42,8 +43,7 @@ constexpr Control_Def FRMSPLASH_Controls[] = {
 };
 // clang-format on
 
-const QString Line = QStringLiteral("\r\n");
-const QString Paragraph = Line + Line;
+const QString Paragraph = Crlf + Crlf;
 
 QString German_Text() {
     return Paragraph +
@@ -65,13 +65,13 @@ QString German_Text() {
            Paragraph +
            QStringLiteral("Fehlerhafte oder widersprüchliche Konfigurationen können zu "
                           "unbrauchbaren oder verfälschten Messergebnissen führen.") +
-           Line +
+           Crlf +
            QStringLiteral("In Extremfällen kann auch die Messwerterfassung blockiert werden. Eine "
                           "Darstellung und Aufzeichnung von Wetterdaten ist dann nicht mehr "
                           "möglich.") +
            Paragraph + QStringLiteral("Die daraus resultierenden Folgen liegen nicht im ") +
            QStringLiteral("Verantwortungsbereich der Firma ") + App_Info.Company_Name +
-           QStringLiteral(".") + Line +
+           QStringLiteral(".") + Crlf +
            QStringLiteral("Ein Garantieanspruch kann aus solchen Fehlbedienungen nicht abgeleitet "
                           "werden.");
 }
@@ -98,7 +98,7 @@ QString English_Text() {
                           "weather data can then no longer be shown or recorded.") +
            Paragraph + QStringLiteral("The resulting consequences are not within the ") +
            QStringLiteral("responsibility of ") + App_Info.Company_Name + QStringLiteral(".") +
-           Line +
+           Crlf +
            QStringLiteral("A faulty system configuration does not lead to a warranty claim.");
 }
 
@@ -137,7 +137,7 @@ void FRMSPLASH::FRMSPLASH_WM_CREATE() {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QString disclaimer = Is_German() ? German_Text() : English_Text();
-    text->setPlainText(QString(disclaimer).replace(Line, QStringLiteral("\n")));
+    text->setPlainText(QString(disclaimer).replace(Crlf, QStringLiteral("\n")));
 }
 
 void FRMSPLASH::FRMSPLASH_TIMER1_WM_TIMER() {
