@@ -153,7 +153,7 @@ public:
             Message_Text(Header_Section, Message(Header_Labels, 6)));
         form_.Set_Info(QString());
         QWidget* label = form_.Control("lblCSVDatei");
-        Set_Control_Colours(label, Black, Label_Yellow);
+        Set_Control_Colours(label, Black, Pale_Yellow);
         Set_Control_Text(label, Workplace_Mean_CSV_Name());
 
         QStringList names;

@@ -2,6 +2,7 @@
 
 #include "datafiles/mean_csv_target.h"
 #include "datafiles/mean_export.h"
+#include "forms/colour.h"
 #include "forms/control_text.h"
 #include "forms/dtp.h"
 #include "forms/link_guard.h"
@@ -154,7 +155,7 @@ void DXMITTELWERT::DXMITTELWERT_WM_CREATE() {
     if (Workplace_Mean_CSV_Name().isEmpty())
         Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, Default_Mean_CSV_Name);
     GetSetArbeitsplatz(1);
-    Set_Control_Colours(Control("lblTarget"), Black, Label_Yellow);
+    Set_Control_Colours(Control("lblTarget"), Black, Pale_Yellow);
 }
 
 void DXMITTELWERT::DXMITTELWERT_CMDSTART_BN_CLICKED() {
@@ -251,9 +252,9 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
     const double job_start = Date_Now();
     const QPointer<QWidget> progress = Control("lblProgress");
     const QPointer<QWidget> result_line = Control("lblResult");
-    Set_Control_Colours(progress, Black, Label_Yellow);
+    Set_Control_Colours(progress, Black, Pale_Yellow);
     Set_Control_Text(progress, QString());
-    Set_Control_Colours(Control("lblTarget"), Black, Label_Yellow);
+    Set_Control_Colours(Control("lblTarget"), Black, Pale_Yellow);
     Set_Control_Text(Control("lblTarget"), request.file_name);
 
     const Mean_Export_Hooks hooks{

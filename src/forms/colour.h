@@ -30,6 +30,7 @@ constexpr Colour RGB(int red, int green, int blue) {
 constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Light_Green = RGB(128, 255, 128);
 constexpr Colour Dark_Green = RGB(0, 128, 0);
+constexpr Colour Pale_Yellow = RGB(252, 254, 211);
 
 // An invalid QColor for Colour_Default and for a system index without a counterpart.
 QColor To_QColor(Colour colour);

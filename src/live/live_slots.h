@@ -15,7 +15,6 @@
 
 class QWidget;
 
-inline constexpr Colour Pale_Yellow = RGB(252, 254, 211);
 inline constexpr Colour Flagged_Value_Text = RGB(255, 255, 0);
 inline constexpr Colour Flagged_Value_Back = RGB(128, 0, 0);
 inline constexpr Control_Look Black_On_Pale_Yellow{.text_colour = Black,

@@ -24,7 +24,8 @@ struct Station_Command_Def {
 
 // Dark red marks the commands that destroy data or stop the logger.
 inline constexpr Colour Destructive_Command = RGB(194, 48, 78);
-inline constexpr Colour Harmless_Command = RGB(252, 254, 211);
+// The kind of command, as Destructive_Command is, so a name of its own over the pale yellow.
+inline constexpr Colour Harmless_Command = Pale_Yellow;
 
 class Station_Command_Frame : public Form {
     Q_OBJECT

@@ -19,9 +19,9 @@
 namespace {
 
 constexpr Colour Dark_Digits = RGB(21, 0, 0);
-constexpr Colour Pale_Yellow = RGB(255, 255, 128);
+constexpr Colour Own_Yellow = RGB(255, 255, 128);
 constexpr Control_Look Time_Digits{.text_colour = Dark_Digits, .back_colour = System_Window};
-constexpr Control_Look Own_Colours{.text_colour = RGB(0, 0, 128), .back_colour = Pale_Yellow};
+constexpr Control_Look Own_Colours{.text_colour = RGB(0, 0, 128), .back_colour = Own_Yellow};
 constexpr Control_Look Banner{.text_colour = RGB(255, 255, 0), .back_colour = RGB(255, 0, 0)};
 
 class Field_Form : public Form {
@@ -149,8 +149,8 @@ private slots:
             Colour back;
         };
         for (const Own& own : {Own{"txtHH", Dark_Digits, System_Window},
-                               Own{"txtOwn", Own_Colours.text_colour, Pale_Yellow},
-                               Own{"txtNotes", Own_Colours.text_colour, Pale_Yellow}}) {
+                               Own{"txtOwn", Own_Colours.text_colour, Own_Yellow},
+                               Own{"txtNotes", Own_Colours.text_colour, Own_Yellow}}) {
             QWidget* field = form.Control(QString::fromLatin1(own.name));
             for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
                 QCOMPARE(Drawn(field, group, QPalette::Text), To_QColor(own.text));
@@ -158,7 +158,7 @@ private slots:
             }
         }
         QCOMPARE(Ground(form.Control(QStringLiteral("txtHH"))), To_QColor(System_Window));
-        QCOMPARE(Ground(form.Control(QStringLiteral("txtOwn"))), To_QColor(Pale_Yellow));
+        QCOMPARE(Ground(form.Control(QStringLiteral("txtOwn"))), To_QColor(Own_Yellow));
     }
 };
 
