@@ -83,7 +83,6 @@ const QString Invalid_File_Name = QStringLiteral("Invalid file name | Could not 
 
 constexpr Colour Failure_Text = RGB(255, 255, 0);
 constexpr Colour Failure_Back = RGB(128, 0, 0);
-constexpr Colour Success_Back = RGB(128, 255, 128);
 
 // The record estimate of a period takes a day's minute as this decimal, not as 1/1440.
 constexpr double Minute_In_Days = 0.0006944444444;
@@ -274,7 +273,7 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
     if (const std::optional<End_Text> end = End_Of(result); end && progress) {
         Set_Control_Text(progress, Message_Text(Section(), *end->message));
         if (end->success)
-            Set_Control_Colours(progress, Black, Success_Back);
+            Set_Control_Colours(progress, Black, Light_Green);
         else
             Set_Control_Colours(progress, Failure_Text, Failure_Back);
     }
