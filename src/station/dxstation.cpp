@@ -307,8 +307,8 @@ void DXSTATION::Run_Alone(const QList<QWidget*>& inputs, const std::function<voi
 }
 
 void DXSTATION::Port_List_Refresh() {
-    // A port that went gives way to the station's port as loaded.
-    Refresh_Port_List(Current_Station.PC_Port);
+    // A port that went gives way to the station's port as last shown or saved.
+    Refresh_Port_List(Station_PC_Port);
 }
 
 void Set_Betriebsart(qint32 ship, qint32 variant) {

@@ -73,7 +73,10 @@ qint32 Save_Data_DXSTATION(StationRecord& record) {
     const QByteArray key = Key_Of(record);
     TDF_Station(TDF_GetEqual, scratch, key, status);
     TDF_Station(status == 0 ? TDF_Update : TDF_Insert, record, key, status);
-    if (status != 0)
+    // A plain Save leaves Current_Station as loaded, but the port it stored is the station's now.
+    if (status == 0)
+        Station_PC_Port = record.PC_Port;
+    else
         Show_Message(Station_Section, Message(DXSTATION_Messages, 18), window);
     Pump_Messages();
     Wait_MSec(500);

@@ -4,6 +4,7 @@
 #include "link/value_requests.h"
 #include "platform/cp1252.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -127,8 +128,12 @@ void DXSTATION::Retrieve_Configuration() {
                 Rebuild_STAT_SEN(*rebuilt, job->blocks.Station, job->blocks.Kunde, job->blocks.OC,
                                  job->blocks.NMEA, job->blocks.DAC, job->blocks.DV,
                                  job->blocks.Kanal, job->identity, job->status, created);
-                if (created == 1)
+                if (created == 1) {
                     Fill_cbKanalSensor();
+                    // The refill leaves every row on "---": a declined overwrite keeps these pages.
+                    const Fill_Guard filling;
+                    Show_Channel_Rows(*page);
+                }
             });
         }
         scope.Progress(70);

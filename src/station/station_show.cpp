@@ -142,6 +142,7 @@ void Show_Data_DXSTATION(StationRecord& record) {
         stations->setCurrentIndex(Find_Combo_Name(stations, name, Name_Match::Exact));
     }
     Loaded_Station_Number = station.Stationsnummer;
+    Station_PC_Port = station.PC_Port;
 
     Show_General_Identity(station);
     Show_General_Mode(station);

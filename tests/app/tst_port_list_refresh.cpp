@@ -8,6 +8,7 @@
 #include "station/station_fixture.h"
 #include "station/user_choice.h"
 #include "support/dialog_driver.h"
+#include "support/service_hooks.h"
 #include "support/test_files.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,8 @@ constexpr int Other_Port = 202;
 constexpr int New_Port = 203;
 constexpr int TCP_IP = 0;
 constexpr int None = -1; // no port chosen or saved; no row shown
+// What happens to the PC's ports while the station window is open.
+enum Change { New_Comes, Other_Goes, Other_Goes_And_Back, Other_Goes_Save_Back };
 // A timer that looks every 2 or 3 s, on a machine under load.
 constexpr int Refresh_Wait_Ms = 30000;
 
@@ -69,17 +72,33 @@ class Tst_Port_List_Refresh : public QObject {
 
     QString Device(int number) const { return devices.filePath(QString::number(number)); }
 
-    // Plugs in a new port, or pulls out the other one, and waits until the window's own timer
-    // shows the list anew.
-    void Change_Ports(bool port_comes, const QComboBox* list) {
+    // The variable that maps the port to its device, held while the port is plugged in.
+    std::optional<Env_Var>& Port(int number) {
+        return number == Station_Port ? station_port : number == Other_Port ? other_port : new_port;
+    }
+    static const char* Variable(int number) {
+        return number == Station_Port ? "KORVEL_COM201"
+               : number == Other_Port ? "KORVEL_COM202"
+                                      : "KORVEL_COM203";
+    }
+
+    // Plugs a port in or pulls it out, and waits until the window's own timer shows the list anew.
+    void Plug(int number, const QComboBox* list) {
         const int rows = list->count();
-        if (port_comes) {
-            new_port.emplace("KORVEL_COM203", Device(New_Port));
-            QTRY_COMPARE_WITH_TIMEOUT(list->count(), rows + 1, Refresh_Wait_Ms);
-        } else {
-            other_port.reset();
-            QTRY_COMPARE_WITH_TIMEOUT(list->count(), rows - 1, Refresh_Wait_Ms);
-        }
+        Port(number).emplace(Variable(number), Device(number));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), rows + 1, Refresh_Wait_Ms);
+    }
+    void Pull(int number, const QComboBox* list) {
+        const int rows = list->count();
+        Port(number).reset();
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), rows - 1, Refresh_Wait_Ms);
+    }
+    // A new port plugged in, or the other one pulled out.
+    void Change_Ports(bool port_comes, const QComboBox* list) {
+        if (port_comes)
+            Plug(New_Port, list);
+        else
+            Pull(Other_Port, list);
     }
 
 private slots:
@@ -88,8 +107,8 @@ private slots:
             QVERIFY(Write_File(Device(number), QByteArray()));
     }
     void init() {
-        station_port.emplace("KORVEL_COM201", Device(Station_Port));
-        other_port.emplace("KORVEL_COM202", Device(Other_Port));
+        for (int number : {Station_Port, Other_Port})
+            Port(number).emplace(Variable(number), Device(number));
         new_port.reset();
         Build_Port_List();
     }
@@ -101,25 +120,37 @@ private slots:
         SuperUser_Mode = 0;
     }
 
-    // The station window's check every 3 s. The port of the station as loaded is the fall-back.
+    // The station window's check every 3 s. The port of the station as last loaded or saved is the
+    // fall-back; while it is away the list shows none, and a Save keeps it.
     void station_window_data() {
         QTest::addColumn<int>("saved");  // chosen and saved before the change
         QTest::addColumn<int>("chosen"); // chosen after that, not saved
-        QTest::addColumn<bool>("port_comes");
-        QTest::newRow("saved") << None << None << true;
-        QTest::newRow("saved after a Save") << Other_Port << None << true;
-        QTest::newRow("chosen") << None << Other_Port << true;
-        QTest::newRow("chosen after a Save") << Other_Port << Station_Port << true;
-        QTest::newRow("TCP/IP chosen after a Save") << Other_Port << TCP_IP << true;
-        QTest::newRow("chosen, gone") << None << Other_Port << false;
-        QTest::newRow("saved, gone after a Save") << Other_Port << None << false;
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("shown");  // after the change
+        QTest::addColumn<int>("stored"); // by a Save after that
+        QTest::newRow("saved") << None << None << int(New_Comes) << Station_Port << Station_Port;
+        QTest::newRow("saved after a Save")
+            << Other_Port << None << int(New_Comes) << Other_Port << Other_Port;
+        QTest::newRow("chosen") << None << Other_Port << int(New_Comes) << Other_Port << Other_Port;
+        QTest::newRow("chosen after a Save")
+            << Other_Port << Station_Port << int(New_Comes) << Station_Port << Station_Port;
+        QTest::newRow("TCP/IP chosen after a Save")
+            << Other_Port << TCP_IP << int(New_Comes) << TCP_IP << TCP_IP;
+        QTest::newRow("chosen, gone")
+            << None << Other_Port << int(Other_Goes) << Station_Port << Station_Port;
+        QTest::newRow("saved, gone after a Save")
+            << Other_Port << None << int(Other_Goes) << None << Other_Port;
+        QTest::newRow("saved, gone and back after a Save")
+            << Other_Port << None << int(Other_Goes_And_Back) << Other_Port << Other_Port;
+        QTest::newRow("saved, gone, a Save, back")
+            << Other_Port << None << int(Other_Goes_Save_Back) << Other_Port << Other_Port;
     }
     void station_window() {
         QFETCH(int, saved);
         QFETCH(int, chosen);
-        QFETCH(bool, port_comes);
-        const int before_change = chosen != None ? chosen : saved != None ? saved : Station_Port;
-        const int shown = port_comes ? before_change : Station_Port;
+        QFETCH(int, change);
+        QFETCH(int, shown);
+        QFETCH(int, stored);
         Station_Home home;
         StationRecord station = Stored_Station(QStringLiteral("Nordmole"), 4711);
         station.PC_Port = Station_Port;
@@ -128,9 +159,18 @@ private slots:
         Station_Form window;
         auto* ports = HWND_TMALLGEMEIN->Control<QComboBox>(QStringLiteral("cbComPort"));
         QCOMPARE(Shown_Port(ports), Station_Port);
-        const auto save = [&window] {
+        // With no port shown the Save says so, and stores all the same.
+        const auto save = [&window, ports] {
+            std::optional<Msg_Box_Hook> boxes;
+            if (ports->currentIndex() < 0) {
+                boxes.emplace();
+                boxes->expect();
+            }
             QTest::mouseClick(window.Control<QAbstractButton>(QStringLiteral("cmdSave")),
                               Qt::LeftButton);
+            if (boxes)
+                QCOMPARE(boxes->boxes.value(0).text,
+                         QStringLiteral("Es ist kein Kommunikationsport ausgewählt!"));
         };
         const auto stored_port = [] {
             qint32 status = -1;
@@ -146,12 +186,25 @@ private slots:
             Choose_Port(ports, chosen);
 
         const StationRecord before = Current_Station;
-        Change_Ports(port_comes, ports);
+        if (change == New_Comes) {
+            Plug(New_Port, ports);
+        } else {
+            Pull(Other_Port, ports);
+            QVERIFY(Same_Station(Current_Station, before));
+            if (change == Other_Goes_Save_Back) {
+                QCOMPARE(Shown_Port(ports), None);
+                save();
+                QCOMPARE(stored_port(), saved);
+                QCOMPARE(Shown_Port(ports), None);
+            }
+            if (change != Other_Goes)
+                Plug(Other_Port, ports);
+        }
         QCOMPARE(Shown_Port(ports), shown);
         QVERIFY(Same_Station(Current_Station, before));
 
         save();
-        QCOMPARE(stored_port(), shown);
+        QCOMPARE(stored_port(), stored);
         QCOMPARE(Shown_Port(ports), shown);
     }
 

@@ -7,8 +7,11 @@
 #include "support/modal_boxes.h"
 #include "support/test_files.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -49,6 +52,33 @@ bool Stored_Logger(StationRecord& station) {
     qint32 status = -1;
     station = Stored(QStringLiteral("LOGGER"), status);
     return status == 0;
+}
+
+// What the ten pages show: every list's choice, field's and label's text, box's tick, and whether
+// each is open.
+QStringList Pages_Shown(const Config_Road& road) {
+    QStringList shown;
+    for (int item = Page_Allgemein; item <= Page_Schiff; ++item) {
+        const QWidget* page = road.window->form->Page_Window(Station_Page_Item(item));
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            QString value;
+            if (const auto* list = qobject_cast<const QComboBox*>(control))
+                value = list->currentText();
+            else if (const auto* field = qobject_cast<const QLineEdit*>(control))
+                value = field->text();
+            else if (const auto* box = qobject_cast<const QAbstractButton*>(control))
+                value = box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+            else if (const auto* label = qobject_cast<const QLabel*>(control))
+                value = label->text();
+            else
+                continue;
+            shown << QStringLiteral("%1 %2: %3%4")
+                         .arg(item)
+                         .arg(control->objectName(), value,
+                              control->isEnabled() ? QString() : QStringLiteral(" (closed)"));
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -119,6 +149,37 @@ private slots:
         }
         QVERIFY(Stored_Logger(station));
         QCOMPARE(station.Stationsnummer, Sim_Station);
+    }
+
+    // The logger's sensor is new to the PC, so the channel pages' lists were filled anew behind
+    // the question. On No every page shows the station as it stands, its sensors included, and
+    // neither the shown station's record nor the existing one changes.
+    void a_declined_overwrite_leaves_every_page() {
+        QCOMPARE(Store(Stored_Station(QStringLiteral("LOGGER"), 99)), 0);
+        StationRecord logger{};
+        QVERIFY(Stored_Logger(logger));
+        qint32 status = -1;
+        const StationRecord sim = Stored(QStringLiteral("SIM"), status);
+        QCOMPARE(status, 0);
+        auto* channel1 =
+            road->Page_Control<QComboBox>(Page_Messen0140, QStringLiteral("cbSensor"), 0);
+        QVERIFY(channel1);
+        QCOMPARE(sim.Kanal_Aktiv[0], 1);
+        QCOMPARE(channel1->currentText().trimmed(), Get_Text(sim.Kanal_Sensor[0]).trimmed());
+        QCOMPARE(channel1->findText(New_Sensor, Qt::MatchStartsWith), -1);
+        const QStringList shown = Pages_Shown(*road);
+        {
+            Msg_Box_Hook boxes;
+            boxes.expect(Msg_Result::No);
+            road->Click("cmdRetrieve");
+        }
+        QVERIFY(channel1->findText(New_Sensor, Qt::MatchStartsWith) > 0);
+        QCOMPARE(Pages_Shown(*road), shown);
+        StationRecord after{};
+        QVERIFY(Stored_Logger(after));
+        QCOMPARE(Bytes(after), Bytes(logger));
+        QCOMPARE(Bytes(Stored(QStringLiteral("SIM"), status)), Bytes(sim));
+        QCOMPARE(road->window->Stations()->currentText().trimmed(), QStringLiteral("SIM"));
     }
 
     // The pause at the retrieve's end dispatches nothing, so a Close given then waits in the queue:

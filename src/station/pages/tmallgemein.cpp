@@ -405,7 +405,7 @@ void Read_General_Settings(StationRecord& record) {
     if (!HWND_TMALLGEMEIN)
         return;
     Read_Fields(*HWND_TMALLGEMEIN, Setting_Fields, record);
-    record.PC_Port = Chosen_Port(Current_Station.PC_Port);
+    record.PC_Port = Chosen_Port(Station_PC_Port);
     Read_Fields(*HWND_TMALLGEMEIN, Link_Fields, record);
 }
 

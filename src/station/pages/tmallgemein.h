@@ -50,7 +50,7 @@ void Show_General_Network(const StationRecord& record);
 void Show_General_Host(const StationRecord& record);
 void Show_Info_Button();
 void Hide_Enter_Button();
-// The selected port's Port_List entry, or the current station's port when none is chosen.
+// The selected port's Port_List entry, or current when none is chosen.
 qint32 Chosen_Port(qint32 current);
 // Selects the port numbered so; none when Port_List has no such entry.
 void Select_Port(qint32 number);
