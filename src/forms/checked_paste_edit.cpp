@@ -1,6 +1,6 @@
 #include "forms/checked_paste_edit.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

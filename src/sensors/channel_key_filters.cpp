@@ -1,6 +1,6 @@
 #include "sensors/channel_key_filters.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // What the buttons and the sensor list of the sensor window do with the sensor data file.
 #include "forms/control_text.h"
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"

@@ -1,6 +1,6 @@
 #include "shell/dxmastermodus.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "shell/main_menu.h"

@@ -3,7 +3,7 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"

@@ -1,4 +1,4 @@
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include "forms/edit_state.h"
 
