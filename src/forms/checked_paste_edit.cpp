@@ -1,6 +1,6 @@
 #include "forms/checked_paste_edit.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -84,62 +84,40 @@ std::optional<Edit_State> Checked_Paste_Edit::Paste_Rule(const Edit_State& at,
     return Replace_Range(at, at.start, at.end, *typed);
 }
 
-std::optional<Checked_Paste_Edit::Put_In>
-Checked_Paste_Edit::Typed_By_Rule(const Edit_State& at, QStringView text) const {
-    Put_In put_in{at, {}};
-    for (const QChar c : text) {
-        const Key_Outcome outcome = key_rule_.outcome(put_in.state, c);
-        if (outcome.shown)
-            put_in.state = With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size()));
-        if (outcome.typed.isNull())
-            continue;
-        if (Is_Control_Character(outcome.typed))
-            return std::nullopt;
-        const Edit_State& now = put_in.state;
-        const std::optional<QString> typed = Own_Typing(now, QStringView(&outcome.typed, 1));
-        if (!typed)
-            return std::nullopt;
-        put_in.state = Replace_Range(now, now.start, now.end, *typed);
-        put_in.taken.append(c);
-    }
-    return put_in;
+std::optional<Edit_State> Checked_Paste_Edit::Own_Result(const Edit_State& at,
+                                                         QStringView text) const {
+    if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), Is_Control_Character))
+        return std::nullopt;
+    const std::optional<Edit_State> after = Paste_Rule(at, text);
+    if (!after || after->text.size() > maxLength() || !Fits_Validator(validator(), *after))
+        return std::nullopt;
+    return after;
 }
 
-std::optional<Checked_Paste_Edit::Put_In>
-Checked_Paste_Edit::Put_In_Result(const Edit_State& at, QStringView text) const {
+std::optional<Edit_State> Checked_Paste_Edit::Put_In_Result(const Edit_State& at,
+                                                            QStringView text) const {
     // A job may have disabled the edit while its menu was open.
     if (isReadOnly() || !isEnabled())
         return std::nullopt;
-    std::optional<Put_In> result;
-    if (key_rule_.outcome)
-        result = Typed_By_Rule(at, text);
-    else if (const std::optional<Edit_State> state = Paste_Rule(at, text))
-        result = Put_In{*state, {}};
-    if (!result || result->state.text.size() > maxLength() ||
-        !Fits_Validator(validator(), result->state))
+    const std::optional<Edit_State> after = Own_Result(at, text);
+    if (!after || (key_rule_ &&
+                   key_rule_({at, text.toString(), *after}).verdict != Key_Outcome::Verdict::Take))
         return std::nullopt;
-    return result;
+    return after;
 }
 
-std::optional<Checked_Paste_Edit::Put_In>
-Checked_Paste_Edit::Paste_Result_Of(const Edit_State& at, QStringView clip) const {
+std::optional<Edit_State> Checked_Paste_Edit::Paste_Result_Of(const Edit_State& at,
+                                                              QStringView clip) const {
     const std::optional<QString> text = Pasted_Text(clip);
     if (!text)
         return std::nullopt;
     return Put_In_Result(at, *text);
 }
 
-void Checked_Paste_Edit::Take(const Put_In& put_in) {
-    Apply(put_in.state);
-    if (key_rule_.taken)
-        for (const QChar c : put_in.taken)
-            key_rule_.taken(c);
-}
-
 void Checked_Paste_Edit::Paste_Over(const Edit_State& at, QClipboard::Mode mode) {
-    if (const std::optional<Put_In> result =
+    if (const std::optional<Edit_State> after =
             Paste_Result_Of(at, QGuiApplication::clipboard()->text(mode)))
-        Take(*result);
+        Apply(*after);
 }
 
 void Checked_Paste_Edit::Paste(QClipboard::Mode mode) {
@@ -147,36 +125,40 @@ void Checked_Paste_Edit::Paste(QClipboard::Mode mode) {
 }
 
 bool Checked_Paste_Edit::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress && key_rule_.outcome &&
+    if (event->type() == QEvent::KeyPress && key_rule_ &&
         Key_By_Rule(static_cast<QKeyEvent*>(event)))
         return true;
     return QLineEdit::event(event);
 }
 
-// A selection is no typed character: Ctrl+A selects in every edit. Keys that type nothing
-// (arrows, Delete) are the edit's own.
+// A selection is no typed text: Ctrl+A selects in every edit. Keys that type nothing (arrows,
+// Home) and the keys that only remove characters are the edit's own.
 bool Checked_Paste_Edit::Key_By_Rule(QKeyEvent* event) {
-    if (isReadOnly() || Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll))
+    if (isReadOnly() || Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll) ||
+        Removes_Only(*event))
         return false;
-    const QChar c = Typed_Character(*event);
-    if (c.isNull())
-        return false;
-    event->accept();
-    // A typed character goes in as a paste of it would: one way for both.
-    if (!Is_Control_Character(c)) {
-        if (const std::optional<Put_In> result = Put_In_Result(State(), QStringView(&c, 1)))
-            Take(*result);
+    if (Inserts_Text(*event)) {
+        event->accept();
+        Type_By_Rule(event->text());
         return true;
     }
-    // Backspace and the edit keys, where the rule lets them through, do what they do.
-    const Key_Outcome outcome = key_rule_.outcome(State(), c);
-    if (outcome.shown)
-        Apply(With_Caret({*outcome.shown}, static_cast<int>(outcome.shown->size())));
-    if (outcome.typed != c)
-        return true;
-    if (key_rule_.taken)
-        key_rule_.taken(c);
-    return false;
+    const QChar c = Typed_Character(*event);
+    if (c.isNull() || !Is_Control_Character(c))
+        return false;
+    event->accept();
+    return true;
+}
+
+void Checked_Paste_Edit::Type_By_Rule(const QString& text) {
+    const Edit_State at = State();
+    const std::optional<Edit_State> after = Own_Result(at, text);
+    if (!after)
+        return;
+    const Key_Outcome outcome = key_rule_({at, text, *after});
+    if (outcome.verdict == Key_Outcome::Verdict::Take)
+        Apply(*after);
+    else if (outcome.verdict == Key_Outcome::Verdict::Show)
+        Apply(With_Caret({outcome.shown}, static_cast<int>(outcome.shown.size())));
 }
 
 void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
@@ -202,9 +184,8 @@ void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
         const int from = at.start + event->replacementStart();
         at = With_Caret(at, from, from + event->replacementLength());
     }
-    if (std::none_of(commit.cbegin(), commit.cend(), Is_Control_Character))
-        if (const std::optional<Put_In> result = Put_In_Result(at, commit))
-            Take(*result);
+    if (const std::optional<Edit_State> after = Put_In_Result(at, commit))
+        Apply(*after);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
     event->accept();

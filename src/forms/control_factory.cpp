@@ -82,8 +82,11 @@ void Set_Up_Edit(Line_Edit* edit, const Control_Def& def) {
     edit->Set_Upper_Case(def.style.testFlag(Style::Upper_Case));
     edit->Set_Select_All_On_Focus(def.style.testFlag(Style::Select_All));
     edit->setReadOnly(def.style.testFlag(Style::Read_Only));
-    if (def.style & Style::Password)
+    if (def.style & Style::Password) {
+        // The platform's password field: asterisks, no copy, no drag, the input method told.
         edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
 }
 
 QWidget* Make_Edit(const Control_Def& def, QWidget* parent) {

@@ -261,7 +261,7 @@ void Form_Core::Connect_Numeric(VEVEDAROZOZ* field, Event event,
                     field->objectName());
 }
 
-void Form_Core::Bind_Key_Rule(const char* control, Key_Outcome_Of outcome, Key_Taken taken) {
+void Form_Core::Bind_Key_Rule(const char* control, Key_Outcome_Of outcome) {
     bool found = false;
     for (const Entry& entry : entries_) {
         if (qstrcmp(entry.name, control) != 0)
@@ -274,12 +274,8 @@ void Form_Core::Bind_Key_Rule(const char* control, Key_Outcome_Of outcome, Key_T
             continue;
         }
         const int index = entry.index;
-        Key_Rule rule{
-            [outcome, index](const Edit_State& at, QChar c) { return outcome(index, at, c); },
-            nullptr};
-        if (taken)
-            rule.taken = [taken, index](QChar c) { taken(index, c); };
-        edit->Set_Key_Rule(std::move(rule));
+        edit->Set_Key_Rule(
+            [outcome, index](const Typed_Text& typed) { return outcome(index, typed); });
     }
     if (!found)
         Table_Fault(QStringLiteral("typing rule for a missing control: ") +

@@ -32,7 +32,7 @@ enum class Event {
     Change,     // EN_CHANGE: an edit's text changed, also by program
     Set_Focus,  // EN_SETFOCUS
     Kill_Focus, // EN_KILLFOCUS
-    Char,       // WM_CHAR: a typing rule sees every typed or pasted character first
+    Char,       // WM_CHAR: a typing rule judges every text typed or pasted first
     Timer,      // WM_TIMER of a timer identifier
     Close,      // the close box, system menu or Alt+F4
 };
@@ -40,8 +40,7 @@ enum class Event {
 class Form_Core : public QObject {
 public:
     using Handler = std::function<void(int index)>;
-    using Key_Outcome_Of = std::function<Key_Outcome(int index, const Edit_State& at, QChar c)>;
-    using Key_Taken = std::function<void(int index, QChar c)>;
+    using Key_Outcome_Of = std::function<Key_Outcome(int index, const Typed_Text& typed)>;
 
     explicit Form_Core(QWidget* host);
     ~Form_Core() override;
@@ -64,7 +63,7 @@ public:
     // Every control of that name (all rows, all frames).
     void Bind(const char* control, Event event, Handler handler);
     // A typing rule for single-line edits only: a numeric field's keys are its frame's.
-    void Bind_Key_Rule(const char* control, Key_Outcome_Of outcome, Key_Taken taken);
+    void Bind_Key_Rule(const char* control, Key_Outcome_Of outcome);
     void Bind_Timer(int id, std::function<void()> handler);
     void Bind_Close(std::function<void()> handler);
 

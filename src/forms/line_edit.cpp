@@ -1,5 +1,7 @@
 #include "forms/line_edit.h"
 
+#include "forms/typed_character.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -7,11 +9,6 @@
 #include <limits>
 
 namespace {
-bool Is_Typed_Text(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20; });
-}
-
 // Other scripts' digits are no number to the records.
 bool Is_Digits(QStringView text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -53,8 +50,7 @@ std::optional<QString> Line_Edit::Own_Typing(const Edit_State& at, QStringView t
 
 void Line_Edit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
-    if (isReadOnly() || !Is_Typed_Text(typed) ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    if (isReadOnly() || !Inserts_Text(*event)) {
         Checked_Paste_Edit::keyPressEvent(event);
         return;
     }

@@ -2,14 +2,12 @@
 
 // A form's routing table: which handler of the form class F runs for which event, as the
 // description's window procedure routes them. Handlers take the row index of the control or
-// nothing. A typing rule takes the row index, the field's state and the typed character and says
-// what the field does with it (const: typing and pastes alike ask it); what the window keeps
-// beside the field it notes in the rule's taken handler.
+// nothing. A typing rule takes the row index and the text typed or pasted with the field before
+// and after it, and says what the field does with it (const: typing and pastes alike ask it).
 
 #include "forms/form_core.h"
 
 #include <span>
-#include <utility>
 
 template <class F> struct Route {
     const char* control = nullptr;
@@ -17,17 +15,15 @@ template <class F> struct Route {
     int timer = 0;
     void (F::*plain)() = nullptr;
     void (F::*indexed)(int index) = nullptr;
-    Key_Outcome (F::*key_rule)(int index, const Edit_State& at, QChar c) const = nullptr;
-    void (F::*key_taken)(int index, QChar c) = nullptr;
+    Key_Outcome (F::*key_rule)(int index, const Typed_Text& typed) const = nullptr;
 
     constexpr Route(const char* name, Event on, void (F::*handler)())
         : control(name), event(on), plain(handler) {}
     constexpr Route(const char* name, Event on, void (F::*handler)(int index))
         : control(name), event(on), indexed(handler) {}
     constexpr Route(const char* name,
-                    Key_Outcome (F::*rule)(int index, const Edit_State& at, QChar c) const,
-                    void (F::*taken)(int index, QChar c) = nullptr)
-        : control(name), event(Event::Char), key_rule(rule), key_taken(taken) {}
+                    Key_Outcome (F::*rule)(int index, const Typed_Text& typed) const)
+        : control(name), event(Event::Char), key_rule(rule) {}
     constexpr Route(int timer_id, void (F::*handler)())
         : event(Event::Timer), timer(timer_id), plain(handler) {}
     // Event::Close
@@ -40,16 +36,9 @@ template <class F> void Bind_Routes(Form_Core& core, F* form, std::span<const Ro
         const auto indexed = route.indexed;
         if (route.event == Event::Char) {
             const auto rule = route.key_rule;
-            const auto taken = route.key_taken;
-            Form_Core::Key_Taken on_taken;
-            if (taken)
-                on_taken = [form, taken](int index, QChar c) { (form->*taken)(index, c); };
-            core.Bind_Key_Rule(
-                route.control,
-                [form, rule](int index, const Edit_State& at, QChar c) {
-                    return (form->*rule)(index, at, c);
-                },
-                std::move(on_taken));
+            core.Bind_Key_Rule(route.control, [form, rule](int index, const Typed_Text& typed) {
+                return (form->*rule)(index, typed);
+            });
         } else if (route.event == Event::Timer) {
             core.Bind_Timer(route.timer, [form, plain] { (form->*plain)(); });
         } else if (route.event == Event::Close) {

@@ -1,6 +1,6 @@
 #include "sensors/channel_key_filters.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include <QString>
 
@@ -22,8 +22,8 @@ qint32 Restricted_Text(QChar& key) {
 
 } // namespace
 
-Key_Outcome Checked_Key(qint32 (*check)(QChar& key), QChar c) {
-    return check(c) != 0 ? Key_Outcome::Drop() : Key_Outcome::Type(c);
+Key_Outcome Checked_Key(qint32 (*check)(QChar& key), const Typed_Text& typed) {
+    return Every_Character(typed.text, [check](QChar c) { return check(c) == 0; });
 }
 
 qint32 DXDETAILS_Check_Key(QChar& key) {

@@ -8,8 +8,8 @@
 #include <QChar>
 #include <QtGlobal>
 
-// What a field with one of these rules does with c.
-Key_Outcome Checked_Key(qint32 (*check)(QChar& key), QChar c);
+// What a field with one of these rules does with a typed or pasted text: each character must pass.
+Key_Outcome Checked_Key(qint32 (*check)(QChar& key), const Typed_Text& typed);
 
 // Short names and units: 0x20..0x7F without the double quote, and backspace.
 qint32 DXDETAILS_Check_Key(QChar& key);

@@ -142,8 +142,8 @@ void DXDETAILS::DXDETAILS_CMDOK_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-Key_Outcome DXDETAILS::Short_Name_Key(int, const Edit_State&, QChar c) const {
-    return Checked_Key(&DXDETAILS_Check_Key, c);
+Key_Outcome DXDETAILS::Short_Name_Key(int, const Typed_Text& typed) const {
+    return Checked_Key(&DXDETAILS_Check_Key, typed);
 }
 
 qint32 DXDETAILS_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

@@ -15,7 +15,7 @@ public:
 private:
     void DXDETAILS_WM_CREATE();
     void DXDETAILS_CMDOK_BN_CLICKED();
-    Key_Outcome Short_Name_Key(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Short_Name_Key(int index, const Typed_Text& typed) const;
 
     qint32 ch_ = 0;
 

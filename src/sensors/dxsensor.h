@@ -46,8 +46,8 @@ private:
     void DXSENSOR_CBKANALTYP_CBN_SELCHANGE();
     void DXSENSOR_CBSKALIERUNG_CBN_SELCHANGE();
     void DXSENSOR_CBPROTOKOLL_CBN_SELCHANGE();
-    Key_Outcome DXSENSOR_Check_Key(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome DXSENSOR_Check_Key_Ascii(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome DXSENSOR_Check_Key(int index, const Typed_Text& typed) const;
+    Key_Outcome DXSENSOR_Check_Key_Ascii(int index, const Typed_Text& typed) const;
 
     // The status of the Update or Insert; a failure has been shown.
     qint32 Save_Data_DXSENSOR(SensorRecord& record);

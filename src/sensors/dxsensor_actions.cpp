@@ -1,6 +1,5 @@
 // What the buttons and the sensor list of the sensor window do with the sensor data file.
 #include "forms/control_text.h"
-#include "forms/numeric_input/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
@@ -48,10 +47,10 @@ bool Breaks_Virtual_Rule(const SensorRecord& record) {
     return false;
 }
 
-// Every character but control codes (backspace excepted) and those above 127.
+// Control codes never reach a rule: the keys that bring them remove or are swallowed.
 bool Outside_Ascii(QChar character) {
     const char16_t code = character.unicode();
-    return (code < 32 && character != Backspace) || code > 127;
+    return code < 32 || code > 127;
 }
 
 } // namespace
@@ -207,10 +206,10 @@ void DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED() {
     Show_Data_DXSENSOR(Sensor_Copy);
 }
 
-Key_Outcome DXSENSOR::DXSENSOR_Check_Key(int, const Edit_State&, QChar c) const {
-    return Outside_Ascii(c) || c == u'"' ? Key_Outcome::Drop() : Key_Outcome::Type(c);
+Key_Outcome DXSENSOR::DXSENSOR_Check_Key(int, const Typed_Text& typed) const {
+    return Every_Character(typed.text, [](QChar c) { return !Outside_Ascii(c) && c != u'"'; });
 }
 
-Key_Outcome DXSENSOR::DXSENSOR_Check_Key_Ascii(int, const Edit_State&, QChar c) const {
-    return Outside_Ascii(c) ? Key_Outcome::Drop() : Key_Outcome::Type(c);
+Key_Outcome DXSENSOR::DXSENSOR_Check_Key_Ascii(int, const Typed_Text& typed) const {
+    return Every_Character(typed.text, [](QChar c) { return !Outside_Ascii(c); });
 }

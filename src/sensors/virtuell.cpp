@@ -225,16 +225,16 @@ void VIRTUELL::VIRTUELL_CMDCANCEL_BN_CLICKED() {
     Close_Form(this, 0);
 }
 
-Key_Outcome VIRTUELL::Short_Name_Key(int, const Edit_State&, QChar c) const {
-    return Checked_Key(&Check_Key_Text_Kurz, c);
+Key_Outcome VIRTUELL::Short_Name_Key(int, const Typed_Text& typed) const {
+    return Checked_Key(&Check_Key_Text_Kurz, typed);
 }
 
-Key_Outcome VIRTUELL::Unit_Key(int, const Edit_State&, QChar c) const {
-    return Checked_Key(&Check_Key_Text, c);
+Key_Outcome VIRTUELL::Unit_Key(int, const Typed_Text& typed) const {
+    return Checked_Key(&Check_Key_Text, typed);
 }
 
-Key_Outcome VIRTUELL::Formula_Key(int, const Edit_State&, QChar c) const {
-    return Checked_Key(&Check_Key_Formel, c);
+Key_Outcome VIRTUELL::Formula_Key(int, const Typed_Text& typed) const {
+    return Checked_Key(&Check_Key_Formel, typed);
 }
 
 qint32 VIRTUELL_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {

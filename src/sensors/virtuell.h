@@ -18,9 +18,9 @@ private:
     void VIRTUELL_CMDOK_BN_CLICKED();
     void VIRTUELL_CMDCANCEL_BN_CLICKED();
     void Apply_Layout();
-    Key_Outcome Short_Name_Key(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome Unit_Key(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome Formula_Key(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Short_Name_Key(int index, const Typed_Text& typed) const;
+    Key_Outcome Unit_Key(int index, const Typed_Text& typed) const;
+    Key_Outcome Formula_Key(int index, const Typed_Text& typed) const;
 
     qint32 ch_ = First_Extension_Channel;
 

@@ -1,6 +1,5 @@
 #include "shell/dxmastermodus.h"
 
-#include "forms/numeric_input/typed_character.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "shell/main_menu.h"
@@ -20,7 +19,7 @@ constexpr Form_Def DXMASTERMODUS_Form{.form = "DXMASTERMODUS",
 // clang-format off
 constexpr Control_Def DXMASTERMODUS_Controls[] = {
     {1000, "Label1", Kind::Label, "Passwort:", {4, 8, 56, 20}},
-    {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}},
+    {1001, "txtPasswort", Kind::Edit, "", {64, 2, 108, 20}, {.style = Style::Password}},
     {1, "cmdOK", Kind::Button, "OK", {112, 28, 60, 24}},
 };
 // clang-format on
@@ -28,8 +27,6 @@ constexpr Control_Def DXMASTERMODUS_Controls[] = {
 constexpr Message_Def DXMASTERMODUS_Messages[] = {
     {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
 };
-
-constexpr QChar Asterisk = u'*';
 
 // Joined from single character codes only when it is compared. The codes are kept masked and
 // the mask is read at run time, so that the compiler cannot fold them into a readable text.
@@ -52,7 +49,7 @@ QString Upper_Ascii(QString text) {
 } // namespace
 
 const Route<DXMASTERMODUS> DXMASTERMODUS::Routes[] = {
-    {"txtPasswort", &DXMASTERMODUS::Password_Edit_WM_CHAR, &DXMASTERMODUS::Keep_Password_Character},
+    {"txtPasswort", &DXMASTERMODUS::Password_Edit_WM_CHAR},
     {"cmdOK", Event::Clicked, &DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED},
 };
 
@@ -62,26 +59,18 @@ DXMASTERMODUS::DXMASTERMODUS(QWidget* owner) : Form(owner, DXMASTERMODUS_Form) {
     edit->setTextMargins(0, 0, 0, 0);
     edit->setFocus();
     DXMASTERMODUS_WM_CREATE();
+    // Every edit changes what OK compares as it changes what the field shows.
+    connect(edit, &QLineEdit::textChanged, this,
+            [](const QString& text) { Master_Password_Text = text; });
 }
 
 void DXMASTERMODUS::DXMASTERMODUS_WM_CREATE() {
     Master_Password_Text.clear();
 }
 
-Key_Outcome DXMASTERMODUS::Password_Edit_WM_CHAR(int, const Edit_State&, QChar c) const {
-    if (c == Backspace)
-        return Key_Outcome::Type(c);
-    if (c.unicode() < 32 || c.unicode() > 127)
-        return Key_Outcome::Drop();
-    return Key_Outcome::Type(Asterisk);
-}
-
-// The kept text grows and shrinks only at its end, wherever the caret stands.
-void DXMASTERMODUS::Keep_Password_Character(int, QChar c) {
-    if (c == Backspace)
-        Master_Password_Text.chop(1);
-    else
-        Master_Password_Text.append(c);
+Key_Outcome DXMASTERMODUS::Password_Edit_WM_CHAR(int, const Typed_Text& typed) const {
+    return Every_Character(typed.text,
+                           [](QChar c) { return c.unicode() >= 32 && c.unicode() <= 127; });
 }
 
 void DXMASTERMODUS::DXMASTERMODUS_CMDOK_BN_CLICKED() {

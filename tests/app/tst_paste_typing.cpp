@@ -3,19 +3,17 @@
 // each way over the same selection; the paste must give what typing gave or leave the start.
 // A few rows save and read what a paste stored and the blocks built from it.
 #include "app/install_program.h"
-#include "forms/tab_strip.h"
 #include "paste_typing_sweep.h"
 #include "records/cfg_build.h"
 #include "records/usb_stick_file.h"
 #include "registered_windows.h"
-#include "sensors/channel_fixture.h"
-#include "sensors/sensor_fixture.h"
 #include "shell/dxmastermodus.h"
 #include "shell/tst_start_fixture.h"
 #include "shell/window_registry.h"
 #include "station/pages/tmoc1.h"
 #include "support/dialog_driver.h"
 #include "support/master_password.h"
+#include "sweep_windows.h"
 
 #include <QAbstractButton>
 
@@ -23,56 +21,15 @@
 #include <map>
 
 using namespace paste_typing;
+using namespace sweep_windows;
 
 namespace {
 
-// The master-mode password keeps the typed characters aside and shows stars.
+// What OK of the master-mode password compares, beside what its field shows.
 QString* Kept_Text_Of(QLineEdit* edit) {
     const bool password = edit->objectName() == QStringLiteral("txtPasswort") &&
                           dynamic_cast<DXMASTERMODUS*>(edit->window());
     return password ? &Master_Password_Text : nullptr;
-}
-
-void Choose_Tab(const DXSTATION& window, int item) {
-    auto* tabs = window.Control<Tab_Strip>(QStringLiteral("tabStation"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(item).center());
-}
-
-void Open_Outputs(OC_Ausgang& output) {
-    output.Prozess_Aktiv = 1;
-    output.Zyklus_Aktiv = 1;
-    output.Fehler_Aktiv = 1;
-}
-
-// Every switch that opens fields on the pages of a standard station.
-StationRecord Standard_Station(const QString& name) {
-    StationRecord station = Stored_Station(name, 4711);
-    station.PC_Port = 0;
-    Open_Outputs(station.OC_Settings.OC1);
-    Open_Outputs(station.OC_Settings.OC2);
-    station.NMEA_Settings.NMEA_Aktiv = 1;
-    station.DAC_Settings.DAC_Aktiv = 1;
-    station.Wind1_Aktiv = 1;
-    station.Wind2_Aktiv = 1;
-    return station;
-}
-
-StationRecord Ship_Station(const QString& name) {
-    StationRecord station = Standard_Station(name);
-    station.Betriebsart = 2;
-    station.Bordrechner_Aktiv = 1;
-    station.Bordrechner_Redundant = 1;
-    station.Tunnel_Aktiv = 1;
-    station.Tunnel_Redundant = 1;
-    station.Funktionsart = 1;
-    return station;
-}
-
-bool In_A_Page(const DXSTATION& form, const QWidget* widget) {
-    for (const QPointer<QWidget>& page : form.Pages())
-        if (page && page->isAncestorOf(widget))
-            return true;
-    return false;
 }
 
 // The station window, each page on its own tab, then the fields outside the pages.
@@ -85,37 +42,6 @@ void Sweep_Station(Sweep& sweep, const QString& where, DXSTATION& window) {
         if (!In_A_Page(window, edit))
             Sweep_Field(sweep, where, edit);
 }
-
-// The sensor library of the channel fixture and a virtual channel with the free formula, whose
-// kind opens the formula and all five constants.
-const SensorRecord Free_Formula =
-    channel_fixture::Sensor(QStringLiteral("Frei_V"), 5, 4, QStringLiteral("Frei"), 0);
-constexpr int Free_Formula_Channel = 25;
-
-struct Channel_Dialog_Home {
-    Station_Home home;
-    std::unique_ptr<Station_Form> window;
-
-    Channel_Dialog_Home() {
-        using namespace channel_fixture;
-        for (const SensorRecord& sensor :
-             {Luft, Global, Druck, Feuchte, Regen, Tuer, Wind, Wind_Lower, Taupunkt, Free_Formula})
-            Insert(sensor);
-        StationRecord station = Channel_Station(QStringLiteral("Kanaele"));
-        Station_Channels tables{};
-        Channels_From_Station(station, tables);
-        Assign_Sensor_To_Kanal(tables, Free_Formula_Channel, Free_Formula, 1);
-        Virtual_Formula& formula =
-            tables.Channel_Formula[Free_Formula_Channel - First_Extension_Channel];
-        formula.Berechnungsart = 0;
-        formula.Eingang[0] = 3;
-        Put_Text(formula.Formeltext, QStringLiteral("#0+1"));
-        Channels_Into_Station(tables, station);
-        Store(station);
-        home.Workplace(QStringLiteral("Kanaele"));
-        window = std::make_unique<Station_Form>();
-    }
-};
 
 // A fault's field and clip, and how many rows share them.
 QStringList Grouped(const Sweep& sweep) {
@@ -144,17 +70,6 @@ void Enter(QLineEdit* edit, const QString& text, int way) {
         Type_Text(edit, text);
     else
         (void)Paste_Into(edit, text, static_cast<Paste_Way>(way));
-}
-
-// The offscreen platform's notes on each menu it pops up would use up the warnings a test may
-// print before the fault lines come.
-QtMessageHandler Test_Handler = nullptr;
-
-void Without_Platform_Notes(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    Test_Handler(type, context, message);
 }
 
 } // namespace
@@ -340,15 +255,16 @@ private slots:
         DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
         const QString form = QStringLiteral("DXMASTERMODUS");
         bool shown_in_clear = true;
-        VERIFY_DIALOG(Drive_Dialog(
-            [&] { Open_Window(form, main_window); },
-            [&](Form* window) {
-                auto* edit = window->Control<QLineEdit>("txtPasswort");
-                Enter(edit, Right_Password(), way);
-                shown_in_clear = edit->text().contains(Right_Password(), Qt::CaseInsensitive);
-                QTest::mouseClick(window->Control<QAbstractButton>("cmdOK"), Qt::LeftButton);
-            },
-            Form_Window_Name(form)));
+        VERIFY_DIALOG(Drive_Dialog([&] { Open_Window(form, main_window); },
+                                   [&](Form* window) {
+                                       auto* edit = window->Control<QLineEdit>("txtPasswort");
+                                       Enter(edit, Right_Password(), way);
+                                       shown_in_clear = edit->displayText().contains(
+                                           Right_Password(), Qt::CaseInsensitive);
+                                       QTest::mouseClick(window->Control<QAbstractButton>("cmdOK"),
+                                                         Qt::LeftButton);
+                                   },
+                                   Form_Window_Name(form)));
         const qint32 mode = Master_Mode;
         Master_Mode = 0;
         QCOMPARE(mode, 1);
@@ -356,13 +272,14 @@ private slots:
     }
 
     // On "Schaltausgänge 1/2", 99 into a start hour, 75 into its minutes and 99 into the error
-    // delay, then Save: the store, the block for the logger and the stick's file hold what typing
-    // gives.
+    // delay, then Save: the store, the block for the logger and the stick's file hold the caps
+    // where they were typed, and the values as they were where a paste was refused.
     void switching_output_times_stored_data() { Store_Rows(); }
 
     void switching_output_times_stored() {
         QFETCH(int, way);
         Station_Home home;
+        const OC_Ausgang before = Standard_Station(QStringLiteral("Nordmole")).OC_Settings.OC1;
         QCOMPARE(Store(Standard_Station(QStringLiteral("Nordmole"))), 0);
         home.Workplace(QStringLiteral("Nordmole"));
         Station_Form window;
@@ -393,13 +310,14 @@ private slots:
         Build_Stick_File(stored, stick, stick_err);
         for (const OC_Settings* block :
              std::initializer_list<const OC_Settings*>{&stored.OC_Settings, &outputs, &stick.OC}) {
-            QCOMPARE(block->OC1.Start_Zeit.HH, 24);
-            QCOMPARE(block->OC1.Start_Zeit.MM, 59);
-            QCOMPARE(block->OC1.Fehler_Verzoegerung, 59);
+            QCOMPARE(block->OC1.Start_Zeit.HH, way < 0 ? 24 : before.Start_Zeit.HH);
+            QCOMPARE(block->OC1.Start_Zeit.MM, way < 0 ? 59 : before.Start_Zeit.MM);
+            QCOMPARE(block->OC1.Fehler_Verzoegerung, way < 0 ? 59 : before.Fehler_Verzoegerung);
         }
     }
 
-    // In the sensor window, A"B into the short name and °C into the unit, then Save.
+    // In the sensor window, A"B into the short name and °C into the unit, then Save: typed, what
+    // the rules let through; pasted, the texts as they were.
     void sensor_texts_stored_data() { Store_Rows(); }
 
     void sensor_texts_stored() {
@@ -409,15 +327,19 @@ private slots:
         QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
         Sensor_Window window;
         window.pick("cbSensor", 0);
-        Enter(qobject_cast<QLineEdit*>(window.control("txtKurzbezeichnung")),
-              QStringLiteral("A\"B"), way);
-        Enter(qobject_cast<QLineEdit*>(window.control("txtEinheit")), QStringLiteral("°C"), way);
+        auto* short_name = qobject_cast<QLineEdit*>(window.control("txtKurzbezeichnung"));
+        auto* unit = qobject_cast<QLineEdit*>(window.control("txtEinheit"));
+        const QString short_name_before = short_name->text().trimmed();
+        const QString unit_before = unit->text().trimmed();
+        Enter(short_name, QStringLiteral("A\"B"), way);
+        Enter(unit, QStringLiteral("°C"), way);
         window.click("cmdSave");
 
         const std::optional<SensorRecord> stored = Stored_Sensor(QStringLiteral("Alpha"));
         QVERIFY(stored);
-        QCOMPARE(Get_Text(stored->Kurzbezeichnung).trimmed(), QStringLiteral("AB"));
-        QCOMPARE(Get_Text(stored->Einheit).trimmed(), QStringLiteral("C"));
+        QCOMPARE(Get_Text(stored->Kurzbezeichnung).trimmed(),
+                 way < 0 ? QStringLiteral("AB") : short_name_before);
+        QCOMPARE(Get_Text(stored->Einheit).trimmed(), way < 0 ? QStringLiteral("C") : unit_before);
     }
 };
 

@@ -47,8 +47,9 @@ public:
             Add_Combo_Item(Control<QComboBox>(QStringLiteral("cbKind")), QString::fromLatin1(item));
     }
 
-    QStringList log;       // "control event" for every route, in order
-    QList<qint32> filling; // Filling_Controls at each change of txtName
+    QStringList log;           // "control event" for every route, in order
+    mutable QStringList asked; // what the typing rule was asked about
+    QList<qint32> filling;     // Filling_Controls at each change of txtName
 
 private:
     void FIXBIND_TXTNAME_EN_CHANGE() {
@@ -60,13 +61,11 @@ private:
     void FIXBIND_TXTCOUNT_FTN_CHANGE() { log << QStringLiteral("txtCount change"); }
     void FIXBIND_TXTCOUNT_FTN_SETFOCUS() { log << QStringLiteral("txtCount setfocus"); }
     void FIXBIND_TXTCOUNT_FTN_KILLFOCUS() { log << QStringLiteral("txtCount killfocus"); }
-    // Swallows a 9 and types a 2 for a 1.
-    Key_Outcome Port_Key(int, const Edit_State&, QChar c) const {
-        if (c == u'9')
-            return Key_Outcome::Drop();
-        return Key_Outcome::Type(c == u'1' ? QChar(u'2') : c);
+    // No 9; notes each text it is asked about.
+    Key_Outcome Port_Key(int, const Typed_Text& typed) const {
+        asked << typed.text;
+        return Every_Character(typed.text, [](QChar c) { return c != u'9'; });
     }
-    void Port_Key_Taken(int, QChar c) { log << QStringLiteral("txtPort char ") + c; }
     void FIXBIND_CBKIND_CBN_SELCHANGE() { log << QStringLiteral("cbKind selchange"); }
     void FIXBIND_CHKACTIVE_BN_CLICKED() { log << QStringLiteral("chkActive clicked"); }
     void FIXBIND_OPTCHOICE_BN_CLICKED(int index) {
@@ -96,7 +95,7 @@ private:
         {"txtCount", Event::Change, &Binding_Form::FIXBIND_TXTCOUNT_FTN_CHANGE},
         {"txtCount", Event::Set_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_SETFOCUS},
         {"txtCount", Event::Kill_Focus, &Binding_Form::FIXBIND_TXTCOUNT_FTN_KILLFOCUS},
-        {"txtPort", &Binding_Form::Port_Key, &Binding_Form::Port_Key_Taken},
+        {"txtPort", &Binding_Form::Port_Key},
         {"cbKind", Event::Sel_Change, &Binding_Form::FIXBIND_CBKIND_CBN_SELCHANGE},
         {"chkActive", Event::Clicked, &Binding_Form::FIXBIND_CHKACTIVE_BN_CLICKED},
         {"optChoice", Event::Clicked, &Binding_Form::FIXBIND_OPTCHOICE_BN_CLICKED},

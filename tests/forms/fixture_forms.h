@@ -79,7 +79,6 @@ public:
     QList<int> rows; // the row index of each click of chkRow
     int active_clicks = 0;
     int name_changes = 0;
-    QString taken; // what the typing rule let through, as typed
 
 private:
     void FIXEVENTS_CBKIND_CBN_SELCHANGE() {
@@ -89,13 +88,12 @@ private:
     void FIXEVENTS_CHKROW_BN_CLICKED(int index) { rows.append(index); }
     void FIXEVENTS_CHKACTIVE_BN_CLICKED() { ++active_clicks; }
     void FIXEVENTS_TXTNAME_EN_CHANGE() { ++name_changes; }
-    // Printable characters and backspace, no double quote; a comma becomes a point.
-    Key_Outcome Check_Key(int, const Edit_State&, QChar c) const {
-        if ((c.unicode() < 0x20 && c != u'\b') || c == u'"')
+    // No double quote, and never a second comma in the field.
+    Key_Outcome Check_Key(int, const Typed_Text& typed) const {
+        if (typed.after.text.count(u',') > 1)
             return Key_Outcome::Drop();
-        return Key_Outcome::Type(c == u',' ? QChar(u'.') : c);
+        return Every_Character(typed.text, [](QChar c) { return c != u'"'; });
     }
-    void Note_Key(int, QChar c) { taken.append(c); }
 
     static constexpr Form_Def Window{
         .form = "FIXEVENTS", .caption = "Ereignisse", .place = {0, 0, 616, 339}};
@@ -128,7 +126,7 @@ private:
         {"chkRow", Event::Clicked, &Events_Form::FIXEVENTS_CHKROW_BN_CLICKED},
         {"chkActive", Event::Clicked, &Events_Form::FIXEVENTS_CHKACTIVE_BN_CLICKED},
         {"txtName", Event::Change, &Events_Form::FIXEVENTS_TXTNAME_EN_CHANGE},
-        {"txtUnit", &Events_Form::Check_Key, &Events_Form::Note_Key},
+        {"txtUnit", &Events_Form::Check_Key},
     };
 };
 

@@ -240,60 +240,65 @@ private slots:
         QCOMPARE(unit->text(), QStringLiteral("M/S"));
     }
 
-    void key_rule_drops_and_changes_characters() {
+    // The rule judges the text the field would hold: a comma typed anywhere, or over a
+    // selection, is dropped where the field would then hold two.
+    void key_rule_judges_what_the_field_would_hold() {
         Events_Form form;
         Show(form);
         auto* unit = form.Control<QLineEdit>(QStringLiteral("txtUnit"));
 
         Type_Into(unit, QStringLiteral("a,\"b"));
         QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-        QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier); // its character, which is dropped
+        QTest::keyClick(unit, Qt::Key_V, Qt::ControlModifier); // does nothing in a ruled field
+        QCOMPARE(unit->text(), QStringLiteral("A,B"));
+        QTest::keyClick(unit, Qt::Key_Home);
+        QTest::keyClick(unit, Qt::Key_Comma);
+        QCOMPARE(unit->text(), QStringLiteral("A,B"));
+        unit->setSelection(2, 1);
+        QTest::keyClick(unit, Qt::Key_Comma);
+        QCOMPARE(unit->text(), QStringLiteral("A,B"));
+        unit->setSelection(0, 2); // over the comma: one stays
+        QTest::keyClick(unit, Qt::Key_Comma);
+        QCOMPARE(unit->text(), QStringLiteral(",B"));
         QTest::keyClick(unit, Qt::Key_Backspace);
-
-        QCOMPARE(form.taken, QStringLiteral("a,b\b"));
-        QCOMPARE(unit->text(), QStringLiteral("A."));
-        unit->setText(QStringLiteral("\"1,5\""));
-        QCOMPARE(unit->text(), QStringLiteral("\"1,5\"")); // rules see typing only
+        QCOMPARE(unit->text(), QStringLiteral("B"));
+        unit->setText(QStringLiteral("\"1,5,\""));
+        QCOMPARE(unit->text(), QStringLiteral("\"1,5,\"")); // rules see typing only
     }
 
-    // Text that comes in otherwise than by keys goes through the same rules, the window's first:
-    // as typed, or refused whole where the edit itself refuses a character.
-    void pasted_and_composed_text_is_typed_data() {
+    // Text that comes in otherwise than by keys meets the same rules, the edit's own first: taken
+    // whole, or refused whole where a rule refuses or would change any character.
+    void pasted_and_composed_text_is_taken_whole_or_refused_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("taken");
-        QTest::newRow("rule drops and changes") << "txtUnit"
-                                                << "1,5 \"m\""
-                                                << "1.5 M"
-                                                << "1,5 m";
-        QTest::newRow("no rule, capitals") << "txtUnit"
-                                           << "m/s"
-                                           << "M/S"
-                                           << "m/s";
+        QTest::newRow("the rule takes it") << "txtUnit"
+                                           << "1,5 m"
+                                           << "1,5 M";
+        QTest::newRow("the rule drops a character") << "txtUnit"
+                                                    << "1,5 \"m\""
+                                                    << "";
+        QTest::newRow("the rule refuses the result") << "txtUnit"
+                                                     << "1,5,6"
+                                                     << "";
         QTest::newRow("digits") << "txtDigits"
                                 << "123"
-                                << "123"
-                                << "";
+                                << "123";
         QTest::newRow("a letter refuses") << "txtDigits"
                                           << "12a"
-                                          << ""
                                           << "";
         QTest::newRow("past the limit refuses") << "txtDigits"
                                                 << "123456"
-                                                << ""
                                                 << "";
         QTest::newRow("quotes only") << "txtUnit"
                                      << "\"\""
-                                     << ""
                                      << "";
     }
 
-    void pasted_and_composed_text_is_typed() {
+    void pasted_and_composed_text_is_taken_whole_or_refused() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, result);
-        QFETCH(QString, taken);
         for (const bool composed : {false, true}) {
             Events_Form form;
             Show(form);
@@ -308,7 +313,6 @@ private slots:
                 QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
             }
             QCOMPARE(edit->text(), result);
-            QCOMPARE(form.taken, result.isEmpty() ? QString() : taken);
         }
     }
 

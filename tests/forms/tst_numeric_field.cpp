@@ -117,31 +117,32 @@ private slots:
                            }));
     }
 
-    // The typing rule sees each typed character once and may drop or change it; dialog keys
-    // pass it by. A paste is its characters typed.
+    // The typing rule is asked once for each key that types text, with that text; dialog keys
+    // pass it by. A paste goes in only where the rule takes it whole.
     void the_key_route_rules_typing_and_pastes() {
         Binding_Form form;
         QVERIFY(Show(form));
         auto* port = form.Control<QLineEdit>(QStringLiteral("txtPort"));
         port->setFocus();
-        form.log.clear();
+        form.asked.clear();
 
         QTest::keyClicks(port, QStringLiteral("913"));
         QTest::keyClick(port, Qt::Key_Return);
         QTest::keyClick(port, Qt::Key_Escape);
 
-        QCOMPARE(port->text(), QStringLiteral("23"));
-        QCOMPARE(form.log.filter(QStringLiteral(" char ")),
-                 (QStringList{QStringLiteral("txtPort char 1"), QStringLiteral("txtPort char 3")}));
+        QCOMPARE(port->text(), QStringLiteral("13"));
+        QCOMPARE(form.asked,
+                 (QStringList{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("3")}));
         QVERIFY(form.isVisible());
 
-        form.log.clear();
         port->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("1991"));
         QTest::keyClick(port, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(port->text(), QStringLiteral("22"));
-        QCOMPARE(form.log.filter(QStringLiteral(" char ")),
-                 (QStringList{QStringLiteral("txtPort char 1"), QStringLiteral("txtPort char 1")}));
+        QCOMPARE(port->text(), QStringLiteral("13"));
+        QVERIFY(port->hasSelectedText());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1881"));
+        QTest::keyClick(port, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(port->text(), QStringLiteral("1881"));
     }
 };
 

@@ -1,5 +1,5 @@
-// The master-mode dialog offscreen: what its typing rule keeps of the typed and pasted characters,
-// and what a right and a wrong password do to the master-mode flag and to the main window's
+// The master-mode dialog offscreen: its password field, what it gives away (nothing), and what a
+// right and a wrong password do to the master-mode flag and to the main window's
 // caption.
 #include "shell/dxmastermodus.h"
 #include "shell/dxstart.h"
@@ -12,6 +12,8 @@
 #include "support/service_hooks.h"
 #include "support/typing.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -150,45 +152,80 @@ private slots:
         QCOMPARE(main.item(6010), QStringLiteral("Status-Codes"));
     }
 
-    // The kept text grows and shrinks only at its end; the edit shows asterisks wherever the
-    // caret is, and keys that bring no character change only what is shown.
-    void key_filter() {
+    // The field holds what was entered and shows a star for each character; OK compares what it
+    // holds, whatever the edit.
+    void password_field() {
         Dialog dialog;
         QTest::keyClicks(dialog.edit, QStringLiteral("abc"));
         QTest::keyClick(dialog.edit, Qt::Key_Home);
         QTest::keyClick(dialog.edit, Qt::Key_D);
-        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abcd"));
+        QCOMPARE(dialog.edit->displayText(), QStringLiteral("****"));
+        QCOMPARE(dialog.edit->text(), QStringLiteral("dabc"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("dabc"));
 
-        // Backspace at the start: nothing to delete on the screen, still one kept character less.
+        // Backspace at the start: nothing to delete.
         QTest::keyClick(dialog.edit, Qt::Key_Home);
         QTest::keyClick(dialog.edit, Qt::Key_Backspace);
-        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("dabc"));
 
         QTest::keyClick(dialog.edit, Qt::Key_Delete);
         // As X11 reports the key: with the character DEL.
         QTest::sendKeyEvent(QTest::Click, dialog.edit, Qt::Key_Delete, QString(QChar(0x7F)),
                             Qt::NoModifier);
-        QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+        QCOMPARE(dialog.edit->displayText(), QStringLiteral("**"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("bc"));
 
-        // Control characters, Tab and characters above 127 never reach the edit.
+        // Control characters, Tab and characters above 127 never reach the field.
         QTest::keyClick(dialog.edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(dialog.edit, Qt::Key_Z, Qt::ControlModifier);
         Type_Text(dialog.edit, QStringLiteral("äß€"));
-        QCOMPARE(dialog.edit->text(), QStringLiteral("**"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abc"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("bc"));
 
-        // A paste is typing: masked where the caret is, kept at the end; a clip with a character
-        // above 127 keeps only the rest, as typing it would.
+        // A paste goes in where the caret is, or not at all.
         QVERIFY(Paste_Into(dialog.edit, QStringLiteral("xäy"), Paste_Way::Shift_Insert));
-        QCOMPARE(dialog.edit->text(), QStringLiteral("****"));
-        QCOMPARE(Master_Password_Text, QStringLiteral("abcxy"));
+        QCOMPARE(Master_Password_Text, QStringLiteral("bc"));
+        QVERIFY(Paste_Into(dialog.edit, QStringLiteral("xy"), Paste_Way::Shift_Insert));
+        QCOMPARE(Master_Password_Text, QStringLiteral("xybc"));
+        QCOMPARE(dialog.edit->displayText(), QStringLiteral("****"));
 
         QTest::keyClick(dialog.edit, Qt::Key_Escape);
         QVERIFY(dialog.open());
         QCOMPARE(Master_Mode, 0);
+    }
+
+    // No character of the password leaves the field: not by copy, cut, drag or the selection
+    // clipboard, not to an input method composing in clear, not to the accessible text.
+    void password_stays_in_the_field() {
+        Dialog dialog;
+        Type_Text(dialog.edit, Right_Password());
+        QCOMPARE(dialog.edit->echoMode(), QLineEdit::Password);
+        const Qt::InputMethodHints hints = dialog.edit->inputMethodHints();
+        QVERIFY(!dialog.edit->testAttribute(Qt::WA_InputMethodEnabled) ||
+                (hints.testFlag(Qt::ImhHiddenText) && hints.testFlag(Qt::ImhSensitiveData) &&
+                 hints.testFlag(Qt::ImhNoPredictiveText)));
+        QVERIFY(!dialog.edit->dragEnabled());
+
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("leer"));
+        if (clipboard->supportsSelection())
+            clipboard->setText(QStringLiteral("leer"), QClipboard::Selection);
+        dialog.edit->selectAll();
+        dialog.edit->copy();
+        dialog.edit->cut();
+        QTest::keyClick(dialog.edit, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClick(dialog.edit, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("leer"));
+        if (clipboard->supportsSelection())
+            QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("leer"));
+
+        Type_Text(dialog.edit, Right_Password());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog.edit);
+        QVERIFY(accessible);
+        QVERIFY(
+            !accessible->text(QAccessible::Value).contains(Right_Password(), Qt::CaseInsensitive));
+        if (QAccessibleTextInterface* text = accessible->textInterface())
+            QVERIFY(!text->text(0, text->characterCount())
+                         .contains(Right_Password(), Qt::CaseInsensitive));
     }
 
     // The right password pasted, each way the field takes a paste, is the right password; Ctrl+V
@@ -209,7 +246,8 @@ private slots:
             boxes->expect();
         Dialog dialog;
         (void)Paste_Into(dialog.edit, Right_Password() + QStringLiteral("\r\n"), way);
-        QCOMPARE(dialog.edit->text(), QString(master_mode ? Right_Password().size() : 0, u'*'));
+        QCOMPARE(dialog.edit->displayText(),
+                 QString(master_mode ? Right_Password().size() : 0, u'*'));
         QTest::mouseClick(dialog.form->Control<QPushButton>("cmdOK"), Qt::LeftButton);
         QCOMPARE(Master_Mode, master_mode);
     }

@@ -1,7 +1,7 @@
 #include "forms/numeric_input/date_type.h"
 
 #include "forms/numeric_input/number_text.h"
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 namespace {
 constexpr int Date_Length = 10;

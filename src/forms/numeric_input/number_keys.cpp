@@ -1,6 +1,6 @@
 #include "forms/numeric_input/number_keys.h"
 
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 namespace {
 int Count(const QString& text, const QString& symbol) {

@@ -4,7 +4,7 @@
 #include "forms/numeric_input/date_type.h"
 #include "forms/numeric_input/number_keys.h"
 #include "forms/numeric_input/pasted_text.h"
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include <QApplication>
 #include <QFocusEvent>

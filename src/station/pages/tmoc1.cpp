@@ -3,7 +3,6 @@
 #include "forms/combo_items.h"
 #include "forms/control_text.h"
 #include "forms/field_binding.h"
-#include "forms/numeric_input/typed_character.h"
 #include "forms/window_action.h"
 #include "platform/language_texts.h"
 #include "platform/leading_number.h"
@@ -154,15 +153,15 @@ constexpr Field_Binding OC1_Bindings[] = {
 };
 // clang-format on
 
-// The whole text and the typed digit, caret and selection aside, must stay within the limit;
-// above it the edit shows the limit and the character is dropped.
-Key_Outcome Check_Key(const Edit_State& at, QChar c, int limit) {
-    if (c == Backspace)
-        return Key_Outcome::Type(c);
-    const bool digit = c >= u'0' && c <= u'9';
-    if (Leading_Number(at.text + (digit ? c : QChar(u'\0'))) > limit)
+// Digits only, and the text the field would hold must stay within the limit; above it the field
+// shows the limit. The text with the digit appended at its end would let "5", Home, "9" reach
+// the logger as 95.
+Key_Outcome Check_Key(const Typed_Text& typed, int limit) {
+    const Key_Outcome digits =
+        Every_Character(typed.text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits.verdict == Key_Outcome::Verdict::Take && Leading_Number(typed.after.text) > limit)
         return Key_Outcome::Show(QString::number(limit));
-    return digit ? Key_Outcome::Type(c) : Key_Outcome::Drop();
+    return digits;
 }
 
 } // namespace
@@ -190,20 +189,20 @@ QWidget* TMOC1_Show(QWidget* parent, qint32 /*modal*/, qint32 /*user_value*/) {
     return new TMOC1(parent);
 }
 
-Key_Outcome TMOC1::Check_Key_Hour(int, const Edit_State& at, QChar c) const {
-    return Check_Key(at, c, 24);
+Key_Outcome TMOC1::Check_Key_Hour(int, const Typed_Text& typed) const {
+    return Check_Key(typed, 24);
 }
 
-Key_Outcome TMOC1::Check_Key_Minute(int, const Edit_State& at, QChar c) const {
-    return Check_Key(at, c, 59);
+Key_Outcome TMOC1::Check_Key_Minute(int, const Typed_Text& typed) const {
+    return Check_Key(typed, 59);
 }
 
-Key_Outcome TMOC1::Check_Key_Second(int, const Edit_State& at, QChar c) const {
-    return Check_Key(at, c, 59);
+Key_Outcome TMOC1::Check_Key_Second(int, const Typed_Text& typed) const {
+    return Check_Key(typed, 59);
 }
 
-Key_Outcome TMOC1::Check_Key_Delay(int, const Edit_State& at, QChar c) const {
-    return Check_Key(at, c, 59);
+Key_Outcome TMOC1::Check_Key_Delay(int, const Typed_Text& typed) const {
+    return Check_Key(typed, 59);
 }
 
 void TMOC1::TMOC1_CMDERASEPAGE_BN_CLICKED() {

@@ -20,10 +20,10 @@ public:
     ~TMOC1() override;
 
     // Typing rules of the time and delay edits.
-    Key_Outcome Check_Key_Hour(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome Check_Key_Minute(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome Check_Key_Second(int index, const Edit_State& at, QChar c) const;
-    Key_Outcome Check_Key_Delay(int index, const Edit_State& at, QChar c) const;
+    Key_Outcome Check_Key_Hour(int index, const Typed_Text& typed) const;
+    Key_Outcome Check_Key_Minute(int index, const Typed_Text& typed) const;
+    Key_Outcome Check_Key_Second(int index, const Typed_Text& typed) const;
+    Key_Outcome Check_Key_Delay(int index, const Typed_Text& typed) const;
 
     void TMOC1_CMDERASEPAGE_BN_CLICKED();
 

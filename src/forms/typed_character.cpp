@@ -1,4 +1,4 @@
-#include "forms/numeric_input/typed_character.h"
+#include "forms/typed_character.h"
 
 #include "forms/edit_state.h"
 
@@ -40,4 +40,26 @@ QChar Typed_Character(const QKeyEvent& event) {
     if (text.size() != 1 || Is_Control_Character(text.front()))
         return {};
     return text.front();
+}
+
+// As a single-line edit of the toolkit decides it, so that no key it would insert text for
+// passes a typing rule by.
+bool Inserts_Text(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || Removes_Only(event))
+        return false;
+    const QChar c = text.front();
+    // Formatting marks (joiners, direction marks) come with Ctrl+Shift on some platforms.
+    if (c.category() == QChar::Other_Format)
+        return true;
+    // Ctrl alone is a shortcut; Ctrl with Alt is AltGr.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+bool Removes_Only(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
 }

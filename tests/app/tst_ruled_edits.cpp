@@ -1,0 +1,307 @@
+// Every field a window's typing rule is bound to, in every window and state that opens one, edited
+// as a user edits (a key of each shape mid-text and over a selection, Delete, Backspace, the Ctrl
+// keys, a paste each way, an input method's commit) against a model: the plain edit's result
+// judged by the description's rule. The master-mode password after ordinary edits, then OK; the
+// switching-output times after a chain of edits, then Save.
+#include "app/install_program.h"
+#include "records/cfg_build.h"
+#include "records/usb_stick_file.h"
+#include "registered_windows.h"
+#include "ruled_edit_sweep.h"
+#include "shell/dxmastermodus.h"
+#include "shell/tst_start_fixture.h"
+#include "shell/window_registry.h"
+#include "station/pages/tmoc1.h"
+#include "support/dialog_driver.h"
+#include "support/master_password.h"
+#include "support/typing.h"
+#include "sweep_windows.h"
+
+#include <QAbstractButton>
+
+#include <array>
+
+using namespace ruled_edits;
+using namespace sweep_windows;
+
+namespace {
+
+QString Upper_Ascii(QString text) {
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return text;
+}
+
+const QString* Kept_Of(QWidget* window) {
+    return dynamic_cast<DXMASTERMODUS*>(window) ? &Master_Password_Text : nullptr;
+}
+
+void Key(QLineEdit* edit, Qt::Key key, const QString& text = {},
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Send_Key(edit, key, text, modifiers);
+}
+
+const QString Del(QChar(0x7F));
+
+// Ordinary edits of the password, each ending with what should be in the field.
+struct Password_Script {
+    const char* name;
+    void (*edit)(QLineEdit* edit, const QString& right);
+    bool right;
+};
+
+void Shift_Insert(QLineEdit* edit, const QString& clip) {
+    QGuiApplication::clipboard()->setText(clip);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+// clang-format off
+const Password_Script Password_Scripts[] = {
+    {"ABC, Ctrl+A, Delete, then the password", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, QStringLiteral("ABC")); QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+         Key(e, Qt::Key_Delete, Del); Type_Text(e, r); }, true},
+    {"a character too many, Home, Delete", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, QStringLiteral("X") + r); Key(e, Qt::Key_Home); Key(e, Qt::Key_Delete, Del); }, true},
+    {"two too many selected, Backspace", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r + QStringLiteral("yz")); e->setSelection(static_cast<int>(r.size()), 2);
+         Key(e, Qt::Key_Backspace, QStringLiteral("\b")); }, true},
+    {"a forgotten character put in the middle", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r.left(4) + r.mid(5)); e->setCursorPosition(4); Type_Text(e, r.mid(4, 1)); }, true},
+    {"Backspace at the start changes nothing", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r); Key(e, Qt::Key_Home); Key(e, Qt::Key_Backspace, QStringLiteral("\b")); }, true},
+    {"typed with Alt held", [](QLineEdit* e, const QString& r) {
+         for (const QChar c : r) Key(e, Key_Of(QString(c)), QString(c), Qt::AltModifier); }, true},
+    {"its middle pasted", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r.left(3) + r.mid(6)); e->setCursorPosition(3); Shift_Insert(e, r.mid(3, 3)); }, true},
+    {"an umlaut typed is dropped", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r.left(2) + QStringLiteral("ä") + r.mid(2)); }, true},
+    {"a clip with an umlaut is refused whole", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r.left(3)); Shift_Insert(e, QStringLiteral("ä") + r.mid(3)); }, false},
+    {"an extra character at the start", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r); Key(e, Qt::Key_Home); Type_Text(e, QStringLiteral("0")); }, false},
+    {"Delete at the end changes nothing", [](QLineEdit* e, const QString& r) {
+         Type_Text(e, r.chopped(1)); Key(e, Qt::Key_Delete, Del); }, false},
+};
+// clang-format on
+
+} // namespace
+
+class Tst_Ruled_Edits : public QObject {
+    Q_OBJECT
+
+    Edit_Sweep total;
+
+    void Report(const Edit_Sweep& sweep) {
+        if (!sweep.faults.isEmpty())
+            qWarning("%s", qPrintable(sweep.faults.join(u'\n')));
+        total.faults += sweep.faults;
+        total.ruled += sweep.ruled;
+        total.edits += sweep.edits;
+        QCOMPARE(sweep.faults.size(), 0);
+    }
+
+private slots:
+    void initTestCase() {
+        Install_Program();
+        Test_Handler = qInstallMessageHandler(&Without_Platform_Notes);
+    }
+    void cleanupTestCase() {
+        qInstallMessageHandler(Test_Handler);
+        qWarning("%d ruled fields, %d edits, %d faulty", static_cast<int>(total.ruled.size()),
+                 total.edits, static_cast<int>(total.faults.size()));
+    }
+
+    void every_registered_window_data() { Add_Registered_Window_Rows(); }
+
+    void every_registered_window() {
+        QFETCH(QString, form);
+        QFETCH(int, boxes);
+        QVERIFY(Window_Registered(form));
+        Start_Home start;
+        start.boxes.expect(boxes);
+        DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
+        Edit_Sweep sweep;
+        VERIFY_DIALOG(
+            Drive_Dialog([&] { Open_Window(form, main_window); },
+                         [&](Form* window) { Edit_Window(sweep, window, Kept_Of(window)); },
+                         Form_Window_Name(form)));
+        Report(sweep);
+    }
+
+    void station_window() {
+        Station_Home home;
+        QCOMPARE(Store(Standard_Station(QStringLiteral("Nordmole"))), 0);
+        home.Workplace(QStringLiteral("Nordmole"));
+        Station_Form window;
+        Edit_Sweep sweep;
+        for (int item = 0; item < Station_Page_Count; ++item) {
+            Choose_Tab(*window.form, item);
+            Edit_Window(sweep, window.form->Page_Window(Station_Page_Item(item)));
+        }
+        for (QLineEdit* edit : Fields(window.form.get()))
+            if (!In_A_Page(*window.form, edit))
+                Edit_Field(sweep, edit);
+        Report(sweep);
+    }
+
+    void channel_dialogs_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("details S01") << 0 << QStringLiteral("DXDETAILS");
+        QTest::newRow("virtual free formula") << Free_Formula_Channel << QStringLiteral("VIRTUELL");
+    }
+
+    void channel_dialogs() {
+        QFETCH(int, channel);
+        QFETCH(QString, dialog);
+        Channel_Dialog_Home home;
+        Choose_Tab(*home.window->form, channel < 40 ? Page_Messen0140 : Page_Messen4160);
+        QAbstractButton* details = channel_fixture::Details(channel);
+        QVERIFY(details->isEnabled());
+        Edit_Sweep sweep;
+        VERIFY_DIALOG(Drive_Dialog([&] { QTest::mouseClick(details, Qt::LeftButton); },
+                                   [&](Form* window) {
+                                       QVERIFY(QTest::qWaitForWindowActive(window));
+                                       Edit_Window(sweep, window);
+                                   },
+                                   Form_Window_Name(dialog)));
+        Report(sweep);
+    }
+
+    void sensor_window() {
+        Sensor_Store store;
+        QVERIFY(store.open());
+        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
+        Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+        window.pick("cbSensor", 0);
+        Edit_Sweep sweep;
+        Edit_Window(sweep, window.form);
+        Report(sweep);
+    }
+
+    // Every rule the models describe met a field: no model stands for a field the sweep missed.
+    void every_model_met_its_field() {
+        QStringList missed;
+        for (const Model& model : Models()) {
+            const QString prefix = QStringLiteral("%1.%2").arg(QLatin1String(model.form),
+                                                               QLatin1String(model.control));
+            if (std::none_of(total.ruled.cbegin(), total.ruled.cend(), [&](const QString& name) {
+                    return name == prefix || name.startsWith(prefix + u'[');
+                }))
+                missed.append(prefix);
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
+    }
+
+    // OK accepts exactly when the field's characters, upper-cased, are the password.
+    void password_edited_then_ok_data() {
+        QTest::addColumn<int>("script");
+        for (int i = 0; i < static_cast<int>(std::size(Password_Scripts)); ++i)
+            QTest::newRow(Password_Scripts[i].name) << i;
+    }
+
+    void password_edited_then_ok() {
+        QFETCH(int, script);
+        const Password_Script& row = Password_Scripts[script];
+        Master_Mode = 0;
+        Start_Home start;
+        if (!row.right)
+            start.boxes.expect();
+        DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
+        const QString form = QStringLiteral("DXMASTERMODUS");
+        QString held;
+        VERIFY_DIALOG(Drive_Dialog([&] { Open_Window(form, main_window); },
+                                   [&](Form* window) {
+                                       auto* edit = window->Control<QLineEdit>("txtPasswort");
+                                       edit->setFocus();
+                                       row.edit(edit, Right_Password());
+                                       held = edit->text();
+                                       QCOMPARE(edit->displayText(), QString(held.size(), u'*'));
+                                       QTest::mouseClick(window->Control<QAbstractButton>("cmdOK"),
+                                                         Qt::LeftButton);
+                                   },
+                                   Form_Window_Name(form)));
+        const qint32 mode = Master_Mode;
+        Master_Mode = 0;
+        QCOMPARE(Upper_Ascii(held) == Right_Password(), row.right);
+        QCOMPARE(mode, row.right ? 1 : 0);
+    }
+
+    // Each time and delay field of both outputs, a chain of the edits that gave values past the
+    // caps, then Save: neither the store nor the block for the logger nor the stick's file holds
+    // an hour above 24 or a minute, second or delay above 59.
+    void switching_output_edits_saved() {
+        Station_Home home;
+        QCOMPARE(Store(Standard_Station(QStringLiteral("Nordmole"))), 0);
+        home.Workplace(QStringLiteral("Nordmole"));
+        Station_Form window;
+        Choose_Tab(*window.form, Page_OC1);
+        QWidget* page = window.form->Page_Window(Page_OC1);
+        int fields = 0;
+        for (QLineEdit* edit : Fields(page)) {
+            if (!Is_Ruled(edit))
+                continue;
+            ++fields;
+            edit->setFocus();
+            // 5, Home, 9; over a selection 3; Alt+9 twice; 30 pasted; Delete; 1 in front of 9.
+            Set_Control_Text(edit, QStringLiteral("5"));
+            edit->setCursorPosition(1);
+            Key(edit, Qt::Key_Home);
+            Type_Text(edit, QStringLiteral("9"));
+            edit->selectAll();
+            Type_Text(edit, QStringLiteral("3"));
+            Key(edit, Qt::Key_9, QStringLiteral("9"), Qt::AltModifier);
+            Key(edit, Qt::Key_9, QStringLiteral("9"), Qt::AltModifier);
+            edit->selectAll();
+            Shift_Insert(edit, QStringLiteral("30"));
+            Key(edit, Qt::Key_End);
+            Key(edit, Qt::Key_Backspace, QStringLiteral("\b"));
+            Key(edit, Qt::Key_Home);
+            Key(edit, Qt::Key_7, QStringLiteral("7"), Qt::ControlModifier | Qt::AltModifier);
+        }
+        QCOMPARE(fields, 32);
+        QTest::mouseClick(window.Control<QAbstractButton>(QStringLiteral("cmdSave")),
+                          Qt::LeftButton);
+
+        qint32 status = -1;
+        const StationRecord stored = Stored(QStringLiteral("Nordmole"), status);
+        QCOMPARE(status, 0);
+        Station_Block station_block{};
+        Kunde_Block customer{};
+        OC_Settings outputs{};
+        NMEA_Settings nmea{};
+        DAC_Settings dac{};
+        DV_Block dv{};
+        std::array<KanalBlock, Channel_Count> channels{};
+        qint32 err = -1;
+        Build_CFG_Records(stored, station_block, customer, outputs, nmea, dac, dv, channels, err);
+        Stick_Config_File stick{};
+        qint32 stick_err = -1;
+        Build_Stick_File(stored, stick, stick_err);
+        QStringList over;
+        using Block = std::pair<const char*, const OC_Settings*>;
+        for (const auto& [where, block] : {Block{"store", &stored.OC_Settings},
+                                           Block{"block", &outputs}, Block{"stick", &stick.OC}}) {
+            for (const OC_Ausgang* output : {&block->OC1, &block->OC2}) {
+                for (const auto* time : {&output->Start_Zeit, &output->Ende_Zeit,
+                                         &output->Zykluszeit, &output->Vorlauf, &output->Nachlauf})
+                    if (time->HH > 24 || time->MM > 59 || time->SS > 59)
+                        over.append(QStringLiteral("%1 %2:%3:%4")
+                                        .arg(QLatin1String(where))
+                                        .arg(time->HH)
+                                        .arg(time->MM)
+                                        .arg(time->SS));
+                if (output->Fehler_Verzoegerung > 59)
+                    over.append(QStringLiteral("%1 delay %2")
+                                    .arg(QLatin1String(where))
+                                    .arg(output->Fehler_Verzoegerung));
+            }
+        }
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(u' ')));
+    }
+};
+
+QTEST_MAIN(Tst_Ruled_Edits)
+#include "tst_ruled_edits.moc"
