@@ -1,7 +1,7 @@
 // A configuration fetched from the logger simulator, loaded with a stick file of a station of
 // its own: the commands for two channels in use, the station stored under the logger's name (new,
-// or over an existing one when the user agrees), a close at its end that asks nothing and
-// overwrites nothing, spoiled sums, and a failure midway.
+// or over an existing one when the user agrees; when not, every page as it was), a close at its
+// end that asks nothing and overwrites nothing, spoiled sums, and a failure midway.
 #include "config_road_fixture.h"
 #include "support/dispatch_points.h"
 #include "support/modal_boxes.h"
