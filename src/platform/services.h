@@ -38,6 +38,10 @@ struct Msg_Box_Request {
 // The default button is No for questions, Cancel where offered, else the first button.
 Msg_Result Default_Button_For(Msg_Buttons buttons);
 
+// Shows a box and returns the answer. The user's input that came before it reaches its windows
+// first, and once the user has closed the box's window (or the innermost running action's, for a
+// box without owner) the box answers unshown, a question with No or Cancel, unless its call says
+// with Msg_Kind::Failure that it tells a failure, which always shows.
 Msg_Result Msg_Box(const QString& text, const QString& caption = Msg_Caption,
                    Msg_Buttons buttons = Msg_Buttons::Ok, Msg_Icon icon = Msg_Icon::None,
                    QWidget* owner = nullptr, Msg_Kind kind = Msg_Kind::Plain);
