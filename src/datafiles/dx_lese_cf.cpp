@@ -34,12 +34,12 @@ namespace {
 const QString Lese_CF_Procedure = QStringLiteral("DX_Lese_CF");
 
 constexpr Message_Def Lese_CF_Messages[] = {
-    {6, "Checksummenfehler!", Msg_Buttons::Ok, Msg_Icon::Error},
+    {6, "Checksummenfehler!", Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {7,
      "Der USB Stick wurde ausgelesen.\r\n\r\nSoll der USB Stick gelöscht werden? \r\nAlle Daten "
      "auf "
      "dem USB Stick sind dann verloren!\r\n(Das Löschen wird empfohlen!)\r\n",
-     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::No},
     {8, "Der USB Stick wurde nicht vollständig ausgelesen und wird nicht gelöscht!"},
     {9, "Datensätze mit Checksummenfehler:"},
     {10, "Nicht lesbare Dateien:"},
@@ -261,7 +261,7 @@ private:
                 box_shown = true;
                 const Message_Def& row = Message(Lese_CF_Messages, 6);
                 Msg_Box(Message_Text(form_.Section(), row) + QStringLiteral("\r\n"), Msg_Caption,
-                        row.buttons, row.icon, &form_);
+                        row.buttons, row.icon, &form_, row.kind);
             }
             if (info && last_good_ != 0)
                 form_.Set_Info(Format_Date24(last_good_, QStringLiteral("DD.MM.YYYY    HH:NN:SS")));

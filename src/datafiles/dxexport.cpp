@@ -235,7 +235,8 @@ void DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED() {
                  .caption = Msg_Caption,
                  .buttons = Msg_Buttons::Ok,
                  .icon = Msg_Icon::Error,
-                 .owner = this});
+                 .owner = this,
+                 .kind = Msg_Kind::Failure});
     }
 }
 

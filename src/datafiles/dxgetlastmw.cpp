@@ -44,7 +44,8 @@ constexpr Control_Def DXGETLASTMW_Controls[] = {
 
 // German in every language.
 constexpr Message_Def DXGETLASTMW_Messages[] = {
-    {1, "Der Abruf des letzten Mittelwertes schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {1, "Der Abruf des letzten Mittelwertes schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
 };
 
 constexpr int Fetch_Timer = 1003;

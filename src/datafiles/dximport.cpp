@@ -49,26 +49,27 @@ constexpr int DXIMPORT_Close_Id = 1001;
 // The factory refusal and the overwrite question share their keys between the two kinds.
 constexpr Message_Def Sensor_Messages[] = {
     {1, "Werkseinstellung!\r\nDer bereits vorhandene Sensor kann nicht überschrieben werden!",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {2,
      "Ein Sensor mit diesem Namen ist bereits vorhanden.\r\nWollen Sie den Sensor überschreiben?",
-     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::Yes},
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::Yes},
 };
 constexpr Message_Def DXIMPORT_Messages[] = {
     {1, "Werkseinstellung!\r\nDie bereits vorhandene Station kann nicht überschrieben werden!",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {3,
      "Eine Station mit diesem Namen ist bereits vorhanden.\r\nWollen Sie die Station "
      "überschreiben?",
-     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::Yes},
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::Yes},
 };
 // Refusals and failures; 4 and 6 are followed by a number.
 constexpr Message_Def File_Messages[] = {
-    {4, "Die Datei ist keine gültige Exportdatei!\r\nDatensatz: ", Msg_Buttons::Ok,
-     Msg_Icon::Error},
-    {5, "Die Datei kann nicht gelesen werden!", Msg_Buttons::Ok, Msg_Icon::Error},
+    {4, "Die Datei ist keine gültige Exportdatei!\r\nDatensatz: ", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
+    {5, "Die Datei kann nicht gelesen werden!", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
     {6, "Nicht alle Definitionen konnten gespeichert werden!\r\nNicht gespeichert: ",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 struct Import_Kind {
@@ -101,7 +102,8 @@ Msg_Result Import_Message(QWidget* owner, const Message_Def& message, qint32 num
     if (number >= 0)
         text += QString::number(number);
     return Msg_Box({text, Msg_Caption, message.buttons, message.icon,
-                    message.default_button.value_or(Default_Button_For(message.buttons)), owner});
+                    message.default_button.value_or(Default_Button_For(message.buttons)), owner,
+                    message.kind});
 }
 
 // The stored definition's factory flag, or the find's status when there is none.

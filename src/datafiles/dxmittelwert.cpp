@@ -66,7 +66,7 @@ constexpr Message_Def DXMITTELWERT_Messages[] = {
     {1,
      "Der von Ihnen ausgewählte Zeitraum \r\nkann mehr Datensätze enthalten als Excel verarbeiten "
      "kann.\r\n\r\nBitte wählen Sie einen kürzeren Zeitraum!\r\n",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {5, "Datum"},
     {6, "Zeit"},
     {7, "Keine CF im KORVEL!"},
@@ -219,7 +219,8 @@ qint32 DXMITTELWERT::Get_MittelWert_CSV_FileName() {
             Set_Control_Text(Control("lblTarget"), name);
             return 1;
         }
-        Msg_Box(Invalid_File_Name, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, this);
+        Msg_Box(Invalid_File_Name, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, this,
+                Msg_Kind::Failure);
     }
 }
 

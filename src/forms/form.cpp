@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include "forms/window_action.h"
+
 #include "forms/form_help.h"
 #include "forms/page.h"
 
@@ -48,6 +50,7 @@ Qt::WindowFlags Window_Flags(Window_Styles style) {
 } // namespace
 
 Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(this, def) {
+    Install_Box_Gate();
     setObjectName(QStringLiteral("FORM_KORVEL_CMD_") + QString::fromLatin1(def.form) +
                   QStringLiteral("_CLASS"));
     setWindowFlags(Window_Flags(def.style));
@@ -108,6 +111,9 @@ void Form::resizeEvent(QResizeEvent* event) {
 int Show_Form(std::unique_ptr<Form> form) {
     if (!form)
         return -1;
+    // A form opened for a window the user closed does not show: it ends as its Cancel ends it.
+    if (!form->closed_ && Close_Kept_Before_Box(form->parentWidget()))
+        Close_Form(form.get(), 0);
     if (!form->closed_)
         form->exec();
     return form->exit_value_;

@@ -31,6 +31,14 @@ template <class F> struct Route {
 };
 
 template <class F> void Bind_Routes(Form_Core& core, F* form, std::span<const Route<F>> routes) {
+    // The buttons whose click runs the close route close the window as its close box does.
+    void (F::*close)() = nullptr;
+    for (const Route<F>& route : routes)
+        if (route.event == Event::Close)
+            close = route.plain;
+    for (const Route<F>& route : routes)
+        if (close && route.event == Event::Clicked && route.plain == close)
+            core.Mark_Close_Control(route.control);
     for (const Route<F>& route : routes) {
         const auto plain = route.plain;
         const auto indexed = route.indexed;

@@ -1,8 +1,11 @@
 #include "forms/window_action.h"
 
+#include "forms/form.h"
+#include "forms/form_core.h"
 #include "platform/program_state.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <algorithm>
 #include <optional>
@@ -22,12 +25,6 @@ const QWidget*& Closing_Window() {
     return closing;
 }
 
-// Held while any action runs.
-std::optional<Scoped_Service<Box_Gate_Fn>>& Box_Gate() {
-    static std::optional<Scoped_Service<Box_Gate_Fn>> gate;
-    return gate;
-}
-
 // clang-format off
 constexpr std::pair<Msg_Buttons, Msg_Result> Unshown_Answers[] = {
     {Msg_Buttons::Ok,            Msg_Result::Ok},
@@ -38,10 +35,51 @@ constexpr std::pair<Msg_Buttons, Msg_Result> Unshown_Answers[] = {
 };
 // clang-format on
 
+const Window_Action* Action_Of(const QWidget* window) {
+    const QList<Window_Action*>& running = Running();
+    const auto found =
+        std::find_if(running.begin(), running.end(),
+                     [window](const Window_Action* a) { return a->Window() == window; });
+    return found == running.end() ? nullptr : *found;
+}
+
+bool Is_Input(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While it lives, input for a window that runs no action reaches only what closes the window.
+class Only_Closes : public QObject {
+public:
+    Only_Closes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Only_Closes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Only_Closes(const Only_Closes&) = delete;
+    Only_Closes& operator=(const Only_Closes&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!Is_Input(event->type()) || !target->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(target);
+        return !Action_Of(widget->window()) && !Closes_Window(widget);
+    }
+};
+
 // A failure is told even after a Close: the window closing must not pass for the step's success.
-bool Tells_A_Failure(const Msg_Box_Request& request) {
-    return request.buttons == Msg_Buttons::Ok &&
-           (request.icon == Msg_Icon::Error || request.icon == Msg_Icon::Warning);
+std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request) {
+    if (!Close_Kept_Before_Box(request.owner) || request.kind == Msg_Kind::Failure)
+        return std::nullopt;
+    return Unshown_Answer(request.buttons);
 }
 } // namespace
 
@@ -67,8 +105,7 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
         held_.append({input, !input->testAttribute(Qt::WA_Disabled)});
         input->setEnabled(false);
     }
-    if (Running().isEmpty())
-        Box_Gate().emplace(Box_Gate_Service(), Answer_Before_Box);
+    Install_Box_Gate();
     Running().append(this);
 }
 
@@ -76,8 +113,6 @@ Window_Action::~Window_Action() {
     if (!owns_)
         return;
     Running().removeOne(this);
-    if (Running().isEmpty())
-        Box_Gate().reset();
     for (const Held& held : std::as_const(held_))
         if (held.input)
             held.input->setEnabled(held.open);
@@ -99,13 +134,10 @@ bool Window_Action::Closing_Kept(const QWidget* window) {
 }
 
 bool Window_Action::Defer_Close(const QWidget* window) {
-    const QList<Window_Action*>& running = Running();
-    const auto found =
-        std::find_if(running.begin(), running.end(),
-                     [window](const Window_Action* a) { return a->window_ == window; });
-    if (found == running.end())
+    auto* action_of = const_cast<Window_Action*>(Action_Of(window));
+    if (!action_of)
         return false;
-    Window_Action& action = **found;
+    Window_Action& action = *action_of;
     // A job on the link ends by the stop and its guard clears it: the window stays, as after a
     // Stop. Where no job can end by it, the action's steps run to their end and the window closes.
     if (Link_Busy == 0)
@@ -114,25 +146,30 @@ bool Window_Action::Defer_Close(const QWidget* window) {
     return true;
 }
 
-std::optional<Msg_Result> Window_Action::Answer_Before_Box(const Msg_Box_Request& request) {
-    // The action whose step asks: the one of the box's window, else the innermost.
-    const auto asking = [&request]() -> const Window_Action* {
-        const QList<Window_Action*>& running = Running();
-        for (auto a = running.crbegin(); a != running.crend(); ++a) {
-            const QWidget* window = (*a)->window_;
-            if (!request.owner ||
-                (window && (window == request.owner || window->isAncestorOf(request.owner))))
-                return *a;
-        }
-        return nullptr;
-    };
-    if (!asking())
-        return std::nullopt;
-    Pump_Messages();
-    const Window_Action* action = asking();
-    if (!action || !action->close_kept_ || Tells_A_Failure(request))
-        return std::nullopt;
-    return Unshown_Answer(request.buttons);
+bool Window_Action::Close_Kept(const QWidget* window) {
+    const Window_Action* action = Action_Of(window);
+    if (action)
+        return action->close_kept_;
+    return qobject_cast<const Form*>(window) && !Form_Exists(window);
+}
+
+bool Close_Kept_Before_Box(const QWidget* owner) {
+    {
+        const Only_Closes filter;
+        Pump_Messages();
+        // A click still on its way from the window system (the display's queue) arrives now.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::sync();
+    }
+    const QWidget* window = owner                 ? owner->window()
+                            : Running().isEmpty() ? nullptr
+                                                  : Running().constLast()->Window();
+    return window && Window_Action::Close_Kept(window);
+}
+
+void Install_Box_Gate() {
+    [[maybe_unused]] static const bool installed =
+        (Box_Gate_Service().exchange(Answer_Before_Box), true);
 }
 
 void Set_Input_Enabled(QWidget* input, bool on) {

@@ -4,8 +4,8 @@
 // (a store's wait, a reply from the logger), so the user's input could reach the window half-way:
 // the action closes the inputs it names for its length, and a Close that comes meanwhile is kept
 // and heeded at its end. Nothing that the user sees accepted is lost: a closed input shows closed.
-// A box that a step asks for is a dispatch too: what the user did before it reaches the window
-// first, and once a Close is kept the box is not shown (Unshown_Answer).
+// A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
+// window first, and once a Close is kept the box is not shown (Unshown_Answer).
 
 #include "forms/control_host.h"
 #include "platform/services.h"
@@ -33,6 +33,7 @@ public:
 
     // False when another action of the window holds it: this one must do nothing.
     bool Owns() const { return owns_; }
+    const QWidget* Window() const { return window_; }
 
     // The window's Close while one of its actions runs: asks the action to stop (Abort_Flag) and
     // keeps the close. A close that a job on the link ended by (its guard cleared the stop) is
@@ -43,12 +44,11 @@ public:
     // close command of its own (no close box) lets this one through.
     static bool Closing_Kept(const QWidget* window);
 
-private:
-    // The gate of every box while an action runs: the box's window dispatches first, so that a
-    // Close the user gave just before it is kept and not lost to the box's own loop; after a kept
-    // Close the box answers unshown.
-    static std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request);
+    // The window the user's Close was kept for: one of its actions kept it, or it was a form and
+    // is closed. window: a top-level window, or null for the innermost action's.
+    static bool Close_Kept(const QWidget* window);
 
+private:
     friend void Set_Input_Enabled(QWidget* input, bool on);
     friend void Set_Input_Focus(QWidget* input);
 
@@ -69,12 +69,24 @@ private:
 };
 
 // What a box asked for after the user's Close answers without being shown: the window closes as
-// this answer leaves it. One that only tells is dismissed (a failure, with its error or warning
-// sign, is still shown, and the window closes after it); a question gets the answer that changes
-// nothing, No or else Cancel, whatever its default (the retrieve's overwrite and the send's
-// questions default to Yes): every question of an action asks before it erases, overwrites, locks
-// or unlocks, or sends.
+// this answer leaves it. One that only tells is dismissed (a failure, which its call says with
+// Msg_Kind::Failure, is still shown, and the window closes after it); a question gets the answer
+// that changes nothing, No or else Cancel, whatever its default (the retrieve's overwrite and the
+// send's questions default to Yes): every question asks before it erases, overwrites, locks or
+// unlocks, or sends.
 Msg_Result Unshown_Answer(Msg_Buttons buttons);
+
+// The one step before every box (Msg_Box's gate) and every form shown in a loop of its own
+// (Show_Form). A modal box's loop drops the input that the windows it blocks still had coming, a
+// Close included; so first the window system is asked for what it holds and everything is
+// dispatched. Of the input for a window that runs no action only a Close gets through (its close
+// box or the button its close routes to): the box would have dropped the rest, and the handler
+// that is about to ask has not ended. True when the user's Close of owner's window is kept then:
+// the box or form is for a window that closes, and only a failure is still told. owner: the box's,
+// or null for the innermost action's window.
+bool Close_Kept_Before_Box(const QWidget* owner);
+// Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
+void Install_Box_Gate();
 
 // The one way to open or close a control that an action may hold: while one holds it, the change
 // waits for the action's end; otherwise it is made now.

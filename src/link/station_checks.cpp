@@ -39,12 +39,12 @@ constexpr double Date_Resolution = 1e-4;
 
 // Rows of the station window's and the mean-value window's message tables.
 constexpr Message_Def Not_Korvel{51, "Dieser Logger ist kein KORVEL II!\r\n", Msg_Buttons::Ok,
-                                 Msg_Icon::Error};
+                                 Msg_Icon::Error, Msg_Kind::Failure};
 constexpr Message_Def No_Answer{4, "Die Station antwortet nicht!\r\n", Msg_Buttons::Ok,
-                                Msg_Icon::Error};
+                                Msg_Icon::Error, Msg_Kind::Failure};
 
 void Stop_Box(const QString& text, QWidget* owner) {
-    Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
+    Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner, Msg_Kind::Failure);
 }
 
 double Firmware_Version(QByteArrayView designation) {

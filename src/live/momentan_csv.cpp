@@ -98,7 +98,8 @@ void Get_Momentan_CSV_FileName(Form& host, QString& path) {
         trial.close();
         QDir::setCurrent(directory);
         if (!created) {
-            Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host);
+            Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host,
+                    Msg_Kind::Failure);
             continue;
         }
         path = chosen;
@@ -122,7 +123,8 @@ void Momentan_CSV_Start(Form& host) {
     auto file = std::make_unique<QFile>(path);
     Close_File(); // one whose stop the loop has not carried out yet
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host);
+        Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host,
+                Msg_Kind::Failure);
         host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
         Record_State = -1;
         Set_Buttons(host, false);

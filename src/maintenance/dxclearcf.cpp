@@ -12,7 +12,8 @@ constexpr Message_Def DXCLEARCF_Messages[] = {
      "Wollen Sie den KORVEL Speicher wirklich löschen?\r\n",
      Msg_Buttons::Yes_No, Msg_Icon::Question},
     {2, "Der KORVEL Speicher wurde gelöscht!\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
-    {3, "Der KORVEL Speicher konnte nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {3, "Der KORVEL Speicher konnte nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
 };
 
 constexpr Station_Command_Def DXCLEARCF_Command{

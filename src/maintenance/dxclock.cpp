@@ -41,7 +41,7 @@ constexpr Message_Def DXCLOCK_Messages[] = {
     {1, "Die Echtzeituhr des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {2, "Die Echtzeituhr des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 // The logger counts unsigned 32-bit seconds from 1970-01-01: a day outside would wrap to another

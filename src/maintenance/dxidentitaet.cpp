@@ -61,13 +61,13 @@ constexpr Message_Def DXIDENTITAET_Messages[] = {
     {1, "Die ID Daten des KORVEL wurde erfolgreich eingestellt!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {2, "Die ID Daten des KORVEL konnte nicht eingestellt werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
     {3, "Die ID Daten des KORVEL wurde erfolgreich abgerufen!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {4, "Die ID Daten des KORVEL habern eine falsche Checksumme!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
     {5, "Die ID Daten des KORVEL konnte nicht abgerufen werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 // The date and time edits in the order of Date_Part, with how many characters mark a wrong one.

@@ -77,10 +77,12 @@ constexpr Field_Binding Modem_Fields[] = {
 const QString Save_Section = QStringLiteral("MLMODEM");
 
 constexpr Message_Def DXMODEM_Messages[] = {
-    {1, "Ein Modem mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {1, "Ein Modem mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
     {2, "Wollen Sie das Modem wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
-     Msg_Result::Yes},
-    {3, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Kind::Plain, Msg_Result::Yes},
+    {3, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
 };
 
 // What an action of the window keeps out of its steps: the list, the fields and the other buttons.

@@ -55,7 +55,7 @@ constexpr Message_Def DXMODEMINIT_Messages[] = {
     {1,
      "Schließen Sie das zu initialisierende Modem an den ausgewählten COM-Port an.\r\n"
      "Wollen Sie fortfahren?\r\n",
-     Msg_Buttons::Yes_No, Msg_Icon::Warning, Msg_Result::Yes},
+     Msg_Buttons::Yes_No, Msg_Icon::Warning, Msg_Kind::Plain, Msg_Result::Yes},
     {2, "Fertig!"},
 };
 

@@ -13,7 +13,7 @@ constexpr Message_Def DXRESET_Messages[] = {
     {2, "KORVEL wurde auf die Werkseinstellungen zurückgesetzt!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {3, "KORVEL konnte nicht auf die Werkseinstellungen zurückgesetzt werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 constexpr Station_Command_Def DXRESET_Command{

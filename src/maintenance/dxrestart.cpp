@@ -7,7 +7,8 @@
 namespace {
 constexpr Message_Def DXRESTART_Messages[] = {
     {1, "KORVEL wurde neu gestartet!\r\n", Msg_Buttons::Ok, Msg_Icon::Information},
-    {2, "Der Neustart von KORVEL schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {2, "Der Neustart von KORVEL schlug fehl!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
 };
 
 constexpr Station_Command_Def DXRESTART_Command{

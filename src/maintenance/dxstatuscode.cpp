@@ -35,7 +35,7 @@ constexpr Control_Def DXSTATUSCODE_Controls[] = {
 
 constexpr Message_Def DXSTATUSCODE_Messages[] = {
     {1, "Wollen Sie wirklich den Statusfile löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
-     Msg_Result::Yes},
+     Msg_Kind::Plain, Msg_Result::Yes},
 };
 
 QString History_Path() {

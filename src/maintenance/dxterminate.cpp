@@ -14,7 +14,7 @@ constexpr Message_Def DXTERMINATE_Messages[] = {
     {2, "Die Ausführung der KORVEL Firmware wurde beendet!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {3, "Die Ausführung der KORVEL Firmware konnte nicht beendet werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 constexpr Station_Command_Def DXTERMINATE_Command{

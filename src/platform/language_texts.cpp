@@ -19,7 +19,8 @@ QString Message_Text(const QString& section, const Message_Def& message) {
 
 Msg_Result Show_Message(const QString& section, const Message_Def& message, QWidget* owner) {
     return Msg_Box({Message_Text(section, message), Msg_Caption, message.buttons, message.icon,
-                    message.default_button.value_or(Default_Button_For(message.buttons)), owner});
+                    message.default_button.value_or(Default_Button_For(message.buttons)), owner,
+                    message.kind});
 }
 
 void COM_Port_Error_MsgBox(QWidget* owner) {
@@ -29,5 +30,6 @@ void COM_Port_Error_MsgBox(QWidget* owner) {
                              "Sie ist entweder nicht vorhanden, oder bereits durch eine \r\n"
                              "andere Anwendung geöffnet!\r\n")
             : Get_Lng_Text(QStringLiteral("FELDINIT"), QStringLiteral("COM_Port_Error"));
-    Msg_Box({text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Msg_Result::Ok, owner});
+    Msg_Box({text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Msg_Result::Ok, owner,
+             Msg_Kind::Failure});
 }

@@ -42,6 +42,7 @@ struct Message_Def {
     const char* german = ""; // UTF-8; lines joined by CR LF, as a rule with one after the last too
     Msg_Buttons buttons = Msg_Buttons::Ok;
     Msg_Icon icon = Msg_Icon::None;
+    Msg_Kind kind = Msg_Kind::Plain;
     std::optional<Msg_Result> default_button = {}; // unset: the platform's default for the buttons
 };
 

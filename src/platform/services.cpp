@@ -45,8 +45,8 @@ Msg_Result Default_Button_For(Msg_Buttons buttons) {
 }
 
 Msg_Result Msg_Box(const QString& text, const QString& caption, Msg_Buttons buttons, Msg_Icon icon,
-                   QWidget* owner) {
-    return Msg_Box({text, caption, buttons, icon, Default_Button_For(buttons), owner});
+                   QWidget* owner, Msg_Kind kind) {
+    return Msg_Box({text, caption, buttons, icon, Default_Button_For(buttons), owner, kind});
 }
 
 Msg_Result Msg_Box(const Msg_Box_Request& request) {

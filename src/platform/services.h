@@ -21,6 +21,10 @@ enum class Msg_Result { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 
 inline const QString Msg_Caption = QStringLiteral("KORVEL_Cmd");
 
+// What a box tells, said where it is asked for: a failure shows even after the user's Close,
+// which answers any other box unshown (Box_Gate_Fn).
+enum class Msg_Kind { Plain, Failure };
+
 struct Msg_Box_Request {
     QString text;    // raw, CR LF kept
     QString caption; // empty: the platform's default caption
@@ -28,14 +32,19 @@ struct Msg_Box_Request {
     Msg_Icon icon = Msg_Icon::None;
     Msg_Result default_button = Msg_Result::Ok;
     QWidget* owner = nullptr;
+    Msg_Kind kind = Msg_Kind::Plain;
 };
 
 // The default button is No for questions, Cancel where offered, else the first button.
 Msg_Result Default_Button_For(Msg_Buttons buttons);
 
+// Shows a box and returns the answer. The user's input that came before it reaches its windows
+// first, and once the user has closed the box's window (or the innermost running action's, for a
+// box without owner) the box answers unshown, a question with No or Cancel, unless its call says
+// with Msg_Kind::Failure that it tells a failure, which always shows.
 Msg_Result Msg_Box(const QString& text, const QString& caption = Msg_Caption,
                    Msg_Buttons buttons = Msg_Buttons::Ok, Msg_Icon icon = Msg_Icon::None,
-                   QWidget* owner = nullptr);
+                   QWidget* owner = nullptr, Msg_Kind kind = Msg_Kind::Plain);
 Msg_Result Msg_Box(const Msg_Box_Request& request);
 
 using Msg_Box_Fn = std::function<Msg_Result(const Msg_Box_Request&)>;
@@ -43,8 +52,9 @@ Service<Msg_Box_Fn>& Msg_Box_Service();
 // Installs service and returns the one it replaced.
 Msg_Box_Fn Set_Msg_Box_Service(Msg_Box_Fn service);
 
-// Asked before every box: the answer it gives without being shown, or none, and it shows. A
-// window's running action fills it (src/forms/window_action.h).
+// Asked before every box: the answer it gives without being shown, or none, and it shows. The
+// windows fill it (src/forms/window_action.h): what the user gave before the box reaches its
+// window first, and a box for a window the user closed answers unshown.
 using Box_Gate_Fn = std::function<std::optional<Msg_Result>(const Msg_Box_Request&)>;
 Service<Box_Gate_Fn>& Box_Gate_Service();
 

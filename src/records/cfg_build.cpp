@@ -31,7 +31,7 @@ void Report_Missing_Sensor(QByteArrayView name) {
                           bare + QStringLiteral("\r\n")
                     : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
                           QStringLiteral("\r\n") + bare;
-    Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window);
+    Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window, Msg_Kind::Failure);
 }
 
 // The library's definition of the channel's sensor; null for none, and for one the library lost

@@ -24,7 +24,8 @@ void Open_All(qint32& op, qint32& err) {
                                        Server_Login, 0);
         if (TTDS_Connection < 1) {
             if (TTDS_Quiet != 1)
-                Msg_Box(ttds_ErrorMessage(TTDS_Connection), No_Caption);
+                Msg_Box(ttds_ErrorMessage(TTDS_Connection), No_Caption, Msg_Buttons::Ok,
+                        Msg_Icon::None, nullptr, Msg_Kind::Failure);
             err = 1;
             op = Connect_Failed;
             return;
@@ -37,7 +38,8 @@ void Open_All(qint32& op, qint32& err) {
         entry.File_Handle = ttds_Open(TTDS_Connection, entry.File_Name, 1);
         if (entry.File_Handle <= 0) {
             err = 1;
-            Msg_Box(QStringLiteral("Dateien können nicht geöffnet werden!"), No_Caption);
+            Msg_Box(QStringLiteral("Dateien können nicht geöffnet werden!"), No_Caption,
+                    Msg_Buttons::Ok, Msg_Icon::None, nullptr, Msg_Kind::Failure);
             op = Open_Failed;
             return;
         }
@@ -99,5 +101,6 @@ void TTDS_Reconnect() {
         }
     }
     if (!connected)
-        Msg_Box(QStringLiteral("Keine Verbindung möglich! Programm bitte abbrechen!"), No_Caption);
+        Msg_Box(QStringLiteral("Keine Verbindung möglich! Programm bitte abbrechen!"), No_Caption,
+                Msg_Buttons::Ok, Msg_Icon::None, nullptr, Msg_Kind::Failure);
 }

@@ -73,10 +73,10 @@ QString Stick_File_Text(Stick_File_Check check) {
     // Rows of the stick reader's message table.
     static constexpr Message_Def Messages[] = {
         {3, "Der USB Stick enthält ungültige Daten!\r\nEr kann nicht ausgelesen werden!",
-         Msg_Buttons::Ok, Msg_Icon::Error},
+         Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
         {6,
          "Die Konfiguration enthält eine ungültige Checksumme!\r\nSie kann nicht genutzt werden!",
-         Msg_Buttons::Ok, Msg_Icon::Error},
+         Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     };
     const QString section = QStringLiteral("DXREADUSBSTICK");
     switch (check) {

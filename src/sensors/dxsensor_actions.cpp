@@ -19,14 +19,17 @@
 
 namespace {
 constexpr Message_Def DXSENSOR_Messages[] = {
-    {1, "Ein Sensor mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
-    {2, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {1, "Ein Sensor mit diesem Namen existiert bereits!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
+    {2, "Datensatz konnte nicht gespeichert werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
     {3, "Wollen Sie den Sensor wirklich löschen?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
-     Msg_Result::Yes},
-    {4, "Werksdefinitionen können nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning},
+     Msg_Kind::Plain, Msg_Result::Yes},
+    {4, "Werksdefinitionen können nicht gelöscht werden!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning,
+     Msg_Kind::Failure},
     {5, "Es können nur gespeicherte Sensoren kopiert werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Warning},
-    {6, "Auswahlfehler Messwertverarbeitung", Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Icon::Warning, Msg_Kind::Failure},
+    {6, "Auswahlfehler Messwertverarbeitung", Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 constexpr int Save_Label_Ms = 300;

@@ -28,9 +28,9 @@ constexpr Control_Def DXSENSORCOPY_Controls[] = {
 
 constexpr Message_Def DXSENSORCOPY_Messages[] = {
     {1, "Werkseinstellungen können nicht überschrieben werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
     {2, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,
-     Msg_Icon::Question, Msg_Result::Yes},
+     Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::Yes},
 };
 
 } // namespace

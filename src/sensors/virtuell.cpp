@@ -77,7 +77,8 @@ constexpr Control_Def VIRTUELL_Controls[] = {
 // clang-format on
 
 constexpr Message_Def VIRTUELL_Messages[] = {
-    {50, "Bitte prüfen Sie Ihre Sensorauswahl!", Msg_Buttons::Ok, Msg_Icon::Error},
+    {50, "Bitte prüfen Sie Ihre Sensorauswahl!", Msg_Buttons::Ok, Msg_Icon::Error,
+     Msg_Kind::Failure},
 };
 
 constexpr const char* Constant_Mask = "#####0.000000";

@@ -25,7 +25,7 @@ constexpr Control_Def DXMASTERMODUS_Controls[] = {
 // clang-format on
 
 constexpr Message_Def DXMASTERMODUS_Messages[] = {
-    {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error},
+    {1, "Ungültiges Passwort!\r\n", Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 // Joined from single character codes only when it is compared. The codes are kept masked and

@@ -352,6 +352,7 @@ qint32 Check_Configuration(QWidget* owner, const StationRecord& record) {
         Debug_Output(line);
     if (!outcome.failure)
         return 0;
-    Msg_Box(outcome.failure->text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
+    Msg_Box(outcome.failure->text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner,
+            Msg_Kind::Failure);
     return 1;
 }

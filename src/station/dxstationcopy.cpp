@@ -33,7 +33,7 @@ constexpr Control_Def DXSTATIONCOPY_Controls[] = {
 
 constexpr Message_Def DXSTATIONCOPY_Messages[] = {
     {1, "Wollen Sie den vorhandenen Datensatz überschreiben?\r\n", Msg_Buttons::Yes_No,
-     Msg_Icon::Question, Msg_Result::Yes},
+     Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::Yes},
 };
 
 } // namespace

@@ -59,6 +59,7 @@ Msg_Result Show_Station_Box(const Message_Def& message, QWidget* owner) {
     request.icon = message.number == 3 && !Is_German() ? Msg_Icon::Error : message.icon;
     request.default_button = message.default_button.value_or(Default_Button_For(message.buttons));
     request.owner = owner;
+    request.kind = message.kind;
     return Msg_Box(request);
 }
 
@@ -92,6 +93,7 @@ qint32 Check_Port_Selected() {
     request.text = QStringLiteral("Es ist kein Kommunikationsport ausgewählt!");
     request.caption = QString();
     request.owner = Open_Station_Window();
+    request.kind = Msg_Kind::Failure;
     Msg_Box(request);
     return 1;
 }

@@ -32,30 +32,31 @@ QString Text(const char* key) {
     return Get_Lng_Text(Station_Section, QString::fromLatin1(key));
 }
 
-// German with its own icon; another language's text gets a line break and the stop icon.
-void Plain_Box(QWidget* owner, const char* key, const QString& german, Msg_Icon german_icon) {
+// A failure: German with its own icon; another language's text gets a line break and the stop icon.
+void Failure_Box(QWidget* owner, const char* key, const QString& german, Msg_Icon german_icon) {
     if (Is_German())
-        Msg_Box(german, Msg_Caption, Msg_Buttons::Ok, german_icon, owner);
+        Msg_Box(german, Msg_Caption, Msg_Buttons::Ok, german_icon, owner, Msg_Kind::Failure);
     else
         Msg_Box(Text(key) + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
-                owner);
+                owner, Msg_Kind::Failure);
 }
 
 void Save_First_Box(QWidget* owner) {
-    Plain_Box(owner, "msgText_4", QStringLiteral("Bitte zuerst speichern!\r\n"), Msg_Icon::Warning);
+    Failure_Box(owner, "msgText_4", QStringLiteral("Bitte zuerst speichern!\r\n"),
+                Msg_Icon::Warning);
 }
 
 void Retrieve_Failed_Box(QWidget* owner) {
-    Plain_Box(owner, "msgText_5",
-              QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n"),
-              Msg_Icon::Information);
+    Failure_Box(owner, "msgText_5",
+                QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n"),
+                Msg_Icon::Information);
 }
 
 // The channel's number only for a channel block; the station block's text has none.
 void Checksum_Box(QWidget* owner, const char* key, const QString& number) {
     const QString text = Is_German() ? QStringLiteral("Falsche Checksummebei Kanal: ") : Text(key);
     Msg_Box(text + number + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
-            owner);
+            owner, Msg_Kind::Failure);
 }
 
 bool Overwrite(QWidget* owner, const QString& name) {

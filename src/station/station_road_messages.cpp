@@ -18,6 +18,7 @@ void Invalid_Name_Box(QWidget* owner, bool with_key) {
                        : QStringLiteral("Kein gültiger Stationsname!");
     request.caption = QString();
     request.owner = owner;
+    request.kind = Msg_Kind::Failure;
     Msg_Box(request);
 }
 
@@ -27,7 +28,8 @@ void Incomplete_Box(QWidget* owner, bool with_key) {
             ? Get_Lng_Text(Station_Section, QStringLiteral("msgText_35"))
             : QStringLiteral("Die Konfiguration ist unvollständig.\r\nBitte überprüfen Sie die "
                              "Vollständigkeit und Korrektheit Ihrer Konfiguration!");
-    Msg_Box(text + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner);
+    Msg_Box(text + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner,
+            Msg_Kind::Failure);
 }
 
 bool Read_Road_Record(DXSTATION& window, StationRecord& record, bool with_key,

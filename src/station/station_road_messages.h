@@ -12,27 +12,27 @@ class QWidget;
 struct StationRecord;
 
 inline constexpr Message_Def Send_Messages[] = {
-    {4, "Bitte zuerst speichern!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning},
+    {4, "Bitte zuerst speichern!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning, Msg_Kind::Failure},
     {12,
      "KORVEL kann nicht auf die Stationsnummer  0000 eingestellt werden!\r\nBitte legen Sie eine "
      "andere Stationsnummer fest!\r\n",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {13, "Die Konfiguration konnte nicht im KORVEL gespeichert werden! \r\n", Msg_Buttons::Ok,
-     Msg_Icon::Warning},
+     Msg_Icon::Warning, Msg_Kind::Failure},
     {16, "Die Konfiguration konnte nicht erfolgreich durchgeführt werden!\r\n", Msg_Buttons::Ok,
-     Msg_Icon::Error},
+     Msg_Icon::Error, Msg_Kind::Failure},
 };
 
 inline constexpr Message_Def Stick_Messages[] = {
-    {4, "Bitte zuerst speichern!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning},
+    {4, "Bitte zuerst speichern!\r\n", Msg_Buttons::Ok, Msg_Icon::Warning, Msg_Kind::Failure},
     {12,
      "KORVEL kann nicht auf die Stationsnummer  0000 eingestellt werden!\r\nBitte legen Sie eine "
      "andere Stationsnummer fest!\r\n",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {15, "Die Konfiguration wurde auf den Datenträger geschrieben!\r\n", Msg_Buttons::Ok,
      Msg_Icon::Information},
     {16, "Die Konfiguration konnte nicht auf den Datenträger geschrieben werden!\r\n",
-     Msg_Buttons::Ok, Msg_Icon::Error},
+     Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
     {36, "Bitte setzen Sie den USB Stick in Ihren PC ein!", Msg_Buttons::Ok, Msg_Icon::Information},
 };
 

@@ -41,12 +41,15 @@ void Write_Configuration_Stick(DXSTATION& window) {
     window.Control(QStringLiteral("lblSave"))->setEnabled(false);
     Show_Message(Station_Section, Message(Stick_Messages, 36), &window);
     Open_Window(QStringLiteral("DXUSBLW"), &window);
-    if (USB_Drive.size() == 2)
+    // A close before the drive was chosen: nothing was tried, so nothing failed.
+    const bool skipped = Stop_Was_Requested();
+    if (!skipped && USB_Drive.size() == 2)
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED"),
                             [&] { written = Write_Stick_File(USB_Drive, *file); });
     Apply_Protection(Current_Station);
-    Show_Message(Station_Section,
-                 written ? Message(Stick_Messages, 15) : Message(Stick_Messages, 16), &window);
+    if (!skipped)
+        Show_Message(Station_Section,
+                     written ? Message(Stick_Messages, 15) : Message(Stick_Messages, 16), &window);
 }
 
 } // namespace

@@ -198,8 +198,8 @@ private slots:
             }
             QWidget* owner = when == QLatin1String("other") ? &other : &window;
             if (when == QLatin1String("failure"))
-                QCOMPARE(Msg_Box(QStringLiteral("!"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
-                                 owner),
+                QCOMPARE(Msg_Box(QStringLiteral("!"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::None,
+                                 owner, Msg_Kind::Failure),
                          Msg_Result::Ok);
             else
                 QCOMPARE(Msg_Box(QStringLiteral("?"), Msg_Caption, Msg_Buttons::Yes_No,

@@ -10,6 +10,8 @@
 #include "records/modem_record.h"
 #include "shell/language_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/dispatch_points.h"
+#include "support/modal_boxes.h"
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
@@ -232,8 +234,9 @@ private slots:
                         Click(window, "cmdClose");
                 };
                 Choose_Port(window, Modem_Port);
-                // Runs at the first point where the run lets messages through.
-                QTimer::singleShot(0, window, close);
+                // Runs at the first point where the run lets messages through, the one before its
+                // question being the first.
+                const Dispatch_Points in_the_run(2, close);
                 Click(window, "cmdInit");
                 closed_after_run = !Form_Exists(window);
                 QCOMPARE(Control_Text(window->Control("txtAntwort")), QStringLiteral("Fertig!"));
@@ -248,6 +251,39 @@ private slots:
         QCOMPARE(port->looks, 3);
     }
 
+    // A Close that waits in the queue when Initialise is clicked, as the title bar's or as a click
+    // on Close through the window system: the question before the run comes after it, so it is
+    // not asked, nothing goes to the modem, and the window closes.
+    void close_before_the_question_data() {
+        QTest::addColumn<bool>("system_close");
+        QTest::newRow("Close") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void close_before_the_question() {
+        QFETCH(bool, system_close);
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
+        const Msg_Box_Hook boxes;
+        bool closed = false;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
+                                                [&](DXMODEMINIT* window) {
+                                                    Choose_Port(window, Modem_Port);
+                                                    QMetaObject::invokeMethod(
+                                                        window,
+                                                        [window, system_close] {
+                                                            if (system_close)
+                                                                window->close();
+                                                            else
+                                                                Window_Click(
+                                                                    window->Control("cmdClose"));
+                                                        },
+                                                        Qt::QueuedConnection);
+                                                    Click(window, "cmdInit");
+                                                    closed = !Form_Exists(window);
+                                                }));
+        QVERIFY(closed);
+        QVERIFY(modem->commands.isEmpty());
+    }
+
     // While a run holds the port, Initialise and the port and baud lists are disabled: a press
     // there starts no second run, and the strings go out once.
     void a_run_keeps_its_inputs_out() {
@@ -259,7 +295,8 @@ private slots:
             [] { DXMODEMINIT_Show(nullptr, 1, 0); },
             [&](DXMODEMINIT* window) {
                 Choose_Port(window, Modem_Port);
-                QTimer::singleShot(0, window, [&, window] {
+                // At the run's first dispatch, after the one before its question.
+                const Dispatch_Points in_the_run(2, [&, window] {
                     for (const char* name : {"cmdInit", "cbPort", "cbBaud", "cmdClose"})
                         enabled.append(window->Control(QString::fromLatin1(name))->isEnabled());
                     Click(window, "cmdInit");

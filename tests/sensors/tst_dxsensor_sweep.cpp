@@ -115,9 +115,12 @@ class Session {
 
 public:
     Session() {
-        QObject::connect(&copy_dialog, &QTimer::timeout, [] {
+        // After a kept Close the dialog does not open: here it is cancelled, which leaves the same.
+        QObject::connect(&copy_dialog, &QTimer::timeout, [this] {
             if (auto* copy = qobject_cast<DXSENSORCOPY*>(QApplication::activeModalWidget()))
-                QTest::mouseClick(copy->Control<QPushButton>("cmdOK"), Qt::LeftButton);
+                QTest::mouseClick(copy->Control<QPushButton>(
+                                      told >= 0 && boxes.size() >= told ? "cmdCancel" : "cmdOK"),
+                                  Qt::LeftButton);
         });
         copy_dialog.start(5);
     }

@@ -21,8 +21,8 @@ const QString English_File =
                    "COM_Port_Error=Port busy.|Close_the_other program.|\n");
 
 const QString Section = QStringLiteral("DXTEST");
-constexpr Message_Def Question{7, "Sieben?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question,
-                               Msg_Result::Yes};
+constexpr Message_Def Question{
+    7, "Sieben?\r\n", Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::Yes};
 
 } // namespace
 

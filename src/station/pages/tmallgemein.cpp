@@ -108,7 +108,7 @@ constexpr Message_Def TMALLGEMEIN_Messages[] = {
     {1,
      "Benutzen Sie diese Funktion nur wenn Sie die Stationsnummer ändern müssen um einen KORVEL "
      "anzusprechen.\r\nIst dies der Fall, dann klicken Sie auf OK ansonsten auf Abbrechen.\r\n",
-     Msg_Buttons::Ok_Cancel, Msg_Icon::Warning, Msg_Result::Cancel},
+     Msg_Buttons::Ok_Cancel, Msg_Icon::Warning, Msg_Kind::Plain, Msg_Result::Cancel},
 };
 
 constexpr const char* Last_Configuration_Mask = "DD.MM.YYYY  HH:NN:SS";

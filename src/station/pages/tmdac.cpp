@@ -152,7 +152,7 @@ constexpr Control_Def TMDAC_Controls[] = {
 
 constexpr Message_Def TMDAC_Messages[] = {
     {49, "Wollen Sie wirklich alle DAC Einstellungen löschen?", Msg_Buttons::Yes_No,
-     Msg_Icon::Question, Msg_Result::No},
+     Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::No},
 };
 // The erase question is the station window's, as on the other pages.
 

@@ -129,7 +129,7 @@ constexpr Control_Def TMNMEA_Controls[] = {
 
 constexpr Message_Def TMNMEA_Messages[] = {
     {49, "Wollen Sie wirklich alle NMEA_Einstellungen auf beiden NMEA Seiten löschen?",
-     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::No},
 };
 
 // Each sentence row: its on flag, its ports COM1..COM5, its rate and its format.

@@ -103,7 +103,7 @@ constexpr Control_Def TMOC1_Controls[] = {
 
 constexpr Message_Def TMOC1_Messages[] = {
     {49, "Wollen Sie wirklich alle Schaltausgang Einstellungen löschen?", Msg_Buttons::Yes_No,
-     Msg_Icon::Question, Msg_Result::No},
+     Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::No},
 };
 // The erase questions of all pages share the station window's key.
 

@@ -127,7 +127,7 @@ constexpr const char* Ports[] = {"---", "COM1:", "COM2:", "COM3:", "COM4:", "COM
 
 constexpr Message_Def TMSCHIFF_Messages[] = {
     {49, "Wollen Sie wirklich alle Schiffseinstellungen auf dieser Seite löschen?",
-     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Result::No},
+     Msg_Buttons::Yes_No, Msg_Icon::Question, Msg_Kind::Plain, Msg_Result::No},
 };
 
 void Fill(QComboBox* list, std::initializer_list<const char*> items) {
