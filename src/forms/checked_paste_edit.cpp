@@ -142,6 +142,7 @@ bool Checked_Paste_Edit::Key_By_Rule(QKeyEvent* event) {
         Type_By_Rule(event->text());
         return true;
     }
+    // Ctrl+Z, X, C and V type a control character, which a rule refuses: they do nothing.
     const QChar c = Typed_Character(*event);
     if (c.isNull() || !Is_Control_Character(c))
         return false;

@@ -83,9 +83,11 @@ void Set_Up_Edit(Line_Edit* edit, const Control_Def& def) {
     edit->Set_Select_All_On_Focus(def.style.testFlag(Style::Select_All));
     edit->setReadOnly(def.style.testFlag(Style::Read_Only));
     if (def.style & Style::Password) {
-        // The platform's password field: asterisks, no copy, no drag, the input method told.
+        // The platform's password field: asterisks, no copy, no drag. An input method would
+        // still read the text around the caret: it is off, as in the digits-only fields.
         edit->setEchoMode(QLineEdit::Password);
         edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 }
 

@@ -80,8 +80,13 @@ struct Model {
 };
 
 inline const QList<Model>& Models() {
-    static const QStringList Time_Starts{
-        {}, QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("24")};
+    static const QStringList Time_Starts{{},
+                                         QStringLiteral("1"),
+                                         QStringLiteral("3"),
+                                         QStringLiteral("5"),
+                                         QStringLiteral("9"),
+                                         QStringLiteral("12"),
+                                         QStringLiteral("24")};
     static const QStringList Time_Clips{QStringLiteral("3"), QStringLiteral("05"),
                                         QStringLiteral("30"), QStringLiteral("95"),
                                         QStringLiteral("1a")};
@@ -172,10 +177,10 @@ inline QString Typed_Model(QLineEdit* edit, const Model& model, const State& at,
     return judged.verdict == Verdict::Take ? *after : at.text;
 }
 
-// The text a paste of clip leaves: taken whole or not at all. A clip from the clipboard loses
+// The text a paste of clip leaves, taken whole; nothing: refused. A clip from the clipboard loses
 // the line break a spreadsheet cell ends with; an input method's text is taken as it comes.
-inline QString Pasted_Model(QLineEdit* edit, const Model& model, const State& at, QString clip,
-                            Paste_Way way) {
+inline std::optional<QString> Pasted_Model(QLineEdit* edit, const Model& model, const State& at,
+                                           QString clip, Paste_Way way) {
     for (const QString& cell_end : {QStringLiteral("\r\n"), QStringLiteral("\n")})
         if (way != Paste_Way::Input_Method && clip.endsWith(cell_end)) {
             clip.chop(cell_end.size());
@@ -183,9 +188,11 @@ inline QString Pasted_Model(QLineEdit* edit, const Model& model, const State& at
         }
     if (clip.isEmpty() ||
         std::any_of(clip.cbegin(), clip.cend(), [](QChar c) { return c.unicode() < 0x20; }))
-        return at.text;
+        return std::nullopt;
     const std::optional<QString> after = Own(edit, at, clip);
-    return after && model.judge(clip, *after).verdict == Verdict::Take ? *after : at.text;
+    if (!after || model.judge(clip, *after).verdict != Verdict::Take)
+        return std::nullopt;
+    return after;
 }
 
 inline QString Removed_Model(const State& at, bool backwards) {
@@ -313,7 +320,7 @@ inline void Edit_Field(Edit_Sweep& sweep, QLineEdit* edit, const QString* kept =
         QString fault;
         if (now.text != expected)
             fault = QStringLiteral("gave %1, not %2").arg(Shown(now.text), Shown(expected));
-        else if (selection_stays && now.text == at.text && at.start != at.end && !(now == at))
+        else if (selection_stays && !(now == at))
             fault = QStringLiteral("lost its selection");
         else if (kept && *kept != now.text)
             fault = QStringLiteral("compares %1 but holds %2").arg(Shown(*kept), Shown(now.text));
@@ -368,9 +375,10 @@ inline void Edit_Field(Edit_Sweep& sweep, QLineEdit* edit, const QString* kept =
                 (void)Paste_Into(edit, clip, way);
                 const bool pastes =
                     way != Paste_Way::Ctrl_V && (way != Paste_Way::Middle_Button || middle_pastes);
+                const std::optional<QString> pasted =
+                    pastes ? Pasted_Model(edit, *model, at, clip, way) : std::nullopt;
                 check(at, QStringLiteral("%1 pasted by %2").arg(Shown(clip), Way_Name(way)),
-                      pastes ? Pasted_Model(edit, *model, at, clip, way) : at.text,
-                      way != Paste_Way::Menu);
+                      pasted.value_or(at.text), !pasted && way != Paste_Way::Menu);
             }
         }
     }

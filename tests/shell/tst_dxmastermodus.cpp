@@ -226,6 +226,12 @@ private slots:
         if (QAccessibleTextInterface* text = accessible->textInterface())
             QVERIFY(!text->text(0, text->characterCount())
                          .contains(Right_Password(), Qt::CaseInsensitive));
+        dialog.edit->selectAll();
+        if (dialog.edit->testAttribute(Qt::WA_InputMethodEnabled))
+            for (const Qt::InputMethodQuery query : {Qt::ImSurroundingText, Qt::ImCurrentSelection,
+                                                     Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor})
+                QVERIFY(!dialog.edit->inputMethodQuery(query).toString().contains(
+                    Right_Password(), Qt::CaseInsensitive));
     }
 
     // The right password pasted, each way the field takes a paste, is the right password; Ctrl+V

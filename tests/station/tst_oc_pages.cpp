@@ -147,7 +147,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("hour 2 then 3") << "txtHH" << 0 << "2" << false << int(Qt::Key_3) << "23";
         QTest::newRow("hour 2 then 5") << "txtHH" << 3 << "2" << false << int(Qt::Key_5) << "24";
-        QTest::newRow("08 selected, 1") << "txtHH" << 9 << "08" << true << int(Qt::Key_1) << "24";
+        QTest::newRow("08 selected, 1") << "txtHH" << 9 << "08" << true << int(Qt::Key_1) << "1";
+        QTest::newRow("12 selected, 3") << "txtMM" << 4 << "12" << true << int(Qt::Key_3) << "3";
         QTest::newRow("00 selected, 7") << "txtHH" << 1 << "00" << true << int(Qt::Key_7) << "7";
         QTest::newRow("24 then 0") << "txtHH" << 0 << "24" << false << int(Qt::Key_0) << "24";
         QTest::newRow("minute 5 then 9") << "txtMM" << 2 << "5" << false << int(Qt::Key_9) << "59";
@@ -157,7 +158,7 @@ private slots:
         QTest::newRow("letter") << "txtMM" << 0 << "1" << false << int(Qt::Key_A) << "1";
         QTest::newRow("blank") << "txtSS" << 0 << "1" << false << int(Qt::Key_Space) << "1";
         QTest::newRow("99 then a letter")
-            << "txtHH" << 0 << "99" << false << int(Qt::Key_A) << "24";
+            << "txtHH" << 0 << "99" << false << int(Qt::Key_A) << "99";
         QTest::newRow("99 then backspace")
             << "txtHH" << 0 << "99" << false << int(Qt::Key_Backspace) << "9";
     }
