@@ -138,6 +138,8 @@ function(korvel_tests)
         # Qt compiles the build folder into every test; an absolute path there would make each
         # checkout in another folder compile the tests anew. CTest runs a test in that folder.
         set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR .)
+        # A test is one source: a batch of one would gain nothing and only rename what it compiles.
+        set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
         korvel_uses_widgets(widgets ${ARG_LIBS})
         if(widgets)
             target_precompile_headers(${target} REUSE_FROM korvel_test_headers_widgets)
