@@ -4,8 +4,10 @@
 #include "forms/form_core.h"
 #include "platform/program_state.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <optional>
@@ -71,6 +73,19 @@ protected:
         if (!Is_Input(event->type()) || !target->isWidgetType())
             return false;
         const auto* widget = static_cast<const QWidget*>(target);
+        // The button whose release started the handler still holds the mouse: a click on a
+        // close control in the same burst goes to it, and is given to the control instead.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            auto* under = qobject_cast<QAbstractButton*>(
+                QApplication::widgetAt(mouse->globalPosition().toPoint()));
+            if (under && under != widget && Closes_Window(under) && under->isEnabled()) {
+                if (event->type() == QEvent::MouseButtonRelease)
+                    under->click();
+                return true;
+            }
+        }
         return !Action_Of(widget->window()) && !Closes_Window(widget);
     }
 };

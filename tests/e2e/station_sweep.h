@@ -187,7 +187,7 @@ public:
             Msg_Box_Service(),
             [this](const Msg_Box_Request& request) { return Sweep_Answer(boxes, told, request); });
         QTimer dialogs;
-        QObject::connect(&dialogs, &QTimer::timeout, [] { Answer_Dialogs(); });
+        QObject::connect(&dialogs, &QTimer::timeout, [this] { Answer_Dialogs(); });
         dialogs.start(5);
 
         const Scoped_Service<Pump_Fn> pump(Pump_Service(), [this] { Dispatch(); });
@@ -221,7 +221,10 @@ public:
     QList<bool> wait_points; // for each point: inside the store's wait
 
 private:
-    static void Answer_Dialogs() {
+    // After a kept Close the copy and drive dialogs do not open: here they end as cancelled,
+    // which leaves the same.
+    void Answer_Dialogs() {
+        const bool calm = told < 0 || boxes.size() < told;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* form = qobject_cast<Form*>(top);
             if (!form || !form->isVisible() || qobject_cast<DXSTATION*>(form) || !Form_Exists(form))
@@ -229,7 +232,8 @@ private:
             if (auto* countdown = qobject_cast<DXCONFIGMSG*>(form)) {
                 for (int tick = 0; tick < 15 && Form_Exists(countdown); ++tick)
                     countdown->DXCONFIGMSG_TIMER1_WM_TIMER();
-            } else if (qobject_cast<DXSTATIONCOPY*>(form) || qobject_cast<DXUSBLW*>(form)) {
+            } else if (calm &&
+                       (qobject_cast<DXSTATIONCOPY*>(form) || qobject_cast<DXUSBLW*>(form))) {
                 QTest::mouseClick(form->Control<QAbstractButton>(QStringLiteral("cmdOK")),
                                   Qt::LeftButton);
             }

@@ -262,13 +262,17 @@ private slots:
             const Race_Outcome alone = Race(action, std::nullopt, {}).Go();
             QTest::addRow("%s: queued with the click", Name(action))
                 << static_cast<int>(action) << static_cast<int>(Gap::Before_Start) << 0 << false;
+            // Queued after a point has run is queued before the next; after the last, it meets
+            // the box.
             for (const Point at : alone.points)
                 for (const Gap gap : {Gap::Before_Point, Gap::After_Point})
-                    QTest::addRow("%s @ %d%s %s", Name(action), at.step,
-                                  at.in_job ? " in its job" : "",
-                                  gap == Gap::Before_Point ? "before" : "after")
-                        << static_cast<int>(action) << static_cast<int>(gap) << at.step
-                        << at.in_job;
+                    if (gap == Gap::Before_Point || (at.step == alone.points.constLast().step &&
+                                                     at.in_job == alone.points.constLast().in_job))
+                        QTest::addRow("%s @ %d%s %s", Name(action), at.step,
+                                      at.in_job ? " in its job" : "",
+                                      gap == Gap::Before_Point ? "before" : "after")
+                            << static_cast<int>(action) << static_cast<int>(gap) << at.step
+                            << at.in_job;
         }
     }
     void a_close_before_a_box() {
