@@ -112,7 +112,7 @@ int Show_Form(std::unique_ptr<Form> form) {
     if (!form)
         return -1;
     // A form opened for a window the user closed does not show: it ends as its Cancel ends it.
-    if (!form->closed_ && Close_Kept_Before_Box(form->parentWidget()))
+    if (!form->closed_ && Ready_To_Show(*form, form->parentWidget()))
         Close_Form(form.get(), 0);
     if (!form->closed_)
         form->exec();

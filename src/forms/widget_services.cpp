@@ -1,6 +1,7 @@
 #include "forms/widget_services.h"
 
 #include "forms/form.h"
+#include "forms/window_action.h"
 #include "link/station_jobs.h"
 #include "platform/services.h"
 
@@ -89,6 +90,9 @@ Msg_Result Show_Box(const Msg_Box_Request& request) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(To_Standard(request.default_button));
+    // The Close that came while the box was being made is kept as one that came before it.
+    if (Ready_To_Show(box, request.owner) && request.kind != Msg_Kind::Failure)
+        return Unshown_Answer(request.buttons);
     const int answer = box.exec();
     for (const auto& entry : Result_Buttons)
         if (entry.button == answer)

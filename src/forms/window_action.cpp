@@ -7,7 +7,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -81,14 +84,55 @@ protected:
             auto* under = qobject_cast<QAbstractButton*>(
                 QApplication::widgetAt(mouse->globalPosition().toPoint()));
             if (under && under != widget && Closes_Window(under) && under->isEnabled()) {
-                if (event->type() == QEvent::MouseButtonRelease)
+                if (event->type() == QEvent::MouseButtonRelease) {
+                    pressed_ = nullptr;
                     under->click();
+                } else {
+                    pressed_ = under;
+                }
                 return true;
             }
         }
         return !Action_Of(widget->window()) && !Closes_Window(widget);
     }
+
+public:
+    // A close control whose press this filter took and whose release has not come yet.
+    bool Press_Taken() const { return pressed_ && pressed_->isVisible() && pressed_->isEnabled(); }
+
+private:
+    QPointer<QAbstractButton> pressed_;
 };
+
+bool Close_Control_Down(const QWidget* window) {
+    if (!window)
+        return false;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isDown() && button->isVisible() && button->isEnabled() && Closes_Window(button))
+            return true;
+    return false;
+}
+
+// Longer than any click a hand gives; a mouse held down longer is a drag, not a click.
+constexpr int Half_Click_Wait_Ms = 1000;
+
+// The user pressed a close control and the release is still on its way: a box shown now would
+// drop it and the Close with it, so the release is waited for here and clicks the control. A drag
+// off the control leaves it up and clicks nothing.
+void Finish_Close_Click(const Only_Closes& filter, const QPointer<const QWidget>& window) {
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(Half_Click_Wait_Ms);
+    while (bound.isActive() && (filter.Press_Taken() || Close_Control_Down(window)))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// What the window system handed over on the sync, dispatched before the box's loop could drop it.
+void Dispatch_Fetched_Input() {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // A failure is told even after a Close: the window closing must not pass for the step's success.
 std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request) {
@@ -169,17 +213,31 @@ bool Window_Action::Close_Kept(const QWidget* window) {
 }
 
 bool Close_Kept_Before_Box(const QWidget* owner) {
+    const QWidget* window = owner                 ? owner->window()
+                            : Running().isEmpty() ? nullptr
+                                                  : Running().constLast()->Window();
     {
         const Only_Closes filter;
         Pump_Messages();
         // A click still on its way from the window system (the display's queue) arrives now.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             QGuiApplication::sync();
+            Dispatch_Fetched_Input();
+        }
+        const QPointer<const QWidget> watched(window);
+        Finish_Close_Click(filter, watched);
+        if (!watched)
+            window = nullptr;
     }
-    const QWidget* window = owner                 ? owner->window()
-                            : Running().isEmpty() ? nullptr
-                                                  : Running().constLast()->Window();
     return window && Window_Action::Close_Kept(window);
+}
+
+bool Ready_To_Show(QWidget& window, const QWidget* owner) {
+    window.ensurePolished();
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    window.winId();
+    return Close_Kept_Before_Box(owner);
 }
 
 void Install_Box_Gate() {

@@ -85,6 +85,10 @@ Msg_Result Unshown_Answer(Msg_Buttons buttons);
 // the box or form is for a window that closes, and only a failure is still told. owner: the box's,
 // or null for the innermost action's window.
 bool Close_Kept_Before_Box(const QWidget* owner);
+// The gate's last look, right before window (a box or a form) goes modal: making it ready to show
+// (its style, its layout, its native window) takes long enough for a click to come in, and that
+// click would meet the box. window is made ready but not shown; the answer is the gate's.
+bool Ready_To_Show(QWidget& window, const QWidget* owner);
 // Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
 void Install_Box_Gate();
 

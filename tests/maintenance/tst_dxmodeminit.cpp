@@ -4,6 +4,8 @@
 #include "maintenance/dxmodeminit.h"
 
 #include "forms/control_text.h"
+#include "forms/widget_services.h"
+#include "forms/window_action.h"
 #include "link/link_fixtures.h"
 #include "modem-responder/modem_responder.h"
 #include "platform/program_state.h"
@@ -15,7 +17,10 @@
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -280,6 +285,80 @@ private slots:
                                                     Click(window, "cmdInit");
                                                     closed = !Form_Exists(window);
                                                 }));
+        QVERIFY(closed);
+        QVERIFY(modem->commands.isEmpty());
+    }
+
+    // A Close that reaches the window system while the real box is being made (after the gate at
+    // the box's call, before its loop) is kept too, as is a Close whose release comes later than
+    // the box would have shown: the release clicks the button the press went down on.
+    void close_while_the_box_is_made_data() {
+        QTest::addColumn<int>("release_after_ms"); // -1: with the press
+        QTest::newRow("whole click") << -1;
+        QTest::newRow("half a click") << 60;
+    }
+    void close_while_the_box_is_made() {
+        QFETCH(int, release_after_ms);
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
+        Install_Box_Gate();
+        const Msg_Box_Fn real_box = [] {
+            const Msg_Box_Fn before = Msg_Box_Service().get();
+            Install_Widget_Services();
+            return Msg_Box_Service().exchange(before);
+        }();
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), real_box);
+        QPointer<DXMODEMINIT> shown;
+        bool posted = false;
+        const auto post = [&shown](QEvent::Type type) {
+            if (!shown)
+                return;
+            QWidget* close = shown->Control("cmdClose");
+            const QPointF at = close->mapTo(shown, close->rect().center());
+            const bool press = type == QEvent::MouseButtonPress;
+            // Posted to the window, as the window system hands it over: a modal box drops it.
+            QCoreApplication::postEvent(
+                shown->windowHandle(),
+                new QMouseEvent(type, at, shown->mapToGlobal(at), Qt::LeftButton,
+                                press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                                Qt::NoModifier));
+        };
+        // The click reaches the window system after the call's own look, as the box is made.
+        const Scoped_Service<Box_Gate_Fn> late(
+            Box_Gate_Service(),
+            [&, gate = Box_Gate_Service().get()](const Msg_Box_Request& request) {
+                std::optional<Msg_Result> answer = gate(request);
+                if (!answer && !posted) {
+                    posted = true;
+                    post(QEvent::MouseButtonPress);
+                    if (release_after_ms < 0)
+                        post(QEvent::MouseButtonRelease);
+                    else
+                        QTimer::singleShot(release_after_ms,
+                                           [&post] { post(QEvent::MouseButtonRelease); });
+                }
+                return answer;
+            });
+        // A box that shows anyway is counted and dismissed, so that the test ends.
+        int shown_boxes = 0;
+        QTimer dismiss;
+        QObject::connect(&dismiss, &QTimer::timeout, [&shown_boxes] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    ++shown_boxes;
+                    box->reject();
+                }
+        });
+        dismiss.start(300);
+        bool closed = false;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
+                                                [&](DXMODEMINIT* window) {
+                                                    shown = window;
+                                                    Choose_Port(window, Modem_Port);
+                                                    Click(window, "cmdInit");
+                                                    closed = !Form_Exists(window);
+                                                }));
+        QVERIFY(posted);
+        QCOMPARE(shown_boxes, 0);
         QVERIFY(closed);
         QVERIFY(modem->commands.isEmpty());
     }
