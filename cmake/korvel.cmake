@@ -150,8 +150,10 @@ function(korvel_tests)
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
             TIMEOUT 300)
+        # The longest also get a time limit of their own: with every sweep at once on many
+        # processors they come within sight of the common one, which only stops a hang.
         if(stem IN_LIST ARG_FIRST)
-            set_tests_properties(${folder}/${stem} PROPERTIES COST 100)
+            set_tests_properties(${folder}/${stem} PROPERTIES COST 100 TIMEOUT 600)
         endif()
     endforeach()
 endfunction()
