@@ -50,9 +50,10 @@ inline void Fill_German_Tables() {
 
 class Station_Home {
 public:
-    Station_Home() {
+    // server: the data files on the record server that KORVEL_SERVER names.
+    explicit Station_Home(bool server = false) {
         Init_Global_Array();
-        store = std::make_unique<Data_Store>(false);
+        store = std::make_unique<Data_Store>(server);
         if (!store->open())
             qFatal("data files not opened");
         ArbeitsplatzRecord = Arbeitsplatz_Defaults();
