@@ -4,6 +4,8 @@
 // open every field of the pages, and the channel dialogs of a station with a free formula.
 
 #include "forms/tab_strip.h"
+#include "records/cfg_build.h"
+#include "records/usb_stick_file.h"
 #include "sensors/channel_fixture.h"
 #include "sensors/sensor_fixture.h"
 
@@ -44,6 +46,32 @@ inline StationRecord Ship_Station(const QString& name) {
     station.Tunnel_Redundant = 1;
     station.Funktionsart = 1;
     return station;
+}
+
+// The switching outputs of a stored station where they reach the logger: the record stored, the
+// block sent and the stick file written from it.
+struct Outputs_Sent {
+    OC_Settings store{};
+    OC_Settings block{};
+    OC_Settings stick{};
+};
+
+inline Outputs_Sent Outputs_Of(const StationRecord& stored) {
+    Outputs_Sent sent;
+    sent.store = stored.OC_Settings;
+    Station_Block station_block{};
+    Kunde_Block customer{};
+    NMEA_Settings nmea{};
+    DAC_Settings dac{};
+    DV_Block dv{};
+    std::array<KanalBlock, Channel_Count> channels{};
+    qint32 err = -1;
+    Build_CFG_Records(stored, station_block, customer, sent.block, nmea, dac, dv, channels, err);
+    Stick_Config_File stick{};
+    qint32 stick_err = -1;
+    Build_Stick_File(stored, stick, stick_err);
+    sent.stick = stick.OC;
+    return sent;
 }
 
 inline bool In_A_Page(const DXSTATION& form, const QWidget* widget) {

@@ -4,8 +4,6 @@
 // A few rows save and read what a paste stored and the blocks built from it.
 #include "app/install_program.h"
 #include "paste_typing_sweep.h"
-#include "records/cfg_build.h"
-#include "records/usb_stick_file.h"
 #include "registered_windows.h"
 #include "shell/dxmastermodus.h"
 #include "shell/tst_start_fixture.h"
@@ -296,20 +294,9 @@ private slots:
         qint32 status = -1;
         const StationRecord stored = Stored(QStringLiteral("Nordmole"), status);
         QCOMPARE(status, 0);
-        Station_Block station_block{};
-        Kunde_Block customer{};
-        OC_Settings outputs{};
-        NMEA_Settings nmea{};
-        DAC_Settings dac{};
-        DV_Block dv{};
-        std::array<KanalBlock, Channel_Count> channels{};
-        qint32 err = -1;
-        Build_CFG_Records(stored, station_block, customer, outputs, nmea, dac, dv, channels, err);
-        Stick_Config_File stick{};
-        qint32 stick_err = -1;
-        Build_Stick_File(stored, stick, stick_err);
+        const Outputs_Sent sent = Outputs_Of(stored);
         for (const OC_Settings* block :
-             std::initializer_list<const OC_Settings*>{&stored.OC_Settings, &outputs, &stick.OC}) {
+             std::initializer_list<const OC_Settings*>{&sent.store, &sent.block, &sent.stick}) {
             QCOMPARE(block->OC1.Start_Zeit.HH, way < 0 ? 24 : before.Start_Zeit.HH);
             QCOMPARE(block->OC1.Start_Zeit.MM, way < 0 ? 59 : before.Start_Zeit.MM);
             QCOMPARE(block->OC1.Fehler_Verzoegerung, way < 0 ? 59 : before.Fehler_Verzoegerung);

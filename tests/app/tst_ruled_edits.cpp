@@ -4,8 +4,6 @@
 // judged by the description's rule. The master-mode password after ordinary edits, then OK; the
 // switching-output times after a chain of edits, then Save.
 #include "app/install_program.h"
-#include "records/cfg_build.h"
-#include "records/usb_stick_file.h"
 #include "registered_windows.h"
 #include "ruled_edit_sweep.h"
 #include "shell/dxmastermodus.h"
@@ -268,22 +266,11 @@ private slots:
         qint32 status = -1;
         const StationRecord stored = Stored(QStringLiteral("Nordmole"), status);
         QCOMPARE(status, 0);
-        Station_Block station_block{};
-        Kunde_Block customer{};
-        OC_Settings outputs{};
-        NMEA_Settings nmea{};
-        DAC_Settings dac{};
-        DV_Block dv{};
-        std::array<KanalBlock, Channel_Count> channels{};
-        qint32 err = -1;
-        Build_CFG_Records(stored, station_block, customer, outputs, nmea, dac, dv, channels, err);
-        Stick_Config_File stick{};
-        qint32 stick_err = -1;
-        Build_Stick_File(stored, stick, stick_err);
+        const Outputs_Sent sent = Outputs_Of(stored);
         QStringList over;
         using Block = std::pair<const char*, const OC_Settings*>;
-        for (const auto& [where, block] : {Block{"store", &stored.OC_Settings},
-                                           Block{"block", &outputs}, Block{"stick", &stick.OC}}) {
+        for (const auto& [where, block] : {Block{"store", &sent.store}, Block{"block", &sent.block},
+                                           Block{"stick", &sent.stick}}) {
             for (const OC_Ausgang* output : {&block->OC1, &block->OC2}) {
                 for (const auto* time : {&output->Start_Zeit, &output->Ende_Zeit,
                                          &output->Zykluszeit, &output->Vorlauf, &output->Nachlauf})

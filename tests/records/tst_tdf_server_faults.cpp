@@ -4,12 +4,11 @@
 
 #include "support/debug_capture.h"
 #include "support/env_var.h"
+#include "support/private_server.h"
 #include "support/service_hooks.h"
 #include "tst_tdf_fixture.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTcpServer>
 #include <QTimer>
 
 #include <atomic>
@@ -22,45 +21,6 @@ namespace {
 const QString Reconnect_Line = QStringLiteral("z.Z keine Verbindung zum Server.  Bitte warten!");
 // The longest a server stays frozen here, as long as in the trial that found the hang.
 constexpr int Freeze_MSec = 70000;
-
-// A cluster in a folder of its own, run through the project's record-server script.
-class Private_Server {
-public:
-    Private_Server() {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost))
-            port = probe.serverPort();
-        probe.close();
-        started = port != 0 && folder.isValid() && run(QStringLiteral("start_record_server"));
-    }
-    ~Private_Server() {
-        if (started) {
-            run(QStringLiteral("thaw_record_server"));
-            run(QStringLiteral("stop_record_server"));
-        }
-    }
-    Private_Server(const Private_Server&) = delete;
-    Private_Server& operator=(const Private_Server&) = delete;
-
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
-
-    // One function of the script with the folder and the port.
-    bool run(const QString& function) const {
-        QProcess shell;
-        shell.setProcessChannelMode(QProcess::ForwardedChannels);
-        shell.start(QStringLiteral("bash"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("source \"$0\" && %1 \"$1\" \"$2\"").arg(function),
-                     qEnvironmentVariable("KORVEL_RECORD_SERVER_SCRIPT"), folder.path(),
-                     QString::number(port)});
-        return shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit &&
-               shell.exitCode() == 0;
-    }
-
-    QTemporaryDir folder;
-    quint16 port = 0;
-    bool started = false;
-};
 
 // Freezes the server and thaws it after Freeze_MSec at the latest, on a thread of its own: a call
 // that still hangs then comes back, and the test sees that it came back too late.

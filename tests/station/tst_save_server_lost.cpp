@@ -7,11 +7,10 @@
 #include "station_fixture.h"
 #include "support/debug_capture.h"
 #include "support/modal_boxes.h"
+#include "support/private_server.h"
 #include "support/service_hooks.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QTcpServer>
 
 namespace {
 
@@ -20,42 +19,6 @@ const QString Gone_Text = QStringLiteral("Keine Verbindung möglich! Programm bi
 const QString Reconnect_Line = QStringLiteral("z.Z keine Verbindung zum Server.  Bitte warten!");
 // The reconnect rounds that give up before the server comes back, each to be told.
 constexpr int Rounds_Told = 2;
-
-// A cluster in a folder of its own, driven through the project's record-server script.
-class Own_Server {
-public:
-    Own_Server() {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost))
-            port = probe.serverPort();
-        probe.close();
-        running = port != 0 && folder.isValid() && run(QStringLiteral("start_record_server"));
-    }
-    ~Own_Server() {
-        if (running)
-            run(QStringLiteral("stop_record_server"));
-    }
-    Own_Server(const Own_Server&) = delete;
-    Own_Server& operator=(const Own_Server&) = delete;
-
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
-
-    bool run(const QString& function) const {
-        QProcess shell;
-        shell.setProcessChannelMode(QProcess::ForwardedChannels);
-        shell.start(QStringLiteral("bash"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("source \"$0\" && %1 \"$1\" \"$2\"").arg(function),
-                     qEnvironmentVariable("KORVEL_RECORD_SERVER_SCRIPT"), folder.path(),
-                     QString::number(port)});
-        return shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit &&
-               shell.exitCode() == 0;
-    }
-
-    QTemporaryDir folder;
-    quint16 port = 0;
-    bool running = false;
-};
 
 } // namespace
 
@@ -71,8 +34,8 @@ private slots:
     void a_server_gone_during_a_save_is_told_then_the_window_closes() {
         if (!Server_Schema::configured())
             QSKIP("KORVEL_SERVER is not set");
-        Own_Server server;
-        QVERIFY(server.running);
+        Private_Server server;
+        QVERIFY(server.started);
         const Env_Var address("KORVEL_SERVER", server.address());
         Station_Home home(true);
         TDF_Waits.Reconnect_Limit_Sec = 2;
