@@ -25,9 +25,9 @@
 #include "station/dxstationcopy.h"
 #include "support/env_var.h"
 #include "support/sweep_boxes.h"
+#include "sweep_clock.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -73,33 +73,6 @@ const QString Typed = QStringLiteral("333");
 const QStringList Stop_Boxes = {
     QStringLiteral("Die Konfiguration konnte nicht erfolgreich durchgeführt werden!\r\n"),
     QStringLiteral("Die Konfiguration konnte nicht abgerufen weden.!\r\n")};
-
-// A clock that runs as the real one, but stands while the store's label shows and then steps
-// 200 ms at each dispatch: the store's wait always ends after the same dispatches.
-class Sweep_Clock {
-public:
-    Sweep_Clock() { real.start(); }
-    quint32 Now() const { return static_cast<quint32>(frozen ? stood : real.elapsed() + offset); }
-    void Stand_And_Step() {
-        if (!frozen) {
-            stood = real.elapsed() + offset;
-            frozen = true;
-        }
-        stood += 200;
-    }
-    void Run() {
-        if (!frozen)
-            return;
-        offset = stood - real.elapsed();
-        frozen = false;
-    }
-
-private:
-    QElapsedTimer real;
-    qint64 offset = 0;
-    qint64 stood = 0;
-    bool frozen = false;
-};
 
 // What a user and the store see once the action and the input are over. The next Save is part
 // of it: it stores under the listed name what the pages show, and so tells a list and pages that
