@@ -66,8 +66,9 @@ struct Raced {
 };
 
 // Where the click waits: queued before the action's first step, or at a dispatch point before or
-// after that point has run its queue (the gap in which the program works without dispatching).
-enum class Gap { Before_Start, Before_Point, After_Point };
+// after that point has run its queue (the gap in which the program works without dispatching), or
+// as a box is asked for, before anything of it has run (a job on the link may still hold the link).
+enum class Gap { Before_Start, Before_Point, After_Point, Before_Box };
 
 struct Shown {
     QString text; // a dialog: its window's name
@@ -75,7 +76,7 @@ struct Shown {
 };
 
 // A dispatch point: after the step-th dispatch outside a job on the link, that dispatch or the
-// first of the job that follows it.
+// first of the job that follows it. Before a box: step is the box's number, from 1.
 struct Point {
     int step = 0;
     bool in_job = false;
@@ -89,6 +90,7 @@ struct Race_Outcome {
     bool link_at_close = false;
     bool open = false;
     QList<Point> points;
+    int boxes_asked = 0; // shown or not
     bool queued = false; // the Close was queued: its point came
 };
 
@@ -123,6 +125,13 @@ public:
         QObject::connect(&dialogs, &QTimer::timeout, [this] { Answer_Dialogs(); });
         dialogs.start(5);
         const Scoped_Service<Pump_Fn> pump(Pump_Service(), [this] { Dispatch(); });
+        Install_Box_Gate();
+        const Box_Gate_Fn gate = Box_Gate_Service().get();
+        const Scoped_Service<Box_Gate_Fn> asked(
+            Box_Gate_Service(), [this, gate](const Msg_Box_Request& request) {
+                Asked();
+                return gate(request);
+            });
 
         if (gap == Gap::Before_Start)
             Queue_Close();
@@ -200,6 +209,16 @@ private:
             Qt::QueuedConnection);
     }
 
+    void Asked() {
+        if (!counting)
+            return;
+        ++outcome.boxes_asked;
+        if (gap == Gap::Before_Box && !queued && outcome.boxes_asked == at.step) {
+            queued = true;
+            Queue_Close();
+        }
+    }
+
     // The points are counted by the steps outside a job on the link, whose number does not
     // depend on how fast the logger answers; inside a job its first dispatch stands for it.
     void Dispatch() {
@@ -218,7 +237,7 @@ private:
                 in_job = true;
                 outcome.points.append({step, true});
             }
-            here = !queued && step == at.step && inside == at.in_job;
+            here = gap != Gap::Before_Box && !queued && step == at.step && inside == at.in_job;
             queued = queued || here;
         }
         if (here && gap == Gap::Before_Point)
@@ -277,6 +296,21 @@ inline void Add_Race_Rows(std::span<const Raced> scenes) {
                                   at.in_job ? " in its job" : "",
                                   gap == Gap::Before_Point ? "before" : "after")
                         << scene << static_cast<int>(gap) << at.step << at.in_job;
+    }
+}
+
+// The rows of a Close that comes as each box of a calm run is asked for.
+inline void Add_Box_Rows(std::span<const Raced> scenes) {
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("gap_value");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("in_job");
+    for (qsizetype index = 0; index < std::ssize(scenes); ++index) {
+        const Raced& raced = scenes[index];
+        const Race_Outcome alone = Race(raced, std::nullopt, {}).Go();
+        for (int box = 1; box <= alone.boxes_asked; ++box)
+            QTest::addRow("%s: just before box %d", raced.name, box)
+                << static_cast<int>(index) << static_cast<int>(Gap::Before_Box) << box << false;
     }
 }
 

@@ -181,6 +181,8 @@ private slots:
 
     void a_close_before_a_box_data() { Add_Race_Rows(Scenes); }
     void a_close_before_a_box() { Check_Race_Row(Scenes); }
+    void a_close_as_a_box_is_asked_data() { Add_Box_Rows(Scenes); }
+    void a_close_as_a_box_is_asked() { Check_Race_Row(Scenes); }
 };
 
 QTEST_MAIN(Tst_Close_Before_Box_Records)

@@ -1,0 +1,175 @@
+// A Close raced against every box of the maintenance windows that ask or tell: the clock and the
+// four commands to the workplace station's logger (the simulator, slowed), the status history's
+// clear and the modem window's erase (close_race.h).
+#include "close_race.h"
+#include "logger-sim/sim_process.h"
+#include "maintenance/dxclearcf.h"
+#include "maintenance/dxclock.h"
+#include "maintenance/dxmodem.h"
+#include "maintenance/dxreset.h"
+#include "maintenance/dxrestart.h"
+#include "maintenance/dxstatuscode.h"
+#include "maintenance/dxterminate.h"
+#include "maintenance/maintenance_fixture.h"
+#include "platform/dates.h"
+#include "records/record_lists.h"
+#include "records/tst_tdf_fixture.h"
+#include "shell/language_fixture.h"
+#include "shell/status_history.h"
+#include "support/test_files.h"
+#include "tables/init_global_array.h"
+
+#include <QComboBox>
+#include <QFile>
+
+using namespace close_race;
+
+namespace {
+
+// A window of the workplace station, whose logger is the simulator: the first request slowed so
+// that a click lands inside its wait. It stores no record; the logger's state is the simulator's.
+template <class Dialog> class Logger_Scene : public Scene {
+public:
+    explicit Logger_Scene(const char* button, const char* close)
+        : button(QString::fromLatin1(button)), close(QString::fromLatin1(close)) {
+        if (!sim.ok())
+            return;
+        sim.control(QStringLiteral("slow-ms 300"));
+        sim.control(QStringLiteral("fault slow:1"));
+        workplace.emplace(Loopback_Station(sim.port(), 0, 9));
+        window = std::make_unique<Dialog>(nullptr);
+        window->show();
+    }
+
+    bool Ok() const override { return window != nullptr; }
+    Form* Window() const override { return window.get(); }
+    QWidget* Close_Control() const override { return window->Control(close); }
+    void Start() override { QTest::mouseClick(window->Control(button), Qt::LeftButton); }
+    std::map<QString, QByteArray> Stored() const override { return {}; }
+
+private:
+    QString button;
+    QString close;
+    Logger_Sim_Process sim{{"--tcp", "0", "--address", QString::number(Sim_Station)}};
+    std::optional<Workplace_Station> workplace;
+    std::unique_ptr<Dialog> window;
+};
+
+// The status window over a history file, whose clear asks first.
+class Status_Scene : public Scene {
+public:
+    Status_Scene() {
+        ok = Write_File(folder.file(QString::fromLatin1(Status_History_File)),
+                        QByteArray("history of the station\r\n"));
+        window.show();
+    }
+
+    bool Ok() const override { return ok; }
+    Form* Window() const override { return const_cast<DXSTATUSCODE*>(&window); }
+    void Start() override {
+        QTest::mouseClick(window.Control(QStringLiteral("cmdClear")), Qt::LeftButton);
+    }
+    std::map<QString, QByteArray> Stored() const override {
+        QFile file(folder.file(QString::fromLatin1(Status_History_File)));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return {{QStringLiteral("history"), file.readAll()}};
+    }
+
+private:
+    Work_Folder folder;
+    bool ok = false;
+    DXSTATUSCODE window{nullptr};
+};
+
+ModemRecord Modem(const QString& name, const QString& init) {
+    ModemRecord modem{};
+    Init_Modem(modem);
+    Put_Text(modem.Modemname, name);
+    Put_Text(modem.Init_String[0], init);
+    return modem;
+}
+
+// The modem window on a local store with two modems, the first shown; its erase asks first.
+class Modem_Scene : public Scene {
+public:
+    Modem_Scene() {
+        if (!store.open())
+            return;
+        ok = true;
+        for (ModemRecord modem : {Modem(QStringLiteral("ALPHA"), QStringLiteral("ATZ")),
+                                  Modem(QStringLiteral("BETA"), QStringLiteral("AT&F"))}) {
+            qint32 status = -1;
+            TDF_Modem(TDF_Insert, modem, QByteArray(modem.Modemname, Modem_Key_Size), status);
+            ok = ok && status == 0;
+        }
+        window = std::make_unique<DXMODEM>(nullptr);
+        window->show();
+        auto* list = window->Control<QComboBox>(QStringLiteral("cbModem"));
+        const int row = list->findText(QStringLiteral("ALPHA"), Qt::MatchExactly);
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+    }
+
+    bool Ok() const override { return ok && window; }
+    Form* Window() const override { return window.get(); }
+    void Start() override {
+        QTest::mouseClick(window->Control(QStringLiteral("cmdErase")), Qt::LeftButton);
+    }
+    std::map<QString, QByteArray> Stored() const override {
+        QStringList names;
+        qint32 count = 0;
+        LoadModemArray(names, count);
+        std::map<QString, QByteArray> stored;
+        for (const QString& name : names.mid(1, count)) {
+            ModemRecord modem{};
+            qint32 status = -1;
+            TDF_Modem(TDF_GetEqual, modem, Key(name.trimmed(), Modem_Key_Size), status);
+            stored[name.trimmed()] =
+                QByteArray(reinterpret_cast<const char*>(&modem), sizeof modem);
+        }
+        return stored;
+    }
+
+private:
+    Data_Store store{false};
+    bool ok = false;
+    std::unique_ptr<DXMODEM> window;
+};
+
+template <class Dialog> Raced Logger_Race(const char* name, const char* button, const char* close) {
+    return {name, [=] { return std::make_unique<Logger_Scene<Dialog>>(button, close); }};
+}
+
+const Raced Scenes[] = {
+    Logger_Race<DXCLOCK>("clock", "cmdSet_Clock", "cmdClose"),
+    Logger_Race<DXCLEARCF>("clear memory", "cmdClear_CF", "cmdCancel"),
+    Logger_Race<DXRESET>("factory reset", "cmdReset", "cmdCancel"),
+    Logger_Race<DXRESTART>("reboot", "cmdReboot", "cmdCancel"),
+    Logger_Race<DXTERMINATE>("terminate", "cmdReset", "cmdCancel"),
+    {"status clear", [] { return std::make_unique<Status_Scene>(); }},
+    {"modem erase", [] { return std::make_unique<Modem_Scene>(); }},
+};
+
+} // namespace
+
+class Tst_Close_Before_Box_Maintenance : public QObject {
+    Q_OBJECT
+
+    std::optional<Language_Fixture> language;
+
+private slots:
+    void initTestCase() {
+        language.emplace(QStringLiteral("DEUTSCH"), QString());
+        Init_Global_Array();
+        Init_Unix_Epoch();
+    }
+
+    void a_close_before_a_box_data() { Add_Race_Rows(Scenes); }
+    void a_close_before_a_box() { Check_Race_Row(Scenes); }
+    void a_close_as_a_box_is_asked_data() { Add_Box_Rows(Scenes); }
+    void a_close_as_a_box_is_asked() { Check_Race_Row(Scenes); }
+};
+
+QTEST_MAIN(Tst_Close_Before_Box_Maintenance)
+#include "tst_close_before_box_maintenance.moc"
