@@ -216,6 +216,7 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
     const QWidget* window = owner                 ? owner->window()
                             : Running().isEmpty() ? nullptr
                                                   : Running().constLast()->Window();
+    const bool stop_before = Abort_Flag != 0;
     {
         const Only_Closes filter;
         Pump_Messages();
@@ -229,7 +230,10 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
         if (!watched)
             window = nullptr;
     }
-    return window && Window_Action::Close_Kept(window);
+    // A window that runs no action stops the job that holds the link on its Close, and only a
+    // close control reached it here: the box is for a job its user has left.
+    const bool stopped_here = !stop_before && Abort_Flag != 0 && Link_Busy != 0;
+    return window && (Window_Action::Close_Kept(window) || (stopped_here && !Action_Of(window)));
 }
 
 bool Ready_To_Show(QWidget& window, const QWidget* owner) {

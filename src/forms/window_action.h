@@ -82,8 +82,9 @@ Msg_Result Unshown_Answer(Msg_Buttons buttons);
 // dispatched. Of the input for a window that runs no action only a Close gets through (its close
 // box or the button its close routes to): the box would have dropped the rest, and the handler
 // that is about to ask has not ended. True when the user's Close of owner's window is kept then:
-// the box or form is for a window that closes, and only a failure is still told. owner: the box's,
-// or null for the innermost action's window.
+// the box or form is for a window that closes, or for a job on the link that the Close of a window
+// without an action stopped there, and only a failure is still told. owner: the box's, or null for
+// the innermost action's window.
 bool Close_Kept_Before_Box(const QWidget* owner);
 // The gate's last look, right before window (a box or a form) goes modal: making it ready to show
 // (its style, its layout, its native window) takes long enough for a click to come in, and that

@@ -127,11 +127,11 @@ public:
         const Scoped_Service<Pump_Fn> pump(Pump_Service(), [this] { Dispatch(); });
         Install_Box_Gate();
         const Box_Gate_Fn gate = Box_Gate_Service().get();
-        const Scoped_Service<Box_Gate_Fn> asked(
-            Box_Gate_Service(), [this, gate](const Msg_Box_Request& request) {
-                Asked();
-                return gate(request);
-            });
+        const Scoped_Service<Box_Gate_Fn> asked(Box_Gate_Service(),
+                                                [this, gate](const Msg_Box_Request& request) {
+                                                    Asked();
+                                                    return gate(request);
+                                                });
 
         if (gap == Gap::Before_Start)
             Queue_Close();
@@ -273,6 +273,15 @@ inline QString Texts(const QList<Shown>& shown, qsizetype from) {
     return texts.join(QStringLiteral(" | "));
 }
 
+// The scene's run without a Close, once per program.
+inline const Race_Outcome& Alone(const Raced& raced) {
+    static std::map<QString, Race_Outcome> runs;
+    const QString name = QString::fromUtf8(raced.name);
+    if (!runs.contains(name))
+        runs[name] = Race(raced, std::nullopt, {}).Go();
+    return runs[name];
+}
+
 // The rows: each scene run once alone, its points counted; the Close queued with the click, before
 // each point, and after the last, where it meets the box.
 inline void Add_Race_Rows(std::span<const Raced> scenes) {
@@ -282,7 +291,7 @@ inline void Add_Race_Rows(std::span<const Raced> scenes) {
     QTest::addColumn<bool>("in_job");
     for (qsizetype index = 0; index < std::ssize(scenes); ++index) {
         const Raced& raced = scenes[index];
-        const Race_Outcome alone = Race(raced, std::nullopt, {}).Go();
+        const Race_Outcome& alone = Alone(raced);
         const int scene = static_cast<int>(index);
         QTest::addRow("%s: queued with the click", raced.name)
             << scene << static_cast<int>(Gap::Before_Start) << 0 << false;
@@ -307,7 +316,7 @@ inline void Add_Box_Rows(std::span<const Raced> scenes) {
     QTest::addColumn<bool>("in_job");
     for (qsizetype index = 0; index < std::ssize(scenes); ++index) {
         const Raced& raced = scenes[index];
-        const Race_Outcome alone = Race(raced, std::nullopt, {}).Go();
+        const Race_Outcome& alone = Alone(raced);
         for (int box = 1; box <= alone.boxes_asked; ++box)
             QTest::addRow("%s: just before box %d", raced.name, box)
                 << static_cast<int>(index) << static_cast<int>(Gap::Before_Box) << box << false;

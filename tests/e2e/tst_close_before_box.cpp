@@ -7,9 +7,9 @@ using station_sweep::Action;
 
 namespace {
 
-const Raced Scenes[] = {Station_Race(Action::Erase), Station_Race(Action::Copy),
-                        Station_Race(Action::Lock),  Station_Race(Action::Stick),
-                        Station_Race(Action::Query), Station_Race(Action::Save),
+const Raced Scenes[] = {Station_Race(Action::Erase),    Station_Race(Action::Copy),
+                        Station_Race(Action::Lock),     Station_Race(Action::Stick),
+                        Station_Race(Action::Query),    Station_Race(Action::Save),
                         Station_Race(Action::Retrieve), Station_Race(Action::Send)};
 
 } // namespace

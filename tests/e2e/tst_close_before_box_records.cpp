@@ -104,13 +104,13 @@ public:
         Exchange_Mode = stations ? 1 : 0;
         if (!store.open())
             return;
-        const QString path = folder.file(stations ? QStringLiteral("IMPORT.STA")
-                                                  : QStringLiteral("IMPORT.SEN"));
+        const QString path =
+            folder.file(stations ? QStringLiteral("IMPORT.STA") : QStringLiteral("IMPORT.SEN"));
         QByteArray file;
         if (stations) {
-            for (StationRecord station :
-                 {Station_Record(QStringLiteral("ONE"), 1), Station_Record(QStringLiteral("TWO"), 2),
-                  Station_Record(QStringLiteral("FACTORY"), 3, 1)})
+            for (StationRecord station : {Station_Record(QStringLiteral("ONE"), 1),
+                                          Station_Record(QStringLiteral("TWO"), 2),
+                                          Station_Record(QStringLiteral("FACTORY"), 3, 1)})
                 ok_stored = ok_stored && Save(station) == 0;
             for (const StationRecord& station : {Station_Record(QStringLiteral("NEW"), 14),
                                                  Station_Record(QStringLiteral("ONE"), 11),
