@@ -14,5 +14,6 @@ class QWidget;
 void Cancel_Or_Abort(QWidget* form);
 
 // The box that tells a job's outcome. A job the user's close stopped ends quietly: no box, as the
-// user has already left it. Called while the job's guard still holds the link.
+// user has already left it; a close that comes as the box is asked for closes the dialog. Called
+// while the job's guard still holds the link.
 void Tell_Outcome(const QString& section, const Message_Def& message, QWidget* owner);

@@ -338,14 +338,18 @@ inline void Check_Race_Row(std::span<const Raced> scenes) {
             QSKIP("the action closed the window before this point");
         QFAIL(qPrintable(QStringLiteral("the Close was lost; shown: ") + Texts(got.shown, 0)));
     }
-    if (got.open) {
-        // A Stop of a job on the link: the window stays, as after the Stop button.
-        QVERIFY2(got.link_at_close, "the window stayed after a Close outside a job on the link");
-        return;
-    }
+    // Whether it closed the window or stopped a job on the link, after it only a failure is told.
     for (qsizetype i = got.shown_at_close; i < got.shown.size(); ++i)
         QVERIFY2(got.shown[i].failure,
                  qPrintable(QStringLiteral("shown after the Close: ") + got.shown[i].text));
+    if (got.open) {
+        // A Stop of a job on the link: the window stays, as after the Stop button. A box comes
+        // after the job's last step, when nothing is left to stop.
+        QVERIFY2(got.link_at_close, "the window stayed after a Close outside a job on the link");
+        QVERIFY2(static_cast<Gap>(gap_value) != Gap::Before_Box,
+                 "the window stayed after a Close given as its box was asked for");
+        return;
+    }
     const Race_Outcome calm = Race(raced, std::nullopt, {}, got.shown_at_close).Go();
     QVERIFY2(got.stored == calm.stored,
              qPrintable(QStringLiteral("records differ from a calm user's; shown: ") +
