@@ -73,9 +73,15 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (!Is_Input(event->type()) || !target->isWidgetType())
+        if (!target->isWidgetType())
             return false;
         const auto* widget = static_cast<const QWidget*>(target);
+        if (event->type() == QEvent::Close && widget->isWindow()) {
+            closed_.append(widget);
+            return false;
+        }
+        if (!Is_Input(event->type()))
+            return false;
         // The button whose release started the handler still holds the mouse: a click on a
         // close control in the same burst goes to it, and is given to the control instead.
         if (event->type() == QEvent::MouseButtonPress ||
@@ -86,6 +92,7 @@ protected:
             if (under && under != widget && Closes_Window(under) && under->isEnabled()) {
                 if (event->type() == QEvent::MouseButtonRelease) {
                     pressed_ = nullptr;
+                    closed_.append(under->window());
                     under->click();
                 } else {
                     pressed_ = under;
@@ -93,15 +100,22 @@ protected:
                 return true;
             }
         }
-        return !Action_Of(widget->window()) && !Closes_Window(widget);
+        if (Closes_Window(widget)) {
+            closed_.append(widget->window());
+            return false;
+        }
+        return !Action_Of(widget->window());
     }
 
 public:
     // A close control whose press this filter took and whose release has not come yet.
     bool Press_Taken() const { return pressed_ && pressed_->isVisible() && pressed_->isEnabled(); }
+    // The user closed window, or gave input to its close control, while the filter lived.
+    bool Closed(const QWidget* window) const { return window && closed_.contains(window); }
 
 private:
     QPointer<QAbstractButton> pressed_;
+    QList<const QWidget*> closed_;
 };
 
 bool Close_Control_Down(const QWidget* window) {
@@ -217,6 +231,7 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
                             : Running().isEmpty() ? nullptr
                                                   : Running().constLast()->Window();
     const bool stop_before = Abort_Flag != 0;
+    bool closed_here = false;
     {
         const Only_Closes filter;
         Pump_Messages();
@@ -229,10 +244,11 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
         Finish_Close_Click(filter, watched);
         if (!watched)
             window = nullptr;
+        closed_here = filter.Closed(window);
     }
-    // A window that runs no action stops the job that holds the link on its Close, and only a
-    // close control reached it here: the box is for a job its user has left.
-    const bool stopped_here = !stop_before && Abort_Flag != 0 && Link_Busy != 0;
+    // A window that runs no action stops the job that holds the link on its Close: the box is for
+    // a job its user has left.
+    const bool stopped_here = closed_here && !stop_before && Abort_Flag != 0 && Link_Busy != 0;
     return window && (Window_Action::Close_Kept(window) || (stopped_here && !Action_Of(window)));
 }
 
