@@ -78,4 +78,11 @@ inline Raced Station_Race(station_sweep::Action action) {
             [action] { return std::make_unique<Station_Scene>(action); }};
 }
 
+// The station window's actions that show a box or open a dialog, but New.
+inline const Raced Station_Races[] = {
+    Station_Race(station_sweep::Action::Erase),    Station_Race(station_sweep::Action::Copy),
+    Station_Race(station_sweep::Action::Lock),     Station_Race(station_sweep::Action::Stick),
+    Station_Race(station_sweep::Action::Query),    Station_Race(station_sweep::Action::Save),
+    Station_Race(station_sweep::Action::Retrieve), Station_Race(station_sweep::Action::Send)};
+
 } // namespace close_race

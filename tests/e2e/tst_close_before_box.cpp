@@ -3,16 +3,6 @@
 #include "close_race_station.h"
 
 using namespace close_race;
-using station_sweep::Action;
-
-namespace {
-
-const Raced Scenes[] = {Station_Race(Action::Erase),    Station_Race(Action::Copy),
-                        Station_Race(Action::Lock),     Station_Race(Action::Stick),
-                        Station_Race(Action::Query),    Station_Race(Action::Save),
-                        Station_Race(Action::Retrieve), Station_Race(Action::Send)};
-
-} // namespace
 
 class Tst_Close_Before_Box : public QObject {
     Q_OBJECT
@@ -22,8 +12,8 @@ class Tst_Close_Before_Box : public QObject {
 private slots:
     void initTestCase() { setup.emplace(); }
 
-    void a_close_before_a_box_data() { Add_Race_Rows(Scenes); }
-    void a_close_before_a_box() { Check_Race_Row(Scenes); }
+    void a_close_before_a_box_data() { Add_Race_Rows(Station_Races); }
+    void a_close_before_a_box() { Check_Race_Row(Station_Races); }
 };
 
 QTEST_MAIN(Tst_Close_Before_Box)

@@ -1,6 +1,7 @@
 // A Close raced against every box and dialog of the windows that edit definitions without the
 // link: the sensor window's Save, Erase and Copy, the station and sensor import with one overwrite
-// question per stored record, and the station window's New (close_race.h).
+// question per stored record, and the station window's New; and a Close as each box of the station
+// window's other actions is asked for (close_race.h).
 #include "close_race_station.h"
 #include "datafiles/dximport.h"
 #include "records/record_lists.h"
@@ -183,6 +184,8 @@ private slots:
     void a_close_before_a_box() { Check_Race_Row(Scenes); }
     void a_close_as_a_box_is_asked_data() { Add_Box_Rows(Scenes); }
     void a_close_as_a_box_is_asked() { Check_Race_Row(Scenes); }
+    void a_close_as_a_station_box_is_asked_data() { Add_Box_Rows(Station_Races); }
+    void a_close_as_a_station_box_is_asked() { Check_Race_Row(Station_Races); }
 };
 
 QTEST_MAIN(Tst_Close_Before_Box_Records)
