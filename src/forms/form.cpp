@@ -115,7 +115,7 @@ int Show_Form(std::unique_ptr<Form> form) {
     if (!form->closed_ && Ready_To_Show(*form, form->parentWidget()))
         Close_Form(form.get(), 0);
     if (!form->closed_)
-        form->exec();
+        Exec_Box(*form, false, [&form] { Close_Form(form.get(), 0); });
     return form->exit_value_;
 }
 

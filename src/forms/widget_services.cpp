@@ -93,9 +93,12 @@ Msg_Result Show_Box(const Msg_Box_Request& request) {
     // The Close that came while the box was being made is kept as one that came before it.
     if (Ready_To_Show(box, request.owner) && request.kind != Msg_Kind::Failure)
         return Unshown_Answer(request.buttons);
-    const int answer = box.exec();
+    const std::optional<int> answer = Exec_Box(box, request.kind == Msg_Kind::Failure,
+                                               [&box] { box.done(QMessageBox::NoButton); });
+    if (!answer)
+        return Unshown_Answer(request.buttons);
     for (const auto& entry : Result_Buttons)
-        if (entry.button == answer)
+        if (entry.button == *answer)
             return entry.result;
     // Closed without an answer, as when the program ends under it.
     return request.default_button;

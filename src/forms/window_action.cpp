@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/form_core.h"
+#include "forms/unseen_box_close.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>
@@ -256,8 +257,30 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
     window.ensurePolished();
     if (QLayout* layout = window.layout())
         layout->activate();
+    // Its native window only: a handle asked of a window with an owner would also give every
+    // control of the owner a native window of its own, each to be made and mapped.
+    const bool siblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
     window.winId();
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
     return Close_Kept_Before_Box(owner);
+}
+
+std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
+    bool ended = false;
+    const Unseen_Box_Close watch(box, [&] {
+        if (tells_failure)
+            return;
+        ended = true;
+        // Not inside the window system's event: the loop ends at its next turn.
+        QTimer::singleShot(0, &box, end);
+    });
+    const int answer = box.exec();
+    if (QAbstractButton* control = watch.Control())
+        control->click();
+    if (ended)
+        return std::nullopt;
+    return answer;
 }
 
 void Install_Box_Gate() {

@@ -17,6 +17,7 @@
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -71,6 +74,26 @@ ModemRecord Modem(const QString& name, const QStringList& init) {
 QString Shown(const QByteArray& answer) {
     return QString::fromLatin1(answer).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// Calls seen for every event of the type, whatever it is for.
+class Event_Spy : public QObject {
+public:
+    Event_Spy(QEvent::Type type, std::function<void(QObject*)> seen)
+        : type_(type), seen_(std::move(seen)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == type_)
+            seen_(target);
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void(QObject*)> seen_;
+};
 
 } // namespace
 
@@ -361,6 +384,104 @@ private slots:
         QCOMPARE(shown_boxes, 0);
         QVERIFY(closed);
         QVERIFY(modem->commands.isEmpty());
+    }
+
+    // A box blocks its window at once but is on the screen only when the window system has
+    // drawn it: a Close the user gave before that reaches the program, as the window system's own
+    // events, after the box blocks the window. It is kept, and the box ends unseen. A press after
+    // the box was on the screen was meant for the box, and the window stays.
+    void close_before_the_box_is_on_the_screen_data() {
+        QTest::addColumn<bool>("input_extension"); // the pointer's events as Qt selects them
+        QTest::addColumn<bool>("box_on_screen");
+        QTest::newRow("input extension") << true << false;
+        QTest::newRow("core events") << false << false;
+        QTest::newRow("the box on the screen") << true << true;
+    }
+    void close_before_the_box_is_on_the_screen() {
+        QFETCH(bool, input_extension);
+        QFETCH(bool, box_on_screen);
+        Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
+        Install_Box_Gate();
+        const Msg_Box_Fn real_box = [] {
+            const Msg_Box_Fn before = Msg_Box_Service().get();
+            Install_Widget_Services();
+            return Msg_Box_Service().exchange(before);
+        }();
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), real_box);
+        QPointer<DXMODEMINIT> shown;
+        // The X11 events as they reach Qt's native filters, by their places on the wire (the
+        // input extension's moved 4 bytes on by libxcb).
+        const auto native = [&](bool press) {
+            QWidget* close = shown->Control("cmdClose");
+            const QPoint at = close->mapTo(shown, close->rect().center());
+            const auto window = static_cast<quint32>(shown->winId());
+            std::array<char, 96> event{};
+            const auto put = [&event](std::size_t offset, auto value) {
+                std::memcpy(event.data() + offset, &value, sizeof value);
+            };
+            if (input_extension) {
+                put(0, quint8{35});
+                put(8, quint16{press ? quint16{4} : quint16{5}});
+                put(16, quint32{1});
+                put(24, window);
+                put(44, qint32{at.x() * 65536});
+                put(48, qint32{at.y() * 65536});
+            } else {
+                put(0, quint8{press ? quint8{4} : quint8{5}});
+                put(1, quint8{1});
+                put(12, window);
+                put(24, qint16(at.x()));
+                put(26, qint16(at.y()));
+            }
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                    event.data(), &result);
+        };
+        // The click comes as the box goes modal, before its window is exposed, or after.
+        int given = 0;
+        bool native_control = false;
+        Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
+            auto* box = qobject_cast<QMessageBox*>(target);
+            if (!box || !shown || given++)
+                return;
+            // The box's own native window gives the window's controls none.
+            native_control = shown->Control("cmdClose")->internalWinId() != 0;
+            const auto click = [&native] {
+                native(true);
+                native(false);
+            };
+            if (box_on_screen)
+                QTimer::singleShot(50, box, click);
+            else
+                click();
+        });
+        int shown_boxes = 0;
+        QTimer dismiss;
+        QObject::connect(&dismiss, &QTimer::timeout, [&shown_boxes] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && box->windowHandle()->isExposed()) {
+                    ++shown_boxes;
+                    box->reject();
+                }
+        });
+        dismiss.start(300);
+        bool closed = false;
+        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
+                                                [&](DXMODEMINIT* window) {
+                                                    shown = window;
+                                                    Choose_Port(window, Modem_Port);
+                                                    Click(window, "cmdInit");
+                                                    closed = !Form_Exists(window);
+                                                    if (!closed)
+                                                        Close_Form(window, 0);
+                                                }));
+        QCOMPARE(given, 1);
+        QVERIFY(!native_control);
+        QCOMPARE(shown_boxes, box_on_screen ? 1 : 0);
+        QCOMPARE(closed, !box_on_screen);
+        if (!box_on_screen)
+            QVERIFY(modem->commands.isEmpty());
     }
 
     // While a run holds the port, Initialise and the port and baud lists are disabled: a press
