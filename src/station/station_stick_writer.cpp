@@ -41,9 +41,11 @@ void Write_Configuration_Stick(DXSTATION& window) {
     window.Control(QStringLiteral("lblSave"))->setEnabled(false);
     Show_Message(Station_Section, Message(Stick_Messages, 36), &window);
     Open_Window(QStringLiteral("DXUSBLW"), &window);
-    // A close before the drive was chosen: nothing was tried, so nothing failed.
-    const bool skipped = Stop_Was_Requested();
-    if (!skipped && USB_Drive.size() == 2)
+    // A drive chosen is written even when a Close came as the dialog ended: a calm user who chose
+    // it has the file. A close before the drive was chosen: nothing was tried, so nothing failed.
+    const bool chosen = USB_Drive.size() == 2;
+    const bool skipped = !chosen && Stop_Was_Requested();
+    if (chosen)
         Run_With_Fault_Line(QStringLiteral("DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED"),
                             [&] { written = Write_Stick_File(USB_Drive, *file); });
     Apply_Protection(Current_Station);

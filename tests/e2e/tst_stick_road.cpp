@@ -5,6 +5,7 @@
 #include "datafiles/datafiles_windows.h"
 #include "datafiles/dxusblw.h"
 #include "support/env_var.h"
+#include "support/modal_boxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,34 @@ private slots:
         VERIFY_DIALOG(Write(road, boxes));
         QCOMPARE(boxes.boxes.value(2).text, Written);
         QCOMPARE(Read_All(written), bytes);
+    }
+
+    // A Close given with the drive's Übernehmen: the drive was chosen, so the file is written as
+    // a calm user has it; the window closes and only a failure would still be told.
+    void a_close_with_the_drive_chosen_still_writes() {
+        QTemporaryDir stick;
+        const Env_Var drives("KORVEL_DRIVES", QStringLiteral("E=") + stick.path());
+        Config_Road road;
+        QVERIFY(road.ok());
+        QWidget* close = road.window->Control(QStringLiteral("cmdClose"));
+        Msg_Box_Hook boxes;
+        boxes.expect(2); // insert the stick, the drive window's version
+        VERIFY_DIALOG(Drive_Dialog<DXUSBLW>([&road] { road.Click("cmdCFGSchreiben"); },
+                                            [close](DXUSBLW* drives) {
+                                                // The Close in the same burst reaches the window as
+                                                // soon as the drive window is gone, before the
+                                                // dialog's loop has ended.
+                                                QObject::connect(drives, &QDialog::finished, close,
+                                                                 [close] { Window_Click(close); });
+                                                QTest::mouseClick(drives->Control<QAbstractButton>(
+                                                                      QStringLiteral("cmdOK")),
+                                                                  Qt::LeftButton);
+                                            },
+                                            {}, 30000));
+        QCOMPARE(boxes.boxes.size(), 2);
+        QVERIFY(!Form_Exists(road.window->form.get()));
+        auto file = std::make_unique<Stick_Config_File>();
+        QCOMPARE(Read_Stick_File(QStringLiteral("E:"), *file), Stick_File_Check::Ok);
     }
 
     // No removable drive: the drive window says so, nothing is written, the station is saved.
