@@ -146,14 +146,20 @@ function(korvel_tests)
         else()
             target_precompile_headers(${target} REUSE_FROM korvel_test_headers_core)
         endif()
+        # The longest get a time limit of their own: with every sweep at once on a loaded machine
+        # they come within sight of the common one, which only stops a hang. Qt's own limit for
+        # one test function, a data table's rows together, is the same: CTest's alone stops a hang.
+        set(limit 300)
+        if(stem IN_LIST ARG_FIRST)
+            set(limit 600)
+        endif()
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"
-            TIMEOUT 300)
-        # The longest also get a time limit of their own: with every sweep at once on many
-        # processors they come within sight of the common one, which only stops a hang.
+            ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8;QTEST_FUNCTION_TIMEOUT=${limit}000"
+            TIMEOUT ${limit})
         if(stem IN_LIST ARG_FIRST)
-            set_tests_properties(${folder}/${stem} PROPERTIES COST 100 TIMEOUT 600)
+            set_tests_properties(${folder}/${stem} PROPERTIES COST 100)
         endif()
     endforeach()
 endfunction()

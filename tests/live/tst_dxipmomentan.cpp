@@ -4,6 +4,7 @@
 #include "live/momentan_csv.h"
 #include "live_fixture.h"
 #include "support/debug_capture.h"
+#include "support/event_spy.h"
 #include "support/service_hooks.h"
 #include "udp_fixture.h"
 
@@ -357,14 +358,20 @@ private slots:
         bool answered = false;
         dialog.held = [&] { return !answered; };
 
+        // Start clicked as the window shows, before its timer can start the loop.
         bool enabled_at_open = true;
+        bool opened = false;
+        const Event_Spy shows(QEvent::Show, [&](QObject* target) {
+            auto* form = qobject_cast<Form*>(target);
+            if (opened || !form || !form->Control("cmdStart"))
+                return;
+            opened = true;
+            enabled_at_open = form->Control("cmdStart")->isEnabled();
+            Click(form->Control("cmdStart"));
+        });
         int failed = -1;
         VERIFY_DIALOG(program.Choose(Momentanwerte_UDP, [&](Form* form) {
             Script script;
-            script.then(Always, [&] {
-                enabled_at_open = form->Control("cmdStart")->isEnabled();
-                Later([form] { Click(form->Control("cmdStart")); });
-            });
             script.then([&] { return station.Requests() >= 1; }, [&] { answered = true; });
             script.then([form] { return form->Control("cmdStart")->isEnabled(); },
                         [form] { Later([form] { Click(form->Control("cmdStart")); }); });
@@ -384,6 +391,7 @@ private slots:
                                              "\"17.05.2031\",\"13:46:00\",1,2.00,3\r\n"));
         QVERIFY(!Momentan_CSV_File);
         QCOMPARE(Record_State, -1);
+        QVERIFY(opened);
         QVERIFY(!enabled_at_open);
         QCOMPARE(dialog.requests.size(), 1);
     }

@@ -13,6 +13,7 @@
 #include "shell/language_fixture.h"
 #include "support/dialog_driver.h"
 #include "support/dispatch_points.h"
+#include "support/event_spy.h"
 #include "support/modal_boxes.h"
 #include "support/service_hooks.h"
 #include "tables/init_global_array.h"
@@ -74,26 +75,6 @@ ModemRecord Modem(const QString& name, const QStringList& init) {
 QString Shown(const QByteArray& answer) {
     return QString::fromLatin1(answer).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-// Calls seen for every event of the type, whatever it is for.
-class Event_Spy : public QObject {
-public:
-    Event_Spy(QEvent::Type type, std::function<void(QObject*)> seen)
-        : type_(type), seen_(std::move(seen)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() == type_)
-            seen_(target);
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-    std::function<void(QObject*)> seen_;
-};
 
 } // namespace
 
