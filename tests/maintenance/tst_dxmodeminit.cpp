@@ -76,6 +76,35 @@ QString Shown(const QByteArray& answer) {
     return QString::fromLatin1(answer).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Counts a box that shows anyway and dismisses it, so that the test ends. exposed: only a box
+// the window system has put on the screen counts.
+class Box_Dismisser {
+public:
+    explicit Box_Dismisser(bool exposed = false) {
+        QObject::connect(&timer, &QTimer::timeout, [this, exposed] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && (!exposed || box->windowHandle()->isExposed())) {
+                    ++shown;
+                    box->reject();
+                }
+        });
+        timer.start(300);
+    }
+
+    int shown = 0;
+
+private:
+    QTimer timer;
+};
+
+// The program's own box service, in place of the test's hook.
+Msg_Box_Fn Real_Box() {
+    const Msg_Box_Fn before = Msg_Box_Service().get();
+    Install_Widget_Services();
+    return Msg_Box_Service().exchange(before);
+}
+
 } // namespace
 
 class Tst_DXMODEMINIT : public QObject {
@@ -305,12 +334,7 @@ private slots:
         QFETCH(int, release_after_ms);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
         Install_Box_Gate();
-        const Msg_Box_Fn real_box = [] {
-            const Msg_Box_Fn before = Msg_Box_Service().get();
-            Install_Widget_Services();
-            return Msg_Box_Service().exchange(before);
-        }();
-        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), real_box);
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
         bool posted = false;
         const auto post = [&shown](QEvent::Type type) {
@@ -342,17 +366,7 @@ private slots:
                 }
                 return answer;
             });
-        // A box that shows anyway is counted and dismissed, so that the test ends.
-        int shown_boxes = 0;
-        QTimer dismiss;
-        QObject::connect(&dismiss, &QTimer::timeout, [&shown_boxes] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                    ++shown_boxes;
-                    box->reject();
-                }
-        });
-        dismiss.start(300);
+        const Box_Dismisser shown_boxes;
         bool closed = false;
         VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
                                                 [&](DXMODEMINIT* window) {
@@ -362,7 +376,7 @@ private slots:
                                                     closed = !Form_Exists(window);
                                                 }));
         QVERIFY(posted);
-        QCOMPARE(shown_boxes, 0);
+        QCOMPARE(shown_boxes.shown, 0);
         QVERIFY(closed);
         QVERIFY(modem->commands.isEmpty());
     }
@@ -383,12 +397,7 @@ private slots:
         QFETCH(bool, box_on_screen);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
         Install_Box_Gate();
-        const Msg_Box_Fn real_box = [] {
-            const Msg_Box_Fn before = Msg_Box_Service().get();
-            Install_Widget_Services();
-            return Msg_Box_Service().exchange(before);
-        }();
-        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), real_box);
+        const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
         // The X11 events as they reach Qt's native filters, by their places on the wire (the
         // input extension's moved 4 bytes on by libxcb).
@@ -436,17 +445,7 @@ private slots:
             else
                 click();
         });
-        int shown_boxes = 0;
-        QTimer dismiss;
-        QObject::connect(&dismiss, &QTimer::timeout, [&shown_boxes] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->windowHandle()->isExposed()) {
-                    ++shown_boxes;
-                    box->reject();
-                }
-        });
-        dismiss.start(300);
+        const Box_Dismisser shown_boxes(true);
         bool closed = false;
         VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
                                                 [&](DXMODEMINIT* window) {
@@ -459,7 +458,7 @@ private slots:
                                                 }));
         QCOMPARE(given, 1);
         QVERIFY(!native_control);
-        QCOMPARE(shown_boxes, box_on_screen ? 1 : 0);
+        QCOMPARE(shown_boxes.shown, box_on_screen ? 1 : 0);
         QCOMPARE(closed, !box_on_screen);
         if (!box_on_screen)
             QVERIFY(modem->commands.isEmpty());
