@@ -282,13 +282,18 @@ inline const Race_Outcome& Alone(const Raced& raced) {
     return runs[name];
 }
 
-// The rows: each scene run once alone, its points counted; the Close queued with the click, before
-// each point, and after the last, where it meets the box.
-inline void Add_Race_Rows(std::span<const Raced> scenes) {
+// The columns every row of the race gives Check_Race_Row.
+inline void Add_Race_Columns() {
     QTest::addColumn<int>("scene");
     QTest::addColumn<int>("gap_value");
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("in_job");
+}
+
+// The rows: each scene run once alone, its points counted; the Close queued with the click, before
+// each point, and after the last, where it meets the box.
+inline void Add_Race_Rows(std::span<const Raced> scenes) {
+    Add_Race_Columns();
     for (qsizetype index = 0; index < std::ssize(scenes); ++index) {
         const Raced& raced = scenes[index];
         const Race_Outcome& alone = Alone(raced);
@@ -310,10 +315,7 @@ inline void Add_Race_Rows(std::span<const Raced> scenes) {
 
 // The rows of a Close that comes as each box of a calm run is asked for.
 inline void Add_Box_Rows(std::span<const Raced> scenes) {
-    QTest::addColumn<int>("scene");
-    QTest::addColumn<int>("gap_value");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("in_job");
+    Add_Race_Columns();
     for (qsizetype index = 0; index < std::ssize(scenes); ++index) {
         const Raced& raced = scenes[index];
         const Race_Outcome& alone = Alone(raced);

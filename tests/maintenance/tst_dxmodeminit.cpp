@@ -136,6 +136,20 @@ class Tst_DXMODEMINIT : public QObject {
         window->Control<QComboBox>("cbPort")->setCurrentIndex(Port_Row(window, number));
     }
 
+    // Opens the terminal, clicks Initialise once on the modem's port and ends the terminal if it is
+    // still open; closed: whether the run closed it.
+    static Dialog_Run Initialise_Once(QPointer<DXMODEMINIT>& shown, bool& closed) {
+        return Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
+                                         [&](DXMODEMINIT* window) {
+                                             shown = window;
+                                             Choose_Port(window, Modem_Port);
+                                             Click(window, "cmdInit");
+                                             closed = !Form_Exists(window);
+                                             if (!closed)
+                                                 Close_Form(window, 0);
+                                         });
+    }
+
 private slots:
     void initTestCase() {
         Current_Language = QStringLiteral("DEUTSCH");
@@ -368,13 +382,7 @@ private slots:
             });
         const Box_Dismisser shown_boxes;
         bool closed = false;
-        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
-                                                [&](DXMODEMINIT* window) {
-                                                    shown = window;
-                                                    Choose_Port(window, Modem_Port);
-                                                    Click(window, "cmdInit");
-                                                    closed = !Form_Exists(window);
-                                                }));
+        VERIFY_DIALOG(Initialise_Once(shown, closed));
         QVERIFY(posted);
         QCOMPARE(shown_boxes.shown, 0);
         QVERIFY(closed);
@@ -447,15 +455,7 @@ private slots:
         });
         const Box_Dismisser shown_boxes(true);
         bool closed = false;
-        VERIFY_DIALOG(Drive_Dialog<DXMODEMINIT>([] { DXMODEMINIT_Show(nullptr, 1, 0); },
-                                                [&](DXMODEMINIT* window) {
-                                                    shown = window;
-                                                    Choose_Port(window, Modem_Port);
-                                                    Click(window, "cmdInit");
-                                                    closed = !Form_Exists(window);
-                                                    if (!closed)
-                                                        Close_Form(window, 0);
-                                                }));
+        VERIFY_DIALOG(Initialise_Once(shown, closed));
         QCOMPARE(given, 1);
         QVERIFY(!native_control);
         QCOMPARE(shown_boxes.shown, box_on_screen ? 1 : 0);
