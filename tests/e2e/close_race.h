@@ -273,13 +273,18 @@ inline QString Texts(const QList<Shown>& shown, qsizetype from) {
     return texts.join(QStringLiteral(" | "));
 }
 
-// The scene's run without a Close, once per program.
+// The run without a Close, its first told boxes and dialogs answered as the user does (-1: all),
+// once per program: many rows end on the same one.
+inline const Race_Outcome& Calm(const Raced& raced, qsizetype told) {
+    static std::map<std::pair<QString, qsizetype>, Race_Outcome> runs;
+    const auto key = std::pair{QString::fromUtf8(raced.name), told};
+    if (!runs.contains(key))
+        runs[key] = Race(raced, std::nullopt, {}, told).Go();
+    return runs[key];
+}
+
 inline const Race_Outcome& Alone(const Raced& raced) {
-    static std::map<QString, Race_Outcome> runs;
-    const QString name = QString::fromUtf8(raced.name);
-    if (!runs.contains(name))
-        runs[name] = Race(raced, std::nullopt, {}).Go();
-    return runs[name];
+    return Calm(raced, -1);
 }
 
 // The columns every row of the race gives Check_Race_Row.
@@ -352,7 +357,7 @@ inline void Check_Race_Row(std::span<const Raced> scenes) {
                  "the window stayed after a Close given as its box was asked for");
         return;
     }
-    const Race_Outcome calm = Race(raced, std::nullopt, {}, got.shown_at_close).Go();
+    const Race_Outcome& calm = Calm(raced, got.shown_at_close);
     QVERIFY2(got.stored == calm.stored,
              qPrintable(QStringLiteral("records differ from a calm user's; shown: ") +
                         Texts(got.shown, 0)));
