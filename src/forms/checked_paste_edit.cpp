@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -49,6 +50,28 @@ Checked_Paste_Edit::Checked_Paste_Edit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
 }
 
+void Checked_Paste_Edit::Set_Input_Method_Off(bool off) {
+    input_method_off_ = off;
+    setAttribute(Qt::WA_InputMethodEnabled, !off && !isReadOnly());
+}
+
+// The attribute alone does not close the edit: asked, the toolkit's edit answers anyway, the
+// password included.
+bool Checked_Paste_Edit::Takes_Input_Method() const {
+    return !input_method_off_ && echoMode() == QLineEdit::Normal &&
+           testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QVariant Checked_Paste_Edit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    if (!Takes_Input_Method())
+        return query == Qt::ImEnabled ? QVariant(false) : QVariant();
+    return QLineEdit::inputMethodQuery(query, std::move(argument));
+}
+
+QVariant Checked_Paste_Edit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
 Edit_State Checked_Paste_Edit::State() const {
     if (hasSelectedText())
         return {text(), selectionStart(), selectionEnd()};
@@ -65,6 +88,25 @@ void Checked_Paste_Edit::Apply(const Edit_State& state) {
         setCursorPosition(placed.start);
     else
         setSelection(placed.start, placed.end - placed.start);
+}
+
+void Checked_Paste_Edit::Put(const Edit_State& at, const Edit_State& after) {
+    const QStringView before(at.text);
+    const qsizetype put_in = after.text.size() - (at.text.size() - (at.end - at.start));
+    if (text() != at.text || put_in < 0 || !after.text.startsWith(before.left(at.start)) ||
+        !after.text.endsWith(before.mid(at.end))) {
+        Apply(after);
+        return;
+    }
+    if (State() != at) {
+        if (at.start == at.end)
+            setCursorPosition(at.start);
+        else
+            setSelection(at.start, at.end - at.start);
+    }
+    insert(after.text.mid(at.start, put_in));
+    if (State() != after)
+        Apply(after);
 }
 
 void Checked_Paste_Edit::Set_Key_Rule(Key_Rule rule) {
@@ -117,7 +159,7 @@ std::optional<Edit_State> Checked_Paste_Edit::Paste_Result_Of(const Edit_State& 
 void Checked_Paste_Edit::Paste_Over(const Edit_State& at, QClipboard::Mode mode) {
     if (const std::optional<Edit_State> after =
             Paste_Result_Of(at, QGuiApplication::clipboard()->text(mode)))
-        Apply(*after);
+        Put(at, *after);
 }
 
 void Checked_Paste_Edit::Paste(QClipboard::Mode mode) {
@@ -134,7 +176,8 @@ bool Checked_Paste_Edit::event(QEvent* event) {
 // A selection is no typed text: Ctrl+A selects in every edit. Keys that type nothing (arrows,
 // Home) and the keys that only remove characters are the edit's own.
 bool Checked_Paste_Edit::Key_By_Rule(QKeyEvent* event) {
-    if (isReadOnly() || Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll) ||
+    // A closed edit's keys go to the toolkit, which drops them before the edit sees them.
+    if (Closed() || Is_Dialog_Key(event->key()) || event->matches(QKeySequence::SelectAll) ||
         Removes_Only(*event))
         return false;
     if (Inserts_Text(*event)) {
@@ -157,7 +200,7 @@ void Checked_Paste_Edit::Type_By_Rule(const QString& text) {
         return;
     const Key_Outcome outcome = key_rule_({at, text, *after});
     if (outcome.verdict == Key_Outcome::Verdict::Take)
-        Apply(*after);
+        Put(at, *after);
     else if (outcome.verdict == Key_Outcome::Verdict::Show)
         Apply(With_Caret({outcome.shown}, static_cast<int>(outcome.shown.size())));
 }
@@ -173,23 +216,33 @@ void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
 
 // An input method's text goes in as a paste does; what it is still composing is its own.
 void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString commit = event->commitString();
-    if (commit.isEmpty()) {
+    if (Closed() || !Takes_Input_Method()) {
+        event->ignore();
+        return;
+    }
+    if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent composing_ends;
     QLineEdit::inputMethodEvent(&composing_ends);
-    Edit_State at = State();
-    if (event->replacementLength() > 0) {
-        const int from = at.start + event->replacementStart();
-        at = With_Caret(at, from, from + event->replacementLength());
-    }
-    if (const std::optional<Edit_State> after = Put_In_Result(at, commit))
-        Apply(*after);
+    Commit(*event);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
     event->accept();
+}
+
+// As a plain edit places it: the selection goes first, and the range the commit replaces is
+// counted from where the selection began; a range reaching past the end replaces nothing.
+void Checked_Paste_Edit::Commit(const QInputMethodEvent& event) {
+    const Edit_State now = State();
+    const Edit_State left = Replace_Range(now, now.start, now.end, {});
+    const int size = static_cast<int>(left.text.size());
+    const int from = std::clamp(left.start + event.replacementStart(), 0, size);
+    const int to = from + event.replacementLength();
+    const Edit_State at = With_Caret(left, from, to > size ? from : to);
+    if (const std::optional<Edit_State> after = Put_In_Result(at, event.commitString()))
+        Put(now.start == now.end ? at : now, *after);
 }
 
 void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {
@@ -224,6 +277,26 @@ void Checked_Paste_Edit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+// Also where drops were turned on: a dragged text would pass by every rule.
+void Checked_Paste_Edit::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void Checked_Paste_Edit::dragMoveEvent(QDragMoveEvent* event) {
+    event->ignore();
+}
+
+void Checked_Paste_Edit::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
+// The toolkit's edit turns its input method back on when it stops being read-only.
+void Checked_Paste_Edit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange && !Takes_Input_Method())
+        setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void Checked_Paste_Edit::mouseReleaseEvent(QMouseEvent* event) {

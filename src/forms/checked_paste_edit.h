@@ -7,7 +7,10 @@
 // a letter where it takes digits) refuses the whole text, as does its validator: a value is never
 // kept shortened. Where the window gave the edit a typing rule, the rule judges the text the edit
 // would then hold, for every key that would put text in and for every paste; a paste goes in only
-// where the rule takes it as it is, so that a pasted value never arrives as another.
+// where the rule takes it as it is, so that a pasted value never arrives as another. A disabled or
+// read-only edit takes nothing by any way, and no edit takes a drop. An edit closed to input
+// methods (a password, or turned off by its owner) answers none of their questions and takes none
+// of their text.
 
 #include "forms/edit_state.h"
 #include "forms/key_rule.h"
@@ -18,8 +21,18 @@
 #include <optional>
 
 class Checked_Paste_Edit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit Checked_Paste_Edit(QWidget* parent = nullptr);
+
+    // Off stays off whatever read-only is switched to later.
+    void Set_Input_Method_Off(bool off);
+    bool Takes_Input_Method() const;
+
+    // An input method asks by event, or by calling this by its name.
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     Edit_State State() const;
     // Replaced, not set: the change can be undone.
@@ -55,8 +68,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool Closed() const { return isReadOnly() || !isEnabled(); }
+    // at with text put in, as after: where after only replaces at's selection, put in as a key
+    // puts it, so that undo gives back what a plain edit gives back.
+    void Put(const Edit_State& at, const Edit_State& after);
+    // An input method's commit, with the selection and the range it replaces gone.
+    void Commit(const QInputMethodEvent& event);
     // The edit after text came in over at by its own rules, its limit and its validator;
     // nothing: refused.
     std::optional<Edit_State> Own_Result(const Edit_State& at, QStringView text) const;
@@ -70,4 +93,5 @@ private:
     void Type_By_Rule(const QString& text);
 
     Key_Rule key_rule_;
+    bool input_method_off_ = false;
 };

@@ -25,7 +25,7 @@ void Line_Edit::Set_Digits_Only(bool on) {
     digits_only_ = on;
     // Text from an input method would pass by the digits rule.
     if (on)
-        setAttribute(Qt::WA_InputMethodEnabled, false);
+        Set_Input_Method_Off(true);
 }
 
 void Line_Edit::Set_Upper_Case(bool on) {
@@ -68,6 +68,10 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
 
 void Line_Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // Back from the edit's own context menu: the field was never left, and the caret and the
+    // selection stay as the menu's choice left them.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (select_all_)
         selectAll();
     else

@@ -41,7 +41,7 @@ void VEVEDAROZOZ::FTB_SETINPUT(Input_Type type, const char* format) {
     const QString text = QString::fromLatin1(format);
     data_.InputType = type;
     // Text from an input method would pass by the filters: the filtered types take keys only.
-    edit_->setAttribute(Qt::WA_InputMethodEnabled, !Is_Filtered(type));
+    edit_->Set_Input_Method_Off(Is_Filtered(type));
     switch (type) {
     case Input_Type::Number:
         data_.Number = Read_Number_Format(text);
