@@ -2,21 +2,25 @@
 
 // Edits against a model in every field a window's typing rule is bound to. From a set of start
 // texts, carets and selections, each edit is made as a user makes it (a key of each shape, Delete
-// and Backspace, the Ctrl keys, a paste each way, an input method's commit); the model gives what
-// a plain edit would hold, the field's own rules (digits, limit, capitals) and then the window's
-// rule as the description gives it, judged on that text. A key takes what the rule says; a paste
-// goes in only where the rule takes it as it is, otherwise the field and its selection stay.
+// and Backspace, the Ctrl keys, a paste each way, an input method's commit, one replacing a range
+// too, and the context menu's choices between keys); the model gives what a plain edit would hold,
+// the field's own rules (digits, limit, capitals) and then the window's rule, judged on that
+// text. A key takes what the rule says; a paste goes in only where the rule takes it as it is,
+// otherwise the field and its selection stay. Where the menu or an input method replaces a range,
+// a plain QLineEdit beside the field does what the rule takes, undo history included.
 
 #include "forms/line_edit.h"
 #include "paste_typing_sweep.h"
 #include "support/pasting.h"
 
+#include <QMenu>
 #include <QSet>
 #include <QStringList>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -31,8 +35,7 @@ struct Judged {
     QString shown;
 };
 
-// A window's rule as the description gives it, on the text coming in and the text the field
-// would hold.
+// A window's typing rule, on the text coming in and the text the field would hold.
 using Judge = std::function<Judged(const QString& text, const QString& after)>;
 
 inline Judged Each(const QString& text, const std::function<bool(QChar)>& passes) {
@@ -262,6 +265,9 @@ struct Edit_Sweep {
     QStringList faults;
     QSet<QString> ruled; // field names
     int edits = 0;
+    // The menu's choices and the replacing commits once for each rule: the fields that share one
+    // are alike.
+    QSet<const Model*> menus;
 };
 
 inline QString Shown(const QString& text) {
@@ -272,6 +278,117 @@ inline QString Shown(const QString& text) {
                      : QString(c);
     return QStringLiteral("\"%1\"").arg(shown);
 }
+
+// What was put in over at's selection to make after.
+inline QString Put_In(const State& at, const QString& after) {
+    return after.mid(at.start, after.size() - (at.text.size() - (at.end - at.start)));
+}
+
+// A plain edit beside the field, given what the field's rules take.
+struct Plain {
+    QLineEdit edit;
+
+    explicit Plain(const QLineEdit* field) {
+        edit.setEchoMode(field->echoMode());
+        edit.setMaxLength(field->maxLength());
+    }
+    State Now() const { return State_Of(&edit); }
+    // A text set anew: no undo.
+    void Place(const State& at) {
+        edit.setText(at.text);
+        if (at.start == at.end)
+            edit.setCursorPosition(at.start);
+        else
+            edit.setSelection(at.start, at.end - at.start);
+    }
+    // A key typing text, as the rule judges it. A text the rule shows replaces the whole.
+    void Type(QLineEdit* field, const Model& model, const QString& text) {
+        const State at = Now();
+        const std::optional<QString> after = Own(field, at, text);
+        if (!after)
+            return;
+        const Judged judged = model.judge(text, *after);
+        if (judged.verdict == Verdict::Take) {
+            edit.insert(Put_In(at, *after));
+        } else if (judged.verdict == Verdict::Show) {
+            if (judged.shown != at.text) {
+                edit.selectAll();
+                edit.insert(judged.shown);
+            }
+            edit.setCursorPosition(static_cast<int>(judged.shown.size()));
+        }
+    }
+};
+
+// The entries of an edit's context menu; no caption: the menu left with Escape.
+struct Menu_Choice {
+    const char* name;
+    const char* caption; // QLineEdit's source text
+    bool paste = false;
+};
+constexpr Menu_Choice Escape_Choice{"Escape", nullptr};
+constexpr Menu_Choice Undo_Choice{"undo", "&Undo"};
+constexpr Menu_Choice Redo_Choice{"redo", "&Redo"};
+constexpr Menu_Choice Paste_Choice{"paste", "&Paste", true};
+constexpr Menu_Choice Choices[] = {Escape_Choice,
+                                   {"cut", "Cu&t"},
+                                   {"copy", "&Copy"},
+                                   {"delete", "Delete"},
+                                   {"select all", "Select All"}};
+
+inline QAction* Menu_Action(const QMenu& menu, const char* caption) {
+    const QString wanted = QLineEdit::tr(caption);
+    for (QAction* action : menu.actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == wanted)
+            return action;
+    return nullptr;
+}
+
+// The choice made in the field's menu, opened by a right click, and in the plain edit's, where
+// that offers it. The field offers what the plain edit offers, its paste where the rule takes the
+// clip. A fault, or empty.
+inline QString Choose(QLineEdit* field, Plain& plain, const Model& model, const Menu_Choice& choice,
+                      const QString& clip) {
+    const State at = plain.Now();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(clip);
+    QMenu* menu = Open_Context_Menu(field);
+    if (!menu)
+        return QStringLiteral("shows no menu");
+    QString fault;
+    if (choice.caption) {
+        QAction* action = Menu_Action(*menu, choice.caption);
+        const std::unique_ptr<QMenu> plain_menu(plain.edit.createStandardContextMenu());
+        QAction* plain_action = Menu_Action(*plain_menu, choice.caption);
+        const std::optional<QString> pasted =
+            choice.paste ? Pasted_Model(field, model, at, clip, Paste_Way::Menu) : std::nullopt;
+        const bool offered = choice.paste ? pasted.has_value() : plain_action->isEnabled();
+        if (!action || action->isEnabled() != offered)
+            fault = QStringLiteral("offers it: %1, a plain edit: %2")
+                        .arg(action && action->isEnabled())
+                        .arg(offered);
+        if (action && action->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        const QString put = clipboard->text();
+        if (pasted)
+            plain.edit.insert(Put_In(at, *pasted));
+        else if (offered)
+            plain_action->trigger();
+        if (offered && fault.isEmpty() && clipboard->text() != put)
+            fault = QStringLiteral("put %1 on the clipboard, a plain edit %2")
+                        .arg(Shown(put), Shown(clipboard->text()));
+    }
+    if (menu->isVisible())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    return fault;
+}
+
+// An input method's commit replacing a range counted from the caret.
+struct Replacing {
+    int start;
+    int length;
+};
+constexpr Replacing Replacings[] = {{0, 0}, {-1, 1}, {0, 1}, {-2, 2}, {1, 1}, {-9, 3}, {0, 9}};
 
 // One ruled field. kept: what the window compares beside the field (the password), or null.
 inline void Edit_Field(Edit_Sweep& sweep, QLineEdit* edit, const QString* kept = nullptr) {
@@ -379,6 +496,122 @@ inline void Edit_Field(Edit_Sweep& sweep, QLineEdit* edit, const QString* kept =
                     pastes ? Pasted_Model(edit, *model, at, clip, way) : std::nullopt;
                 check(at, QStringLiteral("%1 pasted by %2").arg(Shown(clip), Way_Name(way)),
                       pasted.value_or(at.text), !pasted && way != Paste_Way::Menu);
+            }
+        }
+    }
+
+    // Beside a plain edit: each step must leave the field's text, caret and selection as the
+    // plain edit's.
+    Plain plain(edit);
+    const auto place_anew = [&](const State& at) {
+        Set_Control_Text(control, at.text);
+        place(at);
+        plain.Place(at);
+    };
+    const auto matches = [&](const State& at, const QString& what) {
+        ++sweep.edits;
+        const State now = State_Of(edit);
+        const State model_now = plain.Now();
+        if (now == model_now)
+            return true;
+        sweep.faults.append(
+            QStringLiteral("%1 | %2[%3..%4] | %5 | gave %6[%7..%8], not %9[%10..%11]")
+                .arg(name, Shown(at.text))
+                .arg(at.start)
+                .arg(at.end)
+                .arg(what, Shown(now.text))
+                .arg(now.start)
+                .arg(now.end)
+                .arg(Shown(model_now.text))
+                .arg(model_now.start)
+                .arg(model_now.end));
+        return false;
+    };
+
+    if (sweep.menus.contains(model)) {
+        Set_Control_Text(control, held);
+        edit->deselect();
+        return;
+    }
+    sweep.menus.insert(model);
+
+    // A key, the menu, then a key again: the field never left takes the second key where the
+    // menu's choice left the caret. From a caret in the middle and at the end, and a selection
+    // from the middle: the others add nothing for the menu.
+    const QString second = QStringLiteral("5");
+    const QString kept_clip = QStringLiteral("7");
+    QList<State> menu_starts;
+    for (const State& at : starts)
+        if (at.start > 0 || at.text.isEmpty())
+            menu_starts.append(at);
+    for (const State& at : menu_starts) {
+        for (const QString& first : {QStringLiteral("5"), QStringLiteral("\"")}) {
+            const auto run = [&](std::initializer_list<const Menu_Choice*> chain,
+                                 const QString& clip) {
+                place_anew(at);
+                QString what = Shown(first) + QStringLiteral(" typed");
+                Send_Key(edit, Key_Of(first), first, Qt::NoModifier);
+                plain.Type(edit, *model, first);
+                if (!matches(at, what))
+                    return;
+                for (const Menu_Choice* choice : chain) {
+                    what += QStringLiteral(", menu %1").arg(QLatin1String(choice->name));
+                    if (choice->paste)
+                        what += QLatin1Char(' ') + Shown(clip);
+                    if (const QString fault = Choose(edit, plain, *model, *choice, clip);
+                        !fault.isEmpty()) {
+                        sweep.faults.append(QStringLiteral("%1 | %2 | %3 | %4")
+                                                .arg(name, Shown(at.text), what, fault));
+                        return;
+                    }
+                    if (!matches(at, what))
+                        return;
+                }
+                Send_Key(edit, Key_Of(second), second, Qt::NoModifier);
+                plain.Type(edit, *model, second);
+                matches(at, what + QStringLiteral(", then %1 typed").arg(Shown(second)));
+            };
+            for (const Menu_Choice& choice : Choices)
+                run({&choice}, kept_clip);
+            run({&Undo_Choice}, kept_clip);
+            run({&Undo_Choice, &Redo_Choice}, kept_clip);
+            for (const QString& clip : model->clips)
+                run({&Paste_Choice}, clip);
+        }
+    }
+
+    // An input method's commit replacing a range, over a caret and over a selection. A plain edit
+    // given a range past the end would fill the gap with blanks the user never typed, or keep a
+    // selection of characters that are not there: the field replaces nothing there and puts the
+    // text where the range would begin, at the end at most.
+    if (edit->inputMethodQuery(Qt::ImEnabled).toBool()) {
+        const auto* line = dynamic_cast<const Line_Edit*>(edit);
+        const int limit = Limit_Of(edit);
+        for (const State& at : starts) {
+            const int left = static_cast<int>(at.text.size()) - (at.end - at.start);
+            for (const QString& commit : {QStringLiteral("5"), QStringLiteral("a")}) {
+                for (const Replacing& range : Replacings) {
+                    place_anew(at);
+                    const int from = std::clamp(at.start + range.start, 0, left);
+                    QInputMethodEvent plain_commit;
+                    plain_commit.setCommitString(
+                        line && line->Upper_Case() ? commit.toUpper() : commit, from - at.start,
+                        from + range.length > left ? 0 : range.length);
+                    QApplication::sendEvent(&plain.edit, &plain_commit);
+                    const QString after = plain.edit.text();
+                    const bool takes = !(Asks_Digits(edit) && !commit.front().isDigit()) &&
+                                       !(limit > 0 && after.size() > limit) &&
+                                       model->judge(commit, after).verdict == Verdict::Take;
+                    if (!takes)
+                        plain.Place(at);
+                    QInputMethodEvent field_commit;
+                    field_commit.setCommitString(commit, range.start, range.length);
+                    QApplication::sendEvent(edit, &field_commit);
+                    matches(at, QStringLiteral("input method's %1 over %2,%3")
+                                    .arg(Shown(commit))
+                                    .arg(range.start)
+                                    .arg(range.length));
+                }
             }
         }
     }

@@ -1,7 +1,8 @@
 // Every field a window's typing rule is bound to, in every window and state that opens one, edited
 // as a user edits (a key of each shape mid-text and over a selection, Delete, Backspace, the Ctrl
-// keys, a paste each way, an input method's commit) against a model: the plain edit's result
-// judged by the description's rule. The master-mode password after ordinary edits, then OK; the
+// keys, a paste each way, an input method's commit, the context menu between keys) against a
+// model: the plain edit's result judged by the window's rule. The master-mode password after
+// ordinary edits, then OK, and closed to input methods; a closed field taking nothing; the
 // switching-output times after a chain of edits, then Save.
 #include "app/install_program.h"
 #include "registered_windows.h"
@@ -16,6 +17,9 @@
 #include "sweep_windows.h"
 
 #include <QAbstractButton>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
+#include <QMimeData>
 
 #include <array>
 
@@ -80,6 +84,80 @@ const Password_Script Password_Scripts[] = {
          Type_Text(e, r); Key(e, Qt::Key_Home); Type_Text(e, QStringLiteral("0")); }, false},
     {"Delete at the end changes nothing", [](QLineEdit* e, const QString& r) {
          Type_Text(e, r.chopped(1)); Key(e, Qt::Key_Delete, Del); }, false},
+};
+// clang-format on
+
+// Every question an input method may ask a field.
+constexpr Qt::InputMethodQuery Queries[] = {
+    Qt::ImEnabled,
+    Qt::ImCursorRectangle,
+    Qt::ImFont,
+    Qt::ImCursorPosition,
+    Qt::ImSurroundingText,
+    Qt::ImCurrentSelection,
+    Qt::ImMaximumTextLength,
+    Qt::ImAnchorPosition,
+    Qt::ImHints,
+    Qt::ImPreferredLanguage,
+    Qt::ImAbsolutePosition,
+    Qt::ImTextBeforeCursor,
+    Qt::ImTextAfterCursor,
+    Qt::ImEnterKeyType,
+    Qt::ImAnchorRectangle,
+    Qt::ImInputItemClipRectangle,
+    Qt::ImReadOnly,
+};
+
+// What the field answers an input method, asked by event and by name, that it should not: any
+// answer but "no" to whether it takes one.
+QStringList Input_Method_Answers(QLineEdit* edit) {
+    QStringList answers;
+    for (const Qt::InputMethodQuery query : Queries) {
+        QInputMethodQueryEvent asked(query);
+        QApplication::sendEvent(edit, &asked);
+        const QVariant by_name = QInputMethod::queryFocusObject(query, QVariant());
+        for (const QVariant& answer : {asked.value(query), by_name}) {
+            const bool closed =
+                query == Qt::ImEnabled ? answer == QVariant(false) : !answer.isValid();
+            if (!closed)
+                answers.append(QStringLiteral("%1: %2").arg(query).arg(answer.toString()));
+        }
+    }
+    return answers;
+}
+
+// A way text could come into a field.
+struct Way_In {
+    const char* name;
+    void (*put)(QLineEdit* edit);
+};
+
+void Drop_Text(QLineEdit* edit) {
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("X"));
+    const QPointF at = edit->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &drop);
+}
+
+// clang-format off
+const Way_In Ways_In[] = {
+    {"key", [](QLineEdit* e) { Key(e, Qt::Key_X, QStringLiteral("X")); }},
+    {"key with AltGr", [](QLineEdit* e) {
+         Key(e, Qt::Key_X, QStringLiteral("X"), Qt::ControlModifier | Qt::AltModifier); }},
+    {"input method's commit", [](QLineEdit* e) { (void)Paste_Into(e, QStringLiteral("X"), Paste_Way::Input_Method); }},
+    {"input method's replacing commit", [](QLineEdit* e) {
+         QInputMethodEvent commit; commit.setCommitString(QStringLiteral("X"), -1, 1);
+         QApplication::sendEvent(e, &commit); }},
+    {"input method composing", [](QLineEdit* e) {
+         QInputMethodEvent composing(QStringLiteral("X"), {});
+         QApplication::sendEvent(e, &composing); }},
+    {"Shift+Insert", [](QLineEdit* e) { (void)Paste_Into(e, QStringLiteral("X"), Paste_Way::Shift_Insert); }},
+    {"menu", [](QLineEdit* e) { (void)Paste_Into(e, QStringLiteral("X"), Paste_Way::Menu); }},
+    {"middle button", [](QLineEdit* e) { (void)Paste_Into(e, QStringLiteral("X"), Paste_Way::Middle_Button); }},
+    {"drop", Drop_Text},
 };
 // clang-format on
 
@@ -177,6 +255,125 @@ private slots:
         Edit_Sweep sweep;
         Edit_Window(sweep, window.form);
         Report(sweep);
+    }
+
+    // A field that selects its text on focus, after its menu: a key goes where the menu's choice
+    // left the caret, as in a plain edit.
+    void menu_then_key_where_the_field_selects_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("before"); // typed before the menu
+        QTest::addColumn<QString>("choice"); // QLineEdit's caption; empty: Escape
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("expected");
+        const QString name = QStringLiteral("txtKurzbezeichnung");
+        const QString unit = QStringLiteral("txtEinheit");
+        QTest::newRow("paste, then a key") << name << 2 << QString() << QStringLiteral("&Paste")
+                                           << QStringLiteral("x") << QStringLiteral("Abxy");
+        QTest::newRow("Escape, then a key")
+            << name << 1 << QString() << QString() << QString() << QStringLiteral("Ayb");
+        QTest::newRow("undo, then a key")
+            << name << 2 << QStringLiteral("c") << QStringLiteral("&Undo") << QString()
+            << QStringLiteral("Aby");
+        QTest::newRow("unit: paste, then a key")
+            << unit << 2 << QString() << QStringLiteral("&Paste") << QStringLiteral("a")
+            << QStringLiteral("Abay");
+    }
+
+    void menu_then_key_where_the_field_selects() {
+        QFETCH(QString, field);
+        QFETCH(int, caret);
+        QFETCH(QString, before);
+        QFETCH(QString, choice);
+        QFETCH(QString, clip);
+        QFETCH(QString, expected);
+        Sensor_Store store;
+        QVERIFY(store.open());
+        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
+        Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+        window.pick("cbSensor", 0);
+        auto* edit = window.form->Control<QLineEdit>(field);
+        edit->setFocus(Qt::TabFocusReason);
+        QVERIFY(edit->hasFocus());
+        edit->setText(QStringLiteral("Ab"));
+        edit->setCursorPosition(caret);
+        Type_Text(edit, before);
+        QGuiApplication::clipboard()->setText(clip);
+        QMenu* menu = Open_Context_Menu(edit);
+        QVERIFY(menu);
+        if (choice.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else {
+            QAction* action = Menu_Action(*menu, qPrintable(choice));
+            QVERIFY(action && action->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        QVERIFY(!menu->isVisible());
+        Type_Text(edit, QStringLiteral("y"));
+        QCOMPARE(edit->text(), expected);
+    }
+
+    // The password answers no input method, whatever it asks and however, also after being
+    // read-only a while, and takes none of its text, composed or committed.
+    void password_closed_to_input_methods() {
+        Start_Home start;
+        DXMASTERMODUS window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* edit = window.Control<QLineEdit>("txtPasswort");
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        Type_Text(edit, QStringLiteral("geheim"));
+        QStringList answers = Input_Method_Answers(edit);
+        edit->setReadOnly(true);
+        edit->setReadOnly(false);
+        answers += Input_Method_Answers(edit);
+        QVERIFY2(answers.isEmpty(), qPrintable(answers.join(u'\n')));
+
+        QInputMethodEvent composing(QStringLiteral("abc"), {});
+        QApplication::sendEvent(edit, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("x"), -1, 1);
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), QStringLiteral("geheim"));
+        QCOMPARE(edit->displayText(), QString(6, u'*'));
+        QCOMPARE(Master_Password_Text, QStringLiteral("geheim"));
+    }
+
+    // A ruled field greyed by a running job, or read-only, takes no text by any way; an open one
+    // takes none by a drop.
+    void closed_field_takes_nothing_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("closed");
+        for (int i = 0; i < static_cast<int>(std::size(Ways_In)); ++i)
+            for (const char* closed : {"disabled", "read-only"})
+                QTest::addRow("%s, %s", closed, Ways_In[i].name)
+                    << i << QString::fromLatin1(closed);
+        QTest::newRow("open, drop") << static_cast<int>(std::size(Ways_In)) - 1 << QString();
+    }
+
+    void closed_field_takes_nothing() {
+        QFETCH(int, way);
+        QFETCH(QString, closed);
+        Sensor_Store store;
+        QVERIFY(store.open());
+        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
+        Sensor_Window window;
+        QVERIFY(QTest::qWaitForWindowActive(window.form));
+        window.pick("cbSensor", 0);
+        auto* edit = window.form->Control<QLineEdit>(QStringLiteral("txtEinheit"));
+        QVERIFY(Is_Ruled(edit));
+        edit->setFocus();
+        edit->setText(QStringLiteral("hPa"));
+        edit->setCursorPosition(3);
+        if (closed == QLatin1String("disabled"))
+            edit->setEnabled(false);
+        else if (closed == QLatin1String("read-only"))
+            edit->setReadOnly(true);
+        Ways_In[way].put(edit);
+        QCOMPARE(edit->text(), QStringLiteral("hPa"));
+        QCOMPARE(edit->displayText(), QStringLiteral("hPa"));
     }
 
     // Every rule the models describe met a field: no model stands for a field the sweep missed.
