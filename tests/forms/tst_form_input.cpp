@@ -1,6 +1,7 @@
 // What the user does to a form: dialog keys, the close box, choices and typing, against what the
 // program does to the same controls.
 #include "fixture_forms.h"
+#include "support/pasting.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -225,6 +226,65 @@ private slots:
         QVERIFY2(!plain->hasSelectedText(), "an edit without the style selected its text");
     }
 
+    // A real focus selects the whole text of a field that selects on focus; its own context menu
+    // closing is none: caret and selection stay as the menu left them.
+    void select_all_only_on_a_real_focus_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("selects");
+        for (const char* way : {"Tab", "Backtab", "shortcut", "window activated"})
+            QTest::newRow(way) << QString::fromLatin1(way) << true;
+        for (const char* way : {"menu left by Escape", "menu's copy"})
+            QTest::newRow(way) << QString::fromLatin1(way) << false;
+    }
+
+    void select_all_only_on_a_real_focus() {
+        QFETCH(QString, way);
+        QFETCH(bool, selects);
+        Events_Form form;
+        Show(form);
+        auto* field = form.Control<QLineEdit>(QStringLiteral("txtShort"));
+        auto* before = form.Control<QLineEdit>(QStringLiteral("txtName"));
+        auto* after = form.Control<QLineEdit>(QStringLiteral("txtDigits"));
+        field->setText(QStringLiteral("Wind"));
+        field->setFocus();
+        field->setSelection(1, 2);
+        if (way == QLatin1String("Tab")) {
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+        } else if (way == QLatin1String("Backtab")) {
+            after->setFocus();
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (way == QLatin1String("shortcut")) {
+            before->setFocus();
+            field->setFocus(Qt::ShortcutFocusReason);
+        } else if (way == QLatin1String("window activated")) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else {
+            QMenu* menu = Open_Context_Menu(field);
+            QVERIFY(menu);
+            if (way == QLatin1String("menu's copy")) {
+                QAction* copy = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Copy"))
+                        copy = action;
+                QVERIFY(copy);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+                QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("in"));
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+            QVERIFY(!menu->isVisible());
+        }
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), selects ? QStringLiteral("Wind") : QStringLiteral("in"));
+        QCOMPARE(field->cursorPosition(), selects ? 4 : 3);
+    }
+
     void digits_only_and_capitals() {
         Events_Form form;
         Show(form);
@@ -312,7 +372,10 @@ private slots:
                 QGuiApplication::clipboard()->setText(text);
                 QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
             }
-            QCOMPARE(edit->text(), result);
+            // The digits field is closed to input methods: it takes none of their text.
+            const bool digits = field == QLatin1String("txtDigits");
+            QCOMPARE(edit->inputMethodQuery(Qt::ImEnabled).toBool(), !digits);
+            QCOMPARE(edit->text(), composed && digits ? QString() : result);
         }
     }
 
