@@ -75,8 +75,8 @@ protected:
 
 private:
     bool Closed() const { return isReadOnly() || !isEnabled(); }
-    // at with text put in, as after: where after only replaces at's selection, put in as a key
-    // puts it, so that undo gives back what a plain edit gives back.
+    // after in place of at. Where after only replaces at's selection, the text goes in as a key
+    // puts it, so that undo gives back what it gives back in a plain edit; otherwise as Apply.
     void Put(const Edit_State& at, const Edit_State& after);
     // An input method's commit, with the selection and the range it replaces gone.
     void Commit(const QInputMethodEvent& event);

@@ -379,6 +379,56 @@ private slots:
         }
     }
 
+    // An input method's commit that replaces a range: the selection goes first, then the range
+    // counted from where the selection began, as in a plain edit; the rule judges that result.
+    void input_method_replacement_goes_where_it_points_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start"); // selected start..end; the caret at end
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("from"); // the replaced range, from the caret
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("result");
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOP");
+        QTest::newRow("over a selection, the character before")
+            << "txtName" << letters << 3 << 13 << -1 << 1 << "ABzNOP";
+        QTest::newRow("the character before the caret")
+            << "txtName" << letters << 3 << 3 << -1 << 1 << "ABzDEFGHIJKLMNOP";
+        QTest::newRow("over a selection, the character after")
+            << "txtName" << letters << 3 << 13 << 0 << 1 << "ABCzOP";
+        QTest::newRow("reaching before the start") << "txtName"
+                                                   << "ABCDEF" << 1 << 1 << -3 << 3 << "zDEF";
+        QTest::newRow("reaching past the end") << "txtName"
+                                               << "ABCDEF" << 4 << 4 << 1 << 5 << "ABCDEzF";
+        QTest::newRow("the rule judges the result: a comma for a comma and more")
+            << "txtUnit"
+            << "A,B" << 3 << 3 << -2 << 2 << "A,";
+        QTest::newRow("the rule refuses a second comma") << "txtUnit"
+                                                         << "A,B" << 3 << 3 << -1 << 1 << "A,B";
+    }
+
+    void input_method_replacement_goes_where_it_points() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, result);
+        Events_Form form;
+        Show(form);
+        auto* edit = form.Control<QLineEdit>(field);
+        edit->setFocus();
+        edit->setText(text);
+        edit->setSelection(start, end - start);
+        const QString commit =
+            field == QLatin1String("txtUnit") ? QStringLiteral(",") : QStringLiteral("z");
+        QInputMethodEvent event;
+        event.setCommitString(commit, from, length);
+        QApplication::sendEvent(edit, &event);
+        QCOMPARE(edit->text(), result);
+    }
+
     void ip_address_gives_back_its_text_data() {
         QTest::addColumn<QString>("text");
         for (const char* text : {"192.168.1.10", "10.0.0.1", "255.255.255.255", "", "1.2.3",
