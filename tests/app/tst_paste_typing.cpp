@@ -238,18 +238,24 @@ private slots:
         Report(sweep);
     }
 
-    // Each way, the right password then OK: master mode.
+    // Each way, the right password then OK: master mode. The password takes no input method's
+    // text: the field stays empty and OK refuses.
     void the_right_password_pasted_opens_master_mode_data() {
         QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("opens");
         for (const Paste_Way way :
              {Paste_Way::Menu, Paste_Way::Shift_Insert, Paste_Way::Input_Method})
-            QTest::newRow(Way_Name(way)) << static_cast<int>(way);
+            QTest::newRow(Way_Name(way))
+                << static_cast<int>(way) << (way != Paste_Way::Input_Method);
     }
 
     void the_right_password_pasted_opens_master_mode() {
         QFETCH(int, way);
+        QFETCH(bool, opens);
         Master_Mode = 0;
         Start_Home start;
+        if (!opens)
+            start.boxes.expect();
         DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
         const QString form = QStringLiteral("DXMASTERMODUS");
         bool shown_in_clear = true;
@@ -265,7 +271,7 @@ private slots:
                                    Form_Window_Name(form)));
         const qint32 mode = Master_Mode;
         Master_Mode = 0;
-        QCOMPARE(mode, 1);
+        QCOMPARE(mode, opens ? 1 : 0);
         QVERIFY2(!shown_in_clear, "the pasted password shows in clear");
     }
 

@@ -72,7 +72,11 @@ QString Name(const QWidget* widget) {
     const QWidget* named = widget;
     while (named && named->objectName().isEmpty())
         named = named->parentWidget();
-    return named ? named->objectName() + " " + widget->metaObject()->className() : QString();
+    // The toolkit's kind of the field, whatever the forms derive from it.
+    const QMetaObject* kind = widget->metaObject();
+    while (kind->superClass() && !QByteArrayView(kind->className()).startsWith('Q'))
+        kind = kind->superClass();
+    return named ? named->objectName() + " " + kind->className() : QString();
 }
 
 // The colour a role draws in for that group, and the system's for the same kind of widget.
