@@ -15,14 +15,15 @@ QRect Tab_Display_Area(const Tab_Strip& tabs) {
     return area.isValid() ? area : QRect();
 }
 
-void Fit_Pages(const Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages) {
+void Fit_Pages(Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages) {
     const QRect area = Tab_Display_Area(tabs);
     for (const QPointer<QWidget>& page : pages) {
         if (!page)
             continue;
         page->setGeometry(area);
-        page->raise();
+        page->lower();
     }
+    tabs.lower();
 }
 
 void Show_Selected_Page(std::span<const QPointer<QWidget>> pages, int selected) {

@@ -15,9 +15,10 @@ class Tab_Strip;
 // than its tabs.
 QRect Tab_Display_Area(const Tab_Strip& tabs);
 
-// Moves and sizes every page to the display area and raises it over the strip. A page that is
-// gone is skipped.
-void Fit_Pages(const Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages);
+// Moves and sizes every page to the display area and stacks the pages over the strip and under
+// the host's other controls: a strip that grows with its window reaches under the buttons beside
+// it, and they stay on top. A page that is gone is skipped.
+void Fit_Pages(Tab_Strip& tabs, std::span<const QPointer<QWidget>> pages);
 
 // Shows the page of the selected item and hides the others; out of range hides them all.
 void Show_Selected_Page(std::span<const QPointer<QWidget>> pages, int selected);

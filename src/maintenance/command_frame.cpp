@@ -13,11 +13,12 @@ void Cancel_Or_Abort(QWidget* form) {
 }
 
 void Tell_Outcome(const QString& section, const Message_Def& message, QWidget* owner) {
-    if (Stop_Was_Requested())
+    if (owner && !Form_Exists(owner))
         return;
+    const bool stopped_before = Stop_Was_Requested();
     Show_Message(section, message, owner);
-    // A Close given as the box was asked for came after the job's last step: nothing is left to
-    // stop, so it closes the dialog.
-    if (Stop_Was_Requested() && owner)
+    // A Close given while the box was up came after the job's last step: nothing is left to stop,
+    // so it closes the dialog.
+    if (!stopped_before && Stop_Was_Requested() && owner)
         Close_Form(owner->window(), 0);
 }

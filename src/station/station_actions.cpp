@@ -11,6 +11,7 @@
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
 #include "records/tdf_files.h"
+#include "shell/port_choice.h"
 #include "station/dxstation.h"
 #include "station/dxstationcopy.h"
 #include "station/pages/tmallgemein.h"
@@ -245,6 +246,9 @@ void DXSTATION::Toggle_New_Mode() {
         Enter_New_Mode();
         StationRecord defaults = Defaults();
         Show_Data_DXSTATION(defaults);
+        // Nothing is stored yet: the defaults' port is no port the user gave, so neither a port
+        // that goes nor a Save without one may fall back to it.
+        Station_PC_Port = No_Port;
         Set_Input_Focus(Control("txtStationName"));
     } else {
         Leave_New_Mode();

@@ -13,8 +13,8 @@ extern qint32 Write_Protected;
 extern qint32 Station_Number_Change;
 // The station number of the record last shown, or last sent under.
 extern qint32 Loaded_Station_Number;
-// The PC port of the station as last shown or stored: a record read while no port is chosen
-// keeps it, and the port list falls back to it when the port it showed goes.
+// The PC port of the station as last shown or stored, No_Port for a new one: a record read while
+// no port is chosen keeps it, and the port list falls back to it when the port it showed goes.
 extern qint32 Station_PC_Port;
 // The tab item shown last; it outlives the window, from one opening to the next.
 extern qint32 Station_Page;

@@ -143,15 +143,17 @@ private slots:
     }
 
     // Over TCP a close half a second into a slow set lets that try run to its end, read-back
-    // included: the logger is sent the time once, and the dialog closes without a verdict. A
-    // clock read back off is not sent again after the close.
+    // included: the logger is sent the time once, the dialog tells how that try ended and then
+    // closes. A clock read back off is not sent again after the close.
     void a_close_during_a_slow_set_data() {
         QTest::addColumn<int>("set_error");
-        QTest::newRow("the clock taken") << 0;
-        QTest::newRow("the clock read back off") << 6;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the clock taken") << 0 << Clock_Set;
+        QTest::newRow("the clock read back off") << 6 << Clock_Not_Set;
     }
     void a_close_during_a_slow_set() {
         QFETCH(int, set_error);
+        QFETCH(QString, told);
         Program_With_Logger program({"--slow-ms", "1500"}, 3);
         QVERIFY(program.ok());
         QVERIFY(program.Control(QStringLiteral("clock-set-error %1").arg(set_error)));
@@ -161,6 +163,7 @@ private slots:
 
         double pressed = 0;
         bool closed = false;
+        program.start.boxes.expect();
         VERIFY_DIALOG(program.Choose(KORVEL_Uhr, [&](Form* clock) {
             clock->Control<QDateTimeEdit>("dtpDate")->setDate(picked.date());
             clock->Control<QDateTimeEdit>("dtpTime")->setTime(picked.time());
@@ -177,7 +180,8 @@ private slots:
         }));
         QVERIFY(closed);
         QCOMPARE(program.Codes(), QList<int>({24, 13, 14}));
-        QCOMPARE(program.start.boxes.boxes.size(), 0);
+        QCOMPARE(program.start.boxes.boxes.size(), 1);
+        QCOMPARE(program.start.boxes.boxes.front().text, told);
         if (set_error == 0) {
             const double expected = Ole_Date(picked) + (Date_Now() - pressed);
             const double logger = program.Logger_Clock();

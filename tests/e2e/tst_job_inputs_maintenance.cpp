@@ -2,7 +2,7 @@
 // chosen, the action button again, Close. The input comes at a dispatch of the job's wait for
 // one slowed request. Each row: the input does not reach the job (its control is disabled for
 // the job's length and keeps its value) or is kept; no second request goes out on the held link;
-// no box follows a close.
+// a close during a command that went out is told as that command ended.
 #include "forms/control_text.h"
 #include "identity_road_fixture.h"
 #include "on_request.h"
@@ -139,24 +139,37 @@ private slots:
         QTest::newRow("clock: set again")
             << Row{Clock,          "cmdSet_Clock", false,       13,   Input::Clicked,
                    "cmdSet_Clock", clock_codes,    {clock_set}, false};
-        QTest::newRow("clock: Close") << Row{Clock,      "cmdSet_Clock", false, 13,   Input::Close,
-                                             "cmdClose", clock_codes,    {},    false};
+        // Over TCP the try runs to its end: the clock is taken, and said so.
+        QTest::newRow("clock: Close")
+            << Row{Clock,      "cmdSet_Clock", false,       13,   Input::Close,
+                   "cmdClose", clock_codes,    {clock_set}, false};
 
         QTest::newRow("clear memory: pressed again") << Row{
             Clear_Memory,   "cmdClear_CF", true,      204,
             Input::Clicked, "cmdClear_CF", {24, 204}, {"I:Der KORVEL Speicher wurde gelöscht!\r\n"},
             false};
         QTest::newRow("clear memory: Cancel")
-            << Row{Clear_Memory, "cmdClear_CF", true, 204,  Input::Close,
-                   "cmdCancel",  {24, 204},     {},   false};
+            << Row{Clear_Memory, "cmdClear_CF",
+                   true,         204,
+                   Input::Close, "cmdCancel",
+                   {24, 204},    {"E:Der KORVEL Speicher konnte nicht gelöscht werden!\r\n"},
+                   false};
         QTest::newRow("factory reset: pressed again")
             << Row{Factory_Reset,  "cmdReset",
                    true,           255,
                    Input::Clicked, "cmdReset",
                    {255},          {"I:KORVEL wurde auf die Werkseinstellungen zurückgesetzt!\r\n"},
                    false};
-        QTest::newRow("factory reset: Cancel") << Row{
-            Factory_Reset, "cmdReset", true, 255, Input::Close, "cmdCancel", {255}, {}, false};
+        QTest::newRow("factory reset: Cancel")
+            << Row{Factory_Reset,
+                   "cmdReset",
+                   true,
+                   255,
+                   Input::Close,
+                   "cmdCancel",
+                   {255},
+                   {"E:KORVEL konnte nicht auf die Werkseinstellungen zurückgesetzt werden!\r\n"},
+                   false};
         QTest::newRow("reboot: pressed again")
             << Row{Reboot,         "cmdReboot", false,   0,
                    Input::Clicked, "cmdReboot", {24, 0}, {"I:KORVEL wurde neu gestartet!\r\n"},
@@ -169,8 +182,12 @@ private slots:
                    Input::Clicked, "cmdReset",
                    {28},           {"I:Die Ausführung der KORVEL Firmware wurde beendet!\r\n"},
                    false};
-        QTest::newRow("terminate: Cancel")
-            << Row{Terminate, "cmdReset", true, 28, Input::Close, "cmdCancel", {28}, {}, false};
+        QTest::newRow("terminate: Cancel") << Row{
+            Terminate,    "cmdReset",
+            true,         28,
+            Input::Close, "cmdCancel",
+            {28},         {"E:Die Ausführung der KORVEL Firmware konnte nicht beendet werden!\r\n"},
+            false};
 
         // The query's line tells of the stop as of a logger that did not answer.
         QTest::newRow("critical error: Cancel")
@@ -229,7 +246,11 @@ private slots:
         QTest::newRow("fetch: send pressed") << Row{
             Identitaet, "cmdGet", false, 2, Input::Clicked, "cmdSend", get_codes, {got}, true};
         QTest::newRow("fetch: Close")
-            << Row{Identitaet, "cmdGet", false, 2, Input::Close, "cmdClose", get_codes, {}, true};
+            << Row{Identitaet,   "cmdGet",
+                   false,        2,
+                   Input::Close, "cmdClose",
+                   get_codes,    {"E:Die ID Daten des KORVEL konnte nicht abgerufen werden!\r\n"},
+                   true};
     }
     void identity_jobs() {
         QFETCH(Row, row);

@@ -1,8 +1,9 @@
 // Pages over a tab strip: placed below the tabs inside the strip, one visible at a time, a
-// deleted page skipped.
+// deleted page skipped, and under the host's other controls where the strip reaches under them.
 #include "forms/page_host.h"
 #include "forms/tab_strip.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 class Tst_Page_Host : public QObject {
@@ -32,6 +33,29 @@ private slots:
         QVERIFY(pages[1]->isVisible());
         Show_Selected_Page(pages, 5);
         QVERIFY(!pages[1]->isVisible());
+    }
+
+    // A strip grown under a button made before it and one made after: the fitted pages lie over
+    // the strip and under both, however often they are fitted.
+    void controls_beside_the_strip_stay_on_top() {
+        QWidget host;
+        host.resize(400, 300);
+        auto* before = new QPushButton(QStringLiteral("Vorher"), &host);
+        auto* tabs = new Tab_Strip(&host);
+        tabs->addTab(QStringLiteral("Eins"));
+        auto* after = new QPushButton(QStringLiteral("Nachher"), &host);
+        QList<QPointer<QWidget>> pages{new QWidget(&host)};
+        before->setGeometry(10, 250, 80, 24);
+        after->setGeometry(300, 250, 80, 24);
+        host.show();
+        for (int fit = 0; fit < 2; ++fit) {
+            tabs->setGeometry(0, 0, 400, 300);
+            Fit_Pages(*tabs, pages);
+            Show_Selected_Page(pages, 0);
+            QCOMPARE(host.childAt(before->geometry().center()), before);
+            QCOMPARE(host.childAt(after->geometry().center()), after);
+            QCOMPARE(host.childAt(QPoint(200, 150)), pages[0].data());
+        }
     }
 
     void a_strip_no_taller_than_its_tabs_has_no_area() {

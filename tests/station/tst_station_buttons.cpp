@@ -1,5 +1,6 @@
 // The station window's store buttons through the real controls and boxes: choosing, saving,
 // erasing, copying and creating stations, and the padlocks.
+#include "shell/port_choice.h"
 #include "station/dxstationcopy.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
@@ -106,6 +107,57 @@ private slots:
                  QStringLiteral("Es ist kein Kommunikationsport ausgewählt!"));
         QCOMPARE(boxes.boxes.value(0).caption, QString());
         QCOMPARE(Get_Text(Stored_Or_Fail(Nordmole).Telefonnummer).trimmed(), QStringLiteral("99"));
+    }
+
+    // The port shown goes while the station is edited: a stored station falls back to its own
+    // port, a new one to none, never to the port its defaults showed (COM1 here), which the user
+    // never gave; with none shown Save asks and stores no port but a stored one.
+    void a_port_that_goes_data() {
+        QTest::addColumn<bool>("is_new");
+        QTest::addColumn<bool>("pulled");
+        QTest::addColumn<qint32>("stored_port");
+        QTest::newRow("new, its port pulled") << true << true << No_Port;
+        QTest::newRow("new, its port stays") << true << false << 202;
+        QTest::newRow("stored, its port pulled") << false << true << 202;
+    }
+    void a_port_that_goes() {
+        QFETCH(bool, is_new);
+        QFETCH(bool, pulled);
+        QFETCH(qint32, stored_port);
+
+        const QString name = is_new ? QStringLiteral("Hafen") : Nordmole;
+        StationRecord nordmole = Stored_Station(Nordmole, 4711);
+        nordmole.PC_Port = 202;
+        QCOMPARE(Store(nordmole), 0);
+        auto com1 = std::make_unique<Env_Var>("KORVEL_COM1", QStringLiteral("/dev/null"));
+        auto com202 = std::make_unique<Env_Var>("KORVEL_COM202", QStringLiteral("/dev/null"));
+        Open();
+        auto* ports = HWND_TMALLGEMEIN->Control<QComboBox>(QStringLiteral("cbComPort"));
+        window->form->Port_List_Refresh();
+        if (is_new) {
+            Click("cmdNew");
+            QCOMPARE(ports->currentIndex(), Port_List_Row(1));
+            ports->setCurrentIndex(Port_List_Row(202));
+            window->Control<QLineEdit>(QStringLiteral("txtStationName"))->setText(name);
+        }
+        QCOMPARE(ports->currentIndex(), Port_List_Row(202));
+        if (pulled)
+            com202.reset();
+        window->form->Port_List_Refresh();
+        QCOMPARE(ports->currentIndex(), pulled ? -1 : Port_List_Row(202));
+
+        Msg_Box_Hook boxes;
+        if (pulled)
+            boxes.expect();
+        Click("cmdSave");
+        QCOMPARE(boxes.boxes.size(), pulled ? 1 : 0);
+        if (pulled)
+            QCOMPARE(boxes.boxes.front().text,
+                     QStringLiteral("Es ist kein Kommunikationsport ausgewählt!"));
+        QCOMPARE(Stored_Or_Fail(name).PC_Port, stored_port);
+        com1.reset();
+        com202.reset();
+        window->form->Port_List_Refresh(); // the list as the other tests have it
     }
 
     // Enter is no command here: no control has the identifier of OK.
