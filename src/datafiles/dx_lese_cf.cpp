@@ -69,7 +69,7 @@ public:
     void Write(const QString& line) {
         if (failed_)
             return;
-        const QByteArray bytes = To_Cp1252(line) + "\r\n";
+        const QByteArray bytes = To_Cp1252(line + Crlf);
         if (file_.write(bytes) != bytes.size())
             Fail(File_IO_Error);
     }
@@ -110,7 +110,7 @@ struct Run_Faults {
 
     QString Report(const QString& section) const {
         const auto line = [&section](const Message_Def& message) {
-            return QStringLiteral("\r\n") + Message_Text(section, message);
+            return Crlf + Message_Text(section, message);
         };
         QString report = Message_Text(section, Message(Lese_CF_Messages, 8));
         if (bad_records > 0)
@@ -260,8 +260,8 @@ private:
                 // One box per file: a file of another column count fails every record.
                 box_shown = true;
                 const Message_Def& row = Message(Lese_CF_Messages, 6);
-                Msg_Box(Message_Text(form_.Section(), row) + QStringLiteral("\r\n"), Msg_Caption,
-                        row.buttons, row.icon, &form_, row.kind);
+                Msg_Box(Message_Text(form_.Section(), row) + Crlf, Msg_Caption, row.buttons,
+                        row.icon, &form_, row.kind);
             }
             if (info && last_good_ != 0)
                 form_.Set_Info(Format_Date24(last_good_, QStringLiteral("DD.MM.YYYY    HH:NN:SS")));

@@ -105,8 +105,7 @@ void DXGETLASTMW::Do_LastMittelWert(KVKommunikationsStruktur& link) {
         const double t = DX_ClockDate_MW(static_cast<qint32>(record.Zeit), minutes);
         QString text = Last_Mean_Text(t, std::span(values.data(), taken), status, columns);
         // The box breaks lines at CR LF, the platform's edit at LF.
-        Set_Control_Text(Control("txtMittelwert"),
-                         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        Set_Control_Text(Control("txtMittelwert"), text.replace(Crlf, QStringLiteral("\n")));
     } else if (!Stop_Was_Requested()) {
         // A fetch that the Close ended tells nothing about the logger.
         Show_Message(QString(), Message(DXGETLASTMW_Messages, 1), this);

@@ -98,7 +98,7 @@ const Import_Kind& Import_Kind_Now() {
 Msg_Result Import_Message(QWidget* owner, const Message_Def& message, qint32 number = -1) {
     QString text = Message_Text(QStringLiteral("DXIMPORT"), message);
     if (!Is_German())
-        text += QStringLiteral("\r\n");
+        text += Crlf;
     if (number >= 0)
         text += QString::number(number);
     return Msg_Box({text, Msg_Caption, message.buttons, message.icon,

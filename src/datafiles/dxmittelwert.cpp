@@ -81,9 +81,6 @@ constexpr Message_Def DXMITTELWERT_Messages[] = {
 
 const QString Invalid_File_Name = QStringLiteral("Invalid file name | Could not create file");
 
-constexpr Colour Failure_Text = RGB(255, 255, 0);
-constexpr Colour Failure_Back = RGB(128, 0, 0);
-
 // The record estimate of a period takes a day's minute as this decimal, not as 1/1440.
 constexpr double Minute_In_Days = 0.0006944444444;
 // More rows than a spreadsheet of the time took.
@@ -276,7 +273,7 @@ void DXMITTELWERT::Do_MittelWert(KVKommunikationsStruktur& link) {
         if (end->success)
             Set_Control_Colours(progress, Black, Light_Green);
         else
-            Set_Control_Colours(progress, Failure_Text, Failure_Back);
+            Set_Control_Colours(progress, Flagged_Value_Text, Flagged_Value_Back);
     }
     // The window's own loop dispatches next, once the link is given back: a Close then closes.
     if (result_line)

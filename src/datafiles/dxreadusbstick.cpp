@@ -76,8 +76,7 @@ void DXREADUSBSTICK::Show_Control(const char* name, bool shown) {
 void DXREADUSBSTICK::Set_Info(const QString& text) {
     // The platform's edit breaks lines at LF.
     QString shown = text;
-    Set_Control_Text(Control("txtInfo"),
-                     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Set_Control_Text(Control("txtInfo"), shown.replace(Crlf, QStringLiteral("\n")));
 }
 
 void DXREADUSBSTICK::DXREADUSBSTICK_WM_CREATE() {

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
+#include "platform/language_texts.h"
 #include "shell/status_history.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ public:
     bool Write(const QString& line) {
         if (failed_)
             return false;
-        const QByteArray bytes = To_Cp1252(line) + "\r\n";
+        const QByteArray bytes = To_Cp1252(line + Crlf);
         if (file_.write(bytes) != bytes.size())
             Fail(File_IO_Error);
         return !failed_;

@@ -31,6 +31,9 @@ constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Light_Green = RGB(128, 255, 128);
 constexpr Colour Dark_Green = RGB(0, 128, 0);
 constexpr Colour Pale_Yellow = RGB(252, 254, 211);
+// Yellow on dark red: a flagged value, and a read that failed.
+constexpr Colour Flagged_Value_Text = RGB(255, 255, 0);
+constexpr Colour Flagged_Value_Back = RGB(128, 0, 0);
 
 // An invalid QColor for Colour_Default and for a system index without a counterpart.
 QColor To_QColor(Colour colour);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A form's routing table: which handler of the form class F runs for which event, as the
-// description's window procedure routes them. Handlers take the row index of the control or
+// form's window procedure routes them. Handlers take the row index of the control or
 // nothing. A typing rule takes the row index and the text typed or pasted with the field before
 // and after it, and says what the field does with it (const: typing and pastes alike ask it).
 

@@ -18,6 +18,7 @@
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/language_file.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/timeouts.h"
@@ -76,7 +77,7 @@ public:
     }
 
     void Write(const QString& line) {
-        const QByteArray bytes = To_Cp1252(line) + "\r\n";
+        const QByteArray bytes = To_Cp1252(line + Crlf);
         if (!file.isOpen() || file.write(bytes) != bytes.size() || !file.flush())
             Fault_Line(File_IO_Error, QString::fromLatin1(Procedure));
     }

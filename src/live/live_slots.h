@@ -15,8 +15,6 @@
 
 class QWidget;
 
-inline constexpr Colour Flagged_Value_Text = RGB(255, 255, 0);
-inline constexpr Colour Flagged_Value_Back = RGB(128, 0, 0);
 inline constexpr Control_Look Black_On_Pale_Yellow{.text_colour = Black,
                                                    .back_colour = Pale_Yellow};
 

@@ -7,6 +7,7 @@
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/file_helpers.h"
+#include "platform/language_texts.h"
 #include "platform/services.h"
 #include "platform/str.h"
 #include "shell/settings_files.h"
@@ -40,7 +41,7 @@ bool Write_Line(const QString& line) {
         Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
         return false;
     }
-    const QByteArray bytes = To_Cp1252(line) + "\r\n";
+    const QByteArray bytes = To_Cp1252(line + Crlf);
     const bool written =
         Momentan_CSV_File->write(bytes) == bytes.size() && Momentan_CSV_File->flush();
     if (!written)

@@ -15,6 +15,7 @@
 #else
 #include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -23,6 +24,12 @@
 // a mark that the owner sets while it holds the lock and clears when it releases tells the next
 // owner that the mutex was abandoned. Nothing is synced to disk: the lock lives in the kernel,
 // and a record call takes it every time.
+//
+// A handle that closes while it holds the lock, or can take it at once, removes the file unless
+// it tells of an abandoned owner, so that nothing stays behind once the last handle has gone. A
+// handle still open keeps the removed file: a lock on it no longer counts, so whoever takes the
+// lock checks that the name still leads to the file it locked, and otherwise opens the name
+// again. Only a holder removes, and only the file it holds, so there is never more than one.
 
 namespace {
 
@@ -121,6 +128,45 @@ void Give_Up(QFile& file) {
     Unlock(file);
 }
 
+#ifdef Q_OS_WIN
+// An open file cannot be removed there, so the file stays and its name always leads to it.
+bool Still_Named(const QFile&) {
+    return true;
+}
+
+void Remove_Held(QFile&) {}
+#else
+// Whether the file's name still leads to the open file, which a holder may have removed.
+bool Still_Named(const QFile& file) {
+    struct stat open_file {};
+    struct stat named {};
+    return ::fstat(file.handle(), &open_file) == 0 &&
+           ::stat(QFile::encodeName(file.fileName()).constData(), &named) == 0 &&
+           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
+// Called with the lock held and the mark cleared.
+void Remove_Held(QFile& file) {
+    if (Still_Named(file))
+        ::unlink(QFile::encodeName(file.fileName()).constData());
+}
+#endif
+
+// Takes the lock on the file the name leads to, opening the name again when a holder removed the
+// file this handle had open.
+Try Lock_Named(std::unique_ptr<QFile>& file) {
+    for (;;) {
+        const Try result = Try_Lock(*file);
+        if (result != Try::Locked || Still_Named(*file))
+            return result;
+        Unlock(*file);
+        auto again = std::make_unique<QFile>(file->fileName());
+        if (!again->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return Try::Error;
+        file = std::move(again);
+    }
+}
+
 } // namespace
 
 Mutex_Handle Create_Named_Mutex(const QString& name) {
@@ -146,7 +192,7 @@ Mutex_Wait Wait_Named_Mutex(Mutex_Handle handle, int milliseconds) {
     const QDeadlineTimer deadline =
         milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(milliseconds);
     for (;;) {
-        switch (Try_Lock(*entry.file)) {
+        switch (Lock_Named(entry.file)) {
         case Try::Locked:
             entry.count = 1;
             return Take_Over(*entry.file) ? Mutex_Wait::Abandoned : Mutex_Wait::Obtained;
@@ -175,7 +221,16 @@ void Close_Named_Mutex(Mutex_Handle handle) {
     const auto it = Table().find(handle);
     if (it == Table().end())
         return;
-    if (it->second.count > 0)
-        Give_Up(*it->second.file);
+    QFile& file = *it->second.file;
+    if (it->second.count > 0) {
+        Write_Mark(file, '0');
+        Remove_Held(file);
+        Unlock(file);
+    } else if (Try_Lock(file) == Try::Locked) {
+        // A mark left by an owner that died stays for the next owner to read.
+        if (Read_Mark(file) != '1')
+            Remove_Held(file);
+        Unlock(file);
+    }
     Table().erase(it);
 }

@@ -18,5 +18,6 @@ Mutex_Wait Wait_Named_Mutex(Mutex_Handle handle, int milliseconds);
 // Without ownership: no effect.
 void Release_Named_Mutex(Mutex_Handle handle);
 
-// Releases when held; later waits on the handle fail.
+// Releases when held; later waits on the handle fail. The mutex leaves nothing behind once its
+// last handle is closed.
 void Close_Named_Mutex(Mutex_Handle handle);

@@ -26,11 +26,11 @@ template <class Block> void Clear(Block& block) {
 void Report_Missing_Sensor(QByteArrayView name) {
     const QString bare = From_Cp1252(name);
     const QString text =
-        Is_German() ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
-                                     "gelöscht:\r\n\r\n") +
-                          bare + QStringLiteral("\r\n")
-                    : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) +
-                          QStringLiteral("\r\n") + bare;
+        Is_German()
+            ? QStringLiteral("Es wurde zwischenzeitlich folgender Sensor in der Datenbank "
+                             "gelöscht:\r\n\r\n") +
+                  bare + Crlf
+            : Get_Lng_Text(QStringLiteral("MLSTATION"), QStringLiteral("msgText_23")) + Crlf + bare;
     Msg_Box(text, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, Station_Window, Msg_Kind::Failure);
 }
 

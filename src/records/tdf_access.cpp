@@ -1,6 +1,7 @@
 #include "records/tdf_access.h"
 
 #include "platform/debug_output.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/str.h"
 #include "platform/ttds/ttds.h"
@@ -35,8 +36,8 @@ void Access(int entry_index, qint32 op, Record& record, const QByteArray& key, q
             continue;
         }
         if (!TDF_Is_Quiet_Status(status))
-            Debug_Output(QStringLiteral("TTDS_Dispatch Error:  ") + Str(status) +
-                         QStringLiteral("\r\n") + entry.File_Name.trimmed());
+            Debug_Output(QStringLiteral("TTDS_Dispatch Error:  ") + Str(status) + Crlf +
+                         entry.File_Name.trimmed());
         return;
     }
 }

@@ -3,10 +3,10 @@
 #include "datafiles/dxexport.h"
 
 #include "datafiles/tick_list.h"
-#include "exchange_fixture.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
+#include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -124,9 +124,9 @@ private slots:
 
         const QByteArray file = Read_File(subfolder + QStringLiteral("/STATION.STA"));
         QCOMPARE(file.size(), 3 * 17832);
-        COMPARE_BYTES(file, Stored_Station(QStringLiteral(" ALPHA")) +
-                                Stored_Station(QStringLiteral("BETA")) +
-                                Stored_Station(QStringLiteral("GAMMA")));
+        COMPARE_BYTES(file, Record_Bytes(Stored_Station(QStringLiteral(" ALPHA"))) +
+                                Record_Bytes(Stored_Station(QStringLiteral("BETA"))) +
+                                Record_Bytes(Stored_Station(QStringLiteral("GAMMA"))));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].text, Done);
         QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Information);
@@ -138,8 +138,8 @@ private slots:
         boxes.expect();
         Click(form, "cmdExport");
         COMPARE_BYTES(Read_File(subfolder + QStringLiteral("/STATION.STA")),
-                      Stored_Station(QStringLiteral(" ALPHA")) +
-                          Stored_Station(QStringLiteral("GAMMA")));
+                      Record_Bytes(Stored_Station(QStringLiteral(" ALPHA"))) +
+                          Record_Bytes(Stored_Station(QStringLiteral("GAMMA"))));
     }
 
     void sensors() {
@@ -166,8 +166,8 @@ private slots:
         QCOMPARE(dialog.requests.first().default_suffix, QStringLiteral("SEN"));
         const QByteArray file = Read_File(dialog.path);
         QCOMPARE(file.size(), 2 * 340);
-        COMPARE_BYTES(file, Stored_Sensor(QStringLiteral("DRUCK")) +
-                                Stored_Sensor(QStringLiteral("WIND")));
+        COMPARE_BYTES(file, Record_Bytes(Stored_Sensor(QStringLiteral("DRUCK"))) +
+                                Record_Bytes(Stored_Sensor(QStringLiteral("WIND"))));
 
         // Nothing ticked: the old file gives way to an empty one.
         Click(form, "cmdAll");

@@ -4,7 +4,6 @@
 #include "datafiles/dximport.h"
 
 #include "datafiles/dxexport.h"
-#include "exchange_fixture.h"
 #include "platform/program_state.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
@@ -12,6 +11,7 @@
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/dispatch_points.h"
+#include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -72,8 +72,9 @@ QByteArray Three_Sensors() {
 }
 
 QByteArray Sensor_Store() {
-    return Stored_Sensor(QStringLiteral("EXISTING")) + Stored_Sensor(QStringLiteral("FACTORY")) +
-           Stored_Sensor(QStringLiteral("NEW"));
+    return Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING"))) +
+           Record_Bytes(Stored_Sensor(QStringLiteral("FACTORY"))) +
+           Record_Bytes(Stored_Sensor(QStringLiteral("NEW")));
 }
 
 } // namespace
@@ -113,8 +114,8 @@ private slots:
         OPEN_STORE(store);
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
         Store_Sensors();
-        const QByteArray existing = Stored_Sensor(QStringLiteral("EXISTING"));
-        const QByteArray factory = Stored_Sensor(QStringLiteral("FACTORY"));
+        const QByteArray existing = Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING")));
+        const QByteArray factory = Record_Bytes(Stored_Sensor(QStringLiteral("FACTORY")));
 
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(Write_Import(Three_Sensors()));
@@ -140,7 +141,7 @@ private slots:
                                                "EXISTING                        ",
                                                "FACTORY                         "}));
 
-        QCOMPARE(Stored_Sensor(QStringLiteral("NEW")),
+        QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("NEW"))),
                  Record_Bytes(Make_Sensor(QStringLiteral("NEW"), 3)));
         if (!unchecked || server) {
             QCOMPARE(boxes.hook.boxes.size(), 2);
@@ -154,15 +155,15 @@ private slots:
             QCOMPARE(boxes.last_lines, (QStringList{"EXISTING                        ",
                                                     "FACTORY                         "}));
             // Yes was the default: overwritten; the factory definition stays.
-            QCOMPARE(Stored_Sensor(QStringLiteral("EXISTING")),
+            QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING"))),
                      Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 4)));
-            QCOMPARE(Stored_Sensor(QStringLiteral("FACTORY")), factory);
+            QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("FACTORY"))), factory);
         } else {
             // Without a question, the factory definition too, its flag now the imported one's.
             QVERIFY(boxes.hook.boxes.isEmpty());
-            QCOMPARE(Stored_Sensor(QStringLiteral("EXISTING")),
+            QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING"))),
                      Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 4)));
-            QCOMPARE(Stored_Sensor(QStringLiteral("FACTORY")),
+            QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("FACTORY"))),
                      Record_Bytes(Make_Sensor(QStringLiteral("FACTORY"), 5)));
         }
         Q_UNUSED(existing);
@@ -175,7 +176,7 @@ private slots:
         OPEN_STORE(store);
         Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
         Store_Sensors();
-        const QByteArray existing = Stored_Sensor(QStringLiteral("EXISTING"));
+        const QByteArray existing = Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING")));
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(
             Write_Import(Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 4)) +
@@ -192,10 +193,10 @@ private slots:
         Click(form, "cmdImport");
         QCOMPARE(boxes.last_lines, (QStringList{"EXISTING                        ",
                                                 "TWICE                           "}));
-        QCOMPARE(Stored_Sensor(QStringLiteral("EXISTING")), existing);
-        QCOMPARE(Stored_Sensor(QStringLiteral("NEWFACTORY")),
+        QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING"))), existing);
+        QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("NEWFACTORY"))),
                  Record_Bytes(Make_Sensor(QStringLiteral("NEWFACTORY"), 1, 1)));
-        QCOMPARE(Stored_Sensor(QStringLiteral("TWICE")),
+        QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("TWICE"))),
                  Record_Bytes(Make_Sensor(QStringLiteral("TWICE"), 2)));
     }
 
@@ -228,7 +229,7 @@ private slots:
         Store_Sensors();
         QCOMPARE(Insert_Station(Make_Station(QStringLiteral("S1"), 99)), 0);
         const QByteArray sensors = Sensor_Store();
-        const QByteArray station = Stored_Station(QStringLiteral("S1"));
+        const QByteArray station = Record_Bytes(Stored_Station(QStringLiteral("S1")));
 
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(Write_Import(file));
@@ -243,9 +244,9 @@ private slots:
         QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Error);
         QVERIFY(Log_Lines(form).isEmpty());
         QCOMPARE(Sensor_Store(), sensors);
-        QCOMPARE(Stored_Station(QStringLiteral("S1")), station);
+        QCOMPARE(Record_Bytes(Stored_Station(QStringLiteral("S1"))), station);
         for (int i = 0; i < 85; ++i)
-            QVERIFY(Stored_Station(QStringLiteral("S%1").arg(i)).isEmpty() || i == 1);
+            QVERIFY(!Stored_Station(QStringLiteral("S%1").arg(i)) || i == 1);
     }
 
     void unreadable_file() {
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(boxes.boxes[0].text, QStringLiteral("Nicht alle Definitionen konnten gespeichert "
                                                      "werden!\r\nNicht gespeichert: 2"));
         QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Error);
-        QVERIFY(Stored_Station(QStringLiteral("A")).isEmpty());
+        QVERIFY(!Stored_Station(QStringLiteral("A")));
     }
 
     // Close while the import runs, given at a dispatch: after a record's log line, or just before
@@ -317,7 +318,7 @@ private slots:
         QList<QByteArray> records;
         for (int i = 0; i < names.size(); ++i)
             records.append(Record_Bytes(Make_Sensor(names[i], 4 + i)));
-        const QByteArray existing = Stored_Sensor(names[0]);
+        const QByteArray existing = Record_Bytes(Stored_Sensor(names[0]));
         QVERIFY(existing != records[0]);
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(Write_Import(records.join()));
@@ -338,9 +339,10 @@ private slots:
         QCOMPARE(boxes.boxes.size(), asked ? 1 : 0);
         if (asked)
             QCOMPARE(boxes.boxes[0].text, Question);
-        QCOMPARE(Stored_Sensor(names[0]), asked ? records[0] : existing);
+        QCOMPARE(Record_Bytes(Stored_Sensor(names[0])), asked ? records[0] : existing);
         for (int i = 1; i < names.size(); ++i)
-            QCOMPARE(Stored_Sensor(names[i]), i < records_read ? records[i] : QByteArray());
+            QCOMPARE(Record_Bytes(Stored_Sensor(names[i])),
+                     i < records_read ? records[i] : QByteArray());
         QCOMPARE(Abort_Flag, 0);
         QCOMPARE(Link_Busy, 0);
         QCOMPARE(DXIMPORT_Busy, 0);
@@ -375,8 +377,9 @@ private slots:
             for (const StationRecord& station : {Make_Station(QStringLiteral(" LEAD"), 1),
                                                  Make_Station(QStringLiteral("ZETA"), 2), odd})
                 QCOMPARE(Insert_Station(station), 0);
-            before = Stored_Station(QStringLiteral(" LEAD")) +
-                     Stored_Station(QStringLiteral("ODD")) + Stored_Station(QStringLiteral("ZETA"));
+            before = Record_Bytes(Stored_Station(QStringLiteral(" LEAD"))) +
+                     Record_Bytes(Stored_Station(QStringLiteral("ODD"))) +
+                     Record_Bytes(Stored_Station(QStringLiteral("ZETA")));
             DXEXPORT form(nullptr);
             File_Dialog_Hook dialog;
             dialog.answers.enqueue(path);
@@ -393,9 +396,9 @@ private slots:
         DXIMPORT form(nullptr);
         QCOMPARE(form.windowTitle(), QStringLiteral("Import Station"));
         Click(form, "cmdImport");
-        COMPARE_BYTES(Stored_Station(QStringLiteral(" LEAD")) +
-                          Stored_Station(QStringLiteral("ODD")) +
-                          Stored_Station(QStringLiteral("ZETA")),
+        COMPARE_BYTES(Record_Bytes(Stored_Station(QStringLiteral(" LEAD"))) +
+                          Record_Bytes(Stored_Station(QStringLiteral("ODD"))) +
+                          Record_Bytes(Stored_Station(QStringLiteral("ZETA"))),
                       before);
     }
 };

@@ -4,11 +4,11 @@
 // not heeded tells the user the wrong thing.
 #include "datafiles/dximport.h"
 
-#include "exchange_fixture.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
 #include "support/dispatch_points.h"
+#include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -52,7 +52,7 @@ private slots:
                 reached = at.given;
             }
             QVERIFY(reached);
-            const QByteArray existing = Stored_Sensor(QStringLiteral("EXISTING"));
+            const QByteArray existing = Record_Bytes(Stored_Sensor(QStringLiteral("EXISTING")));
             if (unchecked->isChecked()) {
                 // Taken: EXISTING, after the tick, goes in without a question.
                 QVERIFY2(boxes.isEmpty(),
@@ -62,7 +62,7 @@ private slots:
                 QCOMPARE(boxes.size(), 1);
                 QCOMPARE(existing, Record_Bytes(Make_Sensor(QStringLiteral("EXISTING"), 1)));
             }
-            QCOMPARE(Stored_Sensor(QStringLiteral("NEW")),
+            QCOMPARE(Record_Bytes(Stored_Sensor(QStringLiteral("NEW"))),
                      Record_Bytes(Make_Sensor(QStringLiteral("NEW"), 1)));
         }
     }

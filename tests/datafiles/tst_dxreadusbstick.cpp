@@ -5,7 +5,6 @@
 #include "datafiles/datafiles_windows.h"
 #include "datafiles/dxreadusbstick.h"
 #include "datafiles/dxusblw.h"
-#include "exchange_fixture.h"
 #include "kmh_fixture.h"
 #include "platform/blanks.h"
 #include "records/tst_cfg_fixture.h"
@@ -17,6 +16,7 @@
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
+#include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -227,7 +227,7 @@ private slots:
         // Stored with the PC link settings it had, and made the workplace station.
         StationRecord found{};
         qint32 status = -1;
-        TDF_Station(TDF_GetEqual, found, Stored_Key(QStringLiteral("NAME")), status);
+        TDF_Station(TDF_GetEqual, found, Record_Key(QStringLiteral("NAME")), status);
         QCOMPARE(status, 0);
         QCOMPARE(found.PC_Port, 7);
         QCOMPARE(found.Stationsnummer, 42);
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(Info(form), text);
         QCOMPARE(Shown(form, "cmdOK"), ok_again);
         QCOMPARE(Shown(form, "cmdCancel"), ok_again);
-        QVERIFY(Stored_Station(QStringLiteral("NAME")).isEmpty());
+        QVERIFY(!Stored_Station(QStringLiteral("NAME")));
         QVERIFY(before == Snapshot(stick));
         // Cancel does nothing now; OK closes.
         if (ok_again) {
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(boxes.boxes[0].text, Question);
         QVERIFY(dialog.requests.isEmpty());
         QVERIFY(!QFileInfo::exists(QStringLiteral("CF.CSV")));
-        QVERIFY(!Stored_Station(QStringLiteral("NAME")).isEmpty());
+        QVERIFY(Stored_Station(QStringLiteral("NAME")));
         QVERIFY(before == Snapshot(stick));
     }
 

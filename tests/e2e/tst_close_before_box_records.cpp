@@ -35,7 +35,7 @@ std::map<QString, QByteArray> Stored_Sensors() {
     std::map<QString, QByteArray> stored;
     for (const QString& name : names.mid(1, count))
         if (const std::optional<SensorRecord> record = Stored_Sensor(name.trimmed()))
-            stored[name.trimmed()] = Bytes(*record);
+            stored[name.trimmed()] = Record_Bytes(*record);
     return stored;
 }
 
@@ -77,26 +77,6 @@ private:
     std::optional<Sensor_Window> window;
 };
 
-StationRecord Station_Record(const QString& name, qint32 number, qint16 factory = 0) {
-    StationRecord station{};
-    Init_Station(station);
-    Put_Text(station.Stationsname, name);
-    station.Stationsnummer = number;
-    station.Werksdefinition = factory;
-    return station;
-}
-
-SensorRecord Sensor_Record(const QString& name, qint32 decimals, qint32 factory = 0) {
-    return Sensor(name, [=](SensorRecord& r) {
-        r.Dezimalstellen = decimals;
-        r.Werksdefinition = factory;
-    });
-}
-
-template <class Record> QByteArray Record_Bytes(const Record& record) {
-    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
 // The import of a file with a new definition and three stored ones, the second of them a
 // factory definition: a question, a refusal, a question.
 class Import_Scene : public Scene {
@@ -109,24 +89,23 @@ public:
             folder.file(stations ? QStringLiteral("IMPORT.STA") : QStringLiteral("IMPORT.SEN"));
         QByteArray file;
         if (stations) {
-            for (StationRecord station : {Station_Record(QStringLiteral("ONE"), 1),
-                                          Station_Record(QStringLiteral("TWO"), 2),
-                                          Station_Record(QStringLiteral("FACTORY"), 3, 1)})
+            for (StationRecord station :
+                 {Make_Station(QStringLiteral("ONE"), 1), Make_Station(QStringLiteral("TWO"), 2),
+                  Make_Station(QStringLiteral("FACTORY"), 3, 1)})
                 ok_stored = ok_stored && Save(station) == 0;
-            for (const StationRecord& station : {Station_Record(QStringLiteral("NEW"), 14),
-                                                 Station_Record(QStringLiteral("ONE"), 11),
-                                                 Station_Record(QStringLiteral("FACTORY"), 13),
-                                                 Station_Record(QStringLiteral("TWO"), 12)})
+            for (const StationRecord& station :
+                 {Make_Station(QStringLiteral("NEW"), 14), Make_Station(QStringLiteral("ONE"), 11),
+                  Make_Station(QStringLiteral("FACTORY"), 13),
+                  Make_Station(QStringLiteral("TWO"), 12)})
                 file += Record_Bytes(station);
         } else {
             for (const SensorRecord& sensor :
-                 {Sensor_Record(QStringLiteral("ONE"), 1), Sensor_Record(QStringLiteral("TWO"), 2),
-                  Sensor_Record(QStringLiteral("FACTORY"), 3, 1)})
+                 {Make_Sensor(QStringLiteral("ONE"), 1), Make_Sensor(QStringLiteral("TWO"), 2),
+                  Make_Sensor(QStringLiteral("FACTORY"), 3, 1)})
                 ok_stored = ok_stored && Insert_Sensor(sensor) == 0;
             for (const SensorRecord& sensor :
-                 {Sensor_Record(QStringLiteral("NEW"), 4), Sensor_Record(QStringLiteral("ONE"), 5),
-                  Sensor_Record(QStringLiteral("FACTORY"), 6),
-                  Sensor_Record(QStringLiteral("TWO"), 7)})
+                 {Make_Sensor(QStringLiteral("NEW"), 4), Make_Sensor(QStringLiteral("ONE"), 5),
+                  Make_Sensor(QStringLiteral("FACTORY"), 6), Make_Sensor(QStringLiteral("TWO"), 7)})
                 file += Record_Bytes(sensor);
         }
         ok_stored = ok_stored && Write_File(path, file);

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 // The folder, which lives as long as the run; the data files are in it.
@@ -24,6 +26,8 @@ inline const QTemporaryDir& Open_Fuzz_Data_Store() {
     Init_Unix_Epoch();
     Data_Directory = home.path() + QLatin1Char('/');
     TTDS_Mutex = Create_Named_Mutex(QStringLiteral("TTDS_Mutex_fuzz_%1").arg(getpid()));
+    // Closed at the run's end, so that its lock file goes too.
+    std::atexit([] { Close_Named_Mutex(TTDS_Mutex); });
     Init_TDF_Table();
     qint32 op = 0;
     qint32 err = -1;

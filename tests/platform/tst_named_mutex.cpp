@@ -2,6 +2,8 @@
 // --child, taking commands on its standard input.
 #include "platform/named_mutex.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <QtTest>
@@ -40,6 +42,7 @@ int Child() {
             out << "ok" << Qt::endl;
         }
     }
+    Close_Named_Mutex(handle);
     return 0;
 }
 
@@ -88,6 +91,10 @@ QString Unique_Name() {
     return QStringLiteral("korvel_test_%1_%2")
         .arg(QCoreApplication::applicationPid())
         .arg(QString::fromLatin1(QTest::currentTestFunction()));
+}
+
+bool Lock_File_Left(const QString& name) {
+    return QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock"));
 }
 
 } // namespace
@@ -192,6 +199,41 @@ private slots:
         QVERIFY(again != handle);
         QCOMPARE(Text(Wait_Named_Mutex(again, 0)), QStringLiteral("Timed_Out"));
         Close_Named_Mutex(again);
+    }
+
+    // The last close takes the file away; a handle kept open across that still shares the one
+    // mutex with a handle that comes after it.
+    void the_last_close_leaves_nothing_behind() {
+        const QString name = Unique_Name();
+        const Mutex_Handle first = Create_Named_Mutex(name);
+        const Mutex_Handle kept = Create_Named_Mutex(name);
+        QVERIFY(first != 0 && kept != 0);
+        QVERIFY(Lock_File_Left(name));
+        Close_Named_Mutex(first);
+        QVERIFY(!Lock_File_Left(name));
+
+        {
+            Other_Process other(name);
+            QCOMPARE(other.wait(0), QStringLiteral("Obtained"));
+            QCOMPARE(Text(Wait_Named_Mutex(kept, 100)), QStringLiteral("Timed_Out"));
+            QCOMPARE(other.ask(QStringLiteral("release")), QStringLiteral("ok"));
+            QCOMPARE(Text(Wait_Named_Mutex(kept, 1000)), QStringLiteral("Obtained"));
+            QCOMPARE(other.wait(100), QStringLiteral("Timed_Out"));
+        }
+        Close_Named_Mutex(kept);
+        QVERIFY(!Lock_File_Left(name));
+
+        // An owner that died holding it leaves its mark for the next owner, even past a close.
+        {
+            Other_Process owner(name);
+            QCOMPARE(owner.wait(0), QStringLiteral("Obtained"));
+            owner.kill();
+        }
+        const Mutex_Handle late = Create_Named_Mutex(name);
+        Close_Named_Mutex(Create_Named_Mutex(name));
+        QCOMPARE(Text(Wait_Named_Mutex(late, 1000)), QStringLiteral("Abandoned"));
+        Close_Named_Mutex(late);
+        QVERIFY(!Lock_File_Left(name));
     }
 
     void names_with_separators_name_one_mutex() {

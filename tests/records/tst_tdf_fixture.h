@@ -66,16 +66,18 @@ inline QString Path(const QString& file) {
 
 // The program-wide state of one program instance: the data folder (or the test server), the
 // mutex and the three files. A test's store has a folder, a mutex and a server schema of its
-// own; a child process's store uses its parent's (the schema through the inherited PGOPTIONS).
+// own; a child process's store uses its parent's (the schema through the inherited PGOPTIONS)
+// and makes no folder, which a killed child would leave behind.
 class Data_Store {
 public:
     explicit Data_Store(bool server) : server(server) {
         static int made = 0;
         if (server)
             schema.emplace();
-        set_up(dir.path(), QStringLiteral("TTDS_Mutex_test_%1_%2")
-                               .arg(QCoreApplication::applicationPid())
-                               .arg(++made));
+        dir.emplace();
+        set_up(dir->path(), QStringLiteral("TTDS_Mutex_test_%1_%2")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(++made));
     }
     Data_Store(bool server, const QString& folder, const QString& mutex) : server(server) {
         set_up(folder, mutex);
@@ -84,6 +86,9 @@ public:
         qint32 op = 1;
         qint32 err = 0;
         Open_Close_TDF(op, err);
+        // Taken first where it is free, so that the close also takes away a lock file that a
+        // killed child left marked as held.
+        Wait_Named_Mutex(TTDS_Mutex, 0);
         Close_Named_Mutex(TTDS_Mutex);
         TTDS_Mutex = 0;
         Server_Mode = 0;
@@ -105,7 +110,7 @@ public:
 
     const bool server;
     std::optional<Server_Schema> schema;
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
     QString mutex_name;
 
 private:

@@ -346,7 +346,7 @@ private slots:
         boxes.expect();
         {
             Data_Store store(false);
-            Data_Directory = store.dir.filePath(QStringLiteral("missing")) + QLatin1Char('/');
+            Data_Directory = store.dir->filePath(QStringLiteral("missing")) + QLatin1Char('/');
             TTDS_Quiet = 1; // does not hold back this box
             Init_TDF_Table();
             qint32 op = 0;
@@ -636,8 +636,8 @@ private slots:
         OPEN_STORE(store);
         const QString mode = server ? QStringLiteral("1") : QStringLiteral("0");
         const QString count = QStringLiteral("150");
-        Child_Process first({"--save", mode, store.dir.path(), store.mutex_name, "P", count});
-        Child_Process second({"--save", mode, store.dir.path(), store.mutex_name, "Q", count});
+        Child_Process first({"--save", mode, store.dir->path(), store.mutex_name, "P", count});
+        Child_Process second({"--save", mode, store.dir->path(), store.mutex_name, "Q", count});
         for (Child_Process* child : {&first, &second}) {
             QVERIFY(child->process.waitForFinished(120000));
             QCOMPARE(child->process.exitCode(), 0);
@@ -657,7 +657,7 @@ private slots:
         const qint32 handle = TDF_Files[TDF_Station_Entry].File_Handle;
         for (const int delay : {0, 37, 150}) {
             {
-                Child_Process writer({"--loop", store.dir.path(), store.mutex_name});
+                Child_Process writer({"--loop", store.dir->path(), store.mutex_name});
                 QVERIFY(writer.process.waitForReadyRead(60000));
                 QThread::msleep(static_cast<unsigned long>(delay));
                 writer.process.kill();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sensor window on a real local sensor file: a data store of its own, the German texts, and
-// helpers that store, read and compare whole definitions and drive the window's controls.
+// helpers that drive the window's controls; the definitions themselves are the records fixture's.
 
 #include "forms/control_text.h"
 #include "platform/cp1252.h"
@@ -11,6 +11,7 @@
 #include "records/tst_tdf_fixture.h"
 #include "sensors/dxsensor.h"
 #include "shell/language_fixture.h"
+#include "support/records_fixture.h"
 #include "support/test_files.h"
 #include "support/typing.h"
 #include "tables/init_global_array.h"
@@ -29,40 +30,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-inline QByteArray Bytes(const SensorRecord& record) {
-    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-inline QByteArray Sensor_Key(const QString& name) {
-    return Key(name, Sensor_Key_Size);
-}
-
-// A definition as the program makes a new one, named, with what change sets.
-inline SensorRecord Sensor(const QString& name,
-                           const std::function<void(SensorRecord&)>& change = {}) {
-    SensorRecord record{};
-    Init_Sensor(record);
-    Put_Text(record.Sensorname, name);
-    if (change)
-        change(record);
-    return record;
-}
-
-inline qint32 Insert_Sensor(SensorRecord record) {
-    qint32 status = -1;
-    TDF_Sensor(TDF_Insert, record, QByteArray(record.Sensorname, Sensor_Key_Size), status);
-    return status;
-}
-
-inline std::optional<SensorRecord> Stored_Sensor(const QString& name) {
-    SensorRecord record{};
-    qint32 status = -1;
-    TDF_Sensor(TDF_GetEqual, record, Sensor_Key(name), status);
-    if (status != 0)
-        return std::nullopt;
-    return record;
-}
 
 // A local data store with the German texts and the lookup tables, for one test; the modes come
 // back after it.

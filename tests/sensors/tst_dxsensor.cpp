@@ -247,7 +247,7 @@ private slots:
     void round_trip_data() {
         QTest::addColumn<QByteArray>("stored");
         const auto row = [](const char* name, const SensorRecord& record) {
-            QTest::newRow(name) << Bytes(record);
+            QTest::newRow(name) << Record_Bytes(record);
         };
         row("analog", Definition(QStringLiteral("Analog 4-20 mA"), 0,
                                  [](SensorRecord& r) { r.Messbereich = 6; }));
@@ -276,7 +276,7 @@ private slots:
 
         window.pick("cbSensor", 0);
         QCOMPARE(window.list("cbSensor")->currentIndex(), 0);
-        COMPARE_BYTES(Bytes(window.read(record)), stored);
+        COMPARE_BYTES(Record_Bytes(window.read(record)), stored);
     }
 
     // A range the kind's list lacks, a protocol beyond the table and a type the list lacks show

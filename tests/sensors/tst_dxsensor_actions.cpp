@@ -125,7 +125,7 @@ private slots:
 
         SensorRecord expected = Marked(QStringLiteral("Wind"), QStringLiteral("neu"));
         Set_Scaling_Line(expected);
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Wind"))), Bytes(expected));
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("Wind"))), Record_Bytes(expected));
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
         QCOMPARE(DXSENSOR_Save_Guard, 0);
     }
@@ -200,7 +200,7 @@ private slots:
         window.click("cmdSave");
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("abc"));
 
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("ABC"))), Bytes(upper));
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("ABC"))), Record_Bytes(upper));
         QCOMPARE(Get_Text(Stored_Sensor(QStringLiteral("abc"))->Bezeichnung).trimmed(),
                  QStringLiteral("klein 2"));
     }
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(New_Mode, 1);
         QCOMPARE(window.form->focusWidget(), window.control("txtName"));
         QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("neu"));
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Wind"))), Bytes(wind));
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("Wind"))), Record_Bytes(wind));
         QCOMPARE(window.list("cbSensor")->count(), 1);
     }
 
@@ -280,7 +280,7 @@ private slots:
 
         if (!stored) {
             Compare_Box(boxes.boxes.front(), Processing_Error);
-            COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("V"))), Bytes(before));
+            COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("V"))), Record_Bytes(before));
             return;
         }
         const std::optional<SensorRecord> saved = Stored_Sensor(QStringLiteral("V"));
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(New_Mode, 0);
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
         QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("neu"));
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Wind"))), Bytes(wind));
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("Wind"))), Record_Bytes(wind));
         QCOMPARE(saving_shown, QList<bool>({true, true}));
         QCOMPARE(DXSENSOR_Save_Guard, 0);
         QCOMPARE(Filling_Controls, 0);
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(Insert_Sensor(wind), 0);
         Sensor_Window window;
         qint32 status = -1;
-        TDF_Sensor(TDF_Delete, wind, Sensor_Key(QStringLiteral("Wind")), status);
+        TDF_Sensor(TDF_Delete, wind, Record_Key(QStringLiteral("Wind")), status);
         QCOMPARE(status, 0);
 
         window.pick("cbSensor", 0);

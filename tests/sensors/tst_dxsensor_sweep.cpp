@@ -53,7 +53,7 @@ QStringList Stored_Names() {
 QList<QByteArray> Every_Stored_Sensor() {
     QList<QByteArray> stored;
     for (const QString& name : Stored_Names())
-        stored.append(Bytes(*Stored_Sensor(name)));
+        stored.append(Record_Bytes(Stored_Sensor(name)));
     return stored;
 }
 
@@ -61,8 +61,8 @@ void Store_Alpha_And_Beta() {
     for (const QString& name : Stored_Names()) {
         SensorRecord record{};
         qint32 status = -1;
-        TDF_Sensor(TDF_GetEqual, record, Sensor_Key(name), status);
-        TDF_Sensor(TDF_Delete, record, Sensor_Key(name), status);
+        TDF_Sensor(TDF_GetEqual, record, Record_Key(name), status);
+        TDF_Sensor(TDF_Delete, record, Record_Key(name), status);
     }
     QCOMPARE(Insert_Sensor(Alpha_Record()), 0);
     QCOMPARE(Insert_Sensor(Beta_Record()), 0);
@@ -137,7 +137,7 @@ public:
         result.new_mode = New_Mode;
         result.shown_name =
             New_Mode == 1 ? window.text("txtName") : window.list("cbSensor")->currentText();
-        result.shown_fields = Bytes(window.read(SensorRecord{}));
+        result.shown_fields = Record_Bytes(window.read(SensorRecord{}));
         return result;
     }
 

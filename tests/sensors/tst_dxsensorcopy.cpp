@@ -86,8 +86,8 @@ private slots:
         SensorRecord expected =
             Marked(QStringLiteral("Kopie  \"zwei\" für Zürich"), QStringLiteral("nur am Schirm"));
         Set_Scaling_Line(expected);
-        COMPARE_BYTES(Bytes(*Stored_Sensor(QStringLiteral("Kopie  \"zwei\" für Zürich"))),
-                      Bytes(expected));
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("Kopie  \"zwei\" für Zürich"))),
+                      Record_Bytes(expected));
         QCOMPARE(Bezeichnung(QStringLiteral("ABC")), QStringLiteral("gespeichert"));
         QCOMPARE(window.list("cbSensor")->count(), 2);
         QCOMPARE(window.list("cbSensor")->currentText(),
