@@ -3,8 +3,10 @@
 #include "forms/typed_character.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -271,12 +273,48 @@ void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {
 // Where the platform keeps a selection clipboard, the middle button pastes it over the selection
 // as the menu and the keys do, so its press leaves the caret where it is. Where it keeps none,
 // the platform's edits ignore the button: a wheel click changes no value.
+bool Checked_Paste_Edit::Focus_Selects(const QFocusEvent& event, bool select_all) {
+    if (event.reason() == Qt::PopupFocusReason)
+        return false;
+    if (select_all)
+        selectAll();
+    else
+        deselect();
+    entering_click_ = select_all && event.reason() == Qt::MouseFocusReason;
+    return true;
+}
+
+void Checked_Paste_Edit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    entering_click_ = false;
+    whole_press_.reset();
+}
+
 void Checked_Paste_Edit::mousePressEvent(QMouseEvent* event) {
+    whole_press_.reset();
     if (event->button() == Qt::MiddleButton) {
         event->accept();
         return;
     }
     QLineEdit::mousePressEvent(event);
+    // The edit's own press put the caret where the click landed.
+    if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
+        selectAll();
+        whole_press_ = event->position().toPoint();
+    }
+}
+
+void Checked_Paste_Edit::mouseMoveEvent(QMouseEvent* event) {
+    if (whole_press_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint moved = event->position().toPoint() - *whole_press_;
+        if (moved.manhattanLength() < QApplication::startDragDistance())
+            return;
+        setCursorPosition(cursorPositionAt(*whole_press_));
+    }
+    whole_press_.reset();
+    QLineEdit::mouseMoveEvent(event);
 }
 
 // Also where drops were turned on: a dragged text would pass by every rule.

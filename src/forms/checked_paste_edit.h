@@ -58,6 +58,13 @@ protected:
 
     // Over the present selection.
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+    // A focus the field truly got selects the whole text where select_all asks for it, the
+    // click that brought it too, as Tab does; a focus given back by a popup (the edit's own menu)
+    // leaves the caret and the selection as they are. False for that given-back focus.
+    bool Focus_Selects(const QFocusEvent& event, bool select_all);
+    // The whole text stays selected from at until a drag from there starts a selection of its
+    // own (a double-click that selects the whole).
+    void Hold_Whole_From(QPoint at) { whole_press_ = at; }
 
     // A key that would put text in meets the window's typing rule before the edit's key handling.
     bool event(QEvent* event) override;
@@ -68,6 +75,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -94,4 +103,6 @@ private:
 
     Key_Rule key_rule_;
     bool input_method_off_ = false;
+    bool entering_click_ = false;
+    std::optional<QPoint> whole_press_;
 };

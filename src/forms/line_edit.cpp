@@ -68,12 +68,5 @@ void Line_Edit::keyPressEvent(QKeyEvent* event) {
 
 void Line_Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // Back from the edit's own context menu: the field was never left, and the caret and the
-    // selection stay as the menu's choice left them.
-    if (event->reason() == Qt::PopupFocusReason)
-        return;
-    if (select_all_)
-        selectAll();
-    else
-        deselect();
+    Focus_Selects(*event, select_all_);
 }

@@ -231,7 +231,7 @@ private slots:
     void select_all_only_on_a_real_focus_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("selects");
-        for (const char* way : {"Tab", "Backtab", "shortcut", "window activated"})
+        for (const char* way : {"Tab", "Backtab", "click", "shortcut", "window activated"})
             QTest::newRow(way) << QString::fromLatin1(way) << true;
         for (const char* way : {"menu left by Escape", "menu's copy"})
             QTest::newRow(way) << QString::fromLatin1(way) << false;
@@ -254,6 +254,11 @@ private slots:
         } else if (way == QLatin1String("Backtab")) {
             after->setFocus();
             QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (way == QLatin1String("click")) {
+            // Between the letters: the press alone would put the caret there.
+            before->setFocus();
+            const int x = field->fontMetrics().horizontalAdvance(QStringLiteral("Wi")) + 4;
+            QTest::mouseClick(field, Qt::LeftButton, {}, {x, field->height() / 2});
         } else if (way == QLatin1String("shortcut")) {
             before->setFocus();
             field->setFocus(Qt::ShortcutFocusReason);

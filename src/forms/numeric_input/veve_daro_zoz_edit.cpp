@@ -160,35 +160,10 @@ void VeveDaroZoz_Edit::Move_Tab(bool forward) {
 void VeveDaroZoz_Edit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // Back from the edit's own context menu: the field was never left.
-    if (event->reason() == Qt::PopupFocusReason)
+    if (!Focus_Selects(*event, Data().SelectOnFocus))
         return;
-    if (Data().SelectOnFocus)
-        selectAll();
-    else
-        deselect();
-    entering_click_ = Data().SelectOnFocus && event->reason() == Qt::MouseFocusReason;
     if (hooks_.focus_changed)
         hooks_.focus_changed(true);
-}
-
-void VeveDaroZoz_Edit::mousePressEvent(QMouseEvent* event) {
-    whole_press_.reset();
-    Checked_Paste_Edit::mousePressEvent(event);
-    if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
-        selectAll();
-        whole_press_ = event->position().toPoint();
-    }
-}
-
-void VeveDaroZoz_Edit::mouseMoveEvent(QMouseEvent* event) {
-    if (whole_press_ && (event->buttons() & Qt::LeftButton)) {
-        const QPoint moved = event->position().toPoint() - *whole_press_;
-        if (moved.manhattanLength() < QApplication::startDragDistance())
-            return;
-        setCursorPosition(cursorPositionAt(*whole_press_));
-    }
-    whole_press_.reset();
-    QLineEdit::mouseMoveEvent(event);
 }
 
 // The edit's word would be the integer part or the fraction alone, and a number typed over it
@@ -199,16 +174,14 @@ void VeveDaroZoz_Edit::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     selectAll();
-    whole_press_ = event->position().toPoint();
+    Hold_Whole_From(event->position().toPoint());
     event->accept();
 }
 
 void VeveDaroZoz_Edit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    Checked_Paste_Edit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    entering_click_ = false;
-    whole_press_.reset();
     // Formatted before the receivers hear of it, so that they read the final text.
     if (Data().InputType == Input_Type::Number)
         Apply(VeveDaroZoz_Number_KillFocus(Data().Number, VeveDaroZoz_Locale_Symbols(Data().Number),

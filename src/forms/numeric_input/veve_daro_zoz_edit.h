@@ -34,8 +34,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     std::optional<Edit_State> Paste_Rule(const Edit_State& at, QStringView text) const override;
@@ -50,8 +48,4 @@ private:
 
     const VeveDaroZoz_Data& data_;
     VeveDaroZoz_Edit_Hooks hooks_;
-    // The click that brought the focus selects the text as Tab does, and a double-click the whole
-    // number; a drag from either selects from where it was pressed.
-    bool entering_click_ = false;
-    std::optional<QPoint> whole_press_;
 };
