@@ -57,7 +57,7 @@ QByteArray Read_History(const QString& procedure) {
 // The edit shows line breaks as the listing's CR LF.
 QString Edit_Text(const QString& listing) {
     QString text = listing;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(Crlf, QStringLiteral("\n"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
 #include "platform/flag_guard.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/timeouts.h"
@@ -53,7 +54,7 @@ Msg_Result Show_Station_Box(const Message_Def& message, QWidget* owner) {
     Msg_Box_Request request;
     request.text = Message_Text(Station_Section, message);
     if (!Is_German())
-        request.text += QStringLiteral("\r\n");
+        request.text += Crlf;
     request.caption = Msg_Caption;
     request.buttons = message.buttons;
     // The language-file text of this box comes with the stop icon.

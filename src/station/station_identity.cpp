@@ -21,11 +21,10 @@ QString Found_Text(const Station_Block& block) {
     const QString name = Get_Text(block.Stationsname);
     if (Is_German())
         return QStringLiteral("Es wurde folgende KORVEL Station gefunden:\r\nStationsnummer: ") +
-               number + QStringLiteral("\r\nStationsname:") + name + QStringLiteral("\r\n");
+               number + Crlf + QStringLiteral("Stationsname:") + name + Crlf;
     return Get_Lng_Text(Station_Section, QStringLiteral("msgText_20")) +
-           Get_Lng_Text(Station_Section, QStringLiteral("msgText_21")) + number +
-           QStringLiteral("\r\n") + Get_Lng_Text(Station_Section, QStringLiteral("msgText_22")) +
-           name + QStringLiteral("\r\n");
+           Get_Lng_Text(Station_Section, QStringLiteral("msgText_21")) + number + Crlf +
+           Get_Lng_Text(Station_Section, QStringLiteral("msgText_22")) + name + Crlf;
 }
 
 // The logger's answer: 1 when it gave its station block.

@@ -37,8 +37,8 @@ void Failure_Box(QWidget* owner, const char* key, const QString& german, Msg_Ico
     if (Is_German())
         Msg_Box(german, Msg_Caption, Msg_Buttons::Ok, german_icon, owner, Msg_Kind::Failure);
     else
-        Msg_Box(Text(key) + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
-                owner, Msg_Kind::Failure);
+        Msg_Box(Text(key) + Crlf, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner,
+                Msg_Kind::Failure);
 }
 
 void Save_First_Box(QWidget* owner) {
@@ -55,8 +55,8 @@ void Retrieve_Failed_Box(QWidget* owner) {
 // The channel's number only for a channel block; the station block's text has none.
 void Checksum_Box(QWidget* owner, const char* key, const QString& number) {
     const QString text = Is_German() ? QStringLiteral("Falsche Checksummebei Kanal: ") : Text(key);
-    Msg_Box(text + number + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error,
-            owner, Msg_Kind::Failure);
+    Msg_Box(text + number + Crlf, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner,
+            Msg_Kind::Failure);
 }
 
 bool Overwrite(QWidget* owner, const QString& name) {
@@ -66,8 +66,7 @@ bool Overwrite(QWidget* owner, const QString& name) {
     const QString ask = Is_German() ? QStringLiteral("Soll diese Station überschrieben werden?")
                                     : Text("msgText_9");
     Msg_Box_Request request;
-    request.text = question + QStringLiteral("\r\n\r\n") + name + QStringLiteral("\r\n\r\n") + ask +
-                   QStringLiteral("\r\n");
+    request.text = question + Crlf + Crlf + name + Crlf + Crlf + ask + Crlf;
     request.caption = Msg_Caption;
     request.buttons = Msg_Buttons::Yes_No;
     request.icon = Msg_Icon::Question;

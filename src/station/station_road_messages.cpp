@@ -1,6 +1,7 @@
 #include "station/station_road_messages.h"
 
 #include "platform/cp1252.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/station_record.h"
@@ -28,8 +29,7 @@ void Incomplete_Box(QWidget* owner, bool with_key) {
             ? Get_Lng_Text(Station_Section, QStringLiteral("msgText_35"))
             : QStringLiteral("Die Konfiguration ist unvollständig.\r\nBitte überprüfen Sie die "
                              "Vollständigkeit und Korrektheit Ihrer Konfiguration!");
-    Msg_Box(text + QStringLiteral("\r\n"), Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner,
-            Msg_Kind::Failure);
+    Msg_Box(text + Crlf, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, owner, Msg_Kind::Failure);
 }
 
 bool Read_Road_Record(DXSTATION& window, StationRecord& record, bool with_key,

@@ -2,6 +2,7 @@
 #include "maintenance/dxconfigmsg.h"
 #include "platform/comport/comport.h"
 #include "platform/debug_output.h"
+#include "platform/language_texts.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "records/cfg_build.h"
@@ -24,10 +25,8 @@ bool Confirmed(QWidget* owner) {
         Is_German()
             ? QStringLiteral("Die Daten im KORVEL Speicher werden durch die Neukonfiguration "
                              "gelöscht.\r\n\r\nWollen Sie jetzt die Konfiguration durchführen?\r\n")
-            : Get_Lng_Text(Station_Section, QStringLiteral("msgText_10")) +
-                  QStringLiteral("\r\n\r\n") +
-                  Get_Lng_Text(Station_Section, QStringLiteral("msgText_11")) +
-                  QStringLiteral("\r\n");
+            : Get_Lng_Text(Station_Section, QStringLiteral("msgText_10")) + Crlf + Crlf +
+                  Get_Lng_Text(Station_Section, QStringLiteral("msgText_11")) + Crlf;
     Msg_Box_Request request;
     request.text = text;
     request.caption = Msg_Caption;

@@ -2,6 +2,7 @@
 
 #include "forms/control_text.h"
 #include "platform/cp1252.h"
+#include "platform/language_texts.h"
 #include "records/cfg_conventions.h"
 #include "records/station_record.h"
 
@@ -36,13 +37,12 @@ constexpr Control_Def DXANLAGEINFO_Controls[] = {
 // Lines are CR LF in the block, as the platform's edit gives them.
 QString To_Block_Lines(const QString& text) {
     QString lines = text;
-    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return lines.replace(Crlf, QStringLiteral("\n")).replace(QLatin1Char('\n'), Crlf);
 }
 
 QString From_Block_Lines(const QString& text) {
     QString lines = text;
-    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines.replace(Crlf, QStringLiteral("\n"));
 }
 
 template <std::size_t N> void Write_Text(char (&field)[N], const QString& text) {
