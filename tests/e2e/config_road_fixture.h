@@ -4,11 +4,11 @@
 // logger simulator over loopback TCP, and what the simulator received and holds afterwards.
 
 #include "logger-sim/sim_line.h"
-#include "logger-sim/sim_process.h"
 #include "maintenance/dxconfigmsg.h"
 #include "maintenance/maintenance_fixture.h"
 #include "records/cfg_conventions.h"
 #include "records/tst_cfg_fixture.h"
+#include "sim_on_demand.h"
 #include "station/station_fixture.h"
 #include "station/station_windows.h"
 #include "support/dialog_driver.h"
@@ -72,8 +72,7 @@ inline void Store_Sensors(const QList<SensorRecord>& sensors) {
 class Config_Road {
 public:
     explicit Config_Road(qint32 number = Sim_Station, const QStringList& sim_options = {})
-        : sim(QStringList{"--tcp", "0", "--address", QString::number(number), "--log-bytes", "2"} +
-              sim_options) {
+        : sim(QStringList{"--address", QString::number(number), "--log-bytes", "2"} + sim_options) {
         if (!sim.ok())
             return;
         Init_Unix_Epoch();
@@ -117,6 +116,7 @@ public:
     // The blocks the simulator holds, asked on a line of the test's own.
     std::unique_ptr<Stick_Config_File> Logger_Blocks(quint16 address) {
         auto blocks = std::make_unique<Stick_Config_File>();
+        sim.start(); // the line below waits for its replies without dispatching
         const std::unique_ptr<Sim_Line> line = Sim_Line::Tcp(sim.port());
         const auto get = [&](QByteArray request, void* block, std::size_t size) {
             const std::optional<Sim_Reply> reply = line->ask(address, 0, request);
@@ -136,7 +136,7 @@ public:
         return blocks;
     }
 
-    Logger_Sim_Process sim;
+    Sim_On_Demand sim;
     Station_Home home;
     std::unique_ptr<Station_Form> window;
 

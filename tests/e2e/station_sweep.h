@@ -142,6 +142,10 @@ public:
             QTest::qFail("the window or the simulator did not start", __FILE__, __LINE__);
             return {};
         }
+        // A job on the link dispatches while it waits for a reply: started before, the simulator
+        // adds no points to it. A run that stays off the link starts none.
+        if (On_The_Link(action))
+            road.sim.start();
         StationRecord other = Road_Station(road.sim.port(), 12);
         Put_Text(other.Stationsname, Other);
         Put_Text(other.Telefonnummer, QStringLiteral("0999"));

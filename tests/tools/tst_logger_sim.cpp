@@ -220,6 +220,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no line") << QStringList{};
         QTest::newRow("two lines") << QStringList{"--tcp", "0", "--serial", "/dev/null"};
+        QTest::newRow("port and socket") << QStringList{"--tcp", "0", "--tcp-socket", "0"};
+        QTest::newRow("no such socket") << QStringList{"--tcp-socket", "999"};
         QTest::newRow("unknown fault") << QStringList{"--tcp", "0", "--fault", "sulk"};
         QTest::newRow("no count") << QStringList{"--tcp", "0", "--fault", "slow:0"};
         QTest::newRow("bad setting") << QStringList{"--tcp", "0", "--filled-channels", "61"};

@@ -42,6 +42,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption tcp(QStringLiteral("tcp"),
                                  QStringLiteral("Listen on this loopback port (0: a free one)."),
                                  QStringLiteral("port"));
+    const QCommandLineOption tcp_socket(
+        QStringLiteral("tcp-socket"),
+        QStringLiteral("Take connections on this inherited listening socket."),
+        QStringLiteral("descriptor"));
     const QCommandLineOption serial(QStringLiteral("serial"),
                                     QStringLiteral("Answer on this serial device."),
                                     QStringLiteral("device"));
@@ -55,7 +59,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption udp_interval(QStringLiteral("udp-interval"),
                                           QStringLiteral("Milliseconds between UDP values."),
                                           QStringLiteral("ms"));
-    parser.addOptions({tcp, serial, address});
+    parser.addOptions({tcp, tcp_socket, serial, address});
     parser.addOptions({udp, udp_interval});
     // Every control word with a value is an option of the same name.
     QList<QCommandLineOption> settings;
@@ -94,12 +98,18 @@ int main(int argc, char* argv[]) {
 
     QTcpServer server;
     QSerialPort port;
-    if (parser.isSet(tcp) == parser.isSet(serial))
-        return Fail(QStringLiteral("give either --tcp or --serial"));
+    if (int(parser.isSet(tcp)) + int(parser.isSet(tcp_socket)) + int(parser.isSet(serial)) != 1)
+        return Fail(QStringLiteral("give one of --tcp, --tcp-socket and --serial"));
     if (parser.isSet(tcp)) {
         const uint number = parser.value(tcp).toUInt(&ok);
         if (!ok || number > 0xFFFF || !Serve_Tcp(server, static_cast<quint16>(number), sim))
             return Fail(QStringLiteral("cannot listen on port ") + parser.value(tcp));
+        Say(QStringLiteral("port %1").arg(server.serverPort()));
+    } else if (parser.isSet(tcp_socket)) {
+        const int descriptor = parser.value(tcp_socket).toInt(&ok);
+        if (!ok || descriptor < 0 || !Serve_Tcp_Socket(server, descriptor, sim))
+            return Fail(QStringLiteral("cannot take connections on socket ") +
+                        parser.value(tcp_socket));
         Say(QStringLiteral("port %1").arg(server.serverPort()));
     } else if (!Serve_Serial(port, parser.value(serial), sim)) {
         return Fail(QStringLiteral("cannot open ") + parser.value(serial) + QStringLiteral(": ") +
