@@ -8,11 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-// Asked of the display once: the program keeps one for its life.
-const Close_Request_Atoms& Display_Atoms() {
-    static const Close_Request_Atoms atoms = [] {
+Close_Request_Atoms& Display_Close_Request_Atoms() {
+    static Close_Request_Atoms atoms = [] {
         void* connection = nullptr;
 #if QT_CONFIG(xcb)
         if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
@@ -23,8 +20,6 @@ const Close_Request_Atoms& Display_Atoms() {
     return atoms;
 }
 
-} // namespace
-
 Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
                                    std::function<void()> given)
     : box_(box), given_(std::move(given)) {
@@ -33,7 +28,7 @@ Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
         owner_ = const_cast<QWidget*>(owner);
     if (!owner_)
         return;
-    atoms_ = Display_Atoms();
+    atoms_ = Display_Close_Request_Atoms();
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

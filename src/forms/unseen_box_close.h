@@ -18,6 +18,9 @@ class QWidget;
 // is what it is at rest: the left button pressed and released on a close control of owner, or
 // owner's title-bar close. Nothing counts for a window that another modal window blocked before
 // the box: Qt drops its input at rest too.
+// The display's names of a title-bar close, asked of it once; a test without a display sets them.
+Close_Request_Atoms& Display_Close_Request_Atoms();
+
 class Unseen_Box_Close : public QAbstractNativeEventFilter {
 public:
     Unseen_Box_Close(const QWidget& box, const QWidget* owner, std::function<void()> given);
