@@ -170,7 +170,7 @@ struct Held_Press {
     QDeadlineTimer bound;
 };
 
-Held_Press& Held() {
+Held_Press& Held_Close_Press() {
     static Held_Press held;
     return held;
 }
@@ -184,7 +184,7 @@ void Finish_Close_Click(const Only_Closes& filter, const QPointer<const QWidget>
         return taken ? taken : Close_Control_Down(window);
     };
     const QAbstractButton* control = down();
-    Held_Press& held = Held();
+    Held_Press& held = Held_Close_Press();
     if (!control) {
         held = {};
         return;

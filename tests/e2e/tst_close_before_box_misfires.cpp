@@ -195,6 +195,72 @@ private slots:
         Display_Close_Request_Atoms() = Atoms;
     }
 
+    // The copy dialog is modal over the station window and asks whether to overwrite; a click on
+    // the station window's Close, which the dialog blocks, is dropped as Qt drops it at rest.
+    void a_click_on_a_window_another_one_blocks() {
+        const std::unique_ptr<Scene> scene = Station_Race(station_sweep::Action::Copy).make();
+        QVERIFY(scene->Ok());
+        QPointer<Form> window = scene->Window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const std::map<QString, QByteArray> before = scene->Stored();
+        bool answered = false; // the question came and went, shown or not
+        const Scoped_Service<Msg_Box_Fn> real_boxes(
+            Msg_Box_Service(), [&answered, real = Real_Box()](const Msg_Box_Request& request) {
+                const Msg_Result answer = real(request);
+                answered = true;
+                return answer;
+            });
+        Install_Box_Gate();
+        bool given = false;
+        const Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
+            if (!given && window && qobject_cast<QMessageBox*>(target)) {
+                given = true;
+                Feed_Click(*window, Centre_Of(*window, "cmdClose"), 1);
+            }
+        });
+        // The user copies under the station's own name, answers the question No, and cancels.
+        int shown = 0;
+        bool confirmed = false;
+        const QString name =
+            Trim_Blanks(Control_Text(window->Control(QStringLiteral("cbStation"))));
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && box->windowHandle()->isExposed()) {
+                    ++shown;
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                } else if (auto* copy = qobject_cast<DXSTATIONCOPY*>(top);
+                           copy && copy->isVisible() && Form_Exists(copy)) {
+                    if (confirmed) {
+                        if (answered)
+                            Close_Form(copy, 0);
+                        return;
+                    }
+                    confirmed = true;
+                    Set_Control_Text(copy->Control(QStringLiteral("txtZiel")), name);
+                    // Not inside this timer's turn, which would not come again while it runs.
+                    QMetaObject::invokeMethod(
+                        copy,
+                        [copy] {
+                            QTest::mouseClick(
+                                copy->Control<QAbstractButton>(QStringLiteral("cmdOK")),
+                                Qt::LeftButton);
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+        });
+        user.start(20);
+        Window_Click(window->Control(QStringLiteral("cmdCopy")));
+        QCoreApplication::processEvents();
+        QVERIFY(given);
+        QCOMPARE(shown, 1);
+        QVERIFY(Form_Exists(window));
+        QVERIFY(scene->Stored() == before);
+    }
+
     void input_before_the_question_data() {
         QTest::addColumn<int>("moment");
         QTest::addColumn<int>("input");
@@ -226,7 +292,8 @@ private slots:
         QPointer<Form> window = scene->Window();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QWidget other;
+        QWidget other; // beside the station window, not over it
+        other.setGeometry(window->frameGeometry().right() + 20, 0, 60, 40);
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         const std::map<QString, QByteArray> before = scene->Stored();
@@ -264,8 +331,7 @@ private slots:
         });
         user.start(20);
 
-        // Through the window, as the user clicks: Erase's release still holds the mouse while its
-        // handler runs.
+        // Through the window, as the user clicks.
         Window_Click(window->Control(QStringLiteral("cmdErase")));
         QCoreApplication::processEvents();
         QVERIFY(given_yet);
@@ -278,66 +344,6 @@ private slots:
             QVERIFY(Form_Exists(window));
             QVERIFY(scene->Stored() == erased);
         }
-    }
-
-    // The copy dialog is modal over the station window and asks whether to overwrite; a click on
-    // the station window's Close, which the dialog blocks, is dropped as Qt drops it at rest.
-    void a_click_on_a_window_another_one_blocks() {
-        const std::unique_ptr<Scene> scene = Station_Race(station_sweep::Action::Copy).make();
-        QVERIFY(scene->Ok());
-        QPointer<Form> window = scene->Window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const std::map<QString, QByteArray> before = scene->Stored();
-        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        bool given = false;
-        const Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
-            if (!given && window && qobject_cast<QMessageBox*>(target)) {
-                given = true;
-                Feed_Click(*window, Centre_Of(*window, "cmdClose"), 1);
-            }
-        });
-        // The user copies under the station's own name, answers the question No, and cancels.
-        int shown = 0;
-        bool confirmed = false;
-        const QString name =
-            Trim_Blanks(Control_Text(window->Control(QStringLiteral("cbStation"))));
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->windowHandle()->isExposed()) {
-                    ++shown;
-                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-                } else if (auto* copy = qobject_cast<DXSTATIONCOPY*>(top);
-                           copy && copy->isVisible() && Form_Exists(copy)) {
-                    if (confirmed) {
-                        if (shown > 0)
-                            Close_Form(copy, 0);
-                        return;
-                    }
-                    confirmed = true;
-                    Set_Control_Text(copy->Control(QStringLiteral("txtZiel")), name);
-                    // Not inside this timer's turn, which would not come again while it runs.
-                    QMetaObject::invokeMethod(
-                        copy,
-                        [copy] {
-                            QTest::mouseClick(
-                                copy->Control<QAbstractButton>(QStringLiteral("cmdOK")),
-                                Qt::LeftButton);
-                        },
-                        Qt::QueuedConnection);
-                }
-            }
-        });
-        user.start(20);
-        Window_Click(window->Control(QStringLiteral("cmdCopy")));
-        QCoreApplication::processEvents();
-        QVERIFY(given);
-        QCOMPARE(shown, 1);
-        QVERIFY(Form_Exists(window));
-        QVERIFY(scene->Stored() == before);
     }
 };
 
