@@ -224,35 +224,35 @@ private slots:
         bool confirmed = false;
         const QString name =
             Trim_Blanks(Control_Text(window->Control(QStringLiteral("cbStation"))));
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
+        // Two hands: a timer's turn does not come again while it runs, and the dialog's OK runs
+        // while the question is asked.
+        QTimer box_hand;
+        QObject::connect(&box_hand, &QTimer::timeout, [&shown] {
+            for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(top);
                     box && box->isVisible() && box->windowHandle()->isExposed()) {
                     ++shown;
                     QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-                } else if (auto* copy = qobject_cast<DXSTATIONCOPY*>(top);
-                           copy && copy->isVisible() && Form_Exists(copy)) {
-                    if (confirmed) {
-                        if (answered)
-                            Close_Form(copy, 0);
-                        return;
-                    }
+                }
+        });
+        box_hand.start(20);
+        QTimer dialog_hand;
+        QObject::connect(&dialog_hand, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* copy = qobject_cast<DXSTATIONCOPY*>(top);
+                if (!copy || !copy->isVisible() || !Form_Exists(copy))
+                    continue;
+                if (!confirmed) {
                     confirmed = true;
                     Set_Control_Text(copy->Control(QStringLiteral("txtZiel")), name);
-                    // Not inside this timer's turn, which would not come again while it runs.
-                    QMetaObject::invokeMethod(
-                        copy,
-                        [copy] {
-                            QTest::mouseClick(
-                                copy->Control<QAbstractButton>(QStringLiteral("cmdOK")),
-                                Qt::LeftButton);
-                        },
-                        Qt::QueuedConnection);
+                    QTest::mouseClick(copy->Control<QAbstractButton>(QStringLiteral("cmdOK")),
+                                      Qt::LeftButton);
                 }
+                if (answered)
+                    Close_Form(copy, 0);
             }
         });
-        user.start(20);
+        dialog_hand.start(20);
         Window_Click(window->Control(QStringLiteral("cmdCopy")));
         QCoreApplication::processEvents();
         QVERIFY(given);
