@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/window_events.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -10,31 +11,40 @@ class QAbstractButton;
 class QWidget;
 
 // A box blocks the windows behind it as soon as it is shown, but the window system puts it on the
-// screen some time later: a busy X server takes a few hundred milliseconds. A click the user gives
-// in between on a close control of a blocked window reaches the program after the box blocks that
-// window, and Qt drops it before any event filter sees it. The window system's own events still
-// show it: while it lives, this watch finds such a click and calls given once, at once.
+// screen some time later: a busy X server takes a few hundred milliseconds. A Close the user gives
+// in between reaches the program after the box blocks its window, and Qt drops it before any event
+// filter sees it. The window system's own events still show it: while it lives, this watch finds
+// such a Close of owner, the window the box is asked for, and calls given once, at once. A Close
+// is what it is at rest: the left button pressed and released on a close control of owner, or
+// owner's title-bar close. Nothing counts for a window that another modal window blocked before
+// the box: Qt drops its input at rest too.
+// The display's names of a title-bar close, asked of it once; a test without a display sets them.
+Close_Request_Atoms& Display_Close_Request_Atoms();
+
 class Unseen_Box_Close : public QAbstractNativeEventFilter {
 public:
-    Unseen_Box_Close(const QWidget& box, std::function<void()> given);
+    Unseen_Box_Close(const QWidget& box, const QWidget* owner, std::function<void()> given);
     ~Unseen_Box_Close() override;
     Unseen_Box_Close(const Unseen_Box_Close&) = delete;
     Unseen_Box_Close& operator=(const Unseen_Box_Close&) = delete;
 
-    // The close control clicked before the box was first on the screen, or null.
-    QAbstractButton* Control() const { return clicked_; }
+    // Gives the Close found, once the box's loop has ended: clicks its control, or closes owner.
+    void Give() const;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    // A left button went down (press) or up at local of the native window.
-    void Button(quintptr window, QPoint local, bool press);
+    void Button(const Window_Event& event);
+    void Found();
     quintptr Box_Window() const;
     bool On_Screen() const;
 
     const QWidget& box_;
+    QPointer<QWidget> owner_;
     std::function<void()> given_;
+    Close_Request_Atoms atoms_;
     bool exposed_ = false;
+    bool found_ = false;
     QPointer<QAbstractButton> pressed_;
     QPointer<QAbstractButton> clicked_;
 };

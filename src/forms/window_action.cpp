@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLayout>
@@ -64,10 +65,30 @@ bool Is_Input(QEvent::Type type) {
     }
 }
 
-// While it lives, input for a window that runs no action reaches only what closes the window.
+// The window a box or form asked for owner is for: owner's, or the innermost action's.
+const QWidget* Box_Window(const QWidget* owner) {
+    if (owner)
+        return owner->window();
+    return Running().isEmpty() ? nullptr : Running().constLast()->Window();
+}
+
+bool Usable_Close_Control(const QAbstractButton* button) {
+    return button && Closes_Window(button) && button->isVisible() && button->isEnabled();
+}
+
+// While it lives, input for a window that runs no action reaches only what closes the window, and
+// the user's Close of window is noted. A close control takes its input as at rest: its own
+// handling tells which button and which key click it, and only its click is a Close.
 class Only_Closes : public QObject {
 public:
-    Only_Closes() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit Only_Closes(const QWidget* window) : window_(window) {
+        if (window)
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (Closes_Window(button))
+                    QObject::connect(button, &QAbstractButton::clicked, this,
+                                     [this] { closed_ = true; });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~Only_Closes() override { QCoreApplication::instance()->removeEventFilter(this); }
     Only_Closes(const Only_Closes&) = delete;
     Only_Closes& operator=(const Only_Closes&) = delete;
@@ -77,69 +98,106 @@ protected:
         if (!target->isWidgetType())
             return false;
         const auto* widget = static_cast<const QWidget*>(target);
-        if (event->type() == QEvent::Close && widget->isWindow()) {
-            closed_.append(widget);
+        if (event->type() == QEvent::Close && widget == window_) {
+            closed_ = true;
             return false;
         }
         if (!Is_Input(event->type()))
             return false;
-        // The button whose release started the handler still holds the mouse: a click on a
-        // close control in the same burst goes to it, and is given to the control instead.
-        if (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<const QMouseEvent*>(event);
-            auto* under = qobject_cast<QAbstractButton*>(
-                QApplication::widgetAt(mouse->globalPosition().toPoint()));
-            if (under && under != widget && Closes_Window(under) && under->isEnabled()) {
-                if (event->type() == QEvent::MouseButtonRelease) {
-                    pressed_ = nullptr;
-                    closed_.append(under->window());
-                    under->click();
-                } else {
-                    pressed_ = under;
-                }
-                return true;
-            }
-        }
-        if (Closes_Window(widget)) {
-            closed_.append(widget->window());
+        if (Grabbed_Click(widget, event))
+            return true;
+        if (Closes_Window(widget))
             return false;
-        }
         return !Action_Of(widget->window());
     }
 
 public:
     // A close control whose press this filter took and whose release has not come yet.
-    bool Press_Taken() const { return pressed_ && pressed_->isVisible() && pressed_->isEnabled(); }
-    // The user closed window, or gave input to its close control, while the filter lived.
-    bool Closed(const QWidget* window) const { return window && closed_.contains(window); }
+    const QAbstractButton* Press_Taken() const {
+        return Usable_Close_Control(pressed_) ? pressed_.data() : nullptr;
+    }
+    // The user closed the window, or clicked its close control, while the filter lived.
+    bool Closed() const { return closed_; }
 
 private:
+    // The button whose release started the handler still holds the mouse: a left click on a
+    // close control of the window in the same burst goes to that button, and is given to the
+    // control instead, as the control would take it: pressed and released on it.
+    bool Grabbed_Click(const QWidget* target, const QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        auto* under = qobject_cast<QAbstractButton*>(
+            QApplication::widgetAt(mouse->globalPosition().toPoint()));
+        const bool on_close =
+            under && under != target && under->window() == window_ && Usable_Close_Control(under);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = on_close ? under : nullptr;
+            return on_close;
+        }
+        const bool taken = pressed_ != nullptr;
+        const bool click = on_close && pressed_ == under;
+        pressed_ = nullptr;
+        if (click)
+            under->click();
+        return taken;
+    }
+
+    const QWidget* window_;
     QPointer<QAbstractButton> pressed_;
-    QList<const QWidget*> closed_;
+    bool closed_ = false;
 };
 
-bool Close_Control_Down(const QWidget* window) {
+const QAbstractButton* Close_Control_Down(const QWidget* window) {
     if (!window)
-        return false;
+        return nullptr;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isDown() && button->isVisible() && button->isEnabled() && Closes_Window(button))
-            return true;
-    return false;
+        if (button->isDown() && Usable_Close_Control(button))
+            return button;
+    return nullptr;
 }
 
 // Longer than any click a hand gives; a mouse held down longer is a drag, not a click.
 constexpr int Half_Click_Wait_Ms = 1000;
 
+// The press of a close control a wait was bounded for, and its bound: every look before the box
+// shares it, so that one press holds a box once.
+struct Held_Press {
+    QPointer<const QAbstractButton> control;
+    QDeadlineTimer bound;
+};
+
+Held_Press& Held_Close_Press() {
+    static Held_Press held;
+    return held;
+}
+
 // The user pressed a close control and the release is still on its way: a box shown now would
 // drop it and the Close with it, so the release is waited for here and clicks the control. A drag
 // off the control leaves it up and clicks nothing.
 void Finish_Close_Click(const Only_Closes& filter, const QPointer<const QWidget>& window) {
+    const auto down = [&] {
+        const QAbstractButton* taken = filter.Press_Taken();
+        return taken ? taken : Close_Control_Down(window);
+    };
+    const QAbstractButton* control = down();
+    Held_Press& held = Held_Close_Press();
+    if (!control) {
+        held = {};
+        return;
+    }
+    if (held.control != control)
+        held = {control, QDeadlineTimer(Half_Click_Wait_Ms)};
     QTimer bound;
     bound.setSingleShot(true);
-    bound.start(Half_Click_Wait_Ms);
-    while (bound.isActive() && (filter.Press_Taken() || Close_Control_Down(window)))
+    bound.start(static_cast<int>(held.bound.remainingTime()));
+    while (bound.isActive() && down())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!down())
+        held = {};
 }
 
 // What the window system handed over on the sync, dispatched before the box's loop could drop it.
@@ -228,13 +286,11 @@ bool Window_Action::Close_Kept(const QWidget* window) {
 }
 
 bool Close_Kept_Before_Box(const QWidget* owner) {
-    const QWidget* window = owner                 ? owner->window()
-                            : Running().isEmpty() ? nullptr
-                                                  : Running().constLast()->Window();
+    const QWidget* window = Box_Window(owner);
     const bool stop_before = Abort_Flag != 0;
     bool closed_here = false;
     {
-        const Only_Closes filter;
+        const Only_Closes filter(window);
         Pump_Messages();
         // A click still on its way from the window system (the display's queue) arrives now.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -245,7 +301,7 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
         Finish_Close_Click(filter, watched);
         if (!watched)
             window = nullptr;
-        closed_here = filter.Closed(window);
+        closed_here = window && filter.Closed();
     }
     // A window that runs no action stops the job that holds the link on its Close: the box is for
     // a job its user has left.
@@ -268,7 +324,7 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
 
 std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
     bool ended = false;
-    const Unseen_Box_Close watch(box, [&] {
+    const Unseen_Box_Close watch(box, Box_Window(box.parentWidget()), [&] {
         if (tells_failure)
             return;
         ended = true;
@@ -276,8 +332,7 @@ std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::functio
         QTimer::singleShot(0, &box, end);
     });
     const int answer = box.exec();
-    if (QAbstractButton* control = watch.Control())
-        control->click();
+    watch.Give();
     if (ended)
         return std::nullopt;
     return answer;

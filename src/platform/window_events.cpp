@@ -1,0 +1,91 @@
+#include "platform/window_events.h"
+
+#ifdef KORVEL_X11
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+#ifdef KORVEL_X11
+// The event read as its type, its bytes copied: the message need not be aligned for it.
+template <class Event> Event Read_As(const void* message) {
+    Event event;
+    std::memcpy(&event, message, sizeof event);
+    return event;
+}
+
+quint32 Interned_Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<quint16>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const quint32 atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+Window_Event Pointer_Event(Window_Event::Kind kind, quintptr window, QPoint at, int button) {
+    return {kind, window, at, button};
+}
+
+// Qt selects no other generic events with the pointer's event types on its windows.
+Window_Event Input_Extension_Event(const void* message) {
+    const auto head = Read_As<xcb_ge_generic_event_t>(message);
+    if (head.event_type != XCB_INPUT_BUTTON_PRESS && head.event_type != XCB_INPUT_BUTTON_RELEASE)
+        return {};
+    const auto event = Read_As<xcb_input_button_press_event_t>(message);
+    // The places are 16.16 fixed point; the shift floors them as Qt does.
+    return Pointer_Event(head.event_type == XCB_INPUT_BUTTON_PRESS ? Window_Event::Kind::Press
+                                                                   : Window_Event::Kind::Release,
+                         event.event, {event.event_x >> 16, event.event_y >> 16},
+                         static_cast<int>(event.detail));
+}
+#endif
+
+} // namespace
+
+Close_Request_Atoms Find_Close_Request_Atoms([[maybe_unused]] void* connection) {
+#ifdef KORVEL_X11
+    if (auto* display = static_cast<xcb_connection_t*>(connection))
+        return {Interned_Atom(display, "WM_PROTOCOLS"), Interned_Atom(display, "WM_DELETE_WINDOW")};
+#endif
+    return {};
+}
+
+Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
+                                 [[maybe_unused]] const void* message,
+                                 [[maybe_unused]] const Close_Request_Atoms& atoms) {
+#ifdef KORVEL_X11
+    if (type != "xcb_generic_event_t" || !message)
+        return {};
+    // The top bit tells an event that another client sent.
+    switch (Read_As<xcb_generic_event_t>(message).response_type & 0x7f) {
+    case XCB_GE_GENERIC:
+        return Input_Extension_Event(message);
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+        const auto event = Read_As<xcb_button_press_event_t>(message);
+        return Pointer_Event((event.response_type & 0x7f) == XCB_BUTTON_PRESS
+                                 ? Window_Event::Kind::Press
+                                 : Window_Event::Kind::Release,
+                             event.event, {event.event_x, event.event_y}, event.detail);
+    }
+    case XCB_EXPOSE:
+        return {Window_Event::Kind::Expose, Read_As<xcb_expose_event_t>(message).window, {}, 0};
+    case XCB_CLIENT_MESSAGE: {
+        const auto event = Read_As<xcb_client_message_event_t>(message);
+        if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&
+            event.data.data32[0] == atoms.delete_window)
+            return {Window_Event::Kind::Close_Request, event.window, {}, 0};
+        return {};
+    }
+    default:
+        return {};
+    }
+#else
+    return {};
+#endif
+}

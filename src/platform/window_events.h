@@ -1,0 +1,34 @@
+#pragma once
+
+// The window system's own events, read before Qt sees them: Qt drops the input for a window that a
+// modal window blocks, and a window's close request with it, before any event filter of its own
+// could see them. X11 only; elsewhere every event reads as Other.
+
+#include <QByteArray>
+#include <QPoint>
+#include <QtGlobal>
+
+struct Window_Event {
+    enum class Kind { Other, Press, Release, Expose, Close_Request };
+    Kind kind = Kind::Other;
+    quintptr window = 0; // the native window it was reported to
+    QPoint at;           // Press and Release: where, in that window
+    int button = 0;      // Press and Release: 1 left, 2 middle, 3 right, 4 to 7 the wheel's turns
+
+    static constexpr int Left_Button = 1;
+};
+
+// The names the display gives a window manager's close request (the title bar's close).
+struct Close_Request_Atoms {
+    quint32 protocols = 0;     // WM_PROTOCOLS
+    quint32 delete_window = 0; // WM_DELETE_WINDOW
+};
+
+// Asks the display behind connection (an xcb_connection_t) for the atoms; none without one.
+Close_Request_Atoms Find_Close_Request_Atoms(void* connection);
+
+// One event as Qt's native event filters are given it: type as they name it, message the event.
+// The input extension's pointer events come as libxcb hands them over, its full sequence number
+// inserted after their first 32 bytes.
+Window_Event Decode_Window_Event(const QByteArray& type, const void* message,
+                                 const Close_Request_Atoms& atoms);

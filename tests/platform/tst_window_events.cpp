@@ -1,0 +1,166 @@
+// The window system's events as the display's own headers lay them out, read back as the forms
+// need them: which button went down or up where, a window drawn, a close request.
+#include "platform/window_events.h"
+
+#include <QtTest>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr quint32 Protocols = 301;
+constexpr quint32 Delete_Window = 302;
+constexpr quint32 Ping = 303;
+constexpr Close_Request_Atoms Atoms{Protocols, Delete_Window};
+constexpr quint32 Window = 0x3a00007;
+
+// As libxcb hands an event over: the struct and more bytes behind it (a generic event's button
+// mask and valuators, a core event's full sequence number).
+template <class Event> QByteArray Bytes(const Event& event) {
+    QByteArray bytes(static_cast<qsizetype>(sizeof event) + 64, '\0');
+    std::memcpy(bytes.data(), &event, sizeof event);
+    return bytes;
+}
+
+QByteArray Input_Extension(quint16 event_type, quint32 detail, double x, double y) {
+    xcb_input_button_press_event_t event{};
+    event.response_type = XCB_GE_GENERIC;
+    event.extension = 131;
+    event.event_type = event_type;
+    event.detail = detail;
+    event.root = 0x1e9;
+    event.event = Window;
+    event.child = 0x1234;
+    event.root_x = static_cast<xcb_input_fp1616_t>((x + 100) * 65536);
+    event.root_y = static_cast<xcb_input_fp1616_t>((y + 200) * 65536);
+    event.event_x = static_cast<xcb_input_fp1616_t>(x * 65536);
+    event.event_y = static_cast<xcb_input_fp1616_t>(y * 65536);
+    event.buttons_len = 1;
+    event.sourceid = 11;
+    event.deviceid = 2;
+    return Bytes(event);
+}
+
+QByteArray Core_Button(quint8 response_type, quint8 detail, qint16 x, qint16 y) {
+    xcb_button_press_event_t event{};
+    event.response_type = response_type;
+    event.detail = detail;
+    event.root = 0x1e9;
+    event.event = Window;
+    event.child = 0x1234;
+    event.root_x = static_cast<qint16>(x + 100);
+    event.root_y = static_cast<qint16>(y + 200);
+    event.event_x = x;
+    event.event_y = y;
+    event.same_screen = 1;
+    return Bytes(event);
+}
+
+QByteArray Exposed() {
+    xcb_expose_event_t event{};
+    event.response_type = XCB_EXPOSE;
+    event.window = Window;
+    event.width = 300;
+    event.height = 200;
+    return Bytes(event);
+}
+
+QByteArray Client_Message(quint32 type, quint32 protocol, quint8 format = 32) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE | 0x80; // sent by the window manager
+    event.format = format;
+    event.window = Window;
+    event.type = type;
+    event.data.data32[0] = protocol;
+    event.data.data32[1] = 12345; // its time
+    return Bytes(event);
+}
+
+QByteArray Key_Press() {
+    xcb_key_press_event_t event{};
+    event.response_type = XCB_KEY_PRESS;
+    event.detail = 36;
+    event.event = Window;
+    return Bytes(event);
+}
+
+using Kind = Window_Event::Kind;
+
+} // namespace
+
+class Tst_Window_Events : public QObject {
+    Q_OBJECT
+
+private slots:
+    void events_data() {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("atoms_known");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("button");
+        const auto row = [&](const char* name, const QByteArray& message, Kind kind, QPoint at = {},
+                             int button = 0, bool atoms_known = true,
+                             const QByteArray& type = "xcb_generic_event_t") {
+            QTest::newRow(name) << type << message << atoms_known << int(kind) << at << button;
+        };
+        row("extension: left press", Input_Extension(XCB_INPUT_BUTTON_PRESS, 1, 12.75, 7),
+            Kind::Press, {12, 7}, 1);
+        row("extension: left release", Input_Extension(XCB_INPUT_BUTTON_RELEASE, 1, 40, 523),
+            Kind::Release, {40, 523}, 1);
+        row("extension: right press", Input_Extension(XCB_INPUT_BUTTON_PRESS, 3, 5, 6), Kind::Press,
+            {5, 6}, 3);
+        row("extension: middle release", Input_Extension(XCB_INPUT_BUTTON_RELEASE, 2, 5, 6),
+            Kind::Release, {5, 6}, 2);
+        row("extension: a wheel turn", Input_Extension(XCB_INPUT_BUTTON_PRESS, 4, 5, 6),
+            Kind::Press, {5, 6}, 4);
+        row("extension: left of the window", Input_Extension(XCB_INPUT_BUTTON_PRESS, 1, -3.5, 2),
+            Kind::Press, {-4, 2}, 1);
+        row("extension: motion", Input_Extension(XCB_INPUT_MOTION, 1, 5, 6), Kind::Other);
+        row("core: left press", Core_Button(XCB_BUTTON_PRESS, 1, 33, 650), Kind::Press, {33, 650},
+            1);
+        row("core: right release", Core_Button(XCB_BUTTON_RELEASE, 3, -2, 9), Kind::Release,
+            {-2, 9}, 3);
+        row("core: sent by another client", Core_Button(XCB_BUTTON_RELEASE | 0x80, 1, 4, 4),
+            Kind::Release, {4, 4}, 1);
+        row("expose", Exposed(), Kind::Expose);
+        row("title-bar close", Client_Message(Protocols, Delete_Window), Kind::Close_Request);
+        row("the window manager's ping", Client_Message(Protocols, Ping), Kind::Other);
+        row("another message naming the close", Client_Message(Ping, Delete_Window), Kind::Other);
+        row("the close in 8-bit data", Client_Message(Protocols, Delete_Window, 8), Kind::Other);
+        row("the close, no display asked", Client_Message(Protocols, Delete_Window), Kind::Other,
+            {}, 0, false);
+        row("a key", Key_Press(), Kind::Other);
+        row("another system's message", Core_Button(XCB_BUTTON_PRESS, 1, 3, 3), Kind::Other, {}, 0,
+            true, "windows_generic_MSG");
+    }
+    void events() {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, message);
+        QFETCH(bool, atoms_known);
+        QFETCH(int, kind);
+        QFETCH(QPoint, at);
+        QFETCH(int, button);
+        const Window_Event event = Decode_Window_Event(type, message.constData(),
+                                                       atoms_known ? Atoms : Close_Request_Atoms{});
+        QCOMPARE(int(event.kind), kind);
+        if (event.kind == Kind::Other)
+            return;
+        QCOMPARE(event.window, quintptr{Window});
+        QCOMPARE(event.at, at);
+        QCOMPARE(event.button, button);
+    }
+
+    // Without a display there is nothing to ask.
+    void no_display() {
+        const Close_Request_Atoms atoms = Find_Close_Request_Atoms(nullptr);
+        QCOMPARE(atoms.protocols, 0u);
+        QCOMPARE(atoms.delete_window, 0u);
+    }
+};
+
+QTEST_GUILESS_MAIN(Tst_Window_Events)
+#include "tst_window_events.moc"
