@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/window_action.h"
 #include "link/station_jobs.h"
+#include "platform/language_texts.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ QMessageBox::Icon Standard_Icon(Msg_Icon icon) {
 Msg_Result Show_Box(const Msg_Box_Request& request) {
     QMessageBox box(Standard_Icon(request.icon),
                     request.caption.isEmpty() ? Platform_Caption : request.caption,
-                    QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    QString(request.text).replace(Crlf, QStringLiteral("\n")),
                     Standard_Buttons(request.buttons), request.owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
