@@ -22,11 +22,26 @@
 #include <QMimeData>
 
 #include <array>
+#include <optional>
 
 using namespace ruled_edits;
 using namespace sweep_windows;
 
 namespace {
+
+// One stored sensor, shown and picked in the sensor window, whose fields the rows edit.
+struct Alpha_Sensor {
+    Sensor_Store store;
+    std::optional<Sensor_Window> window;
+
+    void show() {
+        QVERIFY(store.open());
+        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
+        window.emplace();
+        QVERIFY(QTest::qWaitForWindowActive(window->form));
+        window->pick("cbSensor", 0);
+    }
+};
 
 QString Upper_Ascii(QString text) {
     for (QChar& c : text)
@@ -246,14 +261,13 @@ private slots:
     }
 
     void sensor_window() {
-        Sensor_Store store;
-        QVERIFY(store.open());
-        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
-        Sensor_Window window;
-        QVERIFY(QTest::qWaitForWindowActive(window.form));
-        window.pick("cbSensor", 0);
+        Alpha_Sensor alpha;
+        alpha.show();
+        if (QTest::currentTestFailed())
+            return;
+        DXSENSOR* const form = alpha.window->form;
         Edit_Sweep sweep;
-        Edit_Window(sweep, window.form);
+        Edit_Window(sweep, form);
         Report(sweep);
     }
 
@@ -287,13 +301,12 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, clip);
         QFETCH(QString, expected);
-        Sensor_Store store;
-        QVERIFY(store.open());
-        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
-        Sensor_Window window;
-        QVERIFY(QTest::qWaitForWindowActive(window.form));
-        window.pick("cbSensor", 0);
-        auto* edit = window.form->Control<QLineEdit>(field);
+        Alpha_Sensor alpha;
+        alpha.show();
+        if (QTest::currentTestFailed())
+            return;
+        DXSENSOR* const form = alpha.window->form;
+        auto* edit = form->Control<QLineEdit>(field);
         edit->setFocus(Qt::TabFocusReason);
         QVERIFY(edit->hasFocus());
         edit->setText(QStringLiteral("Ab"));
@@ -356,13 +369,12 @@ private slots:
     void closed_field_takes_nothing() {
         QFETCH(int, way);
         QFETCH(QString, closed);
-        Sensor_Store store;
-        QVERIFY(store.open());
-        QCOMPARE(Insert_Sensor(Sensor(QStringLiteral("Alpha"))), 0);
-        Sensor_Window window;
-        QVERIFY(QTest::qWaitForWindowActive(window.form));
-        window.pick("cbSensor", 0);
-        auto* edit = window.form->Control<QLineEdit>(QStringLiteral("txtEinheit"));
+        Alpha_Sensor alpha;
+        alpha.show();
+        if (QTest::currentTestFailed())
+            return;
+        DXSENSOR* const form = alpha.window->form;
+        auto* edit = form->Control<QLineEdit>(QStringLiteral("txtEinheit"));
         QVERIFY(Is_Ruled(edit));
         edit->setFocus();
         edit->setText(QStringLiteral("hPa"));
