@@ -182,6 +182,27 @@ const Raced& Erase() {
     return erase;
 }
 
+// The user: answers each box once the window system has put it on the screen, and counts it.
+class Exposed_Box_Answer {
+public:
+    explicit Exposed_Box_Answer(QMessageBox::StandardButton answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top);
+                    box && box->isVisible() && box->windowHandle()->isExposed()) {
+                    ++shown;
+                    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+                }
+        });
+        timer_.start(20);
+    }
+
+    int shown = 0;
+
+private:
+    QTimer timer_;
+};
+
 } // namespace
 
 class Tst_Close_Before_Box_Misfires : public QObject {
@@ -220,22 +241,12 @@ private slots:
             }
         });
         // The user copies under the station's own name, answers the question No, and cancels.
-        int shown = 0;
         bool confirmed = false;
         const QString name =
             Trim_Blanks(Control_Text(window->Control(QStringLiteral("cbStation"))));
         // Two hands: a timer's turn does not come again while it runs, and the dialog's OK runs
         // while the question is asked.
-        QTimer box_hand;
-        QObject::connect(&box_hand, &QTimer::timeout, [&shown] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->windowHandle()->isExposed()) {
-                    ++shown;
-                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-                }
-        });
-        box_hand.start(20);
+        const Exposed_Box_Answer box_hand(QMessageBox::No);
         QTimer dialog_hand;
         QObject::connect(&dialog_hand, &QTimer::timeout, [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -256,7 +267,7 @@ private slots:
         Window_Click(window->Control(QStringLiteral("cmdCopy")));
         QCoreApplication::processEvents();
         QVERIFY(given);
-        QCOMPARE(shown, 1);
+        QCOMPARE(box_hand.shown, 1);
         QVERIFY(Form_Exists(window));
         QVERIFY(scene->Stored() == before);
     }
@@ -319,28 +330,18 @@ private slots:
             }
         });
         // The user answers the question once it is on the screen: Yes.
-        int shown = 0;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&shown] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->windowHandle()->isExposed()) {
-                    ++shown;
-                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-                }
-        });
-        user.start(20);
+        const Exposed_Box_Answer user(QMessageBox::Yes);
 
         // Through the window, as the user clicks.
         Window_Click(window->Control(QStringLiteral("cmdErase")));
         QCoreApplication::processEvents();
         QVERIFY(given_yet);
         if (Is_Close(given)) {
-            QCOMPARE(shown, 0);
+            QCOMPARE(user.shown, 0);
             QVERIFY(!Form_Exists(window));
             QVERIFY(scene->Stored() == before);
         } else {
-            QCOMPARE(shown, 1);
+            QCOMPARE(user.shown, 1);
             QVERIFY(Form_Exists(window));
             QVERIFY(scene->Stored() == erased);
         }
