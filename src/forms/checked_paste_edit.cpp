@@ -270,9 +270,6 @@ void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-// Where the platform keeps a selection clipboard, the middle button pastes it over the selection
-// as the menu and the keys do, so its press leaves the caret where it is. Where it keeps none,
-// the platform's edits ignore the button: a wheel click changes no value.
 bool Checked_Paste_Edit::Focus_Selects(const QFocusEvent& event, bool select_all) {
     if (event.reason() == Qt::PopupFocusReason)
         return false;
@@ -292,6 +289,9 @@ void Checked_Paste_Edit::focusOutEvent(QFocusEvent* event) {
     whole_press_.reset();
 }
 
+// Where the platform keeps a selection clipboard, the middle button pastes it over the selection
+// as the menu and the keys do, so its press leaves the caret where it is. Where it keeps none,
+// the platform's edits ignore the button: a wheel click changes no value.
 void Checked_Paste_Edit::mousePressEvent(QMouseEvent* event) {
     whole_press_.reset();
     if (event->button() == Qt::MiddleButton) {
