@@ -1,6 +1,7 @@
 #include "stand-in/stand_in_process.h"
 
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
 
 #include <utility>
 
@@ -19,6 +20,14 @@ Stand_In_Process::Stand_In_Process(const QString& name, const QString& program,
     : name(name) {
     // Sanitizer reports and usage errors go straight to the test's output.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A stand-in's own leaks are no fault of the program, and the leak scan at its end cost the
+    // tests a few hundred scans a run.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? QString() : QStringLiteral(":")) +
+                           QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         problem = name + QStringLiteral(": ") + process.errorString();
