@@ -309,6 +309,55 @@ private slots:
             QVERIFY(scene->Stored() == erased);
         }
     }
+
+    // A press on Close held as the question is asked is waited for, in case its release comes and
+    // clicks it; after a while it is a drag, and the question is shown. The wait is shared by
+    // every look before the question: it holds the window once, not once per look.
+    void a_press_held_on_close_holds_the_question_once() {
+        const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
+        const std::unique_ptr<Scene> scene = Erase().make();
+        QVERIFY(scene->Ok());
+        QPointer<Form> window = scene->Window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        const Input press{"a press on Close", {{Step::Press, 1}}};
+        const Input release_off{"its release off it", {{Step::Release, 1, Place::Tab}}};
+        bool given = false;
+        const Scoped_Service<Box_Gate_Fn> asked(
+            Box_Gate_Service(),
+            [&, gate = Box_Gate_Service().get()](const Msg_Box_Request& request) {
+                if (!given && window) {
+                    given = true;
+                    QMetaObject::invokeMethod(
+                        window,
+                        [&] {
+                            if (window)
+                                Give(*window, press);
+                        },
+                        Qt::QueuedConnection);
+                }
+                return gate(request);
+            });
+        // The waits for a release, by the single bounds they run to: one of its full length, and
+        // none but what is left of it after (load only makes what is left smaller).
+        int long_waits = 0;
+        const Event_Spy bounds(QEvent::Timer, [&](QObject* target) {
+            const auto* timer = qobject_cast<QTimer*>(target);
+            if (timer && timer->isSingleShot() && !timer->parent() && timer->interval() >= 500)
+                ++long_waits;
+        });
+        const Exposed_Box_Answer user(QMessageBox::Yes);
+        Window_Click(window->Control(QStringLiteral("cmdErase")));
+        QCoreApplication::processEvents();
+        QVERIFY(given);
+        QCOMPARE(long_waits, 1);
+        QCOMPARE(user.shown, 1);
+        QVERIFY(Form_Exists(window));
+        QVERIFY(scene->Stored() == erased);
+        Give(*window, release_off);
+    }
 };
 
 // Input is found by the widget under where it lands: the whole window lies on the screen, as on a
