@@ -1,25 +1,23 @@
 // Input that is no Close, given in the first moments after the station window's Erase: as its
 // question is asked, or after the question went modal and before the window system put it on the
-// screen (the window system's own events, laid out by its headers). The question is asked and the
-// user's answer heeded, the window stays. A Close of the window given then is kept: the question
-// is not shown and nothing is erased. A click on a window that another modal window blocks is
-// no Close of the window a question is asked for.
+// screen. Each input comes as the window system brings it: its X11 events (laid out by the
+// display's headers) to the native event filters, then what is left of them to Qt's own input
+// handling, which drops it for a window a modal box blocks. The question is asked and the user's
+// answer heeded, the window stays. A Close of the window given then is kept: the question is not
+// shown and nothing is erased. A click on a window that another modal window blocks is no Close
+// of the window a question is asked for.
 #include "close_race_station.h"
 #include "forms/control_text.h"
+#include "forms/tab_strip.h"
 #include "forms/unseen_box_close.h"
 #include "forms/widget_services.h"
 #include "platform/blanks.h"
 #include "support/event_spy.h"
+#include "support/wide_screen.h"
+#include "support/window_system_events.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QWheelEvent>
-
-#include <xcb/xcb.h>
-#include <xcb/xinput.h>
-
-#include <array>
-#include <cstring>
 
 using namespace close_race;
 
@@ -27,147 +25,109 @@ namespace {
 
 enum class Moment { Asked, Unexposed };
 
-enum class Input {
-    Right_Click_On_Close,
-    Middle_Click_On_Close,
-    Wheel_On_Close,
-    Drag_Off_Close,
-    Click_On_Tab,
-    Other_Window_Title_Close,
-    Left_Click_On_Close,
-    Title_Close,
-};
-
 constexpr Close_Request_Atoms Atoms{301, 302};
 
-// Where on the window the input lands, in its coordinates.
-QPoint Centre_Of(const Form& window, const char* control) {
-    const QWidget* widget = window.Control(QString::fromLatin1(control));
-    return widget->mapTo(&window, widget->rect().center());
+// Where on the window input lands.
+enum class Place { Close, Tab };
+
+// One event of the window system: a button of the pointer (1 left, 2 middle, 3 right, 5 the
+// wheel turned towards the user) pressed or released, or the title bar's close.
+struct Step {
+    enum Kind { Press, Release, Wheel, Title_Close } kind;
+    int button = 0;
+    Place at = Place::Close;
+    bool other_window = false; // Title_Close: of the window beside, not the station window
+};
+
+struct Input {
+    const char* name;
+    std::vector<Step> steps;
+    bool closes = false;
+};
+
+const Input Close_Click{"a click on Close: kept", {{Step::Press, 1}, {Step::Release, 1}}, true};
+
+// clang-format off
+const Input Inputs[] = {
+    {"a right click on Close", {{Step::Press, 3}, {Step::Release, 3}}},
+    {"a middle click on Close", {{Step::Press, 2}, {Step::Release, 2}}},
+    {"a wheel turn on Close", {{Step::Wheel, 5}}},
+    {"a press on Close dragged off", {{Step::Press, 1}, {Step::Release, 1, Place::Tab}}},
+    {"a press on a tab dragged onto Close", {{Step::Press, 1, Place::Tab}, {Step::Release, 1}}},
+    {"a click on a tab", {{Step::Press, 1, Place::Tab}, {Step::Release, 1, Place::Tab}}},
+    {"another window's title-bar close", {{Step::Title_Close, 0, Place::Close, true}}},
+    Close_Click,
+    {"the title-bar close: kept", {{Step::Title_Close}}, true},
+};
+// clang-format on
+
+QPoint Place_Of(const Form& window, Place place) {
+    if (place == Place::Tab) {
+        const auto* tabs = window.Control<Tab_Strip>(QStringLiteral("tabStation"));
+        return tabs->mapTo(&window, tabs->tabRect(1).center());
+    }
+    const QWidget* close = window.Control(QStringLiteral("cmdClose"));
+    return close->mapTo(&window, close->rect().center());
 }
 
-// A press or release as the window system hands it to the window, which a modal box blocks.
-void Post_Button(Form& window, QPoint at, Qt::MouseButton button, bool press) {
-    QCoreApplication::postEvent(
-        window.windowHandle(),
-        new QMouseEvent(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
-                        window.mapToGlobal(at), button, press ? button : Qt::NoButton,
-                        Qt::NoModifier));
+// Qt drops a blocked window's wheel and close request as it drops its mouse; a box blocks every
+// window but itself.
+bool Blocked(const QWindow* window) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return modal && modal != window;
 }
 
-void Post_Click(Form& window, QPoint at, Qt::MouseButton button) {
-    Post_Button(window, at, button, true);
-    Post_Button(window, at, button, false);
-}
-
-void Feed(const void* event) {
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
-                                                            const_cast<void*>(event), &result);
-}
-
-// As libxcb hands them over: the struct, with room behind it.
-template <class Event> void Feed_Event(const Event& event) {
-    std::array<char, sizeof(Event) + 64> bytes{};
-    std::memcpy(bytes.data(), &event, sizeof event);
-    Feed(bytes.data());
-}
-
-void Feed_Button(const Form& window, QPoint at, quint32 button, bool press) {
-    xcb_input_button_press_event_t event{};
-    event.response_type = XCB_GE_GENERIC;
-    event.event_type = press ? XCB_INPUT_BUTTON_PRESS : XCB_INPUT_BUTTON_RELEASE;
-    event.detail = button;
-    event.event = static_cast<xcb_window_t>(window.internalWinId());
-    event.event_x = at.x() * 65536;
-    event.event_y = at.y() * 65536;
-    Feed_Event(event);
-}
-
-void Feed_Click(const Form& window, QPoint at, quint32 button) {
-    Feed_Button(window, at, button, true);
-    Feed_Button(window, at, button, false);
-}
-
-void Feed_Title_Close(quintptr window) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE | 0x80;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window);
-    event.type = Atoms.protocols;
-    event.data.data32[0] = Atoms.delete_window;
-    Feed_Event(event);
-}
-
-// The input at the window's level (Qt's events) while the question is asked.
-void Post_Input(Form& window, Input input, const QWidget& other) {
-    const QPoint close = Centre_Of(window, "cmdClose");
-    switch (input) {
-    case Input::Right_Click_On_Close:
-        Post_Click(window, close, Qt::RightButton);
+// The xcb platform's way with one event: the native filters first; what none of them took is
+// handed to Qt's input handling (the mouse's through the same entry the platform uses).
+void Give_Step(Form& window, const Step& step, const QWidget* other) {
+    using namespace window_system;
+    QWindow* handle = window.windowHandle();
+    const QPoint at = Place_Of(window, step.at);
+    const auto id = static_cast<quint32>(window.internalWinId());
+    switch (step.kind) {
+    case Step::Press:
+    case Step::Release: {
+        const bool press = step.kind == Step::Press;
+        if (Filter_Native(Input_Extension_Button(press, step.button, id, at)))
+            return;
+        const Qt::MouseButton button = step.button == 1   ? Qt::LeftButton
+                                       : step.button == 2 ? Qt::MiddleButton
+                                                          : Qt::RightButton;
+        // As QTest gives it, but runs nothing else: its clicks dispatch the queue after them.
+        QTestPrivate::qtestMouseButtons.setFlag(button, press);
+        QTest::lastMouseTimestamp += 1000; // never a double click
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                            button, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
         break;
-    case Input::Middle_Click_On_Close:
-        Post_Click(window, close, Qt::MiddleButton);
+    }
+    case Step::Wheel: {
+        // Without smooth scrolling a turn comes as a press and a release of its button.
+        const bool taken = Filter_Native(Input_Extension_Button(true, step.button, id, at)) ||
+                           Filter_Native(Input_Extension_Button(false, step.button, id, at));
+        if (taken || Blocked(handle))
+            return;
+        QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(handle, &wheel);
         break;
-    case Input::Wheel_On_Close:
-        QCoreApplication::postEvent(window.windowHandle(),
-                                    new QWheelEvent(close, window.mapToGlobal(close), {}, {0, -120},
-                                                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                                                    false));
+    }
+    case Step::Title_Close: {
+        QWindow* target = step.other_window ? other->windowHandle() : handle;
+        if (Filter_Native(Close_Request(static_cast<quint32>(target->winId()), Atoms.protocols,
+                                        Atoms.delete_window)) ||
+            Blocked(target))
+            return;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(target, &close);
         break;
-    case Input::Drag_Off_Close:
-        Post_Button(window, close, Qt::LeftButton, true);
-        Post_Button(window, Centre_Of(window, "tabStation"), Qt::LeftButton, false);
-        break;
-    case Input::Click_On_Tab:
-        Post_Click(window, Centre_Of(window, "tabStation"), Qt::LeftButton);
-        break;
-    case Input::Other_Window_Title_Close:
-        QCoreApplication::postEvent(other.windowHandle(), new QCloseEvent);
-        break;
-    case Input::Left_Click_On_Close:
-        Post_Click(window, close, Qt::LeftButton);
-        break;
-    case Input::Title_Close:
-        QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
-        break;
+    }
     }
 }
 
-// The same as the window system's own events, read before Qt drops them for the blocked window.
-void Feed_Input(const Form& window, Input input, const QWidget& other) {
-    const QPoint close = Centre_Of(window, "cmdClose");
-    switch (input) {
-    case Input::Right_Click_On_Close:
-        Feed_Click(window, close, 3);
-        break;
-    case Input::Middle_Click_On_Close:
-        Feed_Click(window, close, 2);
-        break;
-    case Input::Wheel_On_Close:
-        Feed_Click(window, close, 5);
-        break;
-    case Input::Drag_Off_Close:
-        Feed_Button(window, close, 1, true);
-        Feed_Button(window, Centre_Of(window, "tabStation"), 1, false);
-        break;
-    case Input::Click_On_Tab:
-        Feed_Click(window, Centre_Of(window, "tabStation"), 1);
-        break;
-    case Input::Other_Window_Title_Close:
-        Feed_Title_Close(other.internalWinId());
-        break;
-    case Input::Left_Click_On_Close:
-        Feed_Click(window, close, 1);
-        break;
-    case Input::Title_Close:
-        Feed_Title_Close(window.internalWinId());
-        break;
-    }
-}
-
-bool Is_Close(Input input) {
-    return input == Input::Left_Click_On_Close || input == Input::Title_Close;
+void Give(Form& window, const Input& input, const QWidget* other = nullptr) {
+    for (const Step& step : input.steps)
+        Give_Step(window, step, other);
 }
 
 // The program's own box service, in place of the test's.
@@ -237,7 +197,7 @@ private slots:
         const Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
             if (!given && window && qobject_cast<QMessageBox*>(target)) {
                 given = true;
-                Feed_Click(*window, Centre_Of(*window, "cmdClose"), 1);
+                Give(*window, Close_Click);
             }
         });
         // The user copies under the station's own name, answers the question No, and cancels.
@@ -275,26 +235,16 @@ private slots:
     void input_before_the_question_data() {
         QTest::addColumn<int>("moment");
         QTest::addColumn<int>("input");
-        const std::pair<Input, const char*> inputs[] = {
-            {Input::Right_Click_On_Close, "a right click on Close"},
-            {Input::Middle_Click_On_Close, "a middle click on Close"},
-            {Input::Wheel_On_Close, "a wheel turn on Close"},
-            {Input::Drag_Off_Close, "a press on Close dragged off"},
-            {Input::Click_On_Tab, "a click on a tab"},
-            {Input::Other_Window_Title_Close, "another window's title-bar close"},
-            {Input::Left_Click_On_Close, "a click on Close: kept"},
-            {Input::Title_Close, "the title-bar close: kept"},
-        };
-        for (const auto& [input, name] : inputs) {
-            QTest::addRow("as it is asked: %s", name) << int(Moment::Asked) << int(input);
-            QTest::addRow("not yet on the screen: %s", name)
-                << int(Moment::Unexposed) << int(input);
+        for (int input = 0; input < int(std::size(Inputs)); ++input) {
+            QTest::addRow("as it is asked: %s", Inputs[input].name) << int(Moment::Asked) << input;
+            QTest::addRow("not yet on the screen: %s", Inputs[input].name)
+                << int(Moment::Unexposed) << input;
         }
     }
     void input_before_the_question() {
         QFETCH(int, moment);
         QFETCH(int, input);
-        const auto given = static_cast<Input>(input);
+        const Input& given = Inputs[input];
         // The records after the user's Yes, as a calm user gives it.
         const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
 
@@ -313,21 +263,33 @@ private slots:
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
         bool given_yet = false;
+        // As it is asked: the window system's events come at the first dispatch of the look
+        // before the question.
         const Scoped_Service<Box_Gate_Fn> asked(
             Box_Gate_Service(),
             [&, gate = Box_Gate_Service().get()](const Msg_Box_Request& request) {
                 if (static_cast<Moment>(moment) == Moment::Asked && !given_yet && window) {
                     given_yet = true;
-                    Post_Input(*window, given, other);
+                    QMetaObject::invokeMethod(
+                        window,
+                        [&] {
+                            if (window)
+                                Give(*window, given, &other);
+                        },
+                        Qt::QueuedConnection);
                 }
                 return gate(request);
             });
-        const Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
-            if (static_cast<Moment>(moment) == Moment::Unexposed && !given_yet && window &&
-                qobject_cast<QMessageBox*>(target)) {
-                given_yet = true;
-                Feed_Input(*window, given, other);
-            }
+        // Not yet on the screen: as the question blocks the window, before its own is exposed.
+        bool unexposed = false;
+        const Event_Spy blocked(QEvent::WindowBlocked, [&](QObject* target) {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (static_cast<Moment>(moment) != Moment::Unexposed || given_yet || !window || !box ||
+                target != window->windowHandle())
+                return;
+            given_yet = true;
+            unexposed = !box->windowHandle()->isExposed();
+            Give(*window, given, &other);
         });
         // The user answers the question once it is on the screen: Yes.
         const Exposed_Box_Answer user(QMessageBox::Yes);
@@ -336,7 +298,8 @@ private slots:
         Window_Click(window->Control(QStringLiteral("cmdErase")));
         QCoreApplication::processEvents();
         QVERIFY(given_yet);
-        if (Is_Close(given)) {
+        QCOMPARE(unexposed, static_cast<Moment>(moment) == Moment::Unexposed);
+        if (given.closes) {
             QCOMPARE(user.shown, 0);
             QVERIFY(!Form_Exists(window));
             QVERIFY(scene->Stored() == before);
@@ -346,7 +309,66 @@ private slots:
             QVERIFY(scene->Stored() == erased);
         }
     }
+
+    // A press on Close held as the question is asked is waited for, in case its release comes and
+    // clicks it; after a while it is a drag, and the question is shown. The wait is shared by
+    // every look before the question: it holds the window once, not once per look.
+    void a_press_held_on_close_holds_the_question_once() {
+        const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
+        const std::unique_ptr<Scene> scene = Erase().make();
+        QVERIFY(scene->Ok());
+        QPointer<Form> window = scene->Window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        const Input press{"a press on Close", {{Step::Press, 1}}};
+        const Input release_off{"its release off it", {{Step::Release, 1, Place::Tab}}};
+        bool given = false;
+        const Scoped_Service<Box_Gate_Fn> asked(
+            Box_Gate_Service(),
+            [&, gate = Box_Gate_Service().get()](const Msg_Box_Request& request) {
+                if (!given && window) {
+                    given = true;
+                    QMetaObject::invokeMethod(
+                        window,
+                        [&] {
+                            if (window)
+                                Give(*window, press);
+                        },
+                        Qt::QueuedConnection);
+                }
+                return gate(request);
+            });
+        // The waits for a release, by the single bounds they run to: one of its full length, and
+        // none but what is left of it after (load only makes what is left smaller).
+        int long_waits = 0;
+        const Event_Spy bounds(QEvent::Timer, [&](QObject* target) {
+            const auto* timer = qobject_cast<QTimer*>(target);
+            if (timer && timer->isSingleShot() && !timer->parent() && timer->interval() >= 500)
+                ++long_waits;
+        });
+        const Exposed_Box_Answer user(QMessageBox::Yes);
+        Window_Click(window->Control(QStringLiteral("cmdErase")));
+        QCoreApplication::processEvents();
+        QVERIFY(given);
+        QCOMPARE(long_waits, 1);
+        QCOMPARE(user.shown, 1);
+        QVERIFY(Form_Exists(window));
+        QVERIFY(scene->Stored() == erased);
+        Give(*window, release_off);
+    }
 };
 
-QTEST_MAIN(Tst_Close_Before_Box_Misfires)
+// Input is found by the widget under where it lands: the whole window lies on the screen, as on a
+// desktop.
+int main(int argc, char** argv) {
+    const QTemporaryDir folder;
+    if (!Use_Wide_Offscreen_Screen(folder))
+        return 1;
+    QApplication app(argc, argv);
+    Tst_Close_Before_Box_Misfires test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_close_before_box_misfires.moc"

@@ -16,9 +16,9 @@
 #include "support/event_spy.h"
 #include "support/modal_boxes.h"
 #include "support/service_hooks.h"
+#include "support/window_system_events.h"
 #include "tables/init_global_array.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -28,8 +28,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <array>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -407,33 +405,14 @@ private slots:
         Install_Box_Gate();
         const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
-        // The X11 events as they reach Qt's native filters, by their places on the wire (the
-        // input extension's moved 4 bytes on by libxcb).
+        // The X11 events as they reach Qt's native filters.
         const auto native = [&](bool press) {
             QWidget* close = shown->Control("cmdClose");
             const QPoint at = close->mapTo(shown, close->rect().center());
             const auto window = static_cast<quint32>(shown->winId());
-            std::array<char, 96> event{};
-            const auto put = [&event](std::size_t offset, auto value) {
-                std::memcpy(event.data() + offset, &value, sizeof value);
-            };
-            if (input_extension) {
-                put(0, quint8{35});
-                put(8, quint16{press ? quint16{4} : quint16{5}});
-                put(16, quint32{1});
-                put(24, window);
-                put(44, qint32{at.x() * 65536});
-                put(48, qint32{at.y() * 65536});
-            } else {
-                put(0, quint8{press ? quint8{4} : quint8{5}});
-                put(1, quint8{1});
-                put(12, window);
-                put(24, qint16(at.x()));
-                put(26, qint16(at.y()));
-            }
-            qintptr result = 0;
-            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
-                                                                    event.data(), &result);
+            window_system::Filter_Native(
+                input_extension ? window_system::Input_Extension_Button(press, 1, window, at)
+                                : window_system::Core_Button(press, 1, window, at));
         };
         // The click comes as the box goes modal, before its window is exposed, or after.
         int given = 0;

@@ -1,0 +1,21 @@
+#pragma once
+
+// The offscreen screen is 800 x 600 unless told otherwise: smaller than the larger windows, whose
+// lower controls would lie off the screen, where no window is found under a point. Sets a wide
+// screen before the application is made; folder holds its description while the program runs.
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+inline bool Use_Wide_Offscreen_Screen(const QTemporaryDir& folder) {
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1600,)"
+                   R"( "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return false;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    return true;
+}

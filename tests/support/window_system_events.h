@@ -1,0 +1,67 @@
+#pragma once
+
+// The X11 events a test hands to Qt's native event filters as the xcb platform hands them over:
+// laid out by the display's own headers (xcb and its input extension), not by offsets of ours.
+
+#include <QAbstractEventDispatcher>
+#include <QByteArray>
+#include <QPoint>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstring>
+
+namespace window_system {
+
+// As libxcb hands an event over: the struct and more bytes behind it (a generic event's button
+// mask and valuators, a core event's full sequence number).
+template <class Event> QByteArray Bytes(const Event& event) {
+    QByteArray bytes(static_cast<qsizetype>(sizeof event) + 64, '\0');
+    std::memcpy(bytes.data(), &event, sizeof event);
+    return bytes;
+}
+
+// A button of the pointer pressed or released at a place of window, in its coordinates: through
+// the input extension, as Qt selects the pointer's events, or as a core event without it.
+inline QByteArray Input_Extension_Button(bool press, quint32 button, quint32 window, QPoint at) {
+    xcb_input_button_press_event_t event{};
+    event.response_type = XCB_GE_GENERIC;
+    event.event_type = press ? XCB_INPUT_BUTTON_PRESS : XCB_INPUT_BUTTON_RELEASE;
+    event.detail = button;
+    event.event = window;
+    event.event_x = static_cast<xcb_input_fp1616_t>(at.x() * 65536);
+    event.event_y = static_cast<xcb_input_fp1616_t>(at.y() * 65536);
+    return Bytes(event);
+}
+
+inline QByteArray Core_Button(bool press, quint8 button, quint32 window, QPoint at) {
+    xcb_button_press_event_t event{};
+    event.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+    event.detail = button;
+    event.event = window;
+    event.event_x = static_cast<qint16>(at.x());
+    event.event_y = static_cast<qint16>(at.y());
+    event.same_screen = 1;
+    return Bytes(event);
+}
+
+// The window manager's request to close window: the title bar's close.
+inline QByteArray Close_Request(quint32 window, quint32 protocols, quint32 delete_window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE | 0x80; // sent by the window manager
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = delete_window;
+    return Bytes(event);
+}
+
+// Handed to the native event filters; true if one of them took it, as the platform asks.
+inline bool Filter_Native(QByteArray event) {
+    qintptr result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                   event.data(), &result);
+}
+
+} // namespace window_system
