@@ -363,12 +363,7 @@ private slots:
 // Input is found by the widget under where it lands: the whole window lies on the screen, as on a
 // desktop.
 int main(int argc, char** argv) {
-    const QTemporaryDir folder;
-    if (!Use_Wide_Offscreen_Screen(folder))
-        return 1;
-    QApplication app(argc, argv);
-    Tst_Close_Before_Box_Misfires test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Run_On_Wide_Screen<Tst_Close_Before_Box_Misfires>(argc, argv);
 }
+
 #include "tst_close_before_box_misfires.moc"

@@ -4,9 +4,9 @@
 #include "forms/tab_strip.h"
 #include "station/station_windows.h"
 #include "station_fixture.h"
+#include "support/wide_screen.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -82,19 +82,7 @@ private slots:
 
 // The offscreen screen is 800 x 600 unless told otherwise: too small for the window to grow.
 int main(int argc, char** argv) {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1600,)"
-                   R"( "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
-        return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    Tst_Station_Window_Size test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Run_On_Wide_Screen<Tst_Station_Window_Size>(argc, argv);
 }
 
 #include "tst_station_window_size.moc"

@@ -4,9 +4,11 @@
 // lower controls would lie off the screen, where no window is found under a point. Sets a wide
 // screen before the application is made; folder holds its description while the program runs.
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtTest>
 
 inline bool Use_Wide_Offscreen_Screen(const QTemporaryDir& folder) {
     const QString config = folder.filePath(QStringLiteral("screen.json"));
@@ -18,4 +20,15 @@ inline bool Use_Wide_Offscreen_Screen(const QTemporaryDir& folder) {
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     return true;
+}
+
+// A test's whole run on a wide screen; 1 when the screen could not be set.
+template <class Test> int Run_On_Wide_Screen(int argc, char** argv) {
+    const QTemporaryDir folder;
+    if (!Use_Wide_Offscreen_Screen(folder))
+        return 1;
+    QApplication app(argc, argv);
+    Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
 }
