@@ -1,13 +1,12 @@
 // The window system's events as the display's own headers lay them out, read back as the forms
 // need them: which button went down or up where, a window drawn, a close request.
 #include "platform/window_events.h"
+#include "support/window_system_events.h"
 
 #include <QtTest>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
-
-#include <cstring>
 
 namespace {
 
@@ -17,13 +16,7 @@ constexpr quint32 Ping = 303;
 constexpr Close_Request_Atoms Atoms{Protocols, Delete_Window};
 constexpr quint32 Window = 0x3a00007;
 
-// As libxcb hands an event over: the struct and more bytes behind it (a generic event's button
-// mask and valuators, a core event's full sequence number).
-template <class Event> QByteArray Bytes(const Event& event) {
-    QByteArray bytes(static_cast<qsizetype>(sizeof event) + 64, '\0');
-    std::memcpy(bytes.data(), &event, sizeof event);
-    return bytes;
-}
+using window_system::Bytes;
 
 QByteArray Input_Extension(quint16 event_type, quint32 detail, double x, double y) {
     xcb_input_button_press_event_t event{};
