@@ -64,8 +64,11 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
             exposed_ = true;
         break;
     case Window_Event::Kind::Close_Request:
-        // Once the box is on the screen, the title bar the user meant was the box's to block.
-        if (!On_Screen() && event.window == owner_->internalWinId())
+        // Once the box is on the screen, the title bar the user meant was the box's to block. A
+        // window drawn without a close box has no title-bar close of its own: what a window
+        // manager draws there anyway ends no question.
+        if (!On_Screen() && event.window == owner_->internalWinId() &&
+            owner_->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             Found();
         break;
     case Window_Event::Kind::Press:

@@ -43,6 +43,9 @@ struct Input {
     const char* name;
     std::vector<Step> steps;
     bool closes = false;
+    // Drawn without a close box, as many of the program's windows are: a window manager may
+    // still draw a title-bar close, which closes nothing that the window does not close itself.
+    bool without_close_box = false;
 };
 
 const Input Close_Click{"a click on Close: kept", {{Step::Press, 1}, {Step::Release, 1}}, true};
@@ -58,6 +61,7 @@ const Input Inputs[] = {
     {"another window's title-bar close", {{Step::Title_Close, 0, Place::Close, true}}},
     Close_Click,
     {"the title-bar close: kept", {{Step::Title_Close}}, true},
+    {"the title-bar close of a window without a close box", {{Step::Title_Close}}, false, true},
 };
 // clang-format on
 
@@ -236,7 +240,10 @@ private slots:
         QTest::addColumn<int>("moment");
         QTest::addColumn<int>("input");
         for (int input = 0; input < int(std::size(Inputs)); ++input) {
-            QTest::addRow("as it is asked: %s", Inputs[input].name) << int(Moment::Asked) << input;
+            // As it is asked, the window takes its close request as at rest.
+            if (!Inputs[input].without_close_box)
+                QTest::addRow("as it is asked: %s", Inputs[input].name)
+                    << int(Moment::Asked) << input;
             QTest::addRow("not yet on the screen: %s", Inputs[input].name)
                 << int(Moment::Unexposed) << input;
         }
@@ -251,6 +258,8 @@ private slots:
         const std::unique_ptr<Scene> scene = Erase().make();
         QVERIFY(scene->Ok());
         QPointer<Form> window = scene->Window();
+        if (given.without_close_box)
+            window->setWindowFlag(Qt::WindowCloseButtonHint, false);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QWidget other; // beside the station window, not over it
