@@ -20,8 +20,8 @@ Stand_In_Process::Stand_In_Process(const QString& name, const QString& program,
     : name(name) {
     // Sanitizer reports and usage errors go straight to the test's output.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A stand-in's own leaks are no fault of the program, and the leak scan at its end cost the
-    // tests a few hundred scans a run.
+    // A stand-in's own leaks are no fault of the program; the leak scan at its end cost each of
+    // the hundreds of starts in a test run some 40 ms.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
