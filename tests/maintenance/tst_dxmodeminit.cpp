@@ -427,10 +427,19 @@ private slots:
                 native(true);
                 native(false);
             };
-            if (box_on_screen)
-                QTimer::singleShot(50, box, click);
-            else
+            if (!box_on_screen) {
                 click();
+                return;
+            }
+            // Once the window system has put the box on the screen, however long that takes.
+            auto* on_screen = new QTimer(box);
+            QObject::connect(on_screen, &QTimer::timeout, box, [box, on_screen, click] {
+                if (!box->isVisible() || box->windowHandle()->isExposed())
+                    on_screen->stop();
+                if (box->isVisible() && box->windowHandle()->isExposed())
+                    click();
+            });
+            on_screen->start(10);
         });
         const Box_Dismisser shown_boxes(true);
         bool closed = false;
