@@ -8,6 +8,14 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+// Two reports of one input: a time of 0 is none the display gave.
+bool Same_Input(const Window_Event& event, const Window_Event& before) {
+    return event.time != 0 && event.time == before.time && event.kind == before.kind &&
+           event.button == before.button;
+}
+} // namespace
+
 Close_Request_Atoms& Display_Close_Request_Atoms() {
     static Close_Request_Atoms atoms = [] {
         void* connection = nullptr;
@@ -73,6 +81,12 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
         break;
     case Window_Event::Kind::Press:
     case Window_Event::Kind::Release:
+        // The input extension reports each press and release twice, for the device that gave it
+        // and for the pointer it drives, and the box's expose can come between the two: the first
+        // tells whether the box was on the screen when the user gave it.
+        if (Same_Input(event, last_input_))
+            break;
+        last_input_ = event;
         Button(event);
         break;
     case Window_Event::Kind::Other:

@@ -47,4 +47,5 @@ private:
     bool found_ = false;
     QPointer<QAbstractButton> pressed_;
     QPointer<QAbstractButton> clicked_;
+    Window_Event last_input_;
 };

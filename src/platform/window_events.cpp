@@ -27,8 +27,9 @@ quint32 Interned_Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-Window_Event Pointer_Event(Window_Event::Kind kind, quintptr window, QPoint at, int button) {
-    return {kind, window, at, button};
+Window_Event Pointer_Event(Window_Event::Kind kind, quintptr window, QPoint at, int button,
+                           quint32 time) {
+    return {kind, window, at, button, time};
 }
 
 // Qt selects no other generic events with the pointer's event types on its windows.
@@ -41,7 +42,7 @@ Window_Event Input_Extension_Event(const void* message) {
     return Pointer_Event(head.event_type == XCB_INPUT_BUTTON_PRESS ? Window_Event::Kind::Press
                                                                    : Window_Event::Kind::Release,
                          event.event, {event.event_x >> 16, event.event_y >> 16},
-                         static_cast<int>(event.detail));
+                         static_cast<int>(event.detail), event.time);
 }
 #endif
 
@@ -71,7 +72,7 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
         return Pointer_Event((event.response_type & 0x7f) == XCB_BUTTON_PRESS
                                  ? Window_Event::Kind::Press
                                  : Window_Event::Kind::Release,
-                             event.event, {event.event_x, event.event_y}, event.detail);
+                             event.event, {event.event_x, event.event_y}, event.detail, event.time);
     }
     case XCB_EXPOSE:
         return {Window_Event::Kind::Expose, Read_As<xcb_expose_event_t>(message).window, {}, 0};

@@ -14,6 +14,7 @@ struct Window_Event {
     quintptr window = 0; // the native window it was reported to
     QPoint at;           // Press and Release: where, in that window
     int button = 0;      // Press and Release: 1 left, 2 middle, 3 right, 4 to 7 the wheel's turns
+    quint32 time = 0;    // Press and Release: the display's time of the input
 
     static constexpr int Left_Button = 1;
 };

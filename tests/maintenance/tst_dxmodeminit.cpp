@@ -394,25 +394,32 @@ private slots:
     void close_before_the_box_is_on_the_screen_data() {
         QTest::addColumn<bool>("input_extension"); // the pointer's events as Qt selects them
         QTest::addColumn<bool>("box_on_screen");
-        QTest::newRow("input extension") << true << false;
-        QTest::newRow("core events") << false << false;
-        QTest::newRow("the box on the screen") << true << true;
+        // The press reported for the mouse before the box's expose, and for the pointer after it.
+        QTest::addColumn<bool>("expose_between_reports");
+        QTest::newRow("input extension") << true << false << false;
+        QTest::newRow("core events") << false << false << false;
+        QTest::newRow("the box exposed between a press's two reports") << true << false << true;
+        QTest::newRow("the box on the screen") << true << true << false;
     }
     void close_before_the_box_is_on_the_screen() {
         QFETCH(bool, input_extension);
         QFETCH(bool, box_on_screen);
+        QFETCH(bool, expose_between_reports);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
         Install_Box_Gate();
         const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
         // The X11 events as they reach Qt's native filters.
-        const auto native = [&](bool press) {
+        using window_system::Reported_For;
+        const auto native = [&](bool press, quint32 time = 0,
+                                Reported_For copy = Reported_For::Pointer) {
             QWidget* close = shown->Control("cmdClose");
             const QPoint at = close->mapTo(shown, close->rect().center());
             const auto window = static_cast<quint32>(shown->winId());
             window_system::Filter_Native(
-                input_extension ? window_system::Input_Extension_Button(press, 1, window, at)
-                                : window_system::Core_Button(press, 1, window, at));
+                input_extension
+                    ? window_system::Input_Extension_Button(press, 1, window, at, time, copy)
+                    : window_system::Core_Button(press, 1, window, at));
         };
         // The click comes as the box goes modal, before its window is exposed, or after.
         int given = 0;
@@ -427,6 +434,17 @@ private slots:
                 native(true);
                 native(false);
             };
+            if (expose_between_reports) {
+                constexpr quint32 Pressed = 5000;
+                constexpr quint32 Released = 5090;
+                native(true, Pressed, Reported_For::Device);
+                window_system::Filter_Native(
+                    window_system::Exposed(static_cast<quint32>(box->winId())));
+                native(true, Pressed);
+                native(false, Released, Reported_For::Device);
+                native(false, Released);
+                return;
+            }
             if (!box_on_screen) {
                 click();
                 return;

@@ -15,6 +15,9 @@ constexpr quint32 Delete_Window = 302;
 constexpr quint32 Ping = 303;
 constexpr Close_Request_Atoms Atoms{Protocols, Delete_Window};
 constexpr quint32 Window = 0x3a00007;
+// The display's times of the inputs, wider than 16 bits.
+constexpr quint32 Extension_Time = 0x89abcdef;
+constexpr quint32 Core_Time = 0x01234567;
 
 using window_system::Bytes;
 
@@ -24,6 +27,7 @@ QByteArray Input_Extension(quint16 event_type, quint32 detail, double x, double 
     event.extension = 131;
     event.event_type = event_type;
     event.detail = detail;
+    event.time = Extension_Time;
     event.root = 0x1e9;
     event.event = Window;
     event.child = 0x1234;
@@ -41,6 +45,7 @@ QByteArray Core_Button(quint8 response_type, quint8 detail, qint16 x, qint16 y) 
     xcb_button_press_event_t event{};
     event.response_type = response_type;
     event.detail = detail;
+    event.time = Core_Time;
     event.root = 0x1e9;
     event.event = Window;
     event.child = 0x1234;
@@ -49,15 +54,6 @@ QByteArray Core_Button(quint8 response_type, quint8 detail, qint16 x, qint16 y) 
     event.event_x = x;
     event.event_y = y;
     event.same_screen = 1;
-    return Bytes(event);
-}
-
-QByteArray Exposed() {
-    xcb_expose_event_t event{};
-    event.response_type = XCB_EXPOSE;
-    event.window = Window;
-    event.width = 300;
-    event.height = 200;
     return Bytes(event);
 }
 
@@ -95,40 +91,44 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("button");
+        QTest::addColumn<quint32>("time");
         const auto row = [&](const char* name, const QByteArray& message, Kind kind, QPoint at = {},
-                             int button = 0, bool atoms_known = true,
+                             int button = 0, quint32 time = 0, bool atoms_known = true,
                              const QByteArray& type = "xcb_generic_event_t") {
-            QTest::newRow(name) << type << message << atoms_known << int(kind) << at << button;
+            QTest::newRow(name) << type << message << atoms_known << int(kind) << at << button
+                                << time;
         };
+        const quint32 ext = Extension_Time;
+        const quint32 core = Core_Time;
         row("extension: left press", Input_Extension(XCB_INPUT_BUTTON_PRESS, 1, 12.75, 7),
-            Kind::Press, {12, 7}, 1);
+            Kind::Press, {12, 7}, 1, ext);
         row("extension: left release", Input_Extension(XCB_INPUT_BUTTON_RELEASE, 1, 40, 523),
-            Kind::Release, {40, 523}, 1);
+            Kind::Release, {40, 523}, 1, ext);
         row("extension: right press", Input_Extension(XCB_INPUT_BUTTON_PRESS, 3, 5, 6), Kind::Press,
-            {5, 6}, 3);
+            {5, 6}, 3, ext);
         row("extension: middle release", Input_Extension(XCB_INPUT_BUTTON_RELEASE, 2, 5, 6),
-            Kind::Release, {5, 6}, 2);
+            Kind::Release, {5, 6}, 2, ext);
         row("extension: a wheel turn", Input_Extension(XCB_INPUT_BUTTON_PRESS, 4, 5, 6),
-            Kind::Press, {5, 6}, 4);
+            Kind::Press, {5, 6}, 4, ext);
         row("extension: left of the window", Input_Extension(XCB_INPUT_BUTTON_PRESS, 1, -3.5, 2),
-            Kind::Press, {-4, 2}, 1);
+            Kind::Press, {-4, 2}, 1, ext);
         row("extension: motion", Input_Extension(XCB_INPUT_MOTION, 1, 5, 6), Kind::Other);
         row("core: left press", Core_Button(XCB_BUTTON_PRESS, 1, 33, 650), Kind::Press, {33, 650},
-            1);
+            1, core);
         row("core: right release", Core_Button(XCB_BUTTON_RELEASE, 3, -2, 9), Kind::Release,
-            {-2, 9}, 3);
+            {-2, 9}, 3, core);
         row("core: sent by another client", Core_Button(XCB_BUTTON_RELEASE | 0x80, 1, 4, 4),
-            Kind::Release, {4, 4}, 1);
-        row("expose", Exposed(), Kind::Expose);
+            Kind::Release, {4, 4}, 1, core);
+        row("expose", window_system::Exposed(Window), Kind::Expose);
         row("title-bar close", Client_Message(Protocols, Delete_Window), Kind::Close_Request);
         row("the window manager's ping", Client_Message(Protocols, Ping), Kind::Other);
         row("another message naming the close", Client_Message(Ping, Delete_Window), Kind::Other);
         row("the close in 8-bit data", Client_Message(Protocols, Delete_Window, 8), Kind::Other);
         row("the close, no display asked", Client_Message(Protocols, Delete_Window), Kind::Other,
-            {}, 0, false);
+            {}, 0, 0, false);
         row("a key", Key_Press(), Kind::Other);
         row("another system's message", Core_Button(XCB_BUTTON_PRESS, 1, 3, 3), Kind::Other, {}, 0,
-            true, "windows_generic_MSG");
+            0, true, "windows_generic_MSG");
     }
     void events() {
         QFETCH(QByteArray, type);
@@ -137,6 +137,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QPoint, at);
         QFETCH(int, button);
+        QFETCH(quint32, time);
         const Window_Event event = Decode_Window_Event(type, message.constData(),
                                                        atoms_known ? Atoms : Close_Request_Atoms{});
         QCOMPARE(int(event.kind), kind);
@@ -145,6 +146,7 @@ private slots:
         QCOMPARE(event.window, quintptr{Window});
         QCOMPARE(event.at, at);
         QCOMPARE(event.button, button);
+        QCOMPARE(event.time, time);
     }
 
     // Without a display there is nothing to ask.

@@ -22,12 +22,23 @@ template <class Event> QByteArray Bytes(const Event& event) {
     return bytes;
 }
 
+// The input extension reports an input for the device that gave it and for the pointer that device
+// drives, as Qt selects the events of every device.
+enum class Reported_For { Pointer, Device };
+
 // A button of the pointer pressed or released at a place of window, in its coordinates: through
-// the input extension, as Qt selects the pointer's events, or as a core event without it.
-inline QByteArray Input_Extension_Button(bool press, quint32 button, quint32 window, QPoint at) {
+// the input extension, or as a core event without it. A time of 0 is none.
+inline QByteArray Input_Extension_Button(bool press, quint32 button, quint32 window, QPoint at,
+                                         quint32 time = 0,
+                                         Reported_For copy = Reported_For::Pointer) {
+    constexpr quint16 Pointer_Id = 2;
+    constexpr quint16 Device_Id = 6;
     xcb_input_button_press_event_t event{};
     event.response_type = XCB_GE_GENERIC;
     event.event_type = press ? XCB_INPUT_BUTTON_PRESS : XCB_INPUT_BUTTON_RELEASE;
+    event.deviceid = copy == Reported_For::Pointer ? Pointer_Id : Device_Id;
+    event.sourceid = Device_Id;
+    event.time = time;
     event.detail = button;
     event.event = window;
     event.event_x = static_cast<xcb_input_fp1616_t>(at.x() * 65536);
@@ -43,6 +54,16 @@ inline QByteArray Core_Button(bool press, quint8 button, quint32 window, QPoint 
     event.event_x = static_cast<qint16>(at.x());
     event.event_y = static_cast<qint16>(at.y());
     event.same_screen = 1;
+    return Bytes(event);
+}
+
+// The display drew window, or a part of it.
+inline QByteArray Exposed(quint32 window) {
+    xcb_expose_event_t event{};
+    event.response_type = XCB_EXPOSE;
+    event.window = window;
+    event.width = 100;
+    event.height = 100;
     return Bytes(event);
 }
 
