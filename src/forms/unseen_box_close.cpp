@@ -62,6 +62,22 @@ bool Unseen_Box_Close::On_Screen() const {
     return exposed_ || (box_.windowHandle() && box_.windowHandle()->isExposed());
 }
 
+void Unseen_Box_Close::Note_Time(quint32 time) {
+    // The display's times wrap after 49 days: the later of two is the one a short step ahead.
+    if (!exposed_ && time != 0 &&
+        (before_expose_ == 0 || static_cast<qint32>(time - before_expose_) > 0))
+        before_expose_ = time;
+}
+
+bool Unseen_Box_Close::Given_Before_Box(quint32 time) const {
+    if (!On_Screen())
+        return true;
+    // The window manager relays the user's click some time after it, even after the box was
+    // exposed: the click's time tells that it came before.
+    return exposed_ && time != 0 && before_expose_ != 0 &&
+           static_cast<qint32>(time - before_expose_) < 0;
+}
+
 bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (found_ || !owner_)
         return false;
@@ -75,9 +91,12 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
         // Once the box is on the screen, the title bar the user meant was the box's to block. A
         // window drawn without a close box has no title-bar close of its own: what a window
         // manager draws there anyway ends no question.
-        if (!On_Screen() && event.window == owner_->internalWinId() &&
+        if (Given_Before_Box(event.time) && event.window == owner_->internalWinId() &&
             owner_->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             Found();
+        break;
+    case Window_Event::Kind::Property:
+        Note_Time(event.time);
         break;
     case Window_Event::Kind::Press:
     case Window_Event::Kind::Release:
@@ -87,6 +106,7 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
         if (Same_Input(event, last_input_))
             break;
         last_input_ = event;
+        Note_Time(event.time);
         Button(event);
         break;
     case Window_Event::Kind::Other:

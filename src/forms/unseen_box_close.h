@@ -35,6 +35,10 @@ public:
 
 private:
     void Button(const Window_Event& event);
+    // Keeps the latest of the display's times seen before the box was exposed.
+    void Note_Time(quint32 time);
+    // A title-bar close of the time the window manager gave: before the box was on the screen.
+    bool Given_Before_Box(quint32 time) const;
     void Found();
     quintptr Box_Window() const;
     bool On_Screen() const;
@@ -48,4 +52,5 @@ private:
     QPointer<QAbstractButton> pressed_;
     QPointer<QAbstractButton> clicked_;
     Window_Event last_input_;
+    quint32 before_expose_ = 0;
 };

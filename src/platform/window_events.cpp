@@ -80,8 +80,12 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
         const auto event = Read_As<xcb_client_message_event_t>(message);
         if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&
             event.data.data32[0] == atoms.delete_window)
-            return {Window_Event::Kind::Close_Request, event.window, {}, 0};
+            return {Window_Event::Kind::Close_Request, event.window, {}, 0, event.data.data32[1]};
         return {};
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto event = Read_As<xcb_property_notify_event_t>(message);
+        return {Window_Event::Kind::Property, event.window, {}, 0, event.time};
     }
     default:
         return {};

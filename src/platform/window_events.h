@@ -9,12 +9,15 @@
 #include <QtGlobal>
 
 struct Window_Event {
-    enum class Kind { Other, Press, Release, Expose, Close_Request };
+    // Property: the display changed a property of window; read for its time alone.
+    enum class Kind { Other, Press, Release, Expose, Close_Request, Property };
     Kind kind = Kind::Other;
     quintptr window = 0; // the native window it was reported to
     QPoint at;           // Press and Release: where, in that window
     int button = 0;      // Press and Release: 1 left, 2 middle, 3 right, 4 to 7 the wheel's turns
-    quint32 time = 0;    // Press and Release: the display's time of the input
+    // Press, Release and Property: the display's time of the event. Close_Request: the time the
+    // window manager gives of the user's click, 0 if none.
+    quint32 time = 0;
 
     static constexpr int Left_Button = 1;
 };

@@ -37,6 +37,7 @@ struct Step {
     int button = 0;
     Place at = Place::Close;
     bool other_window = false; // Title_Close: of the window beside, not the station window
+    quint32 time = 0;          // Title_Close: the click's, as the window manager gives it
 };
 
 struct Input {
@@ -119,7 +120,7 @@ void Give_Step(Form& window, const Step& step, const QWidget* other) {
     case Step::Title_Close: {
         QWindow* target = step.other_window ? other->windowHandle() : handle;
         if (Filter_Native(Close_Request(static_cast<quint32>(target->winId()), Atoms.protocols,
-                                        Atoms.delete_window)) ||
+                                        Atoms.delete_window, step.time)) ||
             Blocked(target))
             return;
         QCloseEvent close;
@@ -317,6 +318,53 @@ private slots:
             QVERIFY(Form_Exists(window));
             QVERIFY(scene->Stored() == erased);
         }
+    }
+
+    // The window manager relays a title-bar close some time after the user's click, and may do
+    // so after the question was exposed: the click's time that it gives tells whether the click
+    // came before. The display's times seen before the expose bound it.
+    void a_title_bar_close_relayed_after_the_expose_data() {
+        QTest::addColumn<quint32>("click_time");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("clicked before the question was exposed: kept") << 4990u << true;
+        QTest::newRow("clicked as it was exposed") << 5000u << false;
+        QTest::newRow("clicked after it") << 5010u << false;
+        QTest::newRow("no time given") << 0u << false;
+    }
+    void a_title_bar_close_relayed_after_the_expose() {
+        QFETCH(quint32, click_time);
+        QFETCH(bool, kept);
+        const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
+        const std::unique_ptr<Scene> scene = Erase().make();
+        QVERIFY(scene->Ok());
+        QPointer<Form> window = scene->Window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const std::map<QString, QByteArray> before = scene->Stored();
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        bool given = false;
+        // The window manager takes the question under its care at 5000, maps it, and then relays
+        // the close.
+        const Event_Spy blocked(QEvent::WindowBlocked, [&](QObject* target) {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (given || !window || !box || target != window->windowHandle())
+                return;
+            given = true;
+            const auto box_window = static_cast<quint32>(box->winId());
+            window_system::Filter_Native(window_system::Property_Changed(box_window, 5000));
+            window_system::Filter_Native(window_system::Exposed(box_window));
+            Step close{Step::Title_Close};
+            close.time = click_time;
+            Give_Step(*window, close, nullptr);
+        });
+        const Exposed_Box_Answer user(QMessageBox::Yes);
+        Window_Click(window->Control(QStringLiteral("cmdErase")));
+        QCoreApplication::processEvents();
+        QVERIFY(given);
+        QCOMPARE(user.shown, kept ? 0 : 1);
+        QCOMPARE(Form_Exists(window), !kept);
+        QVERIFY(scene->Stored() == (kept ? before : erased));
     }
 
     // A press on Close held as the question is asked is waited for, in case its release comes and

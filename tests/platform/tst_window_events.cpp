@@ -18,6 +18,7 @@ constexpr quint32 Window = 0x3a00007;
 // The display's times of the inputs, wider than 16 bits.
 constexpr quint32 Extension_Time = 0x89abcdef;
 constexpr quint32 Core_Time = 0x01234567;
+constexpr quint32 Click_Time = 12345; // a title-bar close's, as the window manager gives it
 
 using window_system::Bytes;
 
@@ -64,7 +65,17 @@ QByteArray Client_Message(quint32 type, quint32 protocol, quint8 format = 32) {
     event.window = Window;
     event.type = type;
     event.data.data32[0] = protocol;
-    event.data.data32[1] = 12345; // its time
+    event.data.data32[1] = Click_Time;
+    return Bytes(event);
+}
+
+QByteArray Property_Changed() {
+    xcb_property_notify_event_t event{};
+    event.response_type = XCB_PROPERTY_NOTIFY;
+    event.window = Window;
+    event.atom = 39; // WM_NAME
+    event.time = Core_Time;
+    event.state = XCB_PROPERTY_NEW_VALUE;
     return Bytes(event);
 }
 
@@ -120,7 +131,9 @@ private slots:
         row("core: sent by another client", Core_Button(XCB_BUTTON_RELEASE | 0x80, 1, 4, 4),
             Kind::Release, {4, 4}, 1, core);
         row("expose", window_system::Exposed(Window), Kind::Expose);
-        row("title-bar close", Client_Message(Protocols, Delete_Window), Kind::Close_Request);
+        row("title-bar close", Client_Message(Protocols, Delete_Window), Kind::Close_Request, {}, 0,
+            Click_Time);
+        row("a property changed", Property_Changed(), Kind::Property, {}, 0, core);
         row("the window manager's ping", Client_Message(Protocols, Ping), Kind::Other);
         row("another message naming the close", Client_Message(Ping, Delete_Window), Kind::Other);
         row("the close in 8-bit data", Client_Message(Protocols, Delete_Window, 8), Kind::Other);

@@ -67,14 +67,28 @@ inline QByteArray Exposed(quint32 window) {
     return Bytes(event);
 }
 
-// The window manager's request to close window: the title bar's close.
-inline QByteArray Close_Request(quint32 window, quint32 protocols, quint32 delete_window) {
+// The display changed a property of window at its time, as a window manager does to a window it
+// takes under its care before it maps it.
+inline QByteArray Property_Changed(quint32 window, quint32 time) {
+    xcb_property_notify_event_t event{};
+    event.response_type = XCB_PROPERTY_NOTIFY;
+    event.window = window;
+    event.atom = 1;
+    event.time = time;
+    return Bytes(event);
+}
+
+// The window manager's request to close window: the title bar's close, with the time of the
+// user's click (0: none given).
+inline QByteArray Close_Request(quint32 window, quint32 protocols, quint32 delete_window,
+                                quint32 time = 0) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE | 0x80; // sent by the window manager
     event.format = 32;
     event.window = window;
     event.type = protocols;
     event.data.data32[0] = delete_window;
+    event.data.data32[1] = time;
     return Bytes(event);
 }
 
