@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -37,6 +38,9 @@ Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
     if (!owner_)
         return;
     atoms_ = Display_Close_Request_Atoms();
+    const QWindow* handle = box.windowHandle();
+    drawn_ = box.isVisible() && handle && handle->isExposed();
+    const_cast<QWidget&>(box).installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -53,29 +57,26 @@ void Unseen_Box_Close::Give() const {
         owner_->close();
 }
 
-quintptr Unseen_Box_Close::Box_Window() const {
-    const QWindow* handle = box_.windowHandle();
-    return handle && handle->handle() ? handle->winId() : 0;
-}
-
-bool Unseen_Box_Close::On_Screen() const {
-    return exposed_ || (box_.windowHandle() && box_.windowHandle()->isExposed());
+bool Unseen_Box_Close::eventFilter(QObject* watched, QEvent* event) {
+    // Its window is exposed, and what it paints goes to the screen before the next event is read.
+    if (watched == &box_ && event->type() == QEvent::Paint)
+        drawn_ = true;
+    return false;
 }
 
 void Unseen_Box_Close::Note_Time(quint32 time) {
     // The display's times wrap after 49 days: the later of two is the one a short step ahead.
-    if (!exposed_ && time != 0 &&
-        (before_expose_ == 0 || static_cast<qint32>(time - before_expose_) > 0))
-        before_expose_ = time;
+    if (!drawn_ && time != 0 &&
+        (before_drawn_ == 0 || static_cast<qint32>(time - before_drawn_) > 0))
+        before_drawn_ = time;
 }
 
 bool Unseen_Box_Close::Given_Before_Box(quint32 time) const {
-    if (!On_Screen())
+    if (!drawn_)
         return true;
     // The window manager relays the user's click some time after it, even after the box was
-    // exposed: the click's time tells that it came before.
-    return exposed_ && time != 0 && before_expose_ != 0 &&
-           static_cast<qint32>(time - before_expose_) < 0;
+    // drawn: the click's time tells that it came before.
+    return time != 0 && before_drawn_ != 0 && static_cast<qint32>(time - before_drawn_) < 0;
 }
 
 bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -83,10 +84,6 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
         return false;
     const Window_Event event = Decode_Window_Event(type, message, atoms_);
     switch (event.kind) {
-    case Window_Event::Kind::Expose:
-        if (event.window == Box_Window())
-            exposed_ = true;
-        break;
     case Window_Event::Kind::Close_Request:
         // Once the box is on the screen, the title bar the user meant was the box's to block. A
         // window drawn without a close box has no title-bar close of its own: what a window
@@ -101,7 +98,7 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
     case Window_Event::Kind::Press:
     case Window_Event::Kind::Release:
         // The input extension reports each press and release twice, for the device that gave it
-        // and for the pointer it drives, and the box's expose can come between the two: the first
+        // and for the pointer it drives, and the box can be drawn between the two: the first
         // tells whether the box was on the screen when the user gave it.
         if (Same_Input(event, last_input_))
             break;
@@ -122,7 +119,7 @@ void Unseen_Box_Close::Button(const Window_Event& event) {
     const bool press = event.kind == Window_Event::Kind::Press;
     // A press the user gave once the box was on the screen was meant for the box, which drops it
     // as any modal box does; a press before it still ends in its click.
-    if (press && On_Screen()) {
+    if (press && drawn_) {
         pressed_ = nullptr;
         return;
     }

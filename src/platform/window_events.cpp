@@ -74,8 +74,6 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
                                  : Window_Event::Kind::Release,
                              event.event, {event.event_x, event.event_y}, event.detail, event.time);
     }
-    case XCB_EXPOSE:
-        return {Window_Event::Kind::Expose, Read_As<xcb_expose_event_t>(message).window, {}, 0};
     case XCB_CLIENT_MESSAGE: {
         const auto event = Read_As<xcb_client_message_event_t>(message);
         if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&

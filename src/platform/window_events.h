@@ -10,7 +10,7 @@
 
 struct Window_Event {
     // Property: the display changed a property of window; read for its time alone.
-    enum class Kind { Other, Press, Release, Expose, Close_Request, Property };
+    enum class Kind { Other, Press, Release, Close_Request, Property };
     Kind kind = Kind::Other;
     quintptr window = 0; // the native window it was reported to
     QPoint at;           // Press and Release: where, in that window

@@ -321,17 +321,17 @@ private slots:
     }
 
     // The window manager relays a title-bar close some time after the user's click, and may do
-    // so after the question was exposed: the click's time that it gives tells whether the click
-    // came before. The display's times seen before the expose bound it.
-    void a_title_bar_close_relayed_after_the_expose_data() {
+    // so after the question was drawn: the click's time that it gives tells whether the click
+    // came before. The display's times seen before the question was drawn bound it.
+    void a_title_bar_close_relayed_after_the_box_is_drawn_data() {
         QTest::addColumn<quint32>("click_time");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("clicked before the question was exposed: kept") << 4990u << true;
-        QTest::newRow("clicked as it was exposed") << 5000u << false;
+        QTest::newRow("clicked before the question was drawn: kept") << 4990u << true;
+        QTest::newRow("clicked as it was drawn") << 5000u << false;
         QTest::newRow("clicked after it") << 5010u << false;
         QTest::newRow("no time given") << 0u << false;
     }
-    void a_title_bar_close_relayed_after_the_expose() {
+    void a_title_bar_close_relayed_after_the_box_is_drawn() {
         QFETCH(quint32, click_time);
         QFETCH(bool, kept);
         const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
@@ -344,8 +344,8 @@ private slots:
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
         bool given = false;
-        // The window manager takes the question under its care at 5000, maps it, and then relays
-        // the close.
+        // The window manager takes the question under its care at 5000 and maps it, the program
+        // draws it, and then the window manager relays the close.
         const Event_Spy blocked(QEvent::WindowBlocked, [&](QObject* target) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (given || !window || !box || target != window->windowHandle())
@@ -353,7 +353,8 @@ private slots:
             given = true;
             const auto box_window = static_cast<quint32>(box->winId());
             window_system::Filter_Native(window_system::Property_Changed(box_window, 5000));
-            window_system::Filter_Native(window_system::Exposed(box_window));
+            QPaintEvent drawn(box->rect());
+            QCoreApplication::sendEvent(box, &drawn);
             Step close{Step::Title_Close};
             close.time = click_time;
             Give_Step(*window, close, nullptr);

@@ -394,17 +394,17 @@ private slots:
     void close_before_the_box_is_on_the_screen_data() {
         QTest::addColumn<bool>("input_extension"); // the pointer's events as Qt selects them
         QTest::addColumn<bool>("box_on_screen");
-        // The press reported for the mouse before the box's expose, and for the pointer after it.
-        QTest::addColumn<bool>("expose_between_reports");
+        // The press reported for the mouse before the box is drawn, and for the pointer after.
+        QTest::addColumn<bool>("drawn_between_reports");
         QTest::newRow("input extension") << true << false << false;
         QTest::newRow("core events") << false << false << false;
-        QTest::newRow("the box exposed between a press's two reports") << true << false << true;
+        QTest::newRow("the box drawn between a press's two reports") << true << false << true;
         QTest::newRow("the box on the screen") << true << true << false;
     }
     void close_before_the_box_is_on_the_screen() {
         QFETCH(bool, input_extension);
         QFETCH(bool, box_on_screen);
-        QFETCH(bool, expose_between_reports);
+        QFETCH(bool, drawn_between_reports);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
         Install_Box_Gate();
         const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
@@ -434,12 +434,12 @@ private slots:
                 native(true);
                 native(false);
             };
-            if (expose_between_reports) {
+            if (drawn_between_reports) {
                 constexpr quint32 Pressed = 5000;
                 constexpr quint32 Released = 5090;
                 native(true, Pressed, Reported_For::Device);
-                window_system::Filter_Native(
-                    window_system::Exposed(static_cast<quint32>(box->winId())));
+                QPaintEvent drawn(box->rect());
+                QCoreApplication::sendEvent(box, &drawn);
                 native(true, Pressed);
                 native(false, Released, Reported_For::Device);
                 native(false, Released);

@@ -1,5 +1,5 @@
 // The window system's events as the display's own headers lay them out, read back as the forms
-// need them: which button went down or up where, a window drawn, a close request.
+// need them: which button went down or up where and when, a close request, a property's change.
 #include "platform/window_events.h"
 #include "support/window_system_events.h"
 
@@ -130,7 +130,6 @@ private slots:
             {-2, 9}, 3, core);
         row("core: sent by another client", Core_Button(XCB_BUTTON_RELEASE | 0x80, 1, 4, 4),
             Kind::Release, {4, 4}, 1, core);
-        row("expose", window_system::Exposed(Window), Kind::Expose);
         row("title-bar close", Client_Message(Protocols, Delete_Window), Kind::Close_Request, {}, 0,
             Click_Time);
         row("a property changed", Property_Changed(), Kind::Property, {}, 0, core);

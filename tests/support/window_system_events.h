@@ -57,16 +57,6 @@ inline QByteArray Core_Button(bool press, quint8 button, quint32 window, QPoint 
     return Bytes(event);
 }
 
-// The display drew window, or a part of it.
-inline QByteArray Exposed(quint32 window) {
-    xcb_expose_event_t event{};
-    event.response_type = XCB_EXPOSE;
-    event.window = window;
-    event.width = 100;
-    event.height = 100;
-    return Bytes(event);
-}
-
 // The display changed a property of window at its time, as a window manager does to a window it
 // takes under its care before it maps it.
 inline QByteArray Property_Changed(quint32 window, quint32 time) {
