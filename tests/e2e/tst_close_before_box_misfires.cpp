@@ -147,6 +147,29 @@ const Raced& Erase() {
     return erase;
 }
 
+// The station window of the erase's scene on the screen, the program's own boxes and the look
+// before them in place.
+struct Shown_Erase {
+    // The records after the user's Yes, as a calm user gives it.
+    const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
+    const std::unique_ptr<Scene> scene = Erase().make();
+    QPointer<Form> window;
+    std::map<QString, QByteArray> before;
+    const Scoped_Service<Msg_Box_Fn> real_boxes{Msg_Box_Service(), Real_Box()};
+
+    bool Shown() {
+        if (!scene->Ok())
+            return false;
+        window = scene->Window();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        before = scene->Stored();
+        Install_Box_Gate();
+        return true;
+    }
+};
+
 // The user: answers each box once the window system has put it on the screen, and counts it.
 class Exposed_Box_Answer {
 public:
@@ -334,15 +357,9 @@ private slots:
     void a_title_bar_close_relayed_after_the_box_is_drawn() {
         QFETCH(quint32, click_time);
         QFETCH(bool, kept);
-        const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
-        const std::unique_ptr<Scene> scene = Erase().make();
-        QVERIFY(scene->Ok());
-        QPointer<Form> window = scene->Window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const std::map<QString, QByteArray> before = scene->Stored();
-        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
+        Shown_Erase erase;
+        QVERIFY(erase.Shown());
+        const QPointer<Form>& window = erase.window;
         bool given = false;
         // The window manager takes the question under its care at 5000 and maps it, the program
         // draws it, and then the window manager relays the close.
@@ -365,21 +382,16 @@ private slots:
         QVERIFY(given);
         QCOMPARE(user.shown, kept ? 0 : 1);
         QCOMPARE(Form_Exists(window), !kept);
-        QVERIFY(scene->Stored() == (kept ? before : erased));
+        QVERIFY(erase.scene->Stored() == (kept ? erase.before : erase.erased));
     }
 
     // A press on Close held as the question is asked is waited for, in case its release comes and
     // clicks it; after a while it is a drag, and the question is shown. The wait is shared by
     // every look before the question: it holds the window once, not once per look.
     void a_press_held_on_close_holds_the_question_once() {
-        const std::map<QString, QByteArray> erased = Alone(Erase()).stored;
-        const std::unique_ptr<Scene> scene = Erase().make();
-        QVERIFY(scene->Ok());
-        QPointer<Form> window = scene->Window();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
+        Shown_Erase erase;
+        QVERIFY(erase.Shown());
+        const QPointer<Form>& window = erase.window;
         const Input press{"a press on Close", {{Step::Press, 1}}};
         const Input release_off{"its release off it", {{Step::Release, 1, Place::Tab}}};
         bool given = false;
@@ -413,7 +425,7 @@ private slots:
         QCOMPARE(long_waits, 1);
         QCOMPARE(user.shown, 1);
         QVERIFY(Form_Exists(window));
-        QVERIFY(scene->Stored() == erased);
+        QVERIFY(erase.scene->Stored() == erase.erased);
         Give(*window, release_off);
     }
 };
