@@ -47,18 +47,48 @@ qint32 Open_Tcp(KVKommunikationsStruktur& link) {
     return 0;
 }
 
+enum class Link_Way { Serial, Tcp, No_Port };
+
+Link_Way Way_Of(const KVKommunikationsStruktur& link) {
+    if (link.ComPort > 0)
+        return Link_Way::Serial;
+    return link.ComPort == 0 ? Link_Way::Tcp : Link_Way::No_Port;
+}
+
+// No serial port or connection has this number.
+constexpr qint32 Nothing_Open = 0;
+
 } // namespace
 
 qint32 OpenComPort(KVKommunikationsStruktur& link) {
-    return link.ComPort > 0 ? Open_Serial(link) : Open_Tcp(link);
+    switch (Way_Of(link)) {
+    case Link_Way::Serial:
+        return Open_Serial(link);
+    case Link_Way::Tcp:
+        return Open_Tcp(link);
+    case Link_Way::No_Port:
+        break;
+    }
+    return 0;
+}
+
+bool Open_Link_Quietly(KVKommunikationsStruktur& link) {
+    const qint32 port = link.ComPort;
+    // What Handle held before is not this open's to close.
+    link.Handle = Nothing_Open;
+    if (OpenComPort(link) == port)
+        return true;
+    if (link.Handle != Nothing_Open)
+        CloseComPort(link);
+    link.Handle = Nothing_Open;
+    return false;
 }
 
 bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner, bool* stopped) {
     // A stop asked for before the open is the caller's: only one that ended the lookup or the
     // connect tells that the port is not at fault.
     const bool stop_before = Stop_Was_Requested();
-    const qint32 port = link.ComPort;
-    if (OpenComPort(link) == port)
+    if (Open_Link_Quietly(link))
         return true;
     const bool stopped_here = !stop_before && Stop_Was_Requested();
     if (stopped)
@@ -69,10 +99,15 @@ bool Open_Link(KVKommunikationsStruktur& link, QWidget* owner, bool* stopped) {
 }
 
 void CloseComPort(KVKommunikationsStruktur& link) {
-    if (link.ComPort > 0) {
+    switch (Way_Of(link)) {
+    case Link_Way::Serial:
         ComClearDTR(link.Handle);
         ComClose(link.Handle);
-    } else {
+        break;
+    case Link_Way::Tcp:
         Tcp_Close(link.Handle);
+        break;
+    case Link_Way::No_Port:
+        break;
     }
 }

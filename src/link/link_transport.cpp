@@ -140,7 +140,5 @@ bool Link_Reconnect(KVKommunikationsStruktur& link) {
     CloseComPort(link);
     // The window stays alive through the pause, as through every plain wait.
     Wait_MSec(Reconnect_Pause_MSec);
-    // A serial open that fails gives 0, which is not the TCP failure code.
-    const qint32 opened = OpenComPort(link);
-    return link.ComPort > 0 ? opened == link.ComPort : opened != Link_Tcp_Open_Failed;
+    return Open_Link_Quietly(link);
 }

@@ -240,6 +240,34 @@ private slots:
         QCOMPARE(link.Handle, 1234);
     }
 
+    // A station stored without a port: neither a serial port nor its host is opened, and the
+    // port is told as not opening. -99, the TCP open's failure code, passes for an open no more.
+    void no_port_opens_nothing_data() {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("-1, its host listening") << -1 << true;
+        QTest::newRow("-99, its host listening") << -99 << true;
+        QTest::newRow("-99, nobody listening") << -99 << false;
+    }
+    void no_port_opens_nothing() {
+        QFETCH(int, port);
+        QFETCH(bool, listening);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        KVKommunikationsStruktur link = Tcp_Link(server.serverPort());
+        if (!listening)
+            server.close();
+        link.ComPort = port;
+        Msg_Box_Hook shown;
+        shown.expect();
+
+        QVERIFY(!Open_Link(link, nullptr));
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes.front().icon, Msg_Icon::Error);
+        QVERIFY(!server.waitForNewConnection(0));
+        CloseComPort(link);
+    }
+
     // A logger by name: looked up with the window alive, so that a Close ends a silent lookup; a
     // name that gives no address fails as any connect does.
     void tcp_open_by_name_data() {
