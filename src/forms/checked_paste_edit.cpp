@@ -86,10 +86,7 @@ void Checked_Paste_Edit::Apply(const Edit_State& state) {
         insert(state.text);
     }
     const Edit_State placed = With_Caret(State(), state.start, state.end);
-    if (placed.start == placed.end)
-        setCursorPosition(placed.start);
-    else
-        setSelection(placed.start, placed.end - placed.start);
+    Select(placed, placed.end);
 }
 
 void Checked_Paste_Edit::Put(const Edit_State& at, const Edit_State& after) {
@@ -100,12 +97,8 @@ void Checked_Paste_Edit::Put(const Edit_State& at, const Edit_State& after) {
         Apply(after);
         return;
     }
-    if (State() != at) {
-        if (at.start == at.end)
-            setCursorPosition(at.start);
-        else
-            setSelection(at.start, at.end - at.start);
-    }
+    if (State() != at)
+        Select(at, at.end);
     insert(after.text.mid(at.start, put_in));
     if (State() != after)
         Apply(after);
@@ -214,6 +207,16 @@ void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Redo))
+        Drop_Selection_Before_Start();
+}
+
+// Redo of a selection removed with the caret at its start leaves the toolkit's edit holding a
+// selection that starts before the text, which its next key or removal would take from the
+// wrong place: the caret alone is what the user left.
+void Checked_Paste_Edit::Drop_Selection_Before_Start() {
+    if (hasSelectedText() && selectionStart() < 0)
+        deselect();
 }
 
 // An input method's text goes in as a paste does; what it is still composing is its own.
@@ -232,6 +235,15 @@ void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
     event->accept();
+}
+
+void Checked_Paste_Edit::Select(const Edit_State& at, int caret) {
+    if (at.start == at.end)
+        setCursorPosition(at.start);
+    else if (caret == at.start)
+        setSelection(at.end, at.start - at.end);
+    else
+        setSelection(at.start, at.end - at.start);
 }
 
 // As a plain edit places it: the selection goes first, and the range the commit replaces is
@@ -258,6 +270,8 @@ void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {
             if (Caption(*action) != select_all)
                 action->setText(Caption(*action));
     }
+    if (QAction* redo = Action(*menu, QLineEdit::tr("&Redo")))
+        connect(redo, &QAction::triggered, this, &Checked_Paste_Edit::Drop_Selection_Before_Start);
     if (QAction* paste = Action(*menu, QLineEdit::tr("&Paste"))) {
         paste->disconnect();
         paste->setEnabled(

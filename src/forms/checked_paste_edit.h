@@ -89,6 +89,9 @@ private:
     void Put(const Edit_State& at, const Edit_State& after);
     // An input method's commit, with the selection and the range it replaces gone.
     void Commit(const QInputMethodEvent& event);
+    void Drop_Selection_Before_Start();
+    // The selection at, its caret at caret.
+    void Select(const Edit_State& at, int caret);
     // The edit after text came in over at by its own rules, its limit and its validator;
     // nothing: refused.
     std::optional<Edit_State> Own_Result(const Edit_State& at, QStringView text) const;
