@@ -226,15 +226,48 @@ void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     if (event->commitString().isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
+        Compose(*event);
         return;
     }
+    const std::optional<Composed_Over> over = Still_Composed_Over();
     QInputMethodEvent composing_ends;
     QLineEdit::inputMethodEvent(&composing_ends);
+    if (over)
+        Select(over->at, over->caret);
+    composed_over_.reset();
     Commit(*event);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&composing);
+    Compose(composing);
     event->accept();
+}
+
+// The toolkit's edit removes the selected text as a composition begins, before anything is
+// committed, so that a commit the rules refuse would leave it removed. The selected text therefore
+// stays, the composition shown in front of it, and the selection comes back for the commit to
+// replace, or as it was where the composition is given up.
+void Checked_Paste_Edit::Compose(QInputMethodEvent& event) {
+    const bool begins =
+        !event.preeditString().isEmpty() && event.replacementLength() == 0 && hasSelectedText();
+    if (begins) {
+        composed_over_ = Composed_Over{State(), cursorPosition()};
+        setCursorPosition(composed_over_->at.start);
+    }
+    const std::optional<Composed_Over> over = Still_Composed_Over();
+    QLineEdit::inputMethodEvent(&event);
+    if (!event.preeditString().isEmpty())
+        return;
+    if (over && Still_Composed_Over())
+        Select(over->at, over->caret);
+    composed_over_.reset();
+}
+
+// Kept only while the text and the caret are as the composition left them: a click, a text set
+// by program or an input method's own range has put the caret elsewhere since.
+std::optional<Checked_Paste_Edit::Composed_Over> Checked_Paste_Edit::Still_Composed_Over() const {
+    if (composed_over_ && composed_over_->at.text == text() && !hasSelectedText() &&
+        cursorPosition() == composed_over_->at.start)
+        return composed_over_;
+    return std::nullopt;
 }
 
 void Checked_Paste_Edit::Select(const Edit_State& at, int caret) {
@@ -297,6 +330,8 @@ bool Checked_Paste_Edit::Focus_Selects(const QFocusEvent& event, bool select_all
 
 void Checked_Paste_Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // An input method may give up its composition leaving, without telling the edit.
+    composed_over_.reset();
     if (event->reason() == Qt::PopupFocusReason)
         return;
     entering_click_ = false;
@@ -313,6 +348,7 @@ void Checked_Paste_Edit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+    composed_over_.reset();
     // The edit's own press put the caret where the click landed.
     if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
         selectAll();

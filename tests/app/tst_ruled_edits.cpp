@@ -453,6 +453,61 @@ private slots:
         QVERIFY(!edit->hasSelectedText());
     }
 
+    // An input method's composition over a selection: a commit the rule refuses, or none, leaves
+    // the text, the caret and the selection as they were before it began; one it takes replaces
+    // the selection as in a plain edit.
+    void composition_over_a_selection_data() {
+        QTest::addColumn<bool>("caret_in_front"); // of the selection, or behind it
+        QTest::addColumn<QString>("commit");      // empty: the composition is given up
+        QTest::addColumn<bool>("taken");
+        for (const bool in_front : {false, true}) {
+            const char* caret = in_front ? "caret in front" : "caret behind";
+            QTest::addRow("refused, %s", caret) << in_front << QStringLiteral("é") << false;
+            QTest::addRow("given up, %s", caret) << in_front << QString() << false;
+            QTest::addRow("taken, %s", caret) << in_front << QStringLiteral("^") << true;
+        }
+    }
+
+    void composition_over_a_selection() {
+        QFETCH(bool, caret_in_front);
+        QFETCH(QString, commit);
+        QFETCH(bool, taken);
+        Alpha_Sensor alpha;
+        alpha.show();
+        if (QTest::currentTestFailed())
+            return;
+        auto* edit = alpha.window->form->Control<QLineEdit>(QStringLiteral("txtKurzbezeichnung"));
+        QVERIFY(Is_Ruled(edit));
+        edit->setFocus();
+        QLineEdit plain;
+        for (QLineEdit* e : {edit, &plain}) {
+            e->setText(QStringLiteral("LT"));
+            if (caret_in_front)
+                e->setSelection(2, -1);
+            else
+                e->setSelection(1, 1);
+        }
+        const int caret = edit->cursorPosition();
+        QCOMPARE(caret, caret_in_front ? 1 : 2);
+        for (QLineEdit* e : {edit, &plain}) {
+            QInputMethodEvent composing(commit.isEmpty() ? QStringLiteral("´") : commit, {});
+            QApplication::sendEvent(e, &composing);
+            QInputMethodEvent ends;
+            ends.setCommitString(commit);
+            QApplication::sendEvent(e, &ends);
+        }
+        if (taken) {
+            QCOMPARE(plain.text(), QStringLiteral("L") + commit);
+            QCOMPARE(edit->text(), plain.text());
+            QCOMPARE(edit->cursorPosition(), plain.cursorPosition());
+            QCOMPARE(edit->hasSelectedText(), plain.hasSelectedText());
+            return;
+        }
+        QCOMPARE(edit->text(), QStringLiteral("LT"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("T"));
+        QCOMPARE(edit->cursorPosition(), caret);
+    }
+
     // The password answers no input method, whatever it asks and however, also after being
     // read-only a while, and takes none of its text, composed or committed.
     void password_closed_to_input_methods() {
