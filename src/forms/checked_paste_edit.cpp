@@ -86,10 +86,7 @@ void Checked_Paste_Edit::Apply(const Edit_State& state) {
         insert(state.text);
     }
     const Edit_State placed = With_Caret(State(), state.start, state.end);
-    if (placed.start == placed.end)
-        setCursorPosition(placed.start);
-    else
-        setSelection(placed.start, placed.end - placed.start);
+    Select(placed, placed.end);
 }
 
 void Checked_Paste_Edit::Put(const Edit_State& at, const Edit_State& after) {
@@ -100,12 +97,8 @@ void Checked_Paste_Edit::Put(const Edit_State& at, const Edit_State& after) {
         Apply(after);
         return;
     }
-    if (State() != at) {
-        if (at.start == at.end)
-            setCursorPosition(at.start);
-        else
-            setSelection(at.start, at.end - at.start);
-    }
+    if (State() != at)
+        Select(at, at.end);
     insert(after.text.mid(at.start, put_in));
     if (State() != after)
         Apply(after);
@@ -214,6 +207,16 @@ void Checked_Paste_Edit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Redo))
+        Drop_Selection_Before_Start();
+}
+
+// Redo of a selection removed with the caret at its start leaves the toolkit's edit holding a
+// selection that starts before the text, which its next key or removal would take from the
+// wrong place: the caret alone is what the user left.
+void Checked_Paste_Edit::Drop_Selection_Before_Start() {
+    if (hasSelectedText() && selectionStart() < 0)
+        deselect();
 }
 
 // An input method's text goes in as a paste does; what it is still composing is its own.
@@ -223,15 +226,57 @@ void Checked_Paste_Edit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     if (event->commitString().isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
+        Compose(*event);
         return;
     }
+    const std::optional<Composed_Over> over = Still_Composed_Over();
     QInputMethodEvent composing_ends;
     QLineEdit::inputMethodEvent(&composing_ends);
+    if (over)
+        Select(over->at, over->caret);
+    composed_over_.reset();
     Commit(*event);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&composing);
+    Compose(composing);
     event->accept();
+}
+
+// The toolkit's edit removes the selected text as a composition begins, before anything is
+// committed, so that a commit the rules refuse would leave it removed. The selected text therefore
+// stays, the composition shown in front of it, and the selection comes back for the commit to
+// replace, or as it was where the composition is given up.
+void Checked_Paste_Edit::Compose(QInputMethodEvent& event) {
+    const bool begins =
+        !event.preeditString().isEmpty() && event.replacementLength() == 0 && hasSelectedText();
+    if (begins) {
+        composed_over_ = Composed_Over{State(), cursorPosition()};
+        setCursorPosition(composed_over_->at.start);
+    }
+    const std::optional<Composed_Over> over = Still_Composed_Over();
+    QLineEdit::inputMethodEvent(&event);
+    if (!event.preeditString().isEmpty())
+        return;
+    if (over && Still_Composed_Over())
+        Select(over->at, over->caret);
+    composed_over_.reset();
+}
+
+// Kept only while the text and the caret are as the composition left them: a click, a text set
+// by program or an input method's own range has put the caret elsewhere since.
+std::optional<Checked_Paste_Edit::Composed_Over> Checked_Paste_Edit::Still_Composed_Over() const {
+    if (composed_over_ && composed_over_->at.text == text() && !hasSelectedText() &&
+        cursorPosition() == composed_over_->at.start)
+        return composed_over_;
+    return std::nullopt;
+}
+
+void Checked_Paste_Edit::Select(const Edit_State& at, int caret) {
+    if (at.start == at.end)
+        setCursorPosition(at.start);
+    else if (caret == at.start)
+        setSelection(at.end, at.start - at.end);
+    else
+        setSelection(at.start, at.end - at.start);
 }
 
 // As a plain edit places it: the selection goes first, and the range the commit replaces is
@@ -258,6 +303,8 @@ void Checked_Paste_Edit::contextMenuEvent(QContextMenuEvent* event) {
             if (Caption(*action) != select_all)
                 action->setText(Caption(*action));
     }
+    if (QAction* redo = Action(*menu, QLineEdit::tr("&Redo")))
+        connect(redo, &QAction::triggered, this, &Checked_Paste_Edit::Drop_Selection_Before_Start);
     if (QAction* paste = Action(*menu, QLineEdit::tr("&Paste"))) {
         paste->disconnect();
         paste->setEnabled(
@@ -283,6 +330,8 @@ bool Checked_Paste_Edit::Focus_Selects(const QFocusEvent& event, bool select_all
 
 void Checked_Paste_Edit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // An input method may give up its composition leaving, without telling the edit.
+    composed_over_.reset();
     if (event->reason() == Qt::PopupFocusReason)
         return;
     entering_click_ = false;
@@ -299,6 +348,7 @@ void Checked_Paste_Edit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+    composed_over_.reset();
     // The edit's own press put the caret where the click landed.
     if (std::exchange(entering_click_, false) && event->button() == Qt::LeftButton) {
         selectAll();

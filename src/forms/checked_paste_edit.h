@@ -10,7 +10,8 @@
 // where the rule takes it as it is, so that a pasted value never arrives as another. A disabled or
 // read-only edit takes nothing by any way, and no edit takes a drop. An edit closed to input
 // methods (a password, or turned off by its owner) answers none of their questions and takes none
-// of their text.
+// of their text. A composition over a selection leaves the selected text in place until its
+// commit is taken: refused or given up, it changes nothing.
 
 #include "forms/edit_state.h"
 #include "forms/key_rule.h"
@@ -89,6 +90,11 @@ private:
     void Put(const Edit_State& at, const Edit_State& after);
     // An input method's commit, with the selection and the range it replaces gone.
     void Commit(const QInputMethodEvent& event);
+    // What an input method is still composing, over a selection kept until the commit.
+    void Compose(QInputMethodEvent& event);
+    void Drop_Selection_Before_Start();
+    // The selection at, its caret at caret.
+    void Select(const Edit_State& at, int caret);
     // The edit after text came in over at by its own rules, its limit and its validator;
     // nothing: refused.
     std::optional<Edit_State> Own_Result(const Edit_State& at, QStringView text) const;
@@ -101,7 +107,15 @@ private:
     // A key's text, judged as a key: what the rule drops is dropped, what it shows is shown.
     void Type_By_Rule(const QString& text);
 
+    // The selection and caret a composition began over.
+    struct Composed_Over {
+        Edit_State at;
+        int caret = 0;
+    };
+    std::optional<Composed_Over> Still_Composed_Over() const;
+
     Key_Rule key_rule_;
+    std::optional<Composed_Over> composed_over_;
     bool input_method_off_ = false;
     bool entering_click_ = false;
     std::optional<QPoint> whole_press_;

@@ -22,6 +22,7 @@
 #include <QMimeData>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 using namespace ruled_edits;
@@ -176,6 +177,42 @@ const Way_In Ways_In[] = {
 };
 // clang-format on
 
+// The line edit of a control: itself, or the edit inside a numeric field.
+QLineEdit* Edit_Of(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    return control ? qobject_cast<QLineEdit*>(control->focusProxy()) : nullptr;
+}
+
+// A step as a user takes it: "type" and "paste" a text, "menu" and a choice of QLineEdit's menu
+// (its source caption), or a key such as "Shift+Left". The field's menu is opened by a right
+// click; a plain edit beside it, never shown, has its menu's choice triggered.
+void Take_Step(QLineEdit* edit, const QString& step, bool shown) {
+    const QString word = step.section(u' ', 0, 0);
+    const QString rest = step.section(u' ', 1);
+    if (word == QLatin1String("type")) {
+        Key(edit, Key_Of(rest), rest);
+    } else if (word == QLatin1String("paste")) {
+        Shift_Insert(edit, rest);
+    } else if (word == QLatin1String("menu")) {
+        const QByteArray caption = rest.toLatin1();
+        if (!shown) {
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            if (QAction* action = Menu_Action(*menu, caption.constData()))
+                action->trigger();
+            return;
+        }
+        QMenu* menu = Open_Context_Menu(edit);
+        QAction* action = menu ? Menu_Action(*menu, caption.constData()) : nullptr;
+        if (action && action->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        if (menu && menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+        QTest::keySequence(edit, QKeySequence(step));
+    }
+}
+
 } // namespace
 
 class Tst_Ruled_Edits : public QObject {
@@ -325,6 +362,150 @@ private slots:
         QVERIFY(!menu->isVisible());
         Type_Text(edit, QStringLiteral("y"));
         QCOMPARE(edit->text(), expected);
+    }
+
+    // Redo of a selection removed with the caret at its start leaves Qt reporting a selection
+    // that starts before the text: a key then goes in at the caret, judged by the rule, in a
+    // ruled field and in a numeric field. A plain edit given the same steps holds the same text
+    // and caret up to the last step; what that leaves is written from what the user selected,
+    // since the plain edit slips there too.
+    void key_after_undo_then_redo_data() {
+        QTest::addColumn<QString>("field"); // window.control
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("steps"); // as Take_Step reads them, apart by "; "
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+        const QString unit = QStringLiteral("DXSENSOR.txtEinheit");
+        const QString minute = QStringLiteral("TMOC1.txtMM");
+        const QString number = QStringLiteral("DXSENSOR.txtSignalMin");
+        const QString word_removed =
+            QStringLiteral("End; Shift+Left; type M; Ctrl+Backspace; menu &Undo; menu &Redo");
+        const QString pasted_over =
+            QStringLiteral("type 1; type 2; Shift+Left; paste 5; menu &Undo; menu &Redo");
+        QTest::newRow("unit, a character")
+            << unit << "m/s" << word_removed + QStringLiteral("; type $") << "m/$" << 3;
+        QTest::newRow("unit, Backspace")
+            << unit << "m/s" << word_removed + QStringLiteral("; Backspace") << "m" << 1;
+        QTest::newRow("minute, a digit past the limit")
+            << minute << ""
+            << "type 1; type 2; type 4; Shift+Left; type 5; menu &Undo; menu &Redo; type 7"
+            << "15" << 2;
+        QTest::newRow("minute, a digit at the caret")
+            << minute << ""
+            << "type 3; Shift+Left; type 1; menu &Undo; menu &Redo; type 2"
+            << "12" << 2;
+        QTest::newRow("number, a digit at the caret")
+            << number << "" << pasted_over + QStringLiteral("; type 7") << "157" << 3;
+        QTest::newRow("number, Backspace")
+            << number << "" << pasted_over + QStringLiteral("; Backspace") << "1" << 1;
+    }
+
+    void key_after_undo_then_redo() {
+        QFETCH(QString, field);
+        QFETCH(QString, start);
+        QFETCH(QString, steps);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+        std::optional<Alpha_Sensor> sensor;
+        std::optional<Station_Home> home;
+        std::optional<Station_Form> station;
+        const Control_Host* window = nullptr;
+        if (field.startsWith(QLatin1String("TMOC1."))) {
+            home.emplace();
+            QCOMPARE(Store(Standard_Station(QStringLiteral("Nordmole"))), 0);
+            home->Workplace(QStringLiteral("Nordmole"));
+            station.emplace();
+            Choose_Tab(*station->form, Page_OC1);
+            window = dynamic_cast<const Control_Host*>(station->form->Page_Window(Page_OC1));
+        } else {
+            sensor.emplace();
+            sensor->show();
+            window = sensor->window ? sensor->window->form : nullptr;
+        }
+        QVERIFY(window);
+        QWidget* control = window->Control(field.section(u'.', 1));
+        QLineEdit* edit = Edit_Of(control);
+        QVERIFY(edit);
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        Set_Control_Text(control, start);
+        edit->setCursorPosition(0);
+        QLineEdit plain;
+        plain.setText(start);
+        plain.setCursorPosition(0);
+        if (const int limit = Limit_Of(edit); limit > 0)
+            plain.setMaxLength(limit);
+        const QStringList step_list = steps.split(QStringLiteral("; "));
+        for (const QString& step : step_list.mid(0, step_list.size() - 1)) {
+            Take_Step(edit, step, true);
+            Take_Step(&plain, step, false);
+            QVERIFY2(edit->text() == plain.text() &&
+                         edit->cursorPosition() == plain.cursorPosition(),
+                     qPrintable(QStringLiteral("%1: %2[%3], a plain edit %4[%5]")
+                                    .arg(step, edit->text())
+                                    .arg(edit->cursorPosition())
+                                    .arg(plain.text())
+                                    .arg(plain.cursorPosition())));
+        }
+        Take_Step(edit, step_list.last(), true);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(edit->cursorPosition(), caret);
+        QVERIFY(!edit->hasSelectedText());
+    }
+
+    // An input method's composition over a selection: a commit the rule refuses, or none, leaves
+    // the text, the caret and the selection as they were before it began; one it takes replaces
+    // the selection as in a plain edit.
+    void composition_over_a_selection_data() {
+        QTest::addColumn<bool>("caret_in_front"); // of the selection, or behind it
+        QTest::addColumn<QString>("commit");      // empty: the composition is given up
+        QTest::addColumn<bool>("taken");
+        for (const bool in_front : {false, true}) {
+            const char* caret = in_front ? "caret in front" : "caret behind";
+            QTest::addRow("refused, %s", caret) << in_front << QStringLiteral("é") << false;
+            QTest::addRow("given up, %s", caret) << in_front << QString() << false;
+            QTest::addRow("taken, %s", caret) << in_front << QStringLiteral("^") << true;
+        }
+    }
+
+    void composition_over_a_selection() {
+        QFETCH(bool, caret_in_front);
+        QFETCH(QString, commit);
+        QFETCH(bool, taken);
+        Alpha_Sensor alpha;
+        alpha.show();
+        if (QTest::currentTestFailed())
+            return;
+        auto* edit = alpha.window->form->Control<QLineEdit>(QStringLiteral("txtKurzbezeichnung"));
+        QVERIFY(Is_Ruled(edit));
+        edit->setFocus();
+        QLineEdit plain;
+        for (QLineEdit* e : {edit, &plain}) {
+            e->setText(QStringLiteral("LT"));
+            if (caret_in_front)
+                e->setSelection(2, -1);
+            else
+                e->setSelection(1, 1);
+        }
+        const int caret = edit->cursorPosition();
+        QCOMPARE(caret, caret_in_front ? 1 : 2);
+        for (QLineEdit* e : {edit, &plain}) {
+            QInputMethodEvent composing(commit.isEmpty() ? QStringLiteral("´") : commit, {});
+            QApplication::sendEvent(e, &composing);
+            QInputMethodEvent ends;
+            ends.setCommitString(commit);
+            QApplication::sendEvent(e, &ends);
+        }
+        if (taken) {
+            QCOMPARE(plain.text(), QStringLiteral("L") + commit);
+            QCOMPARE(edit->text(), plain.text());
+            QCOMPARE(edit->cursorPosition(), plain.cursorPosition());
+            QCOMPARE(edit->hasSelectedText(), plain.hasSelectedText());
+            return;
+        }
+        QCOMPARE(edit->text(), QStringLiteral("LT"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("T"));
+        QCOMPARE(edit->cursorPosition(), caret);
     }
 
     // The password answers no input method, whatever it asks and however, also after being

@@ -331,6 +331,24 @@ private slots:
         QCOMPARE(unit->text(), QStringLiteral("\"1,5,\"")); // rules see typing only
     }
 
+    // Redo by its key, of a selection typed over with the caret at its start: Qt then reports a
+    // selection starting before the text, and the next key still goes in at the caret.
+    void key_after_redo_by_key_goes_in_at_the_caret() {
+        Events_Form form;
+        Show(form);
+        auto* name = form.Control<QLineEdit>(QStringLiteral("txtName"));
+        Type_Into(name, QStringLiteral("ab"));
+        QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(name, Qt::Key_C);
+        QTest::keySequence(name, QKeySequence::Undo);
+        QCOMPARE(name->text(), QStringLiteral("ab"));
+        QTest::keySequence(name, QKeySequence::Redo);
+        QCOMPARE(name->text(), QStringLiteral("ac"));
+        QTest::keyClick(name, Qt::Key_D);
+        QCOMPARE(name->text(), QStringLiteral("acd"));
+        QCOMPARE(name->cursorPosition(), 3);
+    }
+
     // Text that comes in otherwise than by keys meets the same rules, the edit's own first: taken
     // whole, or refused whole where a rule refuses or would change any character.
     void pasted_and_composed_text_is_taken_whole_or_refused_data() {
