@@ -75,7 +75,8 @@ public:
     }
 
     // Before the start a line is kept and given at the start, in order: what it sets is then in
-    // place for the first request. A line the simulator refuses there fails the test.
+    // place for the first request, but for one that already waited as the simulator started,
+    // which it may answer first. A line the simulator refuses there fails the test.
     QString control(const QString& line) {
         {
             const QMutexLocker lock(&mutex);
