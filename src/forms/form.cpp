@@ -2,6 +2,7 @@
 
 #include "forms/window_action.h"
 
+#include "forms/closed_forms.h"
 #include "forms/form_help.h"
 #include "forms/page.h"
 
@@ -94,7 +95,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (closed_) {
+    if (Is_Closed_Form(this)) {
         event->accept();
         return;
     }
@@ -112,18 +113,18 @@ int Show_Form(std::unique_ptr<Form> form) {
     if (!form)
         return -1;
     // A form opened for a window the user closed does not show: it ends as its Cancel ends it.
-    if (!form->closed_ && Ready_To_Show(*form, form->parentWidget()))
+    if (!Is_Closed_Form(form.get()) && Ready_To_Show(*form, form->parentWidget()))
         Close_Form(form.get(), 0);
-    if (!form->closed_)
+    if (!Is_Closed_Form(form.get()))
         Exec_Box(*form, false, [&form] { Close_Form(form.get(), 0); });
     return form->exit_value_;
 }
 
 void Close_Form(QWidget* widget, int value) {
     auto* form = qobject_cast<Form*>(widget);
-    if (!form || form->closed_)
+    if (!form || Is_Closed_Form(form))
         return;
-    form->closed_ = true;
+    Mark_Form_Closed(*form);
     form->exit_value_ = value;
     form->core_.Stop_Timers();
     // Its pages' timers too: a closed form's page must not work on in the nested loop.
@@ -133,10 +134,7 @@ void Close_Form(QWidget* widget, int value) {
 }
 
 bool Form_Exists(const QWidget* widget) {
-    if (!widget)
-        return false;
-    const auto* form = qobject_cast<const Form*>(widget->window());
-    return !form || !form->closed_;
+    return widget && !Is_Closed_Form(widget->window());
 }
 
 void End_Program(int exit_code) {

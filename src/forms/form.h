@@ -26,9 +26,7 @@ protected:
 private:
     friend int Show_Form(std::unique_ptr<Form> form);
     friend void Close_Form(QWidget* form, int value);
-    friend bool Form_Exists(const QWidget* widget);
 
-    bool closed_ = false;
     int exit_value_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "forms/window_action.h"
 
-#include "forms/form.h"
+#include "forms/closed_forms.h"
 #include "forms/form_core.h"
 #include "forms/unseen_box_close.h"
 #include "platform/program_state.h"
@@ -282,7 +282,7 @@ bool Window_Action::Close_Kept(const QWidget* window) {
     const Window_Action* action = Action_Of(window);
     if (action)
         return action->close_kept_;
-    return qobject_cast<const Form*>(window) && !Form_Exists(window);
+    return Is_Closed_Form(window);
 }
 
 bool Close_Kept_Before_Box(const QWidget* owner) {

@@ -86,7 +86,7 @@ Msg_Result Unshown_Answer(Msg_Buttons buttons);
 // that is about to ask has not ended. True when the user's Close of owner's window is kept then:
 // the box or form is for a window that closes, or for a job on the link that the Close of a window
 // without an action stopped there, and only a failure is still told. owner: the box's, or null for
-// the innermost action's window.
+// the innermost action's window. The whole way of such a Close: README.md, "Closes before a box".
 bool Close_Kept_Before_Box(const QWidget* owner);
 // The gate's last look, right before window (a box or a form) goes modal: making it ready to show
 // (its style, its layout, its native window) takes long enough for a click to come in, and that

@@ -116,7 +116,6 @@ public:
     // The blocks the simulator holds, asked on a line of the test's own.
     std::unique_ptr<Stick_Config_File> Logger_Blocks(quint16 address) {
         auto blocks = std::make_unique<Stick_Config_File>();
-        sim.start(); // the line below waits for its replies without dispatching
         const std::unique_ptr<Sim_Line> line = Sim_Line::Tcp(sim.port());
         const auto get = [&](QByteArray request, void* block, std::size_t size) {
             const std::optional<Sim_Reply> reply = line->ask(address, 0, request);

@@ -5,6 +5,10 @@
 
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 // Generous: under the sanitizers a loaded machine starts and answers slowly.
@@ -16,8 +20,15 @@ const QString Port = QStringLiteral("port ");
 } // namespace
 
 Stand_In_Process::Stand_In_Process(const QString& name, const QString& program,
-                                   const QStringList& arguments)
+                                   const QStringList& arguments, int handed_down)
     : name(name) {
+#ifdef Q_OS_UNIX
+    // Inherited by this child only: one started meanwhile by another thread does not get it.
+    if (handed_down >= 0)
+        process.setChildProcessModifier([handed_down] { ::fcntl(handed_down, F_SETFD, 0); });
+#else
+    Q_UNUSED(handed_down);
+#endif
     // Sanitizer reports and usage errors go straight to the test's output.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A stand-in's own leaks are no fault of the program; the leak scan at its end cost each of
@@ -57,6 +68,10 @@ Stand_In_Process::~Stand_In_Process() {
     } else if (process.exitCode() != 0) {
         qWarning("%s ended with exit code %d", qPrintable(name), process.exitCode());
     }
+}
+
+void Stand_In_Process::move_to_thread(QThread* thread) {
+    process.moveToThread(thread);
 }
 
 QString Stand_In_Process::control(const QString& line) {

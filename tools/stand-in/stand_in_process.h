@@ -4,13 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+class QThread;
+
 #include <functional>
 
 // A stand-in as a child process, for tests and benchmarks. Ready once it said "listening" (after
 // "port N"); ended when this goes (its standard input closes).
 class Stand_In_Process {
 public:
-    Stand_In_Process(const QString& name, const QString& program, const QStringList& arguments);
+    // handed_down: a descriptor that the stand-in alone inherits, or -1 (POSIX only).
+    Stand_In_Process(const QString& name, const QString& program, const QStringList& arguments,
+                     int handed_down = -1);
     ~Stand_In_Process();
     Stand_In_Process(const Stand_In_Process&) = delete;
     Stand_In_Process& operator=(const Stand_In_Process&) = delete;
@@ -25,6 +29,9 @@ public:
     QString control(const QString& line);
     // What every "received ..." line so far says, waiting until there are at least count.
     QStringList received(int count = 0);
+    // Hands it to another thread, called in the one it was started in: all later calls come from
+    // there.
+    void move_to_thread(QThread* thread);
 
 private:
     // Reads output lines until done() holds or the process ends; false if it never held.
