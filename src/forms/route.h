@@ -44,8 +44,8 @@ template <class F> void Bind_Routes(Form_Core& core, F* form, std::span<const Ro
         } else if (route.event == Event::Close) {
             core.Bind_Close([form, plain] { (form->*plain)(); });
         } else {
-            // The closing control is declared, never guessed from its handler: the import's
-            // "Schließen" runs another handler than its close box.
+            // Declared, never guessed from the handler: a closing control often runs another
+            // one than the close box, which may refuse or wait for an action's end.
             const bool closes = route.event == Event::Close_Clicked;
             if (closes)
                 core.Mark_Close_Control(route.control);
