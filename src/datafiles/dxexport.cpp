@@ -86,7 +86,7 @@ QByteArray Stored_Record(const QByteArray& key) {
 
 const Route<DXEXPORT> DXEXPORT::Routes[] = {
     {"cmdExport", Event::Clicked, &DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXEXPORT::DXEXPORT_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXEXPORT::DXEXPORT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXEXPORT::No_Close},
     {"cmdAll", Event::Clicked, &DXEXPORT::DXEXPORT_CMDALL_BN_CLICKED},
 };

@@ -146,7 +146,7 @@ qint32 Store_Definition(qint32 op, const QByteArray& bytes) {
 
 const Route<DXIMPORT> DXIMPORT::Routes[] = {
     {"cmdImport", Event::Clicked, &DXIMPORT::DXIMPORT_CMDIMPORT_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXIMPORT::DXIMPORT_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXIMPORT::DXIMPORT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXIMPORT::No_Close},
 };
 

@@ -123,7 +123,7 @@ qint32 Interval_Minutes() {
 
 const Route<DXMITTELWERT> DXMITTELWERT::Routes[] = {
     {"cmdRequest", Event::Clicked, &DXMITTELWERT::DXMITTELWERT_CMDSTART_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXMITTELWERT::DXMITTELWERT_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXMITTELWERT::DXMITTELWERT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXMITTELWERT::DXMITTELWERT_CMDCLOSE_BN_CLICKED},
 };
 

@@ -39,7 +39,7 @@ constexpr Control_Def DXSHOWCSV_Controls[] = {
 
 const Route<DXSHOWCSV> DXSHOWCSV::Routes[] = {
     {"cmdBrowse", Event::Clicked, &DXSHOWCSV::Open_CSV_File},
-    {"cmdClose", Event::Clicked, &DXSHOWCSV::DXSHOWCSV_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXSHOWCSV::DXSHOWCSV_CMDCLOSE_BN_CLICKED},
     {Open_Timer, &DXSHOWCSV::DXSHOWCSV_TIMER1_WM_TIMER},
     {Event::Close, &DXSHOWCSV::DXSHOWCSV_CMDCLOSE_BN_CLICKED},
 };

@@ -35,6 +35,9 @@ enum class Event {
     Char,       // WM_CHAR: a typing rule judges every text typed or pasted first
     Timer,      // WM_TIMER of a timer identifier
     Close,      // the close box, system menu or Alt+F4
+    // BN_CLICKED of the window's closing control (its "Schließen", "Abbruch"): bound as Clicked,
+    // and the one input a box lets through to the window it is about to block
+    Close_Clicked,
 };
 
 class Form_Core : public QObject {
@@ -66,7 +69,7 @@ public:
     void Bind_Key_Rule(const char* control, Key_Outcome_Of outcome);
     void Bind_Timer(int id, std::function<void()> handler);
     void Bind_Close(std::function<void()> handler);
-    // Every control of that name runs the close route when clicked (Closes_Window).
+    // Every control of that name closes the window when clicked (Closes_Window).
     void Mark_Close_Control(const char* control);
 
     // The close route, if the form has one; false otherwise.

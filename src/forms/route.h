@@ -31,14 +31,6 @@ template <class F> struct Route {
 };
 
 template <class F> void Bind_Routes(Form_Core& core, F* form, std::span<const Route<F>> routes) {
-    // The buttons whose click runs the close route close the window as its close box does.
-    void (F::*close)() = nullptr;
-    for (const Route<F>& route : routes)
-        if (route.event == Event::Close)
-            close = route.plain;
-    for (const Route<F>& route : routes)
-        if (close && route.event == Event::Clicked && route.plain == close)
-            core.Mark_Close_Control(route.control);
     for (const Route<F>& route : routes) {
         const auto plain = route.plain;
         const auto indexed = route.indexed;
@@ -51,11 +43,18 @@ template <class F> void Bind_Routes(Form_Core& core, F* form, std::span<const Ro
             core.Bind_Timer(route.timer, [form, plain] { (form->*plain)(); });
         } else if (route.event == Event::Close) {
             core.Bind_Close([form, plain] { (form->*plain)(); });
-        } else if (indexed) {
-            core.Bind(route.control, route.event,
-                      [form, indexed](int index) { (form->*indexed)(index); });
         } else {
-            core.Bind(route.control, route.event, [form, plain](int) { (form->*plain)(); });
+            // Declared, never guessed from the handler: a closing control often runs another
+            // one than the close box, which may refuse or wait for an action's end.
+            const bool closes = route.event == Event::Close_Clicked;
+            if (closes)
+                core.Mark_Close_Control(route.control);
+            const Event event = closes ? Event::Clicked : route.event;
+            if (indexed)
+                core.Bind(route.control, event,
+                          [form, indexed](int index) { (form->*indexed)(index); });
+            else
+                core.Bind(route.control, event, [form, plain](int) { (form->*plain)(); });
         }
     }
 }

@@ -56,7 +56,7 @@ const Route<DXMOMENTAN> DXMOMENTAN::Routes[] = {
     {"cmdStop", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDSTOP_BN_CLICKED},
     {"tabMomentan", Event::Sel_Change, &DXMOMENTAN::DXMOMENTAN_TAB_TCN_SELCHANGE},
     {"cbComPort", Event::Sel_Change, &DXMOMENTAN::DXMOMENTAN_CBCOMPORT_CBN_SELCHANGE},
-    {"cmdClose", Event::Clicked, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXMOMENTAN::DXMOMENTAN_CMDCLOSE_BN_CLICKED},
     {DXMOMENTAN_Timer_Start, &DXMOMENTAN::DXMOMENTAN_TIMER1_WM_TIMER},
     {Timer_Port_Check, &DXMOMENTAN::Port_Check},

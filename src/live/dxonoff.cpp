@@ -192,7 +192,7 @@ void Cycles(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window) {
 } // namespace
 
 const Route<DXONOFF> DXONOFF::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXONOFF::DXONOFF_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXONOFF::DXONOFF_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXONOFF::DXONOFF_CMDCLOSE_BN_CLICKED},
     {DXONOFF_Timer_Start, &DXONOFF::DXONOFF_TIMER1_WM_TIMER},
 };

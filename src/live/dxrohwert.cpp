@@ -88,7 +88,7 @@ void Raw_Loop(KVKommunikationsStruktur& link, const QPointer<DXROHWERT>& window)
 } // namespace
 
 const Route<DXROHWERT> DXROHWERT::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXROHWERT::DXROHWERT_CMDCLOSE_BN_CLICKED},
     {DXROHWERT_Timer_Start, &DXROHWERT::DXROHWERT_TIMER1_WM_TIMER},
 };

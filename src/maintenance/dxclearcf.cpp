@@ -36,7 +36,7 @@ constexpr Station_Command_Def DXCLEARCF_Command{
 
 const Route<DXCLEARCF> DXCLEARCF::Routes[] = {
     {"cmdClear_CF", Event::Clicked, &DXCLEARCF::DXCLEARCF_CMDCLEAR_CF_BN_CLICKED},
-    {"cmdCancel", Event::Clicked, &DXCLEARCF::DXCLEARCF_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXCLEARCF::DXCLEARCF_CMDCANCEL_BN_CLICKED},
     {Event::Close, &DXCLEARCF::DXCLEARCF_CMDCANCEL_BN_CLICKED},
 };
 

@@ -73,7 +73,7 @@ void Colour_Calendar(QCalendarWidget* calendar) {
 
 const Route<DXCLOCK> DXCLOCK::Routes[] = {
     {"cmdSet_Clock", Event::Clicked, &DXCLOCK::DXCLOCK_CMDSET_CLOCK_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXCLOCK::DXCLOCK_CMDCLOSE_BN_CLICKED},
 };
 

@@ -102,7 +102,7 @@ QString Digits(qint32 value, int width) {
 const Route<DXIDENTITAET> DXIDENTITAET::Routes[] = {
     {"cmdSend", Event::Clicked, &DXIDENTITAET::DXIDENTITAET_CMDSEND_BN_CLICKED},
     {"cmdGet", Event::Clicked, &DXIDENTITAET::DXIDENTITAET_CMDGET_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXIDENTITAET::DXIDENTITAET_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXIDENTITAET::DXIDENTITAET_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXIDENTITAET::DXIDENTITAET_CMDCLOSE_BN_CLICKED},
 };
 

@@ -98,7 +98,7 @@ const Route<DXMODEM> DXMODEM::Routes[] = {
     {"cmdNew", Event::Clicked, &DXMODEM::DXMODEM_CMDNEW_BN_CLICKED},
     {"cmdErase", Event::Clicked, &DXMODEM::DXMODEM_CMDERASE_BN_CLICKED},
     {"cmdSave", Event::Clicked, &DXMODEM::Save_Clicked},
-    {"cmdClose", Event::Clicked, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
     {"cbModem", Event::Sel_Change, &DXMODEM::Modem_Picked},
     {Event::Close, &DXMODEM::DXMODEM_CMDCLOSE_BN_CLICKED},
 };

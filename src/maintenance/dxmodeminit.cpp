@@ -118,7 +118,7 @@ QByteArray Collect_Answer(const KVKommunikationsStruktur& link) {
 
 const Route<DXMODEMINIT> DXMODEMINIT::Routes[] = {
     {"cmdInit", Event::Clicked, &DXMODEMINIT::DXMODEMINIT_CMDINIT_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXMODEMINIT::DXMODEMINIT_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXMODEMINIT::DXMODEMINIT_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXMODEMINIT::DXMODEMINIT_CMDCLOSE_BN_CLICKED},
     {Port_Refresh_Timer, &DXMODEMINIT::Refresh_Port_List},
 };

@@ -36,7 +36,7 @@ constexpr Station_Command_Def DXRESET_Command{
 
 const Route<DXRESET> DXRESET::Routes[] = {
     {"cmdReset", Event::Clicked, &DXRESET::DXRESET_CMDRESET_BN_CLICKED},
-    {"cmdCancel", Event::Clicked, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
     {Event::Close, &DXRESET::DXRESET_CMDCANCEL_BN_CLICKED},
 };
 

@@ -32,7 +32,7 @@ constexpr Station_Command_Def DXRESTART_Command{
 
 const Route<DXRESTART> DXRESTART::Routes[] = {
     {"cmdReboot", Event::Clicked, &DXRESTART::DXRESTART_CMDREBOOT_BN_CLICKED},
-    {"cmdCancel", Event::Clicked, &DXRESTART::DXRESTART_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXRESTART::DXRESTART_CMDCANCEL_BN_CLICKED},
     {Event::Close, &DXRESTART::DXRESTART_CMDCANCEL_BN_CLICKED},
 };
 

@@ -65,7 +65,7 @@ QString Edit_Text(const QString& listing) {
 const Route<DXSTATUSCODE> DXSTATUSCODE::Routes[] = {
     {Listing_Timer, &DXSTATUSCODE::Show_Status_File},
     {"cmdClear", Event::Clicked, &DXSTATUSCODE::DXSTATUSCODE_CMDCLEAR},
-    {"cmdClose", Event::Clicked, &DXSTATUSCODE::DXSTATUSCODE_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXSTATUSCODE::DXSTATUSCODE_CMDCLOSE_BN_CLICKED},
     {Event::Close, &DXSTATUSCODE::DXSTATUSCODE_CMDCLOSE_BN_CLICKED},
 };
 

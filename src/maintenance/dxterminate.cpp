@@ -37,7 +37,7 @@ constexpr Station_Command_Def DXTERMINATE_Command{
 
 const Route<DXTERMINATE> DXTERMINATE::Routes[] = {
     {"cmdReset", Event::Clicked, &DXTERMINATE::DXTERMINATE_CMDRESET_BN_CLICKED},
-    {"cmdCancel", Event::Clicked, &DXTERMINATE::DXTERMINATE_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXTERMINATE::DXTERMINATE_CMDCANCEL_BN_CLICKED},
     {Event::Close, &DXTERMINATE::DXTERMINATE_CMDCANCEL_BN_CLICKED},
 };
 

@@ -160,7 +160,7 @@ int Range_Column(qint32 kind) {
 } // namespace
 
 const Route<DXSENSOR> DXSENSOR::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXSENSOR::DXSENSOR_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXSENSOR::DXSENSOR_CMDCLOSE_BN_CLICKED},
     {"cmdSave", Event::Clicked, &DXSENSOR::DXSENSOR_CMDSAVE_BN_CLICKED},
     {"cmdErase", Event::Clicked, &DXSENSOR::DXSENSOR_CMDERASE_BN_CLICKED},
     {"cmdCopy", Event::Clicked, &DXSENSOR::DXSENSOR_CMDCOPY_BN_CLICKED},

@@ -36,7 +36,7 @@ constexpr Message_Def DXSENSORCOPY_Messages[] = {
 } // namespace
 
 const Route<DXSENSORCOPY> DXSENSORCOPY::Routes[] = {
-    {"cmdCancel", Event::Clicked, &DXSENSORCOPY::DXSENSORCOPY_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXSENSORCOPY::DXSENSORCOPY_CMDCANCEL_BN_CLICKED},
     {"cmdOK", Event::Clicked, &DXSENSORCOPY::DXSENSORCOPY_CMDOK_BN_CLICKED},
 };
 

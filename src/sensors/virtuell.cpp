@@ -101,7 +101,7 @@ void Apply_State(QWidget* field, QWidget* label, const Formula_Field_State& stat
 
 const Route<VIRTUELL> VIRTUELL::Routes[] = {
     {"cmdOK", Event::Clicked, &VIRTUELL::VIRTUELL_CMDOK_BN_CLICKED},
-    {"cmdCancel", Event::Clicked, &VIRTUELL::VIRTUELL_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &VIRTUELL::VIRTUELL_CMDCANCEL_BN_CLICKED},
     {"txtKurzbezeichnung", &VIRTUELL::Short_Name_Key},
     {"txtEinheit", &VIRTUELL::Unit_Key},
     {"txtFormel", &VIRTUELL::Formula_Key},

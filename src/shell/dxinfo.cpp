@@ -29,7 +29,7 @@ constexpr Control_Def DXINFO_Controls[] = {
 } // namespace
 
 const Route<DXINFO> DXINFO::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXINFO::DXINFO_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXINFO::DXINFO_CMDCLOSE_BN_CLICKED},
 };
 
 DXINFO::DXINFO(QWidget* owner) : Form(owner, DXINFO_Form) {

@@ -50,7 +50,7 @@ bool Before(const QString& a, const QString& b) {
 } // namespace
 
 const Route<DXSPRACHE> DXSPRACHE::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXSPRACHE::DXSPRACHE_CMDCLOSE_BN_CLICKED},
 };
 
 DXSPRACHE::DXSPRACHE(QWidget* owner) : Form(owner, DXSPRACHE_Form) {

@@ -107,7 +107,7 @@ QString English_Text() {
 qint32 Splash_Counter = 0;
 
 const Route<FRMSPLASH> FRMSPLASH::Routes[] = {
-    {"cmdClose", Event::Clicked, &FRMSPLASH::FRMSPLASH_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &FRMSPLASH::FRMSPLASH_CMDCLOSE_BN_CLICKED},
     {Splash_Timer, &FRMSPLASH::FRMSPLASH_TIMER1_WM_TIMER},
 };
 

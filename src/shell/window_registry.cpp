@@ -25,6 +25,10 @@ bool Window_Registered(const QString& form) {
     return Registered_Windows().contains(form);
 }
 
+QStringList Registered_Window_Names() {
+    return Registered_Windows().keys();
+}
+
 bool Open_Window(const QString& form, QWidget* owner, qint32 modal, qint32 user_value) {
     // A copy: the window may register or remove names while it runs its loop.
     const Show_Window_Fn show = Registered_Windows().value(form);

@@ -5,6 +5,7 @@
 // the menu greys what nobody registered.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <span>
@@ -17,6 +18,8 @@ using Show_Window_Fn = std::function<qint32(QWidget* owner, qint32 modal, qint32
 // Replaces what the name opened before; an empty show removes the name.
 void Register_Window(const QString& form, Show_Window_Fn show);
 bool Window_Registered(const QString& form);
+// Every name registered now, in no order.
+QStringList Registered_Window_Names();
 
 // A library's table of its windows.
 struct Window_Def {

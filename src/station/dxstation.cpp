@@ -112,7 +112,7 @@ const Route<DXSTATION> DXSTATION::Routes[] = {
     {"cmdSend", Event::Clicked, &DXSTATION::DXSTATION_CMDSEND_BN_CLICKED},
     {"cmdRetrieve", Event::Clicked, &DXSTATION::DXSTATION_CMDRETRIEVE_BN_CLICKED},
     {"cmdCFGSchreiben", Event::Clicked, &DXSTATION::DXSTATION_CMDCFGSCHREIBEN_BN_CLICKED},
-    {"cmdClose", Event::Clicked, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED},
     {"cmdSave", Event::Clicked, &DXSTATION::DXSTATION_CMDSAVE_BN_CLICKED},
     {"cmdErase", Event::Clicked, &DXSTATION::DXSTATION_CMDERASE_BN_CLICKED},
     {"cmdCopy", Event::Clicked, &DXSTATION::DXSTATION_CMDCOPY_BN_CLICKED},

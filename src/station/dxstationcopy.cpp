@@ -39,7 +39,7 @@ constexpr Message_Def DXSTATIONCOPY_Messages[] = {
 } // namespace
 
 const Route<DXSTATIONCOPY> DXSTATIONCOPY::Routes[] = {
-    {"cmdCancel", Event::Clicked, &DXSTATIONCOPY::DXSTATIONCOPY_CMDCANCEL_BN_CLICKED},
+    {"cmdCancel", Event::Close_Clicked, &DXSTATIONCOPY::DXSTATIONCOPY_CMDCANCEL_BN_CLICKED},
     {"cmdOK", Event::Clicked, &DXSTATIONCOPY::DXSTATIONCOPY_CMDOK_BN_CLICKED},
     {Event::Close, &DXSTATIONCOPY::Keep_Open},
 };

@@ -55,7 +55,7 @@ constexpr qsizetype Schaltplan_Info_Limit = 231;
 } // namespace
 
 const Route<DXANLAGEINFO> DXANLAGEINFO::Routes[] = {
-    {"cmdClose", Event::Clicked, &DXANLAGEINFO::DXANLAGEINFO_CMDCLOSE_BN_CLICKED},
+    {"cmdClose", Event::Close_Clicked, &DXANLAGEINFO::DXANLAGEINFO_CMDCLOSE_BN_CLICKED},
     {"txtKundeInfo", Event::Change, &DXANLAGEINFO::Limit_Kunde_Info},
     {"txtSchaltplanInfo", Event::Change, &DXANLAGEINFO::Limit_Schaltplan_Info},
     {Event::Close, &DXANLAGEINFO::Keep_Close_Box},

@@ -1,0 +1,179 @@
+// Every window of the program knows its closing control, the one input a box lets through to the
+// window it is about to block: each registered window opened as the program opens it, and each
+// window that another window opens, has exactly the controls its row names marked (Closes_Window),
+// and a window the registry holds without a row fails, so that a new window cannot miss it.
+#include "app/install_program.h"
+#include "datafiles/dximport.h"
+#include "maintenance/dxmodeminit.h"
+#include "maintenance/frmmodem.h"
+#include "registered_windows.h"
+#include "sensors/dxdetails.h"
+#include "sensors/dxsensorcopy.h"
+#include "sensors/virtuell.h"
+#include "shell/dxsprache.h"
+#include "shell/frmsplash.h"
+#include "shell/tst_start_fixture.h"
+#include "shell/window_registry.h"
+#include "station/dxstationcopy.h"
+#include "station/pages/dxanlageinfo.h"
+#include "support/dialog_driver.h"
+#include "support/service_hooks.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A window and its closing controls, blank-separated ("": none).
+struct Closing_Row {
+    const char* form;
+    const char* controls;
+};
+
+// The windows the registry opens; a line per library keeps merges apart. An "Ok" or "Übernehmen"
+// that keeps what was chosen is no Close.
+// clang-format off
+constexpr Closing_Row Registered_Closing[] = {
+    {"DXARBEITSPLATZ", ""}, {"DXCSV", ""}, {"DXMASTERMODUS", ""}, {"DXINFO", "cmdClose"},
+    {"DXCLEARCF", "cmdCancel"}, {"DXRESET", "cmdCancel"}, {"DXRESTART", "cmdCancel"},
+    {"DXTERMINATE", "cmdCancel"}, {"DXCLOCK", "cmdClose"}, {"DXCRITICALERROR", "cmdCancel"},
+    {"DXMODEM", "cmdClose"}, {"DXIDENTITAET", "cmdClose"}, {"DXSTATUSCODE", "cmdClose"},
+    {"DXCONFIGMSG", ""},
+    {"DXEXPORT", "cmdClose"}, {"DXIMPORT", "cmdClose"}, {"DXSHOWCSV", "cmdClose"},
+    {"DXMITTELWERT", "cmdClose"}, {"DXGETLASTMW", "cmdClose"}, {"DXUSBLW", ""},
+    {"DXREADUSBSTICK", "cmdCancel cmdClose"},
+    {"DXSENSOR", "cmdClose"},
+    {"DXMOMENTAN", "cmdClose"}, {"DXROHWERT", "cmdClose"}, {"DXIPMOMENTAN", "cmdClose"},
+    {"DXONOFF", "cmdClose"},
+    {"DXSTATION", "cmdClose"},
+};
+// clang-format on
+
+QString Stored_Name; // what the copy dialogs would store under
+
+// The windows other windows open, made as their openers make them.
+struct Owned_Window {
+    Closing_Row row;
+    std::unique_ptr<Form> (*make)();
+};
+
+template <class F> std::unique_ptr<Form> Make() {
+    return std::make_unique<F>(nullptr);
+}
+
+template <class F> std::unique_ptr<Form> Make_Copy() {
+    return std::make_unique<F>(nullptr, Stored_Name);
+}
+
+// clang-format off
+const Owned_Window Owned_Windows[] = {
+    {{"DXSPRACHE", "cmdClose"}, &Make<DXSPRACHE>},
+    {{"FRMSPLASH", "cmdClose"}, &Make<FRMSPLASH>},
+    {{"FRMMODEM", ""}, [] { return std::unique_ptr<Form>(std::make_unique<FRMMODEM>()); }},
+    {{"DXMODEMINIT", "cmdClose"}, &Make<DXMODEMINIT>},
+    {{"DXSENSORCOPY", "cmdCancel"}, &Make_Copy<DXSENSORCOPY>},
+    {{"DXDETAILS", ""}, &Make<DXDETAILS>},
+    {{"VIRTUELL", "cmdCancel"}, &Make<VIRTUELL>},
+    {{"DXSTATIONCOPY", "cmdCancel"}, &Make_Copy<DXSTATIONCOPY>},
+    {{"DXANLAGEINFO", "cmdClose"}, &Make<DXANLAGEINFO>},
+};
+// clang-format on
+
+const Closing_Row* Registered_Row(const QString& form) {
+    const auto found =
+        std::find_if(std::begin(Registered_Closing), std::end(Registered_Closing),
+                     [&form](const Closing_Row& row) { return QLatin1String(row.form) == form; });
+    return found == std::end(Registered_Closing) ? nullptr : found;
+}
+
+int Boxes_On_Opening(const QString& form) {
+    for (const Window_Row& row : Registered_Windows)
+        if (QLatin1String(row.form) == form)
+            return row.boxes;
+    return 0;
+}
+
+QStringList Expected(const Closing_Row& row) {
+    QStringList names = QString::fromLatin1(row.controls).split(u' ', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+// The marked controls of window by name: each control the mark is on, not what lies in it.
+QStringList Marked(const QWidget& window) {
+    QStringList names;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (Closes_Window(widget) && !Closes_Window(widget->parentWidget()))
+            names.append(widget->objectName());
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+} // namespace
+
+class Tst_Close_Controls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Install_Program(); }
+
+    void every_registered_window_has_a_row() {
+        const QStringList registered = Registered_Window_Names();
+        QVERIFY(!registered.isEmpty());
+        QStringList missing;
+        for (const QString& form : registered)
+            if (!Registered_Row(form))
+                missing.append(form);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("no row for: ") + missing.join(u' ')));
+        for (const Closing_Row& row : Registered_Closing)
+            QVERIFY2(Window_Registered(QString::fromLatin1(row.form)), row.form);
+    }
+
+    void registered_windows_data() {
+        QTest::addColumn<QString>("form");
+        for (const Closing_Row& row : Registered_Closing)
+            QTest::newRow(row.form) << QString::fromLatin1(row.form);
+    }
+
+    // Opened by name from the main window, as the menu opens it.
+    void registered_windows() {
+        QFETCH(QString, form);
+        Start_Home start;
+        start.boxes.expect(Boxes_On_Opening(form));
+        DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
+        // The import asks for its file first.
+        File_Dialog_Hook file;
+        file.answers.enqueue(start.File(QStringLiteral("IMPORT.STA")));
+        QStringList marked;
+        VERIFY_DIALOG(Drive_Dialog([&] { Open_Window(form, main_window); },
+                                   [&](Form* window) { marked = Marked(*window); },
+                                   Form_Window_Name(form)));
+        QCOMPARE(marked, Expected(*Registered_Row(form)));
+    }
+
+    // Its title-bar close ends the program; nothing in it is a Close.
+    void the_main_window() {
+        Start_Home start;
+        QCOMPARE(Marked(*start.Start(QStringLiteral("NOSS"))), QStringList());
+    }
+
+    void windows_other_windows_open_data() {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(Owned_Windows)); ++index)
+            QTest::newRow(Owned_Windows[index].row.form) << index;
+    }
+
+    void windows_other_windows_open() {
+        QFETCH(int, index);
+        const Owned_Window& owned = Owned_Windows[index];
+        Start_Home start;
+        const std::unique_ptr<Form> window = owned.make();
+        QCOMPARE(window->objectName(), Form_Window_Name(QString::fromLatin1(owned.row.form)));
+        QCOMPARE(Marked(*window), Expected(owned.row));
+    }
+};
+
+QTEST_MAIN(Tst_Close_Controls)
+#include "tst_close_controls.moc"
