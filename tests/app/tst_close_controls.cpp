@@ -1,7 +1,7 @@
 // Every window of the program knows its closing control, the one input a box lets through to the
 // window it is about to block: each registered window opened as the program opens it, and each
 // window that another window opens, has exactly the controls its row names marked (Closes_Window),
-// and a window the registry holds without a row fails, so that a new window cannot miss it.
+// and a window the sources define without a row fails, so that a new window cannot miss it.
 #include "app/install_program.h"
 #include "datafiles/dximport.h"
 #include "maintenance/dxmodeminit.h"
@@ -18,6 +18,11 @@
 #include "station/pages/dxanlageinfo.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -93,6 +98,36 @@ int Boxes_On_Opening(const QString& form) {
     return 0;
 }
 
+bool Has_Row(const QString& form) {
+    return Registered_Row(form) || form == QLatin1String("DXSTART") ||
+           std::any_of(std::begin(Owned_Windows), std::end(Owned_Windows),
+                       [&form](const Owned_Window& owned) {
+                           return QLatin1String(owned.row.form) == form;
+                       });
+}
+
+// Every window the sources define, pages aside: a window only another window opens is in no
+// registry.
+QStringList Windows_In_Sources() {
+    static const QRegularExpression named(QStringLiteral(R"re(\.form = "([A-Z0-9_]+)")re"));
+    QStringList forms;
+    QString sources;
+    QDirIterator files(QStringLiteral(KORVEL_SOURCE_ROOT "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            sources += QString::fromUtf8(file.readAll());
+    }
+    for (const QRegularExpressionMatch& match : named.globalMatch(sources)) {
+        const QString form = match.captured(1);
+        if (!sources.contains(form + QStringLiteral("_Page_Def")))
+            forms.append(form);
+    }
+    forms.removeDuplicates();
+    return forms;
+}
+
 QStringList Expected(const Closing_Row& row) {
     QStringList names = QString::fromLatin1(row.controls).split(u' ', Qt::SkipEmptyParts);
     names.sort();
@@ -129,6 +164,17 @@ private slots:
                  qPrintable(QStringLiteral("no row for: ") + missing.join(u' ')));
         for (const Closing_Row& row : Registered_Closing)
             QVERIFY2(Window_Registered(QString::fromLatin1(row.form)), row.form);
+    }
+
+    void every_window_of_the_sources_has_a_row() {
+        const QStringList forms = Windows_In_Sources();
+        QVERIFY(forms.contains(QStringLiteral("DXSTATIONCOPY")));
+        QStringList missing;
+        for (const QString& form : forms)
+            if (!Has_Row(form))
+                missing.append(form);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("no row for: ") + missing.join(u' ')));
     }
 
     void registered_windows_data() {
