@@ -74,6 +74,17 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
                                  : Window_Event::Kind::Release,
                              event.event, {event.event_x, event.event_y}, event.detail, event.time);
     }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        const auto event = Read_As<xcb_key_press_event_t>(message);
+        return {(event.response_type & 0x7f) == XCB_KEY_PRESS ? Window_Event::Kind::Key_Press
+                                                              : Window_Event::Kind::Key_Release,
+                event.event,
+                {},
+                0,
+                event.time,
+                event.detail};
+    }
     case XCB_CLIENT_MESSAGE: {
         const auto event = Read_As<xcb_client_message_event_t>(message);
         if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&

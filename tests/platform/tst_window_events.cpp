@@ -1,5 +1,6 @@
 // The window system's events as the display's own headers lay them out, read back as the forms
-// need them: which button went down or up where and when, a close request, a property's change.
+// need them: which button or key went down or up where and when, a close request, a property's
+// change.
 #include "platform/window_events.h"
 #include "support/window_system_events.h"
 
@@ -79,11 +80,22 @@ QByteArray Property_Changed() {
     return Bytes(event);
 }
 
-QByteArray Key_Press() {
+constexpr quint32 Key_Time = 0x76543210;
+
+QByteArray Key(quint8 response_type, quint8 code) {
     xcb_key_press_event_t event{};
-    event.response_type = XCB_KEY_PRESS;
-    event.detail = 36;
+    event.response_type = response_type;
+    event.detail = code;
+    event.time = Key_Time;
+    event.root = 0x1e9;
     event.event = Window;
+    event.child = 0x1234;
+    event.root_x = 140;
+    event.root_y = 230;
+    event.event_x = 40;
+    event.event_y = 30;
+    event.state = XCB_MOD_MASK_SHIFT;
+    event.same_screen = 1;
     return Bytes(event);
 }
 
@@ -103,11 +115,16 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("button");
         QTest::addColumn<quint32>("time");
+        QTest::addColumn<int>("key");
         const auto row = [&](const char* name, const QByteArray& message, Kind kind, QPoint at = {},
                              int button = 0, quint32 time = 0, bool atoms_known = true,
                              const QByteArray& type = "xcb_generic_event_t") {
             QTest::newRow(name) << type << message << atoms_known << int(kind) << at << button
-                                << time;
+                                << time << 0;
+        };
+        const auto key_row = [&](const char* name, const QByteArray& message, Kind kind, int key) {
+            QTest::newRow(name) << QByteArray("xcb_generic_event_t") << message << true << int(kind)
+                                << QPoint() << 0 << Key_Time << key;
         };
         const quint32 ext = Extension_Time;
         const quint32 core = Core_Time;
@@ -138,7 +155,10 @@ private slots:
         row("the close in 8-bit data", Client_Message(Protocols, Delete_Window, 8), Kind::Other);
         row("the close, no display asked", Client_Message(Protocols, Delete_Window), Kind::Other,
             {}, 0, 0, false);
-        row("a key", Key_Press(), Kind::Other);
+        key_row("a key pressed", Key(XCB_KEY_PRESS, 65), Kind::Key_Press, 65);
+        key_row("a key released", Key(XCB_KEY_RELEASE, 36), Kind::Key_Release, 36);
+        key_row("a key sent by another client", Key(XCB_KEY_PRESS | 0x80, 9), Kind::Key_Press, 9);
+        key_row("the highest key code", Key(XCB_KEY_RELEASE, 255), Kind::Key_Release, 255);
         row("another system's message", Core_Button(XCB_BUTTON_PRESS, 1, 3, 3), Kind::Other, {}, 0,
             0, true, "windows_generic_MSG");
     }
@@ -150,6 +170,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, button);
         QFETCH(quint32, time);
+        QFETCH(int, key);
         const Window_Event event = Decode_Window_Event(type, message.constData(),
                                                        atoms_known ? Atoms : Close_Request_Atoms{});
         QCOMPARE(int(event.kind), kind);
@@ -159,6 +180,7 @@ private slots:
         QCOMPARE(event.at, at);
         QCOMPARE(event.button, button);
         QCOMPARE(event.time, time);
+        QCOMPARE(event.key, key);
     }
 
     // Without a display there is nothing to ask.
