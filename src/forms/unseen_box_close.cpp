@@ -35,9 +35,9 @@ Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
     const QWidget* modal = QApplication::activeModalWidget();
     if (owner && (!modal || modal == owner))
         owner_ = const_cast<QWidget*>(owner);
-    if (!owner_)
-        return;
-    atoms_ = Display_Close_Request_Atoms();
+    // Without a window to close the watch still drops the keys given before the box was drawn.
+    if (owner_)
+        atoms_ = Display_Close_Request_Atoms();
     const QWindow* handle = box.windowHandle();
     drawn_ = box.isVisible() && handle && handle->isExposed();
     const_cast<QWidget&>(box).installEventFilter(this);
@@ -80,15 +80,17 @@ bool Unseen_Box_Close::Given_Before_Box(quint32 time) const {
 }
 
 bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (found_ || !owner_)
-        return false;
     const Window_Event event = Decode_Window_Event(type, message, atoms_);
+    const bool watching = !found_ && owner_;
     switch (event.kind) {
+    case Window_Event::Kind::Key_Press:
+    case Window_Event::Kind::Key_Release:
+        return Drop_Key(event);
     case Window_Event::Kind::Close_Request:
         // Once the box is on the screen, the title bar the user meant was the box's to block. A
         // window drawn without a close box has no title-bar close of its own: what a window
         // manager draws there anyway ends no question.
-        if (Given_Before_Box(event.time) && event.window == owner_->internalWinId() &&
+        if (watching && Given_Before_Box(event.time) && event.window == owner_->internalWinId() &&
             owner_->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             Found();
         break;
@@ -104,12 +106,30 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
             break;
         last_input_ = event;
         Note_Time(event.time);
-        Button(event);
+        if (watching)
+            Button(event);
         break;
     case Window_Event::Kind::Other:
         break;
     }
     return false;
+}
+
+bool Unseen_Box_Close::Drop_Key(const Window_Event& event) {
+    Note_Time(event.time);
+    if (event.kind == Window_Event::Kind::Key_Release) {
+        if (!keys_down_.remove(event.key))
+            return false;
+        key_released_ = event;
+        return true;
+    }
+    const bool repeat = keys_down_.contains(event.key) ||
+                        (event.key == key_released_.key && event.time == key_released_.time);
+    // A key the user gave once the box was on the screen is the box's, as at rest.
+    if (!repeat && !Given_Before_Box(event.time))
+        return false;
+    keys_down_.insert(event.key);
+    return true;
 }
 
 void Unseen_Box_Close::Button(const Window_Event& event) {
