@@ -6,10 +6,27 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+// Longer than any display takes to answer: one that never does must not keep the keys from the box.
+constexpr int Display_Answer_Wait_Ms = 1000;
+
+void* Display_Connection() {
+#if QT_CONFIG(xcb)
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+#endif
+    return nullptr;
+}
+
+quint32 Display_Time_Property() {
+    static const quint32 property = Find_Time_Property(Display_Connection());
+    return property;
+}
+
 // Two reports of one input: a time of 0 is none the display gave.
 bool Same_Input(const Window_Event& event, const Window_Event& before) {
     return event.time != 0 && event.time == before.time && event.kind == before.kind &&
@@ -18,14 +35,7 @@ bool Same_Input(const Window_Event& event, const Window_Event& before) {
 } // namespace
 
 Close_Request_Atoms& Display_Close_Request_Atoms() {
-    static Close_Request_Atoms atoms = [] {
-        void* connection = nullptr;
-#if QT_CONFIG(xcb)
-        if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            connection = x11->connection();
-#endif
-        return Find_Close_Request_Atoms(connection);
-    }();
+    static Close_Request_Atoms atoms = Find_Close_Request_Atoms(Display_Connection());
     return atoms;
 }
 
@@ -38,6 +48,7 @@ Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
     // Without a window to close the watch still drops the keys given before the box was drawn.
     if (owner_)
         atoms_ = Display_Close_Request_Atoms();
+    time_property_ = Display_Time_Property();
     const QWindow* handle = box.windowHandle();
     drawn_ = box.isVisible() && handle && handle->isExposed();
     const_cast<QWidget&>(box).installEventFilter(this);
@@ -58,9 +69,26 @@ void Unseen_Box_Close::Give() const {
 }
 
 bool Unseen_Box_Close::eventFilter(QObject* watched, QEvent* event) {
-    // Its window is exposed, and what it paints goes to the screen before the next event is read.
-    if (watched == &box_ && event->type() == QEvent::Paint)
+    if (watched != &box_ || event->type() != QEvent::Paint || painted_)
+        return false;
+    painted_ = true;
+    // Its window is exposed. Without a display to ask, what it paints is on the screen now.
+    if (time_property_ == 0) {
         drawn_ = true;
+        return false;
+    }
+    // What the paint draws goes to the display as this event ends; input the display took before
+    // it had drawn that may still be read later. The display's time after the drawing tells it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!Ask_Display_Time(Display_Connection(), box_.internalWinId(), time_property_)) {
+                drawn_ = true;
+                return;
+            }
+            QTimer::singleShot(Display_Answer_Wait_Ms, this, [this] { drawn_ = true; });
+        },
+        Qt::QueuedConnection);
     return false;
 }
 
@@ -96,6 +124,9 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
         break;
     case Window_Event::Kind::Property:
         Note_Time(event.time);
+        // The display's answer to the box's first paint: it has drawn the box.
+        if (painted_ && event.property == time_property_ && event.window == box_.internalWinId())
+            drawn_ = true;
         break;
     case Window_Event::Kind::Press:
     case Window_Event::Kind::Release:

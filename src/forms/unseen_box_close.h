@@ -41,7 +41,7 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
-    // Notes the box's first paint: from then on it is on the screen.
+    // Notes the box's first paint: it is on the screen once the display has drawn what it sent.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,6 +58,8 @@ private:
     QPointer<QWidget> owner_;
     std::function<void()> given_;
     Close_Request_Atoms atoms_;
+    quint32 time_property_ = 0; // 0: no display to ask for its time
+    bool painted_ = false;
     bool drawn_ = false;
     bool found_ = false;
     QPointer<QAbstractButton> pressed_;

@@ -19,7 +19,8 @@ struct Window_Event {
     // Press, Release, Key_Press, Key_Release and Property: the display's time of the event.
     // Close_Request: the time the window manager gives of the user's click, 0 if none.
     quint32 time = 0;
-    int key = 0; // Key_Press and Key_Release: the key's code on the display
+    int key = 0;          // Key_Press and Key_Release: the key's code on the display
+    quint32 property = 0; // Property: the name of the property that changed
 
     static constexpr int Left_Button = 1;
 };
@@ -32,6 +33,14 @@ struct Close_Request_Atoms {
 
 // Asks the display behind connection (an xcb_connection_t) for the atoms; none without one.
 Close_Request_Atoms Find_Close_Request_Atoms(void* connection);
+
+// The name of a property of the program's own, which it changes to learn the display's time; 0
+// without a connection.
+quint32 Find_Time_Property(void* connection);
+// Asks the display to change property of window by nothing: it reports the change as a Property
+// event of window with its time, after it has done all that the program asked of it before. False
+// when there is no display to ask.
+bool Ask_Display_Time(void* connection, quintptr window, quint32 property);
 
 // One event as Qt's native event filters are given it: type as they name it, message the event.
 // The input extension's pointer events come as libxcb hands them over, its full sequence number

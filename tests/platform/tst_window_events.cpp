@@ -20,6 +20,7 @@ constexpr quint32 Window = 0x3a00007;
 constexpr quint32 Extension_Time = 0x89abcdef;
 constexpr quint32 Core_Time = 0x01234567;
 constexpr quint32 Click_Time = 12345; // a title-bar close's, as the window manager gives it
+constexpr quint32 Wm_Name = 39;
 
 using window_system::Bytes;
 
@@ -74,7 +75,7 @@ QByteArray Property_Changed() {
     xcb_property_notify_event_t event{};
     event.response_type = XCB_PROPERTY_NOTIFY;
     event.window = Window;
-    event.atom = 39; // WM_NAME
+    event.atom = Wm_Name;
     event.time = Core_Time;
     event.state = XCB_PROPERTY_NEW_VALUE;
     return Bytes(event);
@@ -181,6 +182,7 @@ private slots:
         QCOMPARE(event.button, button);
         QCOMPARE(event.time, time);
         QCOMPARE(event.key, key);
+        QCOMPARE(event.property, event.kind == Kind::Property ? Wm_Name : 0u);
     }
 
     // Without a display there is nothing to ask.
@@ -188,6 +190,8 @@ private slots:
         const Close_Request_Atoms atoms = Find_Close_Request_Atoms(nullptr);
         QCOMPARE(atoms.protocols, 0u);
         QCOMPARE(atoms.delete_window, 0u);
+        QCOMPARE(Find_Time_Property(nullptr), 0u);
+        QVERIFY(!Ask_Display_Time(nullptr, Window, 1));
     }
 };
 
