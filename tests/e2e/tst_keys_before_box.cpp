@@ -6,7 +6,6 @@
 // drawn answers nothing: the question waits for the user, who answers No. One given once it was
 // drawn answers it as at rest.
 #include "close_race_station.h"
-#include "forms/unseen_box_close.h"
 #include "program_boxes.h"
 #include "support/event_spy.h"
 #include "support/wide_screen.h"
