@@ -6,10 +6,27 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+// Longer than any display takes to answer: one that never does must not keep the keys from the box.
+constexpr int Display_Answer_Wait_Ms = 1000;
+
+void* Display_Connection() {
+#if QT_CONFIG(xcb)
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return x11->connection();
+#endif
+    return nullptr;
+}
+
+quint32 Display_Time_Property() {
+    static const quint32 property = Find_Time_Property(Display_Connection());
+    return property;
+}
+
 // Two reports of one input: a time of 0 is none the display gave.
 bool Same_Input(const Window_Event& event, const Window_Event& before) {
     return event.time != 0 && event.time == before.time && event.kind == before.kind &&
@@ -18,14 +35,7 @@ bool Same_Input(const Window_Event& event, const Window_Event& before) {
 } // namespace
 
 Close_Request_Atoms& Display_Close_Request_Atoms() {
-    static Close_Request_Atoms atoms = [] {
-        void* connection = nullptr;
-#if QT_CONFIG(xcb)
-        if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            connection = x11->connection();
-#endif
-        return Find_Close_Request_Atoms(connection);
-    }();
+    static Close_Request_Atoms atoms = Find_Close_Request_Atoms(Display_Connection());
     return atoms;
 }
 
@@ -35,9 +45,10 @@ Unseen_Box_Close::Unseen_Box_Close(const QWidget& box, const QWidget* owner,
     const QWidget* modal = QApplication::activeModalWidget();
     if (owner && (!modal || modal == owner))
         owner_ = const_cast<QWidget*>(owner);
-    if (!owner_)
-        return;
-    atoms_ = Display_Close_Request_Atoms();
+    // Without a window to close the watch still drops the keys given before the box was drawn.
+    if (owner_)
+        atoms_ = Display_Close_Request_Atoms();
+    time_property_ = Display_Time_Property();
     const QWindow* handle = box.windowHandle();
     drawn_ = box.isVisible() && handle && handle->isExposed();
     const_cast<QWidget&>(box).installEventFilter(this);
@@ -58,9 +69,26 @@ void Unseen_Box_Close::Give() const {
 }
 
 bool Unseen_Box_Close::eventFilter(QObject* watched, QEvent* event) {
-    // Its window is exposed, and what it paints goes to the screen before the next event is read.
-    if (watched == &box_ && event->type() == QEvent::Paint)
+    if (watched != &box_ || event->type() != QEvent::Paint || painted_)
+        return false;
+    painted_ = true;
+    // Its window is exposed. Without a display to ask, what it paints is on the screen now.
+    if (time_property_ == 0) {
         drawn_ = true;
+        return false;
+    }
+    // What the paint draws goes to the display as this event ends; input the display took before
+    // it had drawn that may still be read later. The display's time after the drawing tells it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!Ask_Display_Time(Display_Connection(), box_.internalWinId(), time_property_)) {
+                drawn_ = true;
+                return;
+            }
+            QTimer::singleShot(Display_Answer_Wait_Ms, this, [this] { drawn_ = true; });
+        },
+        Qt::QueuedConnection);
     return false;
 }
 
@@ -80,20 +108,25 @@ bool Unseen_Box_Close::Given_Before_Box(quint32 time) const {
 }
 
 bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (found_ || !owner_)
-        return false;
     const Window_Event event = Decode_Window_Event(type, message, atoms_);
+    const bool watching = !found_ && owner_;
     switch (event.kind) {
+    case Window_Event::Kind::Key_Press:
+    case Window_Event::Kind::Key_Release:
+        return Drop_Key(event);
     case Window_Event::Kind::Close_Request:
         // Once the box is on the screen, the title bar the user meant was the box's to block. A
         // window drawn without a close box has no title-bar close of its own: what a window
         // manager draws there anyway ends no question.
-        if (Given_Before_Box(event.time) && event.window == owner_->internalWinId() &&
+        if (watching && Given_Before_Box(event.time) && event.window == owner_->internalWinId() &&
             owner_->windowFlags().testFlag(Qt::WindowCloseButtonHint))
             Found();
         break;
     case Window_Event::Kind::Property:
         Note_Time(event.time);
+        // The display's answer to the box's first paint: it has drawn the box.
+        if (painted_ && event.property == time_property_ && event.window == box_.internalWinId())
+            drawn_ = true;
         break;
     case Window_Event::Kind::Press:
     case Window_Event::Kind::Release:
@@ -104,12 +137,30 @@ bool Unseen_Box_Close::nativeEventFilter(const QByteArray& type, void* message, 
             break;
         last_input_ = event;
         Note_Time(event.time);
-        Button(event);
+        if (watching)
+            Button(event);
         break;
     case Window_Event::Kind::Other:
         break;
     }
     return false;
+}
+
+bool Unseen_Box_Close::Drop_Key(const Window_Event& event) {
+    Note_Time(event.time);
+    if (event.kind == Window_Event::Kind::Key_Release) {
+        if (!keys_down_.remove(event.key))
+            return false;
+        key_released_ = event;
+        return true;
+    }
+    const bool repeat = keys_down_.contains(event.key) ||
+                        (event.key == key_released_.key && event.time == key_released_.time);
+    // A key the user gave once the box was on the screen is the box's, as at rest.
+    if (!repeat && !Given_Before_Box(event.time))
+        return false;
+    keys_down_.insert(event.key);
+    return true;
 }
 
 void Unseen_Box_Close::Button(const Window_Event& event) {

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -20,6 +21,10 @@ class QWidget;
 // asked for, and calls given once, at once. A Close is what it is at rest: the left button pressed
 // and released on a close control of owner, or owner's title-bar close. Nothing counts for a
 // window that another modal window blocked before the box: Qt drops its input at rest too.
+// A key given meanwhile reaches the box once the window system gives it the focus, and would
+// answer a question the user never saw (Return its default button, Space its focused one, a letter
+// its button): for every box, whichever window it is asked for, the watch drops it with its
+// release and its repeats while it is held, and the box waits for the user.
 // The display's names of a title-bar close, asked of it once; a test without a display sets them.
 Close_Request_Atoms& Display_Close_Request_Atoms();
 
@@ -36,11 +41,13 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
-    // Notes the box's first paint: from then on it is on the screen.
+    // Notes the box's first paint: it is on the screen once the display has drawn what it sent.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button(const Window_Event& event);
+    // True when the key's report is dropped: its press was given before the box was on the screen.
+    bool Drop_Key(const Window_Event& event);
     // Keeps the latest of the display's times seen before the box was drawn.
     void Note_Time(quint32 time);
     // A title-bar close of the time the window manager gave: before the box was on the screen.
@@ -51,10 +58,16 @@ private:
     QPointer<QWidget> owner_;
     std::function<void()> given_;
     Close_Request_Atoms atoms_;
+    quint32 time_property_ = 0; // 0: no display to ask for its time
+    bool painted_ = false;
     bool drawn_ = false;
     bool found_ = false;
     QPointer<QAbstractButton> pressed_;
     QPointer<QAbstractButton> clicked_;
     Window_Event last_input_;
     quint32 before_drawn_ = 0;
+    // The keys whose press was dropped and that are still down, and the last of their releases:
+    // a key held down repeats as a release and a press of one time.
+    QSet<int> keys_down_;
+    Window_Event key_released_;
 };

@@ -56,6 +56,30 @@ Close_Request_Atoms Find_Close_Request_Atoms([[maybe_unused]] void* connection) 
     return {};
 }
 
+quint32 Find_Time_Property([[maybe_unused]] void* connection) {
+#ifdef KORVEL_X11
+    if (auto* display = static_cast<xcb_connection_t*>(connection))
+        return Interned_Atom(display, "_KORVEL_DISPLAY_TIME");
+#endif
+    return 0;
+}
+
+bool Ask_Display_Time([[maybe_unused]] void* connection, [[maybe_unused]] quintptr window,
+                      [[maybe_unused]] quint32 property) {
+#ifdef KORVEL_X11
+    auto* display = static_cast<xcb_connection_t*>(connection);
+    if (!display || window == 0 || property == 0)
+        return false;
+    // Nothing appended still changes the property, and the display tells the change's time.
+    xcb_change_property(display, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window), property,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(display);
+    return true;
+#else
+    return false;
+#endif
+}
+
 Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
                                  [[maybe_unused]] const void* message,
                                  [[maybe_unused]] const Close_Request_Atoms& atoms) {
@@ -74,6 +98,17 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
                                  : Window_Event::Kind::Release,
                              event.event, {event.event_x, event.event_y}, event.detail, event.time);
     }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        const auto event = Read_As<xcb_key_press_event_t>(message);
+        return {(event.response_type & 0x7f) == XCB_KEY_PRESS ? Window_Event::Kind::Key_Press
+                                                              : Window_Event::Kind::Key_Release,
+                event.event,
+                {},
+                0,
+                event.time,
+                event.detail};
+    }
     case XCB_CLIENT_MESSAGE: {
         const auto event = Read_As<xcb_client_message_event_t>(message);
         if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&
@@ -83,7 +118,7 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto event = Read_As<xcb_property_notify_event_t>(message);
-        return {Window_Event::Kind::Property, event.window, {}, 0, event.time};
+        return {Window_Event::Kind::Property, event.window, {}, 0, event.time, 0, event.atom};
     }
     default:
         return {};

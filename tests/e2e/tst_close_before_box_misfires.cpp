@@ -10,8 +10,8 @@
 #include "forms/control_text.h"
 #include "forms/tab_strip.h"
 #include "forms/unseen_box_close.h"
-#include "forms/widget_services.h"
 #include "platform/blanks.h"
+#include "program_boxes.h"
 #include "support/event_spy.h"
 #include "support/wide_screen.h"
 #include "support/window_system_events.h"
@@ -133,13 +133,6 @@ void Give_Step(Form& window, const Step& step, const QWidget* other) {
 void Give(Form& window, const Input& input, const QWidget* other = nullptr) {
     for (const Step& step : input.steps)
         Give_Step(window, step, other);
-}
-
-// The program's own box service, in place of the test's.
-Msg_Box_Fn Real_Box() {
-    const Msg_Box_Fn before = Msg_Box_Service().get();
-    Install_Widget_Services();
-    return Msg_Box_Service().exchange(before);
 }
 
 const Raced& Erase() {

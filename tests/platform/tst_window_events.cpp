@@ -1,5 +1,6 @@
 // The window system's events as the display's own headers lay them out, read back as the forms
-// need them: which button went down or up where and when, a close request, a property's change.
+// need them: which button or key went down or up where and when, a close request, a property's
+// change.
 #include "platform/window_events.h"
 #include "support/window_system_events.h"
 
@@ -19,6 +20,7 @@ constexpr quint32 Window = 0x3a00007;
 constexpr quint32 Extension_Time = 0x89abcdef;
 constexpr quint32 Core_Time = 0x01234567;
 constexpr quint32 Click_Time = 12345; // a title-bar close's, as the window manager gives it
+constexpr quint32 Wm_Name = 39;
 
 using window_system::Bytes;
 
@@ -73,17 +75,28 @@ QByteArray Property_Changed() {
     xcb_property_notify_event_t event{};
     event.response_type = XCB_PROPERTY_NOTIFY;
     event.window = Window;
-    event.atom = 39; // WM_NAME
+    event.atom = Wm_Name;
     event.time = Core_Time;
     event.state = XCB_PROPERTY_NEW_VALUE;
     return Bytes(event);
 }
 
-QByteArray Key_Press() {
+constexpr quint32 Key_Time = 0x76543210;
+
+QByteArray Key(quint8 response_type, quint8 code) {
     xcb_key_press_event_t event{};
-    event.response_type = XCB_KEY_PRESS;
-    event.detail = 36;
+    event.response_type = response_type;
+    event.detail = code;
+    event.time = Key_Time;
+    event.root = 0x1e9;
     event.event = Window;
+    event.child = 0x1234;
+    event.root_x = 140;
+    event.root_y = 230;
+    event.event_x = 40;
+    event.event_y = 30;
+    event.state = XCB_MOD_MASK_SHIFT;
+    event.same_screen = 1;
     return Bytes(event);
 }
 
@@ -103,11 +116,16 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("button");
         QTest::addColumn<quint32>("time");
+        QTest::addColumn<int>("key");
         const auto row = [&](const char* name, const QByteArray& message, Kind kind, QPoint at = {},
                              int button = 0, quint32 time = 0, bool atoms_known = true,
                              const QByteArray& type = "xcb_generic_event_t") {
             QTest::newRow(name) << type << message << atoms_known << int(kind) << at << button
-                                << time;
+                                << time << 0;
+        };
+        const auto key_row = [&](const char* name, const QByteArray& message, Kind kind, int key) {
+            QTest::newRow(name) << QByteArray("xcb_generic_event_t") << message << true << int(kind)
+                                << QPoint() << 0 << Key_Time << key;
         };
         const quint32 ext = Extension_Time;
         const quint32 core = Core_Time;
@@ -138,7 +156,10 @@ private slots:
         row("the close in 8-bit data", Client_Message(Protocols, Delete_Window, 8), Kind::Other);
         row("the close, no display asked", Client_Message(Protocols, Delete_Window), Kind::Other,
             {}, 0, 0, false);
-        row("a key", Key_Press(), Kind::Other);
+        key_row("a key pressed", Key(XCB_KEY_PRESS, 65), Kind::Key_Press, 65);
+        key_row("a key released", Key(XCB_KEY_RELEASE, 36), Kind::Key_Release, 36);
+        key_row("a key sent by another client", Key(XCB_KEY_PRESS | 0x80, 9), Kind::Key_Press, 9);
+        key_row("the highest key code", Key(XCB_KEY_RELEASE, 255), Kind::Key_Release, 255);
         row("another system's message", Core_Button(XCB_BUTTON_PRESS, 1, 3, 3), Kind::Other, {}, 0,
             0, true, "windows_generic_MSG");
     }
@@ -150,6 +171,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, button);
         QFETCH(quint32, time);
+        QFETCH(int, key);
         const Window_Event event = Decode_Window_Event(type, message.constData(),
                                                        atoms_known ? Atoms : Close_Request_Atoms{});
         QCOMPARE(int(event.kind), kind);
@@ -159,6 +181,8 @@ private slots:
         QCOMPARE(event.at, at);
         QCOMPARE(event.button, button);
         QCOMPARE(event.time, time);
+        QCOMPARE(event.key, key);
+        QCOMPARE(event.property, event.kind == Kind::Property ? Wm_Name : 0u);
     }
 
     // Without a display there is nothing to ask.
@@ -166,6 +190,8 @@ private slots:
         const Close_Request_Atoms atoms = Find_Close_Request_Atoms(nullptr);
         QCOMPARE(atoms.protocols, 0u);
         QCOMPARE(atoms.delete_window, 0u);
+        QCOMPARE(Find_Time_Property(nullptr), 0u);
+        QVERIFY(!Ask_Display_Time(nullptr, Window, 1));
     }
 };
 

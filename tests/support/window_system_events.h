@@ -57,6 +57,18 @@ inline QByteArray Core_Button(bool press, quint8 button, quint32 window, QPoint 
     return Bytes(event);
 }
 
+// A key of the keyboard pressed or released, reported to window, the one that has the focus; code
+// is the display's code of the key. Qt takes the keyboard's events of the core protocol.
+inline QByteArray Core_Key(bool press, quint8 code, quint32 window, quint32 time) {
+    xcb_key_press_event_t event{};
+    event.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    event.detail = code;
+    event.time = time;
+    event.event = window;
+    event.same_screen = 1;
+    return Bytes(event);
+}
+
 // The display changed a property of window at its time, as a window manager does to a window it
 // takes under its care before it maps it.
 inline QByteArray Property_Changed(quint32 window, quint32 time) {
