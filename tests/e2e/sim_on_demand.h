@@ -75,8 +75,7 @@ public:
     }
 
     // Before the start a line is kept and given at the start, in order: what it sets is then in
-    // place for the first request, but for one that already waited as the simulator started,
-    // which it may answer first. A line the simulator refuses there fails the test.
+    // place for the first request. A line the simulator refuses there fails the test.
     QString control(const QString& line) {
         {
             const QMutexLocker lock(&mutex);
@@ -141,21 +140,17 @@ private:
     // In the thread that calls, with the state its own: the watcher's under the lock, else the
     // test's once the watcher has ended.
     void Start_Here() {
-        // The socket is then the simulator's, and it ends with it.
-        process = std::make_unique<Logger_Sim_Process>(
-            QStringList{"--tcp-socket", QString::number(socket)} + arguments, socket);
+        // The kept lines are carried out before the simulator takes its first request, also one
+        // that already waits; the socket is then the simulator's, and it ends with it.
+        QStringList start_arguments{"--tcp-socket", QString::number(socket)};
+        for (const QString& line : std::as_const(kept))
+            start_arguments << QStringLiteral("--control") << line;
+        kept.clear();
+        process = std::make_unique<Logger_Sim_Process>(start_arguments + arguments, socket);
         ::close(socket);
         socket = -1;
-        if (!process->ok()) {
+        if (!process->ok())
             failure = process->error();
-            return;
-        }
-        for (const QString& line : std::as_const(kept)) {
-            const QString answer = process->control(line);
-            if (answer != QLatin1String("ok"))
-                failure += QStringLiteral("the simulator refused %1: %2; ").arg(line, answer);
-        }
-        kept.clear();
     }
 
     bool Connection_Waits() const {

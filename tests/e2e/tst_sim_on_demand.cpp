@@ -1,6 +1,6 @@
 // The logger simulator that starts only when asked for: a test that asks it on a line of its own
-// and waits for the reply without dispatching gets the reply, and what it set before is given at
-// the start; a test that only sets and reads without a connection starts none.
+// and waits for the reply without dispatching gets the reply, and what it set before is in place
+// for that first request; a test that only sets and reads without a connection starts none.
 #include "logger-sim/sim_line.h"
 #include "sim_on_demand.h"
 
@@ -27,15 +27,13 @@ private slots:
 
         const std::unique_ptr<Sim_Line> line = Sim_Line::Tcp(sim.port());
         QVERIFY(line);
-        const std::optional<Sim_Reply> first = line->ask(Station, 0, Get_Station_Block);
-        QVERIFY(first);
-        QCOMPARE(first->source, Station);
+        const std::optional<Sim_Reply> reply = line->ask(Station, 0, Get_Station_Block);
+        QVERIFY(reply);
+        QCOMPARE(reply->source, Station);
         QVERIFY(sim.started());
-        QCOMPARE(sim.received().size(), 1);
-        // The kept line was given at the start.
-        const std::optional<Sim_Reply> second = line->ask(Station, 0, Get_Station_Block);
-        QVERIFY(second);
-        QVERIFY2(second->data.startsWith(QByteArray::fromHex("0102")), second->data.toHex().data());
+        QCOMPARE(sim.received(1).size(), 1);
+        // The kept line was in place for the request that was already waiting as it started.
+        QVERIFY2(reply->data.startsWith(QByteArray::fromHex("0102")), reply->data.toHex().data());
     }
 
     void starts_none_while_nothing_connects() {

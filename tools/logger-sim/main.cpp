@@ -60,7 +60,12 @@ int main(int argc, char* argv[]) {
                                           QStringLiteral("Milliseconds between UDP values."),
                                           QStringLiteral("ms"));
     parser.addOptions({tcp, tcp_socket, serial, address});
-    parser.addOptions({udp, udp_interval});
+    const QCommandLineOption control(
+        QStringLiteral("control"),
+        QStringLiteral("A control line, as on standard input, carried out before the first "
+                       "request (after the other options, in the order given)."),
+        QStringLiteral("line"));
+    parser.addOptions({udp, udp_interval, control});
     // Every control word with a value is an option of the same name.
     QList<QCommandLineOption> settings;
     for (const Control_Word& word : Control_Words()) {
@@ -126,11 +131,17 @@ int main(int argc, char* argv[]) {
         udp_service.Control(QStringLiteral("udp-interval ") + parser.value(udp_interval)) !=
             QStringLiteral("ok"))
         return Fail(QStringLiteral("udp-interval: ") + parser.value(udp_interval));
-    Start_Control_Input([&sim, &udp_service](const QString& line) {
+    const auto carry_out = [&sim, &udp_service](const QString& line) {
         if (const std::optional<QString> answer = udp_service.Control(line))
             return *answer;
         return Control(sim, line);
-    });
+    };
+    for (const QString& line : parser.values(control)) {
+        const QString answer = carry_out(line);
+        if (answer != QLatin1String("ok"))
+            return Fail(line + QStringLiteral(": ") + answer);
+    }
+    Start_Control_Input(carry_out);
     Say(QStringLiteral("listening"));
     return app.exec();
 }
