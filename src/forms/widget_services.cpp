@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QUrl>
 
 #include <array>
@@ -123,8 +125,36 @@ private:
     static constexpr int Date_Column = 3;
 };
 
+// Qt's own icons and types read a file whose name does not tell its kind. Reading one of the data
+// files that the program holds open would end SQLite's locks on it: the kernel drops all of a
+// process's POSIX locks on a file as soon as any of its descriptors closes. So the dialog goes by
+// the name and the kind of an entry alone.
+class Icons_By_Name : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = mime_types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase mime_types;
+};
+
 QString Choose_File(const File_Dialog_Request& request) {
+    Icons_By_Name icons; // outlives the dialog, which keeps a pointer to it
     QFileDialog dialog(request.owner, request.title, request.folder);
+    // Before the first event: the model asks for icons as its listings come in.
+    dialog.setIconProvider(&icons);
     dialog.setProxyModel(new Dates_In_Default_Locale(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
