@@ -15,6 +15,7 @@
 #include "station/dxstationcopy.h"
 #include "station_sweep.h"
 #include "support/event_spy.h"
+#include "support/program_boxes.h"
 #include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -150,15 +151,6 @@ void Click_Through_Window_System(Form& window, const QWidget& control) {
                             press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
                             Qt::NoModifier, QTest::lastMouseTimestamp);
     }
-}
-
-// The program's own box service, in place of the test's; the file dialog stays the scene's.
-Msg_Box_Fn Real_Box() {
-    const Msg_Box_Fn boxes = Msg_Box_Service().get();
-    const File_Dialog_Fn files = File_Dialog_Service().get();
-    Install_Widget_Services();
-    File_Dialog_Service().exchange(files);
-    return Msg_Box_Service().exchange(boxes);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "forms/tab_strip.h"
 #include "forms/unseen_box_close.h"
 #include "platform/blanks.h"
-#include "program_boxes.h"
 #include "support/event_spy.h"
+#include "support/program_boxes.h"
 #include "support/wide_screen.h"
 #include "support/window_system_events.h"
 

@@ -6,8 +6,8 @@
 // drawn answers nothing: the question waits for the user, who answers No. One given once it was
 // drawn answers it as at rest.
 #include "close_race_station.h"
-#include "program_boxes.h"
 #include "support/event_spy.h"
+#include "support/program_boxes.h"
 #include "support/wide_screen.h"
 #include "support/window_system_events.h"
 

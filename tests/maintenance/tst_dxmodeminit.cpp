@@ -15,6 +15,7 @@
 #include "support/dispatch_points.h"
 #include "support/event_spy.h"
 #include "support/modal_boxes.h"
+#include "support/program_boxes.h"
 #include "support/service_hooks.h"
 #include "support/window_system_events.h"
 #include "tables/init_global_array.h"
@@ -95,13 +96,6 @@ public:
 private:
     QTimer timer;
 };
-
-// The program's own box service, in place of the test's hook.
-Msg_Box_Fn Real_Box() {
-    const Msg_Box_Fn before = Msg_Box_Service().get();
-    Install_Widget_Services();
-    return Msg_Box_Service().exchange(before);
-}
 
 } // namespace
 

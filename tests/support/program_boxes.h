@@ -1,0 +1,14 @@
+#pragma once
+
+#include "forms/widget_services.h"
+#include "platform/services.h"
+
+// The program's own box service, in place of the test's: its gate, its loop and its watch of the
+// window system's events. The test's other services (its file dialog) stay as they were.
+inline Msg_Box_Fn Real_Box() {
+    const Msg_Box_Fn boxes = Msg_Box_Service().get();
+    const File_Dialog_Fn files = File_Dialog_Service().get();
+    Install_Widget_Services();
+    File_Dialog_Service().exchange(files);
+    return Msg_Box_Service().exchange(boxes);
+}
