@@ -29,36 +29,14 @@
 
 namespace {
 
-// A window and its closing controls, blank-separated ("": none).
-struct Closing_Row {
-    const char* form;
-    const char* controls;
-};
-
-// The windows the registry opens; a line per library keeps merges apart. An "Ok" or "Übernehmen"
-// that keeps what was chosen is no Close.
-// clang-format off
-constexpr Closing_Row Registered_Closing[] = {
-    {"DXARBEITSPLATZ", ""}, {"DXCSV", ""}, {"DXMASTERMODUS", ""}, {"DXINFO", "cmdClose"},
-    {"DXCLEARCF", "cmdCancel"}, {"DXRESET", "cmdCancel"}, {"DXRESTART", "cmdCancel"},
-    {"DXTERMINATE", "cmdCancel"}, {"DXCLOCK", "cmdClose"}, {"DXCRITICALERROR", "cmdCancel"},
-    {"DXMODEM", "cmdClose"}, {"DXIDENTITAET", "cmdClose"}, {"DXSTATUSCODE", "cmdClose"},
-    {"DXCONFIGMSG", ""},
-    {"DXEXPORT", "cmdClose"}, {"DXIMPORT", "cmdClose"}, {"DXSHOWCSV", "cmdClose"},
-    {"DXMITTELWERT", "cmdClose"}, {"DXGETLASTMW", "cmdClose"}, {"DXUSBLW", ""},
-    {"DXREADUSBSTICK", "cmdCancel cmdClose"},
-    {"DXSENSOR", "cmdClose"},
-    {"DXMOMENTAN", "cmdClose"}, {"DXROHWERT", "cmdClose"}, {"DXIPMOMENTAN", "cmdClose"},
-    {"DXONOFF", "cmdClose"},
-    {"DXSTATION", "cmdClose"},
-};
-// clang-format on
+// The import asks for its file as it opens, so the sweeps over the registered windows leave it out.
+constexpr Window_Row Import_Window{"DXIMPORT", 0, "cmdClose"};
 
 QString Stored_Name; // what the copy dialogs would store under
 
 // The windows other windows open, made as their openers make them.
 struct Owned_Window {
-    Closing_Row row;
+    Window_Row row;
     std::unique_ptr<Form> (*make)();
 };
 
@@ -72,30 +50,33 @@ template <class F> std::unique_ptr<Form> Make_Copy() {
 
 // clang-format off
 const Owned_Window Owned_Windows[] = {
-    {{"DXSPRACHE", "cmdClose"}, &Make<DXSPRACHE>},
-    {{"FRMSPLASH", "cmdClose"}, &Make<FRMSPLASH>},
-    {{"FRMMODEM", ""}, [] { return std::unique_ptr<Form>(std::make_unique<FRMMODEM>()); }},
-    {{"DXMODEMINIT", "cmdClose"}, &Make<DXMODEMINIT>},
-    {{"DXSENSORCOPY", "cmdCancel"}, &Make_Copy<DXSENSORCOPY>},
-    {{"DXDETAILS", ""}, &Make<DXDETAILS>},
-    {{"VIRTUELL", "cmdCancel"}, &Make<VIRTUELL>},
-    {{"DXSTATIONCOPY", "cmdCancel"}, &Make_Copy<DXSTATIONCOPY>},
-    {{"DXANLAGEINFO", "cmdClose"}, &Make<DXANLAGEINFO>},
+    {{"DXSPRACHE", 0, "cmdClose"}, &Make<DXSPRACHE>},
+    {{"FRMSPLASH", 0, "cmdClose"}, &Make<FRMSPLASH>},
+    {{"FRMMODEM"}, [] { return std::unique_ptr<Form>(std::make_unique<FRMMODEM>()); }},
+    {{"DXMODEMINIT", 0, "cmdClose"}, &Make<DXMODEMINIT>},
+    {{"DXSENSORCOPY", 0, "cmdCancel"}, &Make_Copy<DXSENSORCOPY>},
+    {{"DXDETAILS"}, &Make<DXDETAILS>},
+    {{"VIRTUELL", 0, "cmdCancel"}, &Make<VIRTUELL>},
+    {{"DXSTATIONCOPY", 0, "cmdCancel"}, &Make_Copy<DXSTATIONCOPY>},
+    {{"DXANLAGEINFO", 0, "cmdClose"}, &Make<DXANLAGEINFO>},
 };
 // clang-format on
 
-const Closing_Row* Registered_Row(const QString& form) {
-    const auto found =
-        std::find_if(std::begin(Registered_Closing), std::end(Registered_Closing),
-                     [&form](const Closing_Row& row) { return QLatin1String(row.form) == form; });
-    return found == std::end(Registered_Closing) ? nullptr : found;
+// Every registered window's row.
+QList<const Window_Row*> Registered_Rows() {
+    QList<const Window_Row*> rows{&Import_Window};
+    for (const Window_Row& row : Registered_Windows)
+        rows.append(&row);
+    return rows;
 }
 
-int Boxes_On_Opening(const QString& form) {
-    for (const Window_Row& row : Registered_Windows)
-        if (QLatin1String(row.form) == form)
-            return row.boxes;
-    return 0;
+const Window_Row* Registered_Row(const QString& form) {
+    if (QLatin1String(Import_Window.form) == form)
+        return &Import_Window;
+    const auto found =
+        std::find_if(std::begin(Registered_Windows), std::end(Registered_Windows),
+                     [&form](const Window_Row& row) { return QLatin1String(row.form) == form; });
+    return found == std::end(Registered_Windows) ? nullptr : found;
 }
 
 bool Has_Row(const QString& form) {
@@ -128,8 +109,8 @@ QStringList Windows_In_Sources() {
     return forms;
 }
 
-QStringList Expected(const Closing_Row& row) {
-    QStringList names = QString::fromLatin1(row.controls).split(u' ', Qt::SkipEmptyParts);
+QStringList Expected(const Window_Row& row) {
+    QStringList names = QString::fromLatin1(row.closing).split(u' ', Qt::SkipEmptyParts);
     names.sort();
     return names;
 }
@@ -162,8 +143,8 @@ private slots:
                 missing.append(form);
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("no row for: ") + missing.join(u' ')));
-        for (const Closing_Row& row : Registered_Closing)
-            QVERIFY2(Window_Registered(QString::fromLatin1(row.form)), row.form);
+        for (const Window_Row* row : Registered_Rows())
+            QVERIFY2(Window_Registered(QString::fromLatin1(row->form)), row->form);
     }
 
     void every_window_of_the_sources_has_a_row() {
@@ -179,15 +160,15 @@ private slots:
 
     void registered_windows_data() {
         QTest::addColumn<QString>("form");
-        for (const Closing_Row& row : Registered_Closing)
-            QTest::newRow(row.form) << QString::fromLatin1(row.form);
+        for (const Window_Row* row : Registered_Rows())
+            QTest::newRow(row->form) << QString::fromLatin1(row->form);
     }
 
     // Opened by name from the main window, as the menu opens it.
     void registered_windows() {
         QFETCH(QString, form);
         Start_Home start;
-        start.boxes.expect(Boxes_On_Opening(form));
+        start.boxes.expect(Registered_Row(form)->boxes);
         DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
         // The import asks for its file first.
         File_Dialog_Hook file;
