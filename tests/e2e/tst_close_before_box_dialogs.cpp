@@ -20,7 +20,7 @@
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 #include "support/wide_screen.h"
-#include "support/window_system_events.h"
+#include "support/window_system_input.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -138,19 +138,9 @@ enum class Moment { Asked, Unexposed };
 // The left button pressed and released on control, as the xcb platform hands it over: the native
 // filters first, then Qt's input handling (which drops it for a blocked window).
 void Click_Through_Window_System(Form& window, const QWidget& control) {
-    QWindow* handle = window.windowHandle();
     const QPoint at = control.mapTo(&window, control.rect().center());
-    const auto id = static_cast<quint32>(window.internalWinId());
-    for (const bool press : {true, false}) {
-        if (window_system::Filter_Native(window_system::Input_Extension_Button(press, 1, id, at)))
-            continue;
-        QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, press);
-        QTest::lastMouseTimestamp += 1000; // never a double click
-        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                            Qt::LeftButton,
-                            press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
-                            Qt::NoModifier, QTest::lastMouseTimestamp);
-    }
+    for (const bool press : {true, false})
+        window_system::Give_Button(window, press, 1, at);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
 #include "support/wide_screen.h"
-#include "support/window_system_events.h"
+#include "support/window_system_input.h"
 
 #include <QCloseEvent>
 #include <QWheelEvent>
@@ -91,21 +91,9 @@ void Give_Step(Form& window, const Step& step, const QWidget* other) {
     const auto id = static_cast<quint32>(window.internalWinId());
     switch (step.kind) {
     case Step::Press:
-    case Step::Release: {
-        const bool press = step.kind == Step::Press;
-        if (Filter_Native(Input_Extension_Button(press, step.button, id, at)))
-            return;
-        const Qt::MouseButton button = step.button == 1   ? Qt::LeftButton
-                                       : step.button == 2 ? Qt::MiddleButton
-                                                          : Qt::RightButton;
-        // As QTest gives it, but runs nothing else: its clicks dispatch the queue after them.
-        QTestPrivate::qtestMouseButtons.setFlag(button, press);
-        QTest::lastMouseTimestamp += 1000; // never a double click
-        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
-                            button, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
-                            Qt::NoModifier, QTest::lastMouseTimestamp);
+    case Step::Release:
+        Give_Button(window, step.kind == Step::Press, step.button, at);
         break;
-    }
     case Step::Wheel: {
         // Without smooth scrolling a turn comes as a press and a release of its button.
         const bool taken = Filter_Native(Input_Extension_Button(true, step.button, id, at)) ||
