@@ -180,7 +180,9 @@ void DXMODEM::DXMODEM_CMDNEW_BN_CLICKED() {
     if (!action.Owns())
         return;
     if (New_Mode != 0) {
+        // Back to the list: its modem as stored, so that a Save stores nothing the user never saw.
         Leave_New_Mode();
+        Load_Modem_Record();
         return;
     }
     New_Mode = 1;

@@ -328,7 +328,9 @@ void DXSENSOR::DXSENSOR_CMDNEW_BN_CLICKED() {
         Set_Input_Focus(name);
         Control<QLineEdit>("txtName")->selectAll();
     } else {
+        // Back to the list: its sensor as stored, so that a Save stores nothing the user never saw.
         Leave_New_Mode();
+        Show_Listed_Sensor();
     }
 }
 

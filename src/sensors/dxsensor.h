@@ -55,6 +55,8 @@ private:
     // record read from the window.
     static SensorRecord Stored_Or_Defaults(const QString& name);
     void Leave_New_Mode();
+    // The definition the list shows, as stored; the defaults where it shows none or none is stored.
+    void Show_Listed_Sensor();
     // cbSensor anew from the data file, under Filling_Controls.
     void Reload_cbSensor();
 

@@ -142,8 +142,11 @@ void DXSENSOR::DXSENSOR_CBSENSOR_CBN_SELCHANGE() {
     if (Filling_Controls == 1)
         return;
     const Window_Action action(this, DXSENSOR_Save_Guard, Action_Inputs());
-    if (!action.Owns())
-        return;
+    if (action.Owns())
+        Show_Listed_Sensor();
+}
+
+void DXSENSOR::Show_Listed_Sensor() {
     const Fill_Guard filling;
     SensorRecord record{};
     Load_Named_Record(record, Trim_Blanks(Control_Text(Control("cbSensor"))));

@@ -14,6 +14,7 @@
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 #include "support/typing.h"
+#include "support/window_system_input.h"
 #include "tables/init_global_array.h"
 
 #include <QComboBox>
@@ -384,37 +385,54 @@ private slots:
         QCOMPARE(Modem_Busy, 0);
     }
 
-    // Leaving new mode with New keeps what was typed; Save then writes it under the listed name,
-    // and the bytes this window does not show become zero.
-    void typed_values_saved_under_the_listed_modem() {
-        Store(Hayes);
+    // Leaving new mode with New, as a second click or a double click, shows the listed modem as
+    // stored: a Save then stores it unchanged, and an edit made after it is stored on top of it,
+    // never on top of the new modem's defaults.
+    void new_twice_then_save_data() {
+        QTest::addColumn<bool>("double_click");
+        QTest::addColumn<QString>("edit"); // typed into the second initialisation string
+        QTest::newRow("two clicks") << false << QString();
+        QTest::newRow("a double click") << true << QString();
+        QTest::newRow("two clicks, an edit") << false << QStringLiteral("AT&K0");
+        QTest::newRow("a double click, an edit") << true << QStringLiteral("AT&K0");
+    }
+    void new_twice_then_save() {
+        QFETCH(bool, double_click);
+        QFETCH(QString, edit);
+        // As a Save stores it: texts without outer blanks, zeros where the window shows nothing.
+        ModemRecord hayes{};
+        Put_Text(hayes.Modemname, QStringLiteral("Hayes"));
+        Put_Text(hayes.Anwahlbefehl, QStringLiteral("ATDP"));
+        for (int i = 0; i < Modem_Init_Count; ++i)
+            Put_Text(hayes.Init_String[i], i == 0 ? QStringLiteral("ATZ") : QString());
+        Put_Text(hayes.Init_String[4], QStringLiteral("AT+CBST=71"));
+        hayes.Kommandopause = 2;
+        hayes.Wahlpause = 45;
+        Store(hayes);
         Put_Text(ArbeitsplatzRecord.Modem_Name, QStringLiteral("Hayes"));
         Editor editor;
         QVERIFY(editor.active);
-        editor.click("cmdNew");
-        Editor::type(editor.edit("txtInit", 4), QStringLiteral("AT+CBST=71"));
-        editor.click("cmdNew");
+        auto* new_button = editor.form->Control<QPushButton>("cmdNew");
+        if (double_click) {
+            window_system::Give_Click(*new_button, true);
+        } else {
+            window_system::Give_Click(*new_button);
+            QVERIFY(editor.new_mode());
+            window_system::Give_Click(*new_button);
+        }
         QVERIFY(editor.browsing());
         QCOMPARE(editor.list->currentText(), QStringLiteral("Hayes"));
-        const QStringList typed = {"AT S0=0 &D2 X3 E0", "",     "",  "",
-                                   "AT+CBST=71",        "ATDT", "1", "30"};
-        QCOMPARE(editor.fields(), typed);
+        QCOMPARE(editor.fields(),
+                 QStringList({"ATZ", "", "", "", "AT+CBST=71", "ATDP", "2", "45"}));
 
+        ModemRecord expected = hayes;
+        if (!edit.isEmpty()) {
+            Editor::type(editor.edit("txtInit", 1), edit);
+            Put_Text(expected.Init_String[1], edit);
+        }
         editor.click("cmdSave");
-        ModemRecord expected{};
-        Put_Text(expected.Modemname, QStringLiteral("Hayes"));
-        Put_Text(expected.Anwahlbefehl, QStringLiteral("ATDT"));
-        Put_Text(expected.Init_String[0], QStringLiteral("AT S0=0 &D2 X3 E0"));
-        for (int i = 1; i < 4; ++i)
-            Put_Text(expected.Init_String[i], QString());
-        Put_Text(expected.Init_String[4], QStringLiteral("AT+CBST=71"));
-        expected.Kommandopause = 1;
-        expected.Wahlpause = 30;
         COMPARE_BYTES(Stored(QStringLiteral("Hayes")), Bytes(expected));
-        QCOMPARE(Stored(QStringLiteral("Hayes")).mid(288), QByteArray(112, '\0'));
         COMPARE_BYTES(Bytes(Current_Modem), Bytes(expected));
-        QCOMPARE(editor.list->currentText(), QStringLiteral("Hayes"));
-        QCOMPARE(editor.fields(), typed);
     }
 
     void erase_data() {

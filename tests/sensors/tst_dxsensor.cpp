@@ -157,7 +157,7 @@ private slots:
     }
 
     // New shows the defaults under a blank name; New again goes back to the list, which keeps its
-    // selection, while the fields keep the defaults.
+    // selection, and shows its sensor as stored.
     void new_mode_toggles() {
         QCOMPARE(Insert_Sensor(Definition(QStringLiteral("Wind"), 0)), 0);
         Sensor_Window window;
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(window.enabled("cbSensor"));
         QCOMPARE(window.form->focusWidget(), window.control("cbSensor"));
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
-        QCOMPARE(window.text("txtBezeichnung"), QString());
+        QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("Windgeschwindigkeit Mast"));
     }
 
     // The kind, scaling and protocol choices switch the groups; the polynomial controls follow the

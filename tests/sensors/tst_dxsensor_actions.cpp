@@ -7,6 +7,7 @@
 #include "support/dialog_driver.h"
 #include "support/pasting.h"
 #include "support/service_hooks.h"
+#include "support/window_system_input.h"
 
 #include <QLabel>
 
@@ -128,6 +129,55 @@ private slots:
         COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("Wind"))), Record_Bytes(expected));
         QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("Wind"));
         QCOMPARE(DXSENSOR_Save_Guard, 0);
+    }
+
+    // New twice, as two clicks or a double click, goes back to the listed sensor as stored: a
+    // Save then stores it unchanged, and an edit made after it is stored on top of it, never on
+    // top of the new definition's defaults.
+    void new_twice_then_save_data() {
+        QTest::addColumn<bool>("double_click");
+        QTest::addColumn<QString>("edit"); // typed into txtBezeichnung; empty: none
+        QTest::newRow("two clicks") << false << QString();
+        QTest::newRow("a double click") << true << QString();
+        QTest::newRow("two clicks, an edit") << false << QStringLiteral("Luft 2 m");
+        QTest::newRow("a double click, an edit") << true << QStringLiteral("Luft 2 m");
+    }
+    void new_twice_then_save() {
+        QFETCH(bool, double_click);
+        QFETCH(QString, edit);
+        Sensor_Store store;
+        QVERIFY(store.open());
+        // As a Save stores it: what the window shows of it reads back to the same bytes.
+        SensorRecord s01 =
+            Marked(QStringLiteral("S01"), QStringLiteral("Lufttemperatur"), [](SensorRecord& r) {
+                r.Dezimalstellen = 2;
+                r.Wert_Min = -40;
+                r.Wert_Max = 60;
+            });
+        Set_Scaling_Line(s01);
+        QCOMPARE(Insert_Sensor(s01), 0);
+        Sensor_Window window;
+        window.pick("cbSensor", QStringLiteral("S01"));
+        auto* new_button = window.form->Control<QPushButton>("cmdNew");
+        if (double_click) {
+            window_system::Give_Click(*new_button, true);
+        } else {
+            window_system::Give_Click(*new_button);
+            QCOMPARE(New_Mode, 1);
+            window_system::Give_Click(*new_button);
+        }
+        QCOMPARE(New_Mode, 0);
+        QCOMPARE(window.list("cbSensor")->currentText(), QStringLiteral("S01"));
+        QCOMPARE(window.text("txtBezeichnung"), QStringLiteral("Lufttemperatur"));
+        QCOMPARE(window.text("txtWertMax"), QStringLiteral("60.0000"));
+
+        SensorRecord expected = s01;
+        if (!edit.isEmpty()) {
+            window.type("txtBezeichnung", edit);
+            Put_Text(expected.Bezeichnung, edit);
+        }
+        window.click("cmdSave");
+        COMPARE_BYTES(Record_Bytes(Stored_Sensor(QStringLiteral("S01"))), Record_Bytes(expected));
     }
 
     // "Einfügen" in a numeric field puts in the number pasted, the comma as the point; a text that

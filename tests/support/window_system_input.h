@@ -15,7 +15,9 @@ namespace window_system {
 // (1 left, 2 middle, 3 right): the native filters first; what none of them took is handed to Qt's
 // input handling through the same entry the platform uses. As QTest gives it, but runs nothing
 // else: its clicks dispatch the queue after them.
-inline void Give_Button(QWidget& window, bool press, int button, QPoint at) {
+// after_ms: the time since the pointer's last input; a press within the platform's double-click
+// interval of the one before at the same place is a double click, as Qt makes it of the platform's.
+inline void Give_Button(QWidget& window, bool press, int button, QPoint at, int after_ms = 1000) {
     if (Filter_Native(Input_Extension_Button(press, static_cast<quint32>(button),
                                              static_cast<quint32>(window.internalWinId()), at)))
         return;
@@ -24,10 +26,22 @@ inline void Give_Button(QWidget& window, bool press, int button, QPoint at) {
                                                   : Qt::RightButton;
     QWindow* handle = window.windowHandle();
     QTestPrivate::qtestMouseButtons.setFlag(pressed, press);
-    QTest::lastMouseTimestamp += 1000; // never a double click
+    QTest::lastMouseTimestamp += static_cast<ulong>(after_ms);
     qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
                         pressed, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
                         Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+
+// A click of the left button on control, or two as a double click.
+inline void Give_Click(QWidget& control, bool twice = false) {
+    QWidget& window = *control.window();
+    const QPoint at = control.mapTo(&window, control.rect().center());
+    Give_Button(window, true, 1, at);
+    Give_Button(window, false, 1, at, 20);
+    if (!twice)
+        return;
+    Give_Button(window, true, 1, at, 20);
+    Give_Button(window, false, 1, at, 20);
 }
 
 } // namespace window_system
