@@ -2,7 +2,8 @@
 
 // The form's push button. A button whose height holds two lines of its font wraps its caption
 // over them, centred both ways, as the platform's multi-line buttons do; any other button draws
-// its caption on one line.
+// its caption on one line. Return or Enter presses the button that has the focus, as Space does
+// and as the platform's dialogs do; with the focus elsewhere they reach the form as its command 1.
 
 #include <QPushButton>
 
@@ -15,4 +16,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -54,7 +54,8 @@ QWidget* Make_Picture(const Control_Def&, QWidget* parent) {
 
 QWidget* Make_Button(const Control_Def&, QWidget* parent) {
     auto* button = new Caption_Button(parent);
-    // Enter reaches a form only as command 1, never through a default button.
+    // A focused button takes Return itself; elsewhere Enter reaches a form only as command 1,
+    // never through a default button.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -4,18 +4,10 @@
 // and a window the sources define without a row fails, so that a new window cannot miss it.
 #include "app/install_program.h"
 #include "datafiles/dximport.h"
-#include "maintenance/dxmodeminit.h"
-#include "maintenance/frmmodem.h"
+#include "owned_windows.h"
 #include "registered_windows.h"
-#include "sensors/dxdetails.h"
-#include "sensors/dxsensorcopy.h"
-#include "sensors/virtuell.h"
-#include "shell/dxsprache.h"
-#include "shell/frmsplash.h"
 #include "shell/tst_start_fixture.h"
 #include "shell/window_registry.h"
-#include "station/dxstationcopy.h"
-#include "station/pages/dxanlageinfo.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"
 
@@ -31,36 +23,6 @@ namespace {
 
 // The import asks for its file as it opens, so the sweeps over the registered windows leave it out.
 constexpr Window_Row Import_Window{"DXIMPORT", 0, "cmdClose"};
-
-QString Stored_Name; // what the copy dialogs would store under
-
-// The windows other windows open, made as their openers make them.
-struct Owned_Window {
-    Window_Row row;
-    std::unique_ptr<Form> (*make)();
-};
-
-template <class F> std::unique_ptr<Form> Make() {
-    return std::make_unique<F>(nullptr);
-}
-
-template <class F> std::unique_ptr<Form> Make_Copy() {
-    return std::make_unique<F>(nullptr, Stored_Name);
-}
-
-// clang-format off
-const Owned_Window Owned_Windows[] = {
-    {{"DXSPRACHE", 0, "cmdClose"}, &Make<DXSPRACHE>},
-    {{"FRMSPLASH", 0, "cmdClose"}, &Make<FRMSPLASH>},
-    {{"FRMMODEM"}, [] { return std::unique_ptr<Form>(std::make_unique<FRMMODEM>()); }},
-    {{"DXMODEMINIT", 0, "cmdClose"}, &Make<DXMODEMINIT>},
-    {{"DXSENSORCOPY", 0, "cmdCancel"}, &Make_Copy<DXSENSORCOPY>},
-    {{"DXDETAILS"}, &Make<DXDETAILS>},
-    {{"VIRTUELL", 0, "cmdCancel"}, &Make<VIRTUELL>},
-    {{"DXSTATIONCOPY", 0, "cmdCancel"}, &Make_Copy<DXSTATIONCOPY>},
-    {{"DXANLAGEINFO", 0, "cmdClose"}, &Make<DXANLAGEINFO>},
-};
-// clang-format on
 
 // Every registered window's row.
 QList<const Window_Row*> Registered_Rows() {

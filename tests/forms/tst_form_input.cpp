@@ -48,6 +48,7 @@ private slots:
         QTest::addColumn<int>("cancel");
 
         const QString edit = QStringLiteral("txtName");
+        const QString ok = QStringLiteral("cmdOK");
         const QString cancel = QStringLiteral("cmdCancel");
         QTest::newRow("no id 1: Return") << false << int(Qt::Key_Return) << edit << true << 0 << 0;
         QTest::newRow("no id 2: Escape") << false << int(Qt::Key_Escape) << edit << true << 0 << 0;
@@ -57,10 +58,21 @@ private slots:
             << true << int(Qt::Key_Enter) << edit << true << 1 << 0;
         QTest::newRow("Escape presses id 2")
             << true << int(Qt::Key_Escape) << edit << true << 0 << 1;
-        QTest::newRow("Return on the focused id 2 is still id 1")
-            << true << int(Qt::Key_Return) << cancel << true << 1 << 0;
         QTest::newRow("disabled id 1 is not pressed")
             << true << int(Qt::Key_Return) << edit << false << 0 << 0;
+        // A focused push button takes Return and Enter itself, as Space.
+        QTest::newRow("Return on the focused id 2 presses it")
+            << true << int(Qt::Key_Return) << cancel << true << 0 << 1;
+        QTest::newRow("Return on the focused id 1 presses it once")
+            << true << int(Qt::Key_Return) << ok << true << 1 << 0;
+        QTest::newRow("keypad Enter on a focused button presses it")
+            << true << int(Qt::Key_Enter) << cancel << true << 0 << 1;
+        QTest::newRow("no id 1: Return on a focused button presses it")
+            << false << int(Qt::Key_Return) << cancel << true << 0 << 1;
+        QTest::newRow("Space on a focused button presses it")
+            << false << int(Qt::Key_Space) << ok << true << 1 << 0;
+        QTest::newRow("Escape on a focused button is still id 2")
+            << true << int(Qt::Key_Escape) << ok << true << 0 << 1;
     }
 
     void dialog_keys() {
@@ -82,6 +94,23 @@ private slots:
         QTEST(form.cancel, "cancel");
         QVERIFY2(form.isVisible(), "the dialog's own Enter or Escape handling closed the form");
         QVERIFY(Form_Exists(&form));
+    }
+
+    // Return held down on a focused button presses it once, as Space does: its repeats press
+    // nothing, neither the button nor the form's command 1.
+    void held_return_on_a_focused_button() {
+        Command_Form form(Command_Form::Ids::Commands, Command_Form::Close_Box::Default);
+        Show(form);
+        QWidget* cancel = form.Control(QStringLiteral("cmdCancel"));
+        cancel->setFocus();
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                            repeat);
+            QApplication::sendEvent(cancel, &press);
+        }
+        QTest::keyRelease(cancel, Qt::Key_Return);
+        QCOMPARE(form.cancel, 1);
+        QCOMPARE(form.ok, 0);
     }
 
     void close_box_data() {
