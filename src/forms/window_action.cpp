@@ -8,15 +8,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -215,6 +219,60 @@ std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request) {
 }
 } // namespace
 
+// The keys the user gives a window while one of its actions runs. They are taken before any
+// control of the window sees them and given, once the action has ended, to the window as the
+// window system gives a key, so that each reaches the control that then has the focus.
+class Typed_Meanwhile : public QObject {
+public:
+    explicit Typed_Meanwhile(const QWidget* window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Typed_Meanwhile() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Typed_Meanwhile(const Typed_Meanwhile&) = delete;
+    Typed_Meanwhile& operator=(const Typed_Meanwhile&) = delete;
+
+    void Give(QWidget& window) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (asked_ || linked_ || !window.isVisible() || !window.windowHandle())
+            return;
+        for (const auto& key : std::as_const(keys_)) {
+            QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                            key->isAutoRepeat(), static_cast<quint16>(key->count()));
+            QCoreApplication::sendEvent(window.windowHandle(), &again);
+            // A key may have ended the window: the rest are no one's then.
+            if (Is_Closed_Form(&window) || !window.isVisible())
+                return;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (Link_Busy != 0)
+            linked_ = true;
+        if (!target->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(target);
+        if (event->type() == QEvent::Show && widget != window_ &&
+            qobject_cast<const QDialog*>(widget))
+            asked_ = true;
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            !event->spontaneous() || linked_ || widget->window() != window_)
+            return false;
+        // A key held down meanwhile types nothing more: its repeats are no one's typing.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            keys_.emplace_back(key->clone());
+        return true;
+    }
+
+private:
+    const QWidget* window_;
+    std::vector<std::unique_ptr<QKeyEvent>> keys_;
+    bool asked_ = false;  // a box or a form showed
+    bool linked_ = false; // a job held the link
+};
+
 Msg_Result Unshown_Answer(Msg_Buttons buttons) {
     for (const auto& [asked, answer] : Unshown_Answers)
         if (asked == buttons)
@@ -228,15 +286,23 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
         return;
     busy_ = 1;
     Abort_Flag = 0;
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = window ? window->focusWidget() : QApplication::focusWidget();
+    for (QWidget* input : inputs)
+        if (input && focused && (focused == input || input->isAncestorOf(focused)))
+            focus_ = focused;
+    // The focus stays with the window, not with the control that closing the inputs would pass it
+    // to: a key typed meanwhile is held for the control the action leaves with the focus, and no
+    // control shows a focus the user never gave it.
+    if (focus_ && window)
+        window->setFocus(Qt::OtherFocusReason);
     for (QWidget* input : inputs) {
         if (!input)
             continue;
-        if (focused && (focused == input || input->isAncestorOf(focused)))
-            focus_ = focused;
         held_.append({input, !input->testAttribute(Qt::WA_Disabled)});
         input->setEnabled(false);
     }
+    if (window)
+        typed_ = std::make_unique<Typed_Meanwhile>(window);
     Install_Box_Gate();
     Running().append(this);
 }
@@ -258,6 +324,8 @@ Window_Action::~Window_Action() {
         Closing_Window() = window_;
         window_->close();
         Closing_Window() = nullptr;
+    } else if (typed_ && window_) {
+        typed_->Give(*window_);
     }
 }
 

@@ -4,6 +4,10 @@
 // (a store's wait, a reply from the logger), so the user's input could reach the window half-way:
 // the action closes the inputs it names for its length, and a Close that comes meanwhile is kept
 // and heeded at its end. Nothing that the user sees accepted is lost: a closed input shows closed.
+// Keys typed meanwhile were meant for the field the user works in, not for whatever control the
+// closed inputs left the focus to: they wait, and reach the control that the action's end leaves
+// with the focus, in their order, unless the action asked a box or form (what came before it
+// answers nothing) or opened the link (its job keeps its own rules for input).
 // A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
 // window first, and once a Close is kept the box is not shown (Unshown_Answer).
 
@@ -17,7 +21,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class Typed_Meanwhile;
 
 class Window_Action {
 public:
@@ -68,6 +75,7 @@ private:
     // Closing an input takes its focus: the action's own choice, else the one it took, is given
     // back at the end.
     QPointer<QWidget> focus_;
+    std::unique_ptr<Typed_Meanwhile> typed_;
 };
 
 // What a box asked for after the user's Close answers without being shown: the window closes as

@@ -4,6 +4,7 @@
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
+#include "support/window_system_keys.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -38,6 +39,26 @@ public:
     QPushButton* closed_input = new QPushButton(this);
 };
 
+// A window as a form of the program has it: a field, the button that starts the action and a
+// button that stays open while it runs, which the focus falls to as the others close.
+class Typing_Window : public QDialog {
+public:
+    Typing_Window() {
+        field->move(0, 0);
+        start->move(0, 30);
+        stays_open->move(0, 60);
+        resize(200, 100);
+        QObject::connect(stays_open, &QPushButton::clicked, [this] { ++presses; });
+    }
+    qint32 busy = 0;
+    int presses = 0; // of the button that stays open
+    QLineEdit* field = new QLineEdit(this);
+    QPushButton* start = new QPushButton(this);
+    QPushButton* stays_open = new QPushButton(this);
+};
+
+const QString Typed = QStringLiteral("Station Z");
+
 } // namespace
 
 class Tst_Window_Action : public QObject {
@@ -47,6 +68,52 @@ private slots:
     void init() {
         Link_Busy = 0;
         Abort_Flag = 0;
+    }
+
+    // Keys given while the action runs, as the window system gives them to the window (a dispatch
+    // of the action's brings them in): they reach the field the action leaves with the focus, in
+    // order. Meanwhile the focus stays with the window, so that no key reaches the button that
+    // stays open (Space would press it). What came before a box or form that the action asked for
+    // answers nothing; while a job holds the link keys are not held; keys for another window are
+    // that window's.
+    void keys_typed_while_it_runs_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("presses"); // of the button the focus fell to: Space presses it
+        QTest::addColumn<QString>("other_field");
+        QTest::newRow("no box, no link") << "plain" << Typed << 0 << QString();
+        QTest::newRow("the action asks a form") << "form" << QString() << 0 << QString();
+        QTest::newRow("a job holds the link") << "link" << QString() << 0 << QString();
+        QTest::newRow("typed into another window") << "other" << QString() << 0 << Typed;
+    }
+    void keys_typed_while_it_runs() {
+        QFETCH(QString, when);
+        Typing_Window window;
+        Typing_Window other;
+        other.move(300, 0);
+        other.show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.start->setFocus();
+        {
+            const Window_Action action(&window, window.busy, {window.field, window.start});
+            QCOMPARE(window.focusWidget(), &window);
+            Set_Input_Focus(window.field);
+            Link_Busy = when == QLatin1String("link") ? 1 : 0;
+            QWidget& typed_into = when == QLatin1String("other") ? other : window;
+            for (const QChar character : Typed)
+                window_system::Give_Key(typed_into, character);
+            if (when == QLatin1String("form")) {
+                QDialog form(&window);
+                form.show();
+            }
+            Link_Busy = 0;
+        }
+        QTEST(window.field->text(), "field");
+        QCOMPARE(window.focusWidget(), window.field);
+        QTEST(window.presses, "presses");
+        QTEST(other.field->text(), "other_field");
     }
 
     void holds_the_inputs_and_gives_them_back() {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Station and sensor definitions as the program makes new ones, and their records stored in and
-// read back from the open data store, whole and by name.
+// Station, sensor and modem definitions as the program makes new ones, and their records stored in
+// and read back from the open data store, whole and by name.
 
 #include "platform/cp1252.h"
+#include "records/modem_record.h"
 #include "records/sensor_record.h"
 #include "records/station_record.h"
 #include "records/tdf_access.h"
@@ -69,6 +70,12 @@ inline qint32 Insert_Sensor(SensorRecord sensor) {
     return status;
 }
 
+inline qint32 Insert_Modem(ModemRecord modem) {
+    qint32 status = -1;
+    TDF_Modem(TDF_Insert, modem, QByteArray(modem.Modemname, Modem_Key_Size), status);
+    return status;
+}
+
 inline std::optional<StationRecord> Stored_Station(const QString& name) {
     StationRecord station{};
     qint32 status = -1;
@@ -85,6 +92,15 @@ inline std::optional<SensorRecord> Stored_Sensor(const QString& name) {
     if (status != 0)
         return std::nullopt;
     return sensor;
+}
+
+inline std::optional<ModemRecord> Stored_Modem(const QString& name) {
+    ModemRecord modem{};
+    qint32 status = -1;
+    TDF_Modem(TDF_GetEqual, modem, To_Cp1252(name).leftJustified(Modem_Key_Size, ' '), status);
+    if (status != 0)
+        return std::nullopt;
+    return modem;
 }
 
 inline void Delete_Station(const QString& name) {
