@@ -82,10 +82,14 @@ public:
         return *window_->Control<QPushButton>(QStringLiteral("cmdNew"));
     }
 
+    QLineEdit& Name_Field() const {
+        return *window_->Control<QLineEdit>(QString::fromLatin1(row_.name_field));
+    }
+
     // The whole name in the field the action focused, nothing in the list; Save stores it.
     void Check_Typed() const {
         QCOMPARE(New_Mode, 1);
-        auto* field = window_->Control<QLineEdit>(QString::fromLatin1(row_.name_field));
+        QLineEdit* field = &Name_Field();
         QCOMPARE(window_->focusWidget(), field);
         QCOMPARE(field->text(), Typed);
         // None went to the list, which would have picked another definition by its letters.
