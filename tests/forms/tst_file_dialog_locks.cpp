@@ -91,10 +91,11 @@ private slots:
         QVERIFY(boxes.boxes.value(0).text.contains(path));
         QCOMPARE(Locks_Held(path), locks);
 
-        QCOMPARE(Second_Instance_Finds({path}, "Before"), 0);
+        Second_Instance second({path});
+        QCOMPARE(second.Finds("Before"), 0);
         QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
         QCOMPARE(ttds_Insert(file, Named_Record("After", Record_Size)), Ttds_Ok);
-        QCOMPARE(Second_Instance_Finds({path}, "After"), 0);
+        QCOMPARE(second.Finds("After"), 0);
 #endif
     }
 };

@@ -62,6 +62,9 @@ private slots:
             const qint32 file = ttds_Open(0, data->file(name), 1);
             QVERIFY(file > 0);
             QCOMPARE(ttds_Insert(file, Named_Record("Kept", 400)), Ttds_Ok);
+#ifdef Q_OS_LINUX
+            QVERIFY(Locks_Held(data->file(name)) > 0);
+#endif
         }
         QVERIFY(QDir().mkdir(data->file(QStringLiteral("sub"))));
         for (const char* name : {"OUT.CSV", "dx-sensor.tdf"})
@@ -125,14 +128,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, refused);
         path = Expand(path);
-        QList<int> locks;
-        for (const QString& name : Data_Files) {
-            locks.append(Locks_Held(data->file(name)));
-#ifdef Q_OS_LINUX
-            QVERIFY(locks.last() > 0);
-#endif
-        }
-
         Msg_Box_Hook boxes;
         if (refused)
             boxes.expect();
@@ -145,8 +140,9 @@ private slots:
             QCOMPARE(box.icon, Msg_Icon::Error);
             QCOMPARE(box.kind, Msg_Kind::Failure);
         }
-        for (int i = 0; i < Data_Files.size(); ++i)
-            QCOMPARE(Locks_Held(data->file(Data_Files[i])), locks[i]);
+        // A descriptor of a data file closed anywhere in the process would have ended them all.
+        for (const QString& name : Data_Files)
+            QVERIFY2(Locks_Held(data->file(name)) != 0, qPrintable(name));
         QVERIFY(!QFile::exists(data->file(QStringLiteral("DX-SENSOR.TDF-journal"))));
     }
 

@@ -39,34 +39,55 @@ QByteArray Named_Record(const QByteArray& name, int length) {
     return name.leftJustified(length, ' ');
 }
 
-int Second_Instance_Finds(const QStringList& paths, const QByteArray& name) {
-    QProcess instance;
-    instance.setProcessChannelMode(QProcess::ForwardedChannels);
-    instance.start(QCoreApplication::applicationFilePath(),
-                   QStringList{QLatin1String(Second_Instance_Flag), QString::fromLatin1(name)} +
-                       paths);
-    if (!instance.waitForFinished(60000) || instance.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return instance.exitCode();
+Second_Instance::Second_Instance(const QStringList& paths) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QLatin1String(Second_Instance_Flag)} + paths);
 }
 
+Second_Instance::~Second_Instance() {
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        process.kill();
+}
+
+int Second_Instance::Finds(const QByteArray& name) {
+    if (!process.waitForStarted(60000))
+        return -1;
+    process.write(name + '\n');
+    while (!process.canReadLine())
+        if (!process.waitForReadyRead(60000))
+            return -1;
+    bool number = false;
+    const int outcome = process.readLine().trimmed().toInt(&number);
+    return number ? outcome : -1;
+}
+
+// Each name on its input line is one start and end of the instance.
 int Second_Instance_Main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 3)
+    const QStringList paths = QCoreApplication::arguments().mid(2);
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
         return 2;
-    const QByteArray name = arguments[2].toLatin1();
-    int outcome = 0;
-    for (const QString& path : arguments.mid(3)) {
-        const qint32 file = ttds_Open(0, path, 1);
-        if (file <= 0) {
-            outcome = 2;
-            break;
+    for (;;) {
+        const QByteArray name = input.readLine().trimmed();
+        if (name.isEmpty())
+            return 0;
+        int outcome = 0;
+        for (const QString& path : paths) {
+            const qint32 file = ttds_Open(0, path, 1);
+            if (file <= 0) {
+                outcome = 2;
+                break;
+            }
+            ttds_GetEqual(file, 1, name);
+            if (ttds_Result(file) != Ttds_Ok)
+                outcome = 1;
         }
-        ttds_GetEqual(file, 1, name);
-        if (ttds_Result(file) != Ttds_Ok)
-            outcome = 1;
+        ttds_CloseAll(0);
+        output.write(QByteArray::number(outcome) + '\n');
+        output.flush();
     }
-    ttds_CloseAll(0);
-    return outcome;
 }

@@ -2,9 +2,11 @@
 
 // What the kernel and a second program instance see of the data files a test holds open: the
 // POSIX locks this process holds on a file, and another process that opens the files, looks for a
-// record and ends, as a second instance on the same data folder does.
+// record and closes them again, as a second instance on the same data folder does each time it
+// starts and ends.
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,22 @@ int Locks_Held(const QString& path);
 // A record of the given length, keyed by name: name and blanks, whatever the file's key width.
 QByteArray Named_Record(const QByteArray& name, int length);
 
-// Runs this test program once more as a second instance that opens each file, looks for the
-// record keyed by name and closes them all: 0 when each file has it, 1 when one has not, 2 when
-// one would not open, -1 when the process failed. The test's main hands a run whose first argument
-// is Second_Instance_Flag to Second_Instance_Main.
-int Second_Instance_Finds(const QStringList& paths, const QByteArray& name);
+// This test program run once more, on the given files. The test's main hands a run whose first
+// argument is Second_Instance_Flag to Second_Instance_Main.
+class Second_Instance {
+public:
+    explicit Second_Instance(const QStringList& paths);
+    ~Second_Instance();
+    Second_Instance(const Second_Instance&) = delete;
+    Second_Instance& operator=(const Second_Instance&) = delete;
+
+    // Opens each file, looks for the record keyed by name and closes them all: 0 when each file
+    // has it, 1 when one has not, 2 when one would not open, -1 when the process failed.
+    int Finds(const QByteArray& name);
+
+private:
+    QProcess process;
+};
+
 inline constexpr char Second_Instance_Flag[] = "--second-instance";
 int Second_Instance_Main(int argc, char** argv);
