@@ -9,7 +9,7 @@ namespace {
 constexpr Message_Def Chosen_Path_Messages[] = {
     {1,
      "Die Datei\r\n%1\r\nist eine Datendatei des Programms und kann hier nicht verwendet "
-     "werden!\r\nBitte wählen Sie eine andere Datei.\r\n",
+     "werden!\r\n",
      Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
 };
 

@@ -98,7 +98,10 @@ void Export(Offer& offer) {
 void Live_Values(Offer& offer) {
     offer.files.answers.enqueue(offer.path);
     const qint32 state = Record_State;
-    const DXIPMOMENTAN form(nullptr);
+    DXIPMOMENTAN form(nullptr);
+    // Its work loop, which opens Start, needs a logger: Start is opened here instead, and the loop
+    // kept from starting in a dispatch before a box.
+    form.Stop_Timers();
     form.Control("cmdStart")->setEnabled(true);
     Click(&form, "cmdStart");
     offer.Expect(Record_State == state, "a recording started");
@@ -210,8 +213,15 @@ File_State State_Of(const QString& path) {
 class Tst_Chosen_Data_Files : public QObject {
     Q_OBJECT
 
+    // One process for every row: it comes and goes on each row's folder as it is asked.
+    std::unique_ptr<Second_Instance> second;
+
 private slots:
-    void initTestCase() { Cfg_Start_Up(); }
+    void initTestCase() {
+        Cfg_Start_Up();
+        second = std::make_unique<Second_Instance>();
+    }
+    void cleanupTestCase() { second.reset(); }
 
     void each_window_refuses_each_data_file_data() {
         QTest::addColumn<int>("chooser");
@@ -289,12 +299,11 @@ private slots:
             const File_State now = State_Of(file);
             QVERIFY2(now.inode == before[i].inode && now.size >= before[i].size, qPrintable(file));
         }
-        Second_Instance second(files);
-        QCOMPARE(second.Finds("Before"), 0);
+        QCOMPARE(second->Finds(files, "Before"), 0);
         for (const TDF_File& file : TDF_Files)
             QCOMPARE(ttds_Insert(file.File_Handle, Named_Record("After", file.Record_Length)),
                      Ttds_Ok);
-        QCOMPARE(second.Finds("After"), 0);
+        QCOMPARE(second->Finds(files, "After"), 0);
 
         QCOMPARE(dialog.requests.size(), Choosers[chooser].dialogs);
         const Msg_Box_Request& box = boxes.boxes.value(0);

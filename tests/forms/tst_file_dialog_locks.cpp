@@ -91,11 +91,11 @@ private slots:
         QVERIFY(boxes.boxes.value(0).text.contains(path));
         QCOMPARE(Locks_Held(path), locks);
 
-        Second_Instance second({path});
-        QCOMPARE(second.Finds("Before"), 0);
+        Second_Instance second;
+        QCOMPARE(second.Finds({path}, "Before"), 0);
         QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
         QCOMPARE(ttds_Insert(file, Named_Record("After", Record_Size)), Ttds_Ok);
-        QCOMPARE(second.Finds("After"), 0);
+        QCOMPARE(second.Finds({path}, "After"), 0);
 #endif
     }
 };

@@ -23,7 +23,7 @@ const QStringList Data_Files = {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF
 
 QString Refusal(const QString& path) {
     return QStringLiteral("Die Datei\r\n%1\r\nist eine Datendatei des Programms und kann hier "
-                          "nicht verwendet werden!\r\nBitte wählen Sie eine andere Datei.\r\n")
+                          "nicht verwendet werden!\r\n")
         .arg(path);
 }
 

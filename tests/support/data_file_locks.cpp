@@ -3,6 +3,7 @@
 #include "platform/ttds/ttds.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -12,23 +13,28 @@
 
 int Locks_Held(const QString& path) {
 #ifdef Q_OS_LINUX
-    // "1: POSIX ADVISORY READ <pid> <major>:<minor>:<inode> <start> <end>"; a waiting lock has
-    // "->" in the second place.
-    struct stat status {};
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 ||
-        !locks.open(QIODevice::ReadOnly))
+    // The kernel lists a descriptor's locks in its fdinfo, each time in one go: /proc/locks comes
+    // a page at a time, and other processes' locks that come and go meanwhile shift its lines.
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
         return -1;
-    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
-    const QByteArray inode = QByteArray::number(quint64(status.st_ino));
+    // Each lock is listed under the descriptor it was taken through.
+    const QString descriptors = QStringLiteral("/proc/self/fd/");
     int held = 0;
-    for (const QByteArray& line : locks.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 6 && fields[1] == "POSIX" && fields[4] == pid &&
-            fields[5].split(':').value(2) == inode)
-            ++held;
+    for (const QString& fd :
+         QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat open {};
+        if (::stat(QFile::encodeName(descriptors + fd).constData(), &open) != 0 ||
+            open.st_dev != file.st_dev || open.st_ino != file.st_ino)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
+        if (!info.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return -1;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("lock:") && line.contains(" POSIX ") && !line.contains("->"))
+                ++held;
     }
-    return held;
+    return held; // none without a descriptor
 #else
     Q_UNUSED(path);
     return -1;
@@ -39,10 +45,10 @@ QByteArray Named_Record(const QByteArray& name, int length) {
     return name.leftJustified(length, ' ');
 }
 
-Second_Instance::Second_Instance(const QStringList& paths) {
+Second_Instance::Second_Instance() {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QLatin1String(Second_Instance_Flag)} + paths);
+                  QStringList{QLatin1String(Second_Instance_Flag)});
 }
 
 Second_Instance::~Second_Instance() {
@@ -51,10 +57,10 @@ Second_Instance::~Second_Instance() {
         process.kill();
 }
 
-int Second_Instance::Finds(const QByteArray& name) {
+int Second_Instance::Finds(const QStringList& paths, const QByteArray& name) {
     if (!process.waitForStarted(60000))
         return -1;
-    process.write(name + '\n');
+    process.write((QStringList{QString::fromLatin1(name)} + paths).join(u'\t').toUtf8() + '\n');
     while (!process.canReadLine())
         if (!process.waitForReadyRead(60000))
             return -1;
@@ -63,20 +69,21 @@ int Second_Instance::Finds(const QByteArray& name) {
     return number ? outcome : -1;
 }
 
-// Each name on its input line is one start and end of the instance.
+// Each line, a name and the paths after it, separated by tabs, is one start and end of the
+// instance.
 int Second_Instance_Main(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    const QStringList paths = QCoreApplication::arguments().mid(2);
     QFile input;
     QFile output;
     if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly))
         return 2;
     for (;;) {
-        const QByteArray name = input.readLine().trimmed();
-        if (name.isEmpty())
+        const QStringList line = QString::fromUtf8(input.readLine()).remove(u'\n').split(u'\t');
+        if (line.size() < 2)
             return 0;
+        const QByteArray name = line[0].toLatin1();
         int outcome = 0;
-        for (const QString& path : paths) {
+        for (const QString& path : line.mid(1)) {
             const qint32 file = ttds_Open(0, path, 1);
             if (file <= 0) {
                 outcome = 2;
