@@ -9,6 +9,7 @@
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
+#include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
@@ -198,6 +199,11 @@ private:
         QString target = chosen.isEmpty() ? Workplace_Mean_CSV_Name() : chosen;
         if (target.isEmpty())
             target = Default_Mean_CSV_Name;
+        // The name kept from an earlier choice goes through the door as a new one does.
+        if (!Chosen_Path_Allowed(target, &form_)) {
+            faults_.csv_not_written = true;
+            return;
+        }
         Csv_File csv(target);
         csv.Write(Mean_Csv_Station_Line_Of_Stick());
         csv.Write(header);
@@ -226,7 +232,12 @@ private:
     // False when the run must stop: the user closed the window.
     bool Convert_File(const QString& name, qint32 n, const std::vector<Mean_Column>& columns,
                       Csv_File& csv) {
-        QFile in(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
+        const QString path = Native_Path(Stick_Path(QLatin1Char('\\') + name));
+        if (!Chosen_Path_Allowed(path, &form_)) {
+            faults_.unreadable.append(name);
+            return true;
+        }
+        QFile in(path);
         QByteArray bytes;
         if (!in.open(QIODevice::ReadOnly)) {
             Fault_Line(File_Not_Found, Lese_CF_Procedure);
@@ -280,6 +291,10 @@ private:
         const QDir dir(folder);
         const QStringList files =
             dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        // A drive whose folder holds the program's own data files is left whole.
+        for (const QString& file : files)
+            if (!Chosen_Path_Allowed(dir.filePath(file), &form_))
+                return;
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
                 Fault_Line(File_Access_Error, Lese_CF_Procedure);

@@ -153,6 +153,12 @@ private:
 QString Choose_File(const File_Dialog_Request& request) {
     Icons_By_Name icons; // outlives the dialog, which keeps a pointer to it
     QFileDialog dialog(request.owner, request.title, request.folder);
+#ifndef Q_OS_WIN
+    // A desktop's own dialog runs in this process, takes no icon provider and reads files to
+    // guess their kind: where locks belong to the process, the guarded dialog is the one shown.
+    // Windows' locks belong to a handle, so its native dialog stays.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     // Before the first event: the model asks for icons as its listings come in.
     dialog.setIconProvider(&icons);
     dialog.setProxyModel(new Dates_In_Default_Locale(&dialog));

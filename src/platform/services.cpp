@@ -1,6 +1,8 @@
 #include "platform/services.h"
 
+#include "platform/chosen_path.h"
 #include "platform/debug_output.h"
+#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 
 #include <QCoreApplication>
@@ -73,6 +75,7 @@ void Pump_Messages() {
 
 namespace {
 int Stop_Deferrals = 0;
+qint32 File_Dialog_Open = 0;
 } // namespace
 
 bool Stop_Requested() {
@@ -95,5 +98,20 @@ void Show_Help(const QString& help_file, int context) {
 
 QString File_Dialog(const File_Dialog_Request& request) {
     const File_Dialog_Fn service = File_Dialog_Service().get();
-    return service ? service(request) : QString();
+    if (!service)
+        return {};
+    // A refused file leaves the window as it was and the dialog comes back for another.
+    for (;;) {
+        QString chosen;
+        {
+            const Flag_Guard asking(File_Dialog_Open);
+            chosen = service(request);
+        }
+        if (chosen.isEmpty() || Chosen_Path_Allowed(chosen, request.owner))
+            return chosen;
+    }
+}
+
+bool File_Dialog_Asking() {
+    return File_Dialog_Open != 0;
 }

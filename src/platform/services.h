@@ -100,8 +100,13 @@ struct File_Dialog_Request {
     QWidget* owner = nullptr;
 };
 
-// The chosen path, or an empty text when the user cancelled.
+// The chosen path, or an empty text when the user cancelled. Every path the service gives passes
+// the door (Chosen_Path_Allowed, src/platform/chosen_path.h) first: a data file of the program is
+// refused with a box, and the dialog asks again.
 QString File_Dialog(const File_Dialog_Request& request);
+// True while File_Dialog asks its service, the one way a chosen path comes back: a test's
+// dialog hook answers only then.
+bool File_Dialog_Asking();
 
 using File_Dialog_Fn = std::function<QString(const File_Dialog_Request&)>;
 Service<File_Dialog_Fn>& File_Dialog_Service();

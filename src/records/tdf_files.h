@@ -1,6 +1,14 @@
 #pragma once
 
 // The three data files and the program-wide state of the data store.
+//
+// While the program runs, no descriptor of an open data file or of its side files (-wal, -shm,
+// -journal) exists outside SQLite's own connection: SQLite's locks are POSIX locks, and the kernel
+// ends all of a process's locks on a file as soon as any descriptor of it in the process closes.
+// Another instance would then take itself for the last user and remove the log with our later
+// saves in it. So every path the user chooses, or that is kept from an earlier choice, passes
+// Chosen_Path_Allowed (src/platform/chosen_path.h) before anything opens, creates, renames or cuts
+// it; File_Dialog does so for every path its dialog gives.
 
 #include <QString>
 #include <QtGlobal>

@@ -13,6 +13,7 @@
 #include "shell/menu_commands.h"
 #include "shell/settings_files.h"
 #include "shell/status_history.h"
+#include "support/data_file_locks.h"
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
@@ -420,6 +421,50 @@ private slots:
                      {QStringLiteral("KORVEL/SUB"), "(folder)"},
                      {QStringLiteral("KORVEL/SUB/B.KMH"), KMH_Bytes(0, {1, 2}, 0)}}));
         QCOMPARE(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).size(), 1);
+    }
+
+    // A drive whose logger folder holds the program's data files: a mean-value file that leads to
+    // one is not read, and Yes empties nothing; the box names the data file each time.
+    void a_drive_that_holds_the_data_files() {
+        store.reset();
+        Data_Store here(
+            false, korvel,
+            QStringLiteral("TTDS_Mutex_stick_%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(here.open());
+        SensorRecord t1 = Sensor_Of_Channel(0);
+        t1.Dezimalstellen = 1;
+        QCOMPARE(Insert_Sensor(t1), 0);
+        const QString sensors = korvel + QStringLiteral("/DX-SENSOR.TDF");
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
+        QVERIFY(QFile::link(sensors, korvel + QStringLiteral("/B.KMH")));
+        for (const bool linked : {true, false}) {
+            if (!linked)
+                QVERIFY(QFile::remove(korvel + QStringLiteral("/B.KMH")));
+            // Names only: reading the files would end the locks on the data files among them.
+            const QStringList before = QDir(korvel).entryList(QDir::Files | QDir::System);
+            File_Dialog_Hook dialog;
+            dialog.answers.enqueue(folder->file(QStringLiteral("OUT.CSV")));
+            Msg_Box_Hook boxes;
+            if (!linked)
+                boxes.expect(Msg_Result::Yes); // empty the stick?
+            boxes.expect();                    // the door's
+            DXREADUSBSTICK form(nullptr);
+            To_Drive_Choice(form);
+            Click(form, "cmdOK");
+            const Msg_Box_Request& door = boxes.boxes.value(linked ? 0 : 1);
+            const QString named = linked ? korvel + QStringLiteral("/B.KMH")
+                                         : korvel + QStringLiteral("/DX-MODEM.TDF");
+            QVERIFY2(door.text.startsWith(QStringLiteral("Die Datei\r\n") + named + u'\r'),
+                     qPrintable(door.text));
+            QCOMPARE(door.owner, &form);
+            if (linked)
+                QVERIFY2(Info(form).contains(QStringLiteral("Nicht lesbare Dateien: B.KMH")),
+                         qPrintable(Info(form)));
+            else
+                QCOMPARE(Info(form), Done);
+            QCOMPARE(QDir(korvel).entryList(QDir::Files | QDir::System), before);
+            QVERIFY(Locks_Held(sensors) != 0);
+        }
     }
 
     // Another language: both prompts under the one key, the not-found text with " !", the

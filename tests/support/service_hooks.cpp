@@ -46,6 +46,12 @@ Msg_Result Msg_Box_Hook::Answer(const Msg_Box_Request& request) {
 
 QString File_Dialog_Hook::Answer(const File_Dialog_Request& request) {
     requests.append(request);
+    // Asked around File_Dialog, the caller would take its answer past the door for chosen paths.
+    if (!File_Dialog_Asking()) {
+        QTest::qFail("a file dialog asked through its service alone, not File_Dialog", __FILE__,
+                     __LINE__);
+        return {};
+    }
     if (held && held()) {
         // A release that never comes fails the test's own checks instead of hanging it.
         constexpr int Longest_Hold_Ms = 20000;

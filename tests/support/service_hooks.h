@@ -49,7 +49,8 @@ private:
 
 // Answers file dialogs from a queue (cancel when it is empty) and records each request. While
 // held says so, a request waits in a loop of its own, as an open dialog the user has not
-// answered yet: what the program's timers start meanwhile runs inside it.
+// answered yet: what the program's timers start meanwhile runs inside it. A request that does not
+// come through File_Dialog fails the test: its answer would pass no door.
 class File_Dialog_Hook {
 public:
     QQueue<QString> answers;

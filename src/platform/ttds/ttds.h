@@ -44,6 +44,13 @@ void ttds_Ping(qint32 connection);
 qint32 ttds_Open(qint32 connection, const QString& file_name, qint32 mode);
 void ttds_CloseAll(qint32 connection);
 
+// Whether path leads to a local file open here or to one of SQLite's side files beside it
+// ("-wal", "-shm", "-journal"), however it is spelt: another folder name, a link, a symbolic
+// link. Found by stat alone: any descriptor of such a file that the process closed would end
+// every lock SQLite holds on it. A path that leads to no file yet is judged by its folder and
+// name, without regard to case. On the record server no file is local.
+bool Ttds_Names_Open_File(const QString& path);
+
 // The key is the record's first bytes. Update and Delete act on the current record of the
 // handle, which every successful positioning call and Insert set.
 qint32 ttds_Insert(qint32 file, const QByteArray& record);

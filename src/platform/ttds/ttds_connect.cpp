@@ -111,6 +111,8 @@ qint32 Open_Local(const QString& path, const Ttds_Layout& layout, Ttds_File& fil
         if (status != Ttds_Ok)
             database.close();
     }
+    file.path = path;
+    file.id = Ttds_Id_Of(path);
     if (status != Ttds_Ok)
         QSqlDatabase::removeDatabase(file.database);
     return status;

@@ -1,0 +1,16 @@
+#pragma once
+
+// The one door of a path the user chose, in a file dialog or earlier (a name the workplace keeps).
+// The program's data files stay SQLite's alone: the kernel ends every POSIX lock a process holds
+// on a file as soon as any descriptor of that file in the process closes, so one read, trial
+// open or replacement through such a path would leave the files open to another instance, which
+// may then take the write-ahead log away with every later save.
+
+#include <QString>
+
+class QWidget;
+
+// Whether nothing keeps the program from opening, creating, renaming or cutting path: false,
+// after a box that names the file, when it leads to one of the program's open data files or a
+// side file of one. Asked before anything is done with the path; the caller then leaves it alone.
+bool Chosen_Path_Allowed(const QString& path, QWidget* owner);

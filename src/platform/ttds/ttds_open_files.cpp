@@ -1,0 +1,117 @@
+// Which paths lead to the local files the record manager holds open: Ttds_Names_Open_File.
+#include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#ifndef Q_OS_WIN
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The names SQLite gives the files beside a database, the database's own first.
+constexpr const char* Side_Files[] = {"", "-wal", "-shm", "-journal"};
+
+#ifdef Q_OS_WIN
+QString Link_End(const QString& path) {
+    return path;
+}
+#else
+constexpr int Most_Link_Steps = 40; // as the kernel follows them
+
+// Where the symbolic links of the last part of path lead, whether a file is there or not.
+QString Link_End(QString path) {
+    for (int step = 0; step < Most_Link_Steps; ++step) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(name.constData(), target, sizeof target);
+        if (size <= 0)
+            return path;
+        const QString next = QFile::decodeName(QByteArray(target, size));
+        path = QDir::isAbsolutePath(next) ? next : QFileInfo(path).path() + QLatin1Char('/') + next;
+    }
+    return path;
+}
+#endif
+
+// An open file as a path may meet it: by id, or beside it by folder and name.
+struct Open_File {
+    std::vector<Ttds_File_Id> ids; // as opened, as its name leads now, and its side files'
+    std::optional<Ttds_File_Id> folder;
+    QString name;
+};
+
+std::vector<Open_File> Open_Local_Files() {
+    std::vector<Open_File> open;
+    for (const auto& [handle, file] : Ttds_Files()) {
+        if (file->backend != Ttds_Backend::Local || file->path.isEmpty())
+            continue;
+        // SQLite names its side files after the file its path leads to.
+        const QFileInfo real(Link_End(file->path));
+        Open_File entry{{}, Ttds_Id_Of(real.path()), real.fileName()};
+        if (file->id)
+            entry.ids.push_back(*file->id);
+        for (const char* side : Side_Files)
+            if (const std::optional<Ttds_File_Id> id =
+                    Ttds_Id_Of(real.filePath() + QLatin1String(side)))
+                entry.ids.push_back(*id);
+        open.push_back(std::move(entry));
+    }
+    return open;
+}
+
+} // namespace
+
+#ifdef Q_OS_WIN
+std::optional<Ttds_File_Id> Ttds_Id_Of(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return QDir::cleanPath(info.absoluteFilePath()).toCaseFolded();
+}
+#else
+std::optional<Ttds_File_Id> Ttds_Id_Of(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return Ttds_File_Id{quint64(status.st_dev), quint64(status.st_ino)};
+}
+#endif
+
+bool Ttds_Names_Open_File(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const std::vector<Open_File> open = Open_Local_Files();
+    if (const std::optional<Ttds_File_Id> id = Ttds_Id_Of(path)) {
+        for (const Open_File& file : open)
+            if (std::find(file.ids.begin(), file.ids.end(), *id) != file.ids.end())
+                return true;
+        return false;
+    }
+    // Made by the program, the file would be one that SQLite finds beside the data file. A folder
+    // may ignore case (a stick, a share, another system's disk).
+    const QFileInfo end(Link_End(path));
+    const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
+    if (!folder)
+        return false;
+    for (const Open_File& file : open) {
+        if (file.folder != folder)
+            continue;
+        for (const char* side : Side_Files)
+            if (end.fileName().compare(file.name + QLatin1String(side), Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}

@@ -1,0 +1,328 @@
+// Every window that takes a path the user chose, offered each of the program's open data files,
+// each side file of one, another spelling and a symbolic link: the box names the file, the window
+// asks again or goes on as without a choice, nothing opens, cuts or replaces the file (the
+// process keeps its POSIX locks on it), and saves made after a second instance came and went are
+// found by the next one.
+#include "datafiles/dx_lese_cf.h"
+#include "datafiles/dxexport.h"
+#include "datafiles/dximport.h"
+#include "datafiles/dxmittelwert.h"
+#include "datafiles/dxreadusbstick.h"
+#include "datafiles/dxshowcsv.h"
+#include "datafiles/dxusblw.h"
+#include "datafiles/kmh_fixture.h"
+#include "live/dxipmomentan.h"
+#include "live/momentan_csv.h"
+#include "platform/blanks.h"
+#include "platform/ttds/ttds.h"
+#include "records/tst_cfg_fixture.h"
+#include "records/tst_tdf_fixture.h"
+#include "shell/language_fixture.h"
+#include "shell/menu_commands.h"
+#include "shell/settings_files.h"
+#include "support/data_file_locks.h"
+#include "support/dialog_driver.h"
+#include "support/env_var.h"
+#include "support/records_fixture.h"
+#include "support/service_hooks.h"
+#include "support/test_files.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QStringList Side_Files = {"", "-wal", "-shm", "-journal"};
+const QString Symbolic_Link = QStringLiteral("{other}/sensor.csv");
+
+// What one row offers a window, and what the window left otherwise than without the choice.
+struct Offer {
+    QString path;
+    QString other; // a folder beside the data folder
+    File_Dialog_Hook& files;
+    Msg_Box_Hook& boxes;
+    QStringList wrong;
+
+    void Expect(bool ok, const char* what) {
+        if (!ok)
+            wrong.append(QLatin1String(what));
+    }
+};
+
+void Click(const QWidget* window, const char* button) {
+    window->findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+// Opened as the menu opens it: a window opens only on a chosen file, and the user imports it.
+void Import(Offer& offer, qint32 mode) {
+    Exchange_Mode = mode;
+    offer.files.answers.enqueue(offer.path);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* form = qobject_cast<DXIMPORT*>(QApplication::activeModalWidget())) {
+            Click(form, "cmdImport");
+            Click(form, "cmdClose");
+        }
+    });
+    user.start(10);
+    offer.Expect(DXIMPORT_Show(nullptr, 1, 0) == 0, "the import window opened");
+}
+
+void Viewer(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    DXSHOWCSV form(nullptr);
+    form.show();
+    offer.Expect(QTest::qWaitFor([&] { return offer.files.requests.size() == 2; }),
+                 "the viewer asked no more");
+    offer.Expect(form.Control<QLabel>("lblFile")->text().isEmpty(), "the viewer shows a file");
+    offer.Expect(form.Control("cmdBrowse")->isEnabled(), "the viewer's Browse stays closed");
+}
+
+void Export(Offer& offer) {
+    Exchange_Mode = 0;
+    offer.files.answers.enqueue(offer.path);
+    const DXEXPORT form(nullptr);
+    Click(&form, "cmdAll");
+    Click(&form, "cmdExport"); // no box of the export's own
+}
+
+void Live_Values(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    const qint32 state = Record_State;
+    DXIPMOMENTAN form(nullptr);
+    // Its work loop, which opens Start, needs a logger: Start is opened here instead, and the loop
+    // kept from starting in a dispatch before a box.
+    form.Stop_Timers();
+    form.Control("cmdStart")->setEnabled(true);
+    Click(&form, "cmdStart");
+    offer.Expect(Record_State == state, "a recording started");
+    offer.Expect(!form.windowTitle().contains(QStringLiteral("Datenspeicherung")),
+                 "the title names a recording");
+}
+
+void Mean_Values(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    const DXMITTELWERT form(nullptr);
+    const QString target = form.Control<QLabel>("lblTarget")->text();
+    Click(&form, "cmdRequest"); // no link opened, no box of the window's own
+    offer.Expect(form.Control<QLabel>("lblTarget")->text() == target, "a new target is shown");
+    offer.Expect(Mean_Export_Running == 0, "the export still runs");
+}
+
+// A stick with the configuration of a station whose channel 1 is in use, and one mean value.
+bool Write_Stick(const QString& stick) {
+    const SensorRecord sensor = Sensor_Of_Channel(0);
+    Use_Library({sensor});
+    StationRecord station{};
+    Init_Station(station);
+    Put_Bytes(station.Stationsname, "STICK");
+    station.Extremwerte = 0; // one column a channel
+    station.Kanal_Aktiv[0] = 1;
+    Put_Bytes(station.Kanal_Sensor[0], Sensor_Name(0));
+    Stick_Config_File file;
+    qint32 err = -1;
+    Build_Stick_File(station, file, err);
+    const QString folder = stick + QStringLiteral("/KORVEL");
+    return err == 0 &&
+           Write_File(folder + QStringLiteral("/korvel.cfg"),
+                      QByteArray(reinterpret_cast<const char*>(&file), sizeof file)) &&
+           Write_File(folder + QStringLiteral("/A.KMH"), KMH_Bytes(1767261600, {12.5}, 0));
+}
+
+// Read to its end through the drive choice; the info the run left.
+QString Read_Stick(Offer& offer) {
+    const QString stick = offer.other + QStringLiteral("/stick");
+    if (!Write_Stick(stick))
+        return QStringLiteral("(no stick)");
+    const Env_Var drives("KORVEL_DRIVES", "E=" + stick);
+    Stick_Step = 0;
+    USB_Drive.clear();
+    DXREADUSBSTICK form(nullptr);
+    form.show();
+    if (!QTest::qWaitFor([] { return Stick_Step == 1; }))
+        return QStringLiteral("(the reader never asked for the stick)");
+    Click(&form, "cmdOK");
+    Click(&form, "cmdOK");
+    return form.Control<QPlainTextEdit>("txtInfo")->toPlainText();
+}
+
+// The dialog's file refused, then cancelled: the name kept from before is written.
+void Stick_Csv(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    offer.boxes.expect(Msg_Result::No); // empty the stick?
+    offer.Expect(Read_Stick(offer) == QStringLiteral("Fertig!"), "the stick was not read whole");
+    offer.Expect(Read_File(QStringLiteral("CF.CSV")).contains("STICK"),
+                 "the kept name's file was not written");
+}
+
+// The name kept from an earlier choice is refused when the dialog is cancelled: nothing written,
+// and the stick is not offered for emptying.
+void Stick_Kept_Name(Offer& offer) {
+    Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, offer.path);
+    GetSetArbeitsplatz(1);
+    offer.Expect(Read_Stick(offer).endsWith(
+                     QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!")),
+                 "the run reports no unwritten CSV file");
+}
+
+struct Chooser {
+    const char* window;
+    const char* form; // the box's owner
+    void (*offer)(Offer&);
+    int dialogs = 2; // the refused choice, then one more
+};
+
+const Chooser Choosers[] = {
+    {"sensor import", "DXIMPORT", [](Offer& offer) { Import(offer, 0); }},
+    {"station import", "DXIMPORT", [](Offer& offer) { Import(offer, 1); }},
+    {"CSV viewer", "DXSHOWCSV", Viewer},
+    {"export", "DXEXPORT", Export},
+    {"live-values CSV", "DXIPMOMENTAN", Live_Values},
+    {"mean-value CSV", "DXMITTELWERT", Mean_Values},
+    {"stick reader's CSV", "DXREADUSBSTICK", Stick_Csv},
+    {"stick reader's kept name", "DXREADUSBSTICK", Stick_Kept_Name, 1},
+};
+
+// A file as a path leads to it: the same file, neither replaced nor cut, keeps its inode and
+// grows or stays; a side file the program never had stays away.
+struct File_State {
+    quint64 inode = 0; // 0: no file
+    qint64 size = 0;
+};
+
+#ifdef Q_OS_LINUX
+File_State State_Of(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_ino), qint64(status.st_size)};
+}
+#endif
+
+} // namespace
+
+class Tst_Chosen_Data_Files : public QObject {
+    Q_OBJECT
+
+    // One process for every row: it comes and goes on each row's folder as it is asked.
+    std::unique_ptr<Second_Instance> second;
+
+private slots:
+    void initTestCase() {
+        Cfg_Start_Up();
+        second = std::make_unique<Second_Instance>();
+    }
+    void cleanupTestCase() { second.reset(); }
+
+    void each_window_refuses_each_data_file_data() {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<QString>("path");
+        for (int i = 0; i < int(std::size(Choosers)); ++i) {
+            const char* window = Choosers[i].window;
+            for (const char* file : {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"})
+                for (const QString& side : Side_Files)
+                    QTest::addRow("%s, %s%s", window, file, qPrintable(side))
+                        << i << QStringLiteral("{data}/") + QLatin1String(file) + side;
+            QTest::addRow("%s, relative", window) << i << QStringLiteral("DX-MODEM.TDF");
+#ifndef Q_OS_WIN
+            QTest::addRow("%s, symbolic link", window) << i << Symbolic_Link;
+#endif
+        }
+    }
+    void each_window_refuses_each_data_file() {
+#ifndef Q_OS_LINUX
+        QSKIP("The kernel's list of POSIX locks is read from /proc");
+#else
+        QFETCH(int, chooser);
+        QFETCH(QString, path);
+        const Work_Folder work; // the data folder is the current one, where the dialogs open
+        const QTemporaryDir other;
+        const Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
+        ArbeitsplatzRecord = Arbeitsplatz_Defaults();
+        GetSetArbeitsplatz(1);
+        Data_Store store(
+            false, work.path(),
+            QStringLiteral("TTDS_Mutex_chosen_%1").arg(QApplication::applicationPid()));
+        QVERIFY(store.open());
+        QStringList files;
+        for (const TDF_File& file : TDF_Files) {
+            files.append(Trim_Blanks(file.File_Name));
+            QCOMPARE(ttds_Insert(file.File_Handle, Named_Record("Before", file.Record_Length)),
+                     Ttds_Ok);
+        }
+        QVERIFY(::symlink(
+                    QFile::encodeName(files[TDF_Sensor_Entry]).constData(),
+                    QFile::encodeName(other.filePath(QStringLiteral("sensor.csv"))).constData()) ==
+                0);
+        path.replace(QStringLiteral("{data}"), work.path())
+            .replace(QStringLiteral("{other}"), other.path());
+        // SQLite's own locks: on each data file and on the shared memory beside it.
+        QStringList locked;
+        for (const QString& file : files)
+            locked << file << file + QStringLiteral("-shm");
+        for (const QString& file : locked)
+            QVERIFY2(Locks_Held(file) > 0, qPrintable(file));
+        QList<File_State> before;
+        for (const QString& file : files) {
+            for (const QString& side : Side_Files)
+                before.append(State_Of(file + side));
+        }
+
+        File_Dialog_Hook dialog;
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        // A box's owner by its name while it lives.
+        QStringList owners;
+        const Msg_Box_Fn answer = Msg_Box_Service().get();
+        const Scoped_Service<Msg_Box_Fn> named(
+            Msg_Box_Service(), [&](const Msg_Box_Request& request) {
+                owners.append(request.owner ? request.owner->objectName() : QString());
+                return answer(request);
+            });
+        Offer offer{path, other.path(), dialog, boxes, {}};
+        Choosers[chooser].offer(offer);
+
+        // A descriptor of the file closed anywhere in the process would have ended them all.
+        for (const QString& file : locked)
+            QVERIFY2(Locks_Held(file) > 0, qPrintable(file));
+        for (int i = 0; i < before.size(); ++i) {
+            const QString file = files[i / Side_Files.size()] + Side_Files[i % Side_Files.size()];
+            const File_State now = State_Of(file);
+            QVERIFY2(now.inode == before[i].inode && now.size >= before[i].size, qPrintable(file));
+        }
+        QCOMPARE(second->Finds(files, "Before"), 0);
+        for (const TDF_File& file : TDF_Files)
+            QCOMPARE(ttds_Insert(file.File_Handle, Named_Record("After", file.Record_Length)),
+                     Ttds_Ok);
+        QCOMPARE(second->Finds(files, "After"), 0);
+
+        QCOMPARE(dialog.requests.size(), Choosers[chooser].dialogs);
+        const Msg_Box_Request& box = boxes.boxes.value(0);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei\r\n") + path +
+                                     QStringLiteral("\r\nist eine Datendatei des Programms")),
+                 qPrintable(box.text));
+        QCOMPARE(box.kind, Msg_Kind::Failure);
+        QCOMPARE(owners.value(0), Form_Window_Name(QLatin1String(Choosers[chooser].form)));
+        QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
+#endif
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], Second_Instance_Flag) == 0)
+        return Second_Instance_Main(argc, argv);
+    QApplication app(argc, argv);
+    Tst_Chosen_Data_Files test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_chosen_data_files.moc"
