@@ -96,6 +96,8 @@ struct Station_Form {
     // Active as the user has it: focus and its events reach the pages only in an active window.
     Station_Form() {
         form->show();
+        // A display without a window manager activates only the window that asks.
+        form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             QTest::qFail("the station window did not become active", __FILE__, __LINE__);
     }

@@ -1,0 +1,82 @@
+#include "support/display_input.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+
+namespace display_input {
+namespace {
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+void Fake(quint8 type, quint8 detail, QPoint at = {}) {
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    xcb_test_fake_input(connection, type, detail, XCB_CURRENT_TIME, Root(connection),
+                        static_cast<qint16>(at.x()), static_cast<qint16>(at.y()), 0);
+}
+} // namespace
+
+quint8 Key_Code(quint32 keysym) {
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return 0;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+        connection,
+        xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<quint8>(count)),
+        nullptr);
+    if (!reply)
+        return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+    const int per_key = reply->keysyms_per_keycode;
+    quint8 code = 0;
+    // The first of a key's symbols is the one it types unshifted.
+    for (int key = 0; key < count && code == 0; ++key)
+        if (per_key > 0 && syms[key * per_key] == keysym)
+            code = static_cast<quint8>(setup->min_keycode + key);
+    std::free(reply);
+    return code;
+}
+
+void Key(quint32 keysym, bool press) {
+    Fake(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, Key_Code(keysym));
+}
+
+void Type(const char* text) {
+    constexpr quint32 Shift = 0xffe1;
+    for (const char* c = text; *c; ++c) {
+        const bool upper = *c >= 'A' && *c <= 'Z';
+        // A capital is its letter's key with Shift, as the keyboard gives it.
+        const auto keysym = static_cast<quint32>(upper ? *c - 'A' + 'a' : *c);
+        if (upper)
+            Key(Shift, true);
+        Key(keysym, true);
+        Key(keysym, false);
+        if (upper)
+            Key(Shift, false);
+    }
+}
+
+void Button(QPoint global, int button, bool press) {
+    Fake(XCB_MOTION_NOTIFY, 0, global);
+    Fake(press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, static_cast<quint8>(button));
+}
+
+void Flush() {
+    if (xcb_connection_t* connection = Connection())
+        xcb_flush(connection);
+}
+
+} // namespace display_input

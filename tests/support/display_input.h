@@ -1,0 +1,26 @@
+#pragma once
+
+// Real input on the test's virtual display, through the display's test extension, as a user's
+// keyboard and mouse give it: the display stamps it with its own time and sends it to the window
+// under the pointer or with the focus, as it would a hand's. It goes on the program's own
+// connection, so the display takes it after every request the program sent before it.
+
+#include <QPoint>
+#include <QtGlobal>
+
+namespace display_input {
+
+// The display's code of the key that types keysym (X11's keysyms: 0x20 space, 0xff0d Return,
+// 0x61 'a'); 0 when its keyboard has none.
+quint8 Key_Code(quint32 keysym);
+// The key pressed or released.
+void Key(quint32 keysym, bool press);
+// A key pressed and released for each character (letters, digits and space), a capital with Shift.
+void Type(const char* text);
+// The pointer moved to global, on the screen, and button (1 left, 2 middle, 3 right) pressed or
+// released there.
+void Button(QPoint global, int button, bool press);
+// Sends what was asked to the display now.
+void Flush();
+
+} // namespace display_input
