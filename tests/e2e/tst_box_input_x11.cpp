@@ -97,12 +97,17 @@ struct Input_Row {
     std::function<void(QMessageBox*)> act;
     bool answers;
     int grace_ms; // the platform's double-click interval for the row
+    // How long the input goes on once it began: the user answers only after it.
+    int lasts_ms = 0;
 };
 
 constexpr int Platform_Grace_Ms = 400;
 // Long enough that the press meant within it stays clear of its end on a loaded machine.
 constexpr int Long_Grace_Ms = 1500;
 constexpr int Hold_Ms = 1500;
+constexpr int Typing_Ms = Long_Grace_Ms + 500;
+// A letter clicks its button 100 ms after its last press.
+constexpr int Settle_Ms = 300;
 
 // Types the Yes letter at a key every 40 ms, from as the question is asked to past its grace.
 void Type_Through(QMessageBox*) {
@@ -110,7 +115,7 @@ void Type_Through(QMessageBox*) {
     auto* elapsed = new QElapsedTimer;
     elapsed->start();
     QObject::connect(typing, &QTimer::timeout, [typing, elapsed] {
-        if (elapsed->elapsed() > Long_Grace_Ms + 500) {
+        if (elapsed->elapsed() > Typing_Ms) {
             typing->deleteLater();
             delete elapsed;
             return;
@@ -135,8 +140,10 @@ const Input_Row Inputs[] = {
      [](QMessageBox* box) { Click(Centre(box->button(QMessageBox::Yes))); }, false, Platform_Grace_Ms},
     {"Space 2 ms after the drawn mark", When::Drawn, 2,
      [](QMessageBox*) { Strike(Space); }, false, Long_Grace_Ms},
-    {"Return held from before the question for 1.5 s", When::Asked, 0, Hold_Return, false, Platform_Grace_Ms},
-    {"typing on through the question's appearance", When::Asked, 0, Type_Through, false, Long_Grace_Ms},
+    {"Return held from before the question for 1.5 s", When::Asked, 0, Hold_Return, false, Platform_Grace_Ms,
+     Hold_Ms + Settle_Ms},
+    {"typing on through the question's appearance", When::Asked, 0, Type_Through, false, Long_Grace_Ms,
+     Typing_Ms + Settle_Ms},
     {"Space past the grace", When::Drawn, Platform_Grace_Ms + 300,
      [](QMessageBox*) { Strike(Space); }, true, Platform_Grace_Ms},
     {"a click on Yes past the grace", When::Drawn, Platform_Grace_Ms + 300,
@@ -261,10 +268,10 @@ private slots:
                 return;
             acted = true;
             const QPointer<QMessageBox> question = box;
-            QTimer::singleShot(given.delay_ms, &context, [&given_yet, &given, question, box] {
+            QTimer::singleShot(given.delay_ms, &context, [&, question, box] {
                 if (question || !box)
                     given.act(question);
-                given_yet = true;
+                QTimer::singleShot(given.lasts_ms, &context, [&given_yet] { given_yet = true; });
             });
         };
         const Scoped_Service<Box_Gate_Fn> gate(
@@ -291,7 +298,6 @@ private slots:
         Click(Centre(window->Control(QString::fromLatin1(row.start))));
         // The question is asked and goes; the held key's and the typing's own time runs out.
         QTRY_VERIFY_WITH_TIMEOUT(asked && given_yet && !Asked(), 20000);
-        QTest::qWait(Hold_Ms + 100);
         QVERIFY(Form_Exists(window));
         if (given.answers) {
             QCOMPARE(user.answered, 0);

@@ -118,6 +118,13 @@ QMessageBox* Question() {
     return box && box->button(QMessageBox::Yes) && box->button(QMessageBox::No) ? box : nullptr;
 }
 
+// The display's time of a step: its steps apart as they are, a repeat's release and press of one
+// time.
+quint32 Display_Time(const Key_Step& step) {
+    constexpr quint32 Painted_At = 5000;
+    return Painted_At + static_cast<quint32>(step.after_paint);
+}
+
 // The key's report as the xcb platform hands it over: the native filters first, what none of
 // them took to Qt for the window with the focus.
 void Give_Key(QMessageBox& box, const Key_Row& key, const Key_Step& step) {
@@ -130,8 +137,8 @@ void Give_Key(QMessageBox& box, const Key_Row& key, const Key_Step& step) {
         qt_key = box.button(QMessageBox::Yes)->shortcut()[0].key();
         text = QKeySequence(qt_key).toString().toLower();
     }
-    if (window_system::Filter_Native(
-            window_system::Core_Key(step.press, key.code, static_cast<quint32>(box.winId()), 0)))
+    if (window_system::Filter_Native(window_system::Core_Key(
+            step.press, key.code, static_cast<quint32>(box.winId()), Display_Time(step))))
         return;
     qt_handleKeyEvent(box.windowHandle(), step.press ? QEvent::KeyPress : QEvent::KeyRelease,
                       qt_key, Qt::NoModifier, text, step.repeat);
@@ -143,7 +150,14 @@ class User : public QObject {
 public:
     explicit User(const bool& keys_given) {
         QObject::connect(&timer_, &QTimer::timeout, this, [this, &keys_given] {
-            if (!keys_given)
+            if (!keys_given) {
+                settled_.invalidate();
+                return;
+            }
+            // A letter clicks its button a moment after its last press.
+            if (!settled_.isValid())
+                settled_.start();
+            if (settled_.elapsed() < Settle_Ms)
                 return;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(top);
@@ -165,8 +179,10 @@ public:
     QStringList others;
 
 private:
+    static constexpr int Settle_Ms = 300;
     QTimer timer_;
     Seen_Boxes seen_;
+    QElapsedTimer settled_;
 };
 
 } // namespace
