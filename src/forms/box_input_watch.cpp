@@ -9,12 +9,15 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 // Longer than any display takes to answer: one that never does must not keep the keys from the box.
@@ -44,9 +47,10 @@ int Key_Id(const QKeyEvent& event) {
     return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : -event.key();
 }
 
-// A key that would press one of a form's buttons: Return and Enter (its OK, or the focused
-// button), Escape (its Cancel), Space on a button, a mnemonic.
-bool Presses_Button(const QKeyEvent& event) {
+// A key that would press one of form's buttons: Return and Enter (its OK, or the focused button),
+// Escape (its Cancel), Space on a button, a button's mnemonic. Any other key, whatever its
+// modifiers, types into the focused field.
+bool Presses_Button(const QWidget& form, const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -55,8 +59,13 @@ bool Presses_Button(const QKeyEvent& event) {
     case Qt::Key_Space:
         return qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     default:
-        return event.modifiers().testFlag(Qt::AltModifier);
+        break;
     }
+    const QKeySequence typed(event.keyCombination());
+    const QList<QAbstractButton*> buttons = form.findChildren<QAbstractButton*>();
+    return std::any_of(buttons.cbegin(), buttons.cend(), [&typed](const QAbstractButton* button) {
+        return !button->shortcut().isEmpty() && button->shortcut() == typed;
+    });
 }
 
 int Grace_Ms() {
@@ -194,7 +203,7 @@ Box_Press Box_Input_Watch::Press_Of(const QInputEvent& event) {
 
 bool Box_Input_Watch::Drop_Key(QKeyEvent& event) {
     const int id = Key_Id(event);
-    if (!message_box_ && !Presses_Button(event)) {
+    if (!message_box_ && !Presses_Button(box_, event)) {
         // Typed into a form's field: the user's as it comes, and no run of typing goes on past it.
         if (event.type() == QEvent::KeyPress)
             dropped_key_at_.reset();
@@ -202,6 +211,8 @@ bool Box_Input_Watch::Drop_Key(QKeyEvent& event) {
     }
     if (event.type() == QEvent::KeyRelease) {
         const bool dropped = dropped_keys_.contains(id) || held_keys_.contains(id);
+        if (dropped)
+            dropped_release_ = {id, Time_Of(event)};
         if (!event.isAutoRepeat()) {
             dropped_keys_.remove(id);
             held_keys_.remove(id);
@@ -210,7 +221,11 @@ bool Box_Input_Watch::Drop_Key(QKeyEvent& event) {
         return dropped;
     }
     Box_Press press = Press_Of(event);
-    press.held = held_keys_.contains(id) || dropped_keys_.contains(id) ||
+    // The display repeats a key held down as a release and a press of one time; Qt marks them
+    // repeats only when it finds both in its queue at once.
+    const bool repeated = time_property_ != 0 && dropped_release_ &&
+                          dropped_release_->first == id && dropped_release_->second == press.time;
+    press.held = held_keys_.contains(id) || dropped_keys_.contains(id) || repeated ||
                  (event.isAutoRepeat() && !taken_keys_.contains(id));
     press.key = true;
     press.dropped_before = dropped_key_at_;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QDialog;
@@ -107,6 +108,7 @@ private:
     QSet<int> taken_keys_;    // pressed, taken, not yet released: their repeats are the box's
     int dropped_buttons_ = 0; // Qt::MouseButtons whose press was dropped
     std::optional<quint32> dropped_key_at_; // the last key press, when it was dropped
+    std::optional<std::pair<int, quint32>> dropped_release_; // the last dropped release: key, time
     const QEvent* judged_ = nullptr;
     int judged_type_ = 0;
     quint64 judged_time_ = 0;
