@@ -47,17 +47,17 @@ int Key_Id(const QKeyEvent& event) {
     return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : -event.key();
 }
 
-// A key that would press one of form's buttons: Return and Enter (its OK, or the focused button),
-// Escape (its Cancel), Space on a button, a button's mnemonic. Any other key, whatever its
-// modifiers, types into the focused field.
-bool Presses_Button(const QWidget& form, const QKeyEvent& event) {
+// A key for target that would press one of form's buttons: Return and Enter (its OK, or the
+// focused button), Escape (its Cancel), Space on a button, a button's mnemonic. Any other key,
+// whatever its modifiers, types into the focused field.
+bool Presses_Button(const QWidget& form, const QObject& target, const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         return true;
     case Qt::Key_Space:
-        return qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+        return qobject_cast<const QAbstractButton*>(&target) != nullptr;
     default:
         break;
     }
@@ -128,7 +128,7 @@ bool Box_Input_Watch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         if (!Judged_Before(event, verdict))
-            Note_Verdict(event, verdict = Drop_Key(*static_cast<QKeyEvent*>(event)));
+            Note_Verdict(event, verdict = Drop_Key(*widget, *static_cast<QKeyEvent*>(event)));
         return verdict;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -201,9 +201,9 @@ Box_Press Box_Input_Watch::Press_Of(const QInputEvent& event) {
     return press;
 }
 
-bool Box_Input_Watch::Drop_Key(QKeyEvent& event) {
+bool Box_Input_Watch::Drop_Key(const QWidget& target, QKeyEvent& event) {
     const int id = Key_Id(event);
-    if (!message_box_ && !Presses_Button(box_, event)) {
+    if (!message_box_ && !Presses_Button(box_, target, event)) {
         // Typed into a form's field: the user's as it comes, and no run of typing goes on past it.
         if (event.type() == QEvent::KeyPress)
             dropped_key_at_.reset();

@@ -74,8 +74,8 @@ private:
     bool Keep_For_Form(const Window_Event& event, const void* message);
     void Send_Kept();
 
-    // True when the input is dropped.
-    bool Drop_Key(QKeyEvent& event);
+    // True when the input is dropped. target: the widget it is given to first.
+    bool Drop_Key(const QWidget& target, QKeyEvent& event);
     bool Drop_Mouse(const QMouseEvent& event);
     // The press's time on the watch's clock: the display's where it gives times, else the
     // program's as the press comes.
