@@ -61,6 +61,9 @@ bool Presses_Button(const QWidget& form, const QObject& target, const QKeyEvent&
     default:
         break;
     }
+    // A form's button takes its mnemonic with Alt only.
+    if (!event.modifiers().testFlag(Qt::AltModifier))
+        return false;
     const QKeySequence typed(event.keyCombination());
     const QList<QAbstractButton*> buttons = form.findChildren<QAbstractButton*>();
     return std::any_of(buttons.cbegin(), buttons.cend(), [&typed](const QAbstractButton* button) {

@@ -103,7 +103,7 @@ struct Input_Row {
 
 constexpr int Platform_Grace_Ms = 400;
 // Long enough that the press meant within it stays clear of its end on a loaded machine.
-constexpr int Long_Grace_Ms = 1500;
+constexpr int Long_Grace_Ms = 2500;
 constexpr int Hold_Ms = 1500;
 constexpr int Typing_Ms = Long_Grace_Ms + 500;
 // A letter clicks its button 100 ms after its last press.

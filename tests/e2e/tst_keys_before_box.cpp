@@ -87,17 +87,19 @@ std::vector<Key_Step> Held_Down() {
     return steps;
 }
 
+// Long enough that no stall of a loaded machine breaks a run of typing at 40 ms a key.
+constexpr int Long_Grace_Ms = 2500;
+
 // Typing at a key every 40 ms, from before the question's first paint to past its grace.
 std::vector<Key_Step> Typing_Through() {
     std::vector<Key_Step> steps{{Exposed, true}, {Exposed, false}};
-    for (int at = 40; at <= 1600; at += 40) {
+    for (int at = 40; at <= Long_Grace_Ms + 600; at += 40) {
         steps.push_back({at, true});
         steps.push_back({at + 10, false});
     }
     return steps;
 }
 
-constexpr int Long_Grace_Ms = 1000;
 constexpr int Platform_Grace_Ms = 400;
 
 const Moment_Row Moments[] = {
