@@ -1,7 +1,8 @@
 #pragma once
 
-// Which windows are forms that Close_Form has closed. It lies below both the form, whose loop
-// runs through the box gate, and the gate, which shows no box for a closed form.
+// Which windows are forms that Close_Form has closed: a mark of the form itself, as a closing
+// control's is of the control. It lies below both the form, whose loop runs through the box gate,
+// and the gate, which shows no box for a closed form.
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "forms/window_action.h"
 
+#include "forms/box_input_watch.h"
 #include "forms/closed_forms.h"
 #include "forms/form_core.h"
-#include "forms/unseen_box_close.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>
@@ -392,7 +392,7 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
 
 std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
     bool ended = false;
-    const Unseen_Box_Close watch(box, Box_Window(box.parentWidget()), [&] {
+    const Box_Input_Watch watch(box, Box_Window(box.parentWidget()), [&] {
         if (tells_failure)
             return;
         ended = true;

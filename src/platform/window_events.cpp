@@ -44,6 +44,49 @@ Window_Event Input_Extension_Event(const void* message) {
                          event.event, {event.event_x >> 16, event.event_y >> 16},
                          static_cast<int>(event.detail), event.time);
 }
+
+// An event of type (its top bit, which tells a sent one, cleared).
+Window_Event Decode_Display_Event(const void* message, quint8 type,
+                                  const Close_Request_Atoms& atoms) {
+    switch (type) {
+    case XCB_GE_GENERIC:
+        return Input_Extension_Event(message);
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+        const auto event = Read_As<xcb_button_press_event_t>(message);
+        return Pointer_Event(type == XCB_BUTTON_PRESS ? Window_Event::Kind::Press
+                                                      : Window_Event::Kind::Release,
+                             event.event, {event.event_x, event.event_y}, event.detail, event.time);
+    }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        const auto event = Read_As<xcb_key_press_event_t>(message);
+        return {type == XCB_KEY_PRESS ? Window_Event::Kind::Key_Press
+                                      : Window_Event::Kind::Key_Release,
+                event.event,
+                {},
+                0,
+                event.time,
+                event.detail};
+    }
+    case XCB_CLIENT_MESSAGE: {
+        const auto event = Read_As<xcb_client_message_event_t>(message);
+        if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&
+            event.data.data32[0] == atoms.delete_window)
+            return {Window_Event::Kind::Close_Request, event.window, {}, 0, event.data.data32[1]};
+        return {};
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto event = Read_As<xcb_property_notify_event_t>(message);
+        return {Window_Event::Kind::Property, event.window, {}, 0, event.time, 0, event.atom};
+    }
+    case XCB_FOCUS_IN:
+        return {
+            Window_Event::Kind::Focus_In, Read_As<xcb_focus_in_event_t>(message).event, {}, 0, 0};
+    default:
+        return {};
+    }
+}
 #endif
 
 } // namespace
@@ -80,6 +123,44 @@ bool Ask_Display_Time([[maybe_unused]] void* connection, [[maybe_unused]] quintp
 #endif
 }
 
+QList<int> Keys_Down([[maybe_unused]] void* connection) {
+    QList<int> down;
+#ifdef KORVEL_X11
+    auto* display = static_cast<xcb_connection_t*>(connection);
+    if (!display)
+        return down;
+    xcb_query_keymap_reply_t* reply =
+        xcb_query_keymap_reply(display, xcb_query_keymap(display), nullptr);
+    if (!reply)
+        return down;
+    // One bit a key, the key's code its number.
+    for (int code = 0; code < 256; ++code)
+        if (reply->keys[code / 8] & (1 << (code % 8)))
+            down.append(code);
+    std::free(reply);
+#endif
+    return down;
+}
+
+bool Send_Key_Again([[maybe_unused]] void* connection, [[maybe_unused]] const void* message,
+                    [[maybe_unused]] quintptr window) {
+#ifdef KORVEL_X11
+    auto* display = static_cast<xcb_connection_t*>(connection);
+    if (!display || !message || window == 0)
+        return false;
+    auto event = Read_As<xcb_key_press_event_t>(message);
+    event.response_type &= 0x7f;
+    event.event = static_cast<xcb_window_t>(window);
+    // No event mask: the display gives it to the window's own client, this program.
+    xcb_send_event(display, 0, static_cast<xcb_window_t>(window), XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(display);
+    return true;
+#else
+    return false;
+#endif
+}
+
 Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
                                  [[maybe_unused]] const void* message,
                                  [[maybe_unused]] const Close_Request_Atoms& atoms) {
@@ -87,42 +168,10 @@ Window_Event Decode_Window_Event([[maybe_unused]] const QByteArray& type,
     if (type != "xcb_generic_event_t" || !message)
         return {};
     // The top bit tells an event that another client sent.
-    switch (Read_As<xcb_generic_event_t>(message).response_type & 0x7f) {
-    case XCB_GE_GENERIC:
-        return Input_Extension_Event(message);
-    case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE: {
-        const auto event = Read_As<xcb_button_press_event_t>(message);
-        return Pointer_Event((event.response_type & 0x7f) == XCB_BUTTON_PRESS
-                                 ? Window_Event::Kind::Press
-                                 : Window_Event::Kind::Release,
-                             event.event, {event.event_x, event.event_y}, event.detail, event.time);
-    }
-    case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE: {
-        const auto event = Read_As<xcb_key_press_event_t>(message);
-        return {(event.response_type & 0x7f) == XCB_KEY_PRESS ? Window_Event::Kind::Key_Press
-                                                              : Window_Event::Kind::Key_Release,
-                event.event,
-                {},
-                0,
-                event.time,
-                event.detail};
-    }
-    case XCB_CLIENT_MESSAGE: {
-        const auto event = Read_As<xcb_client_message_event_t>(message);
-        if (atoms.protocols != 0 && event.format == 32 && event.type == atoms.protocols &&
-            event.data.data32[0] == atoms.delete_window)
-            return {Window_Event::Kind::Close_Request, event.window, {}, 0, event.data.data32[1]};
-        return {};
-    }
-    case XCB_PROPERTY_NOTIFY: {
-        const auto event = Read_As<xcb_property_notify_event_t>(message);
-        return {Window_Event::Kind::Property, event.window, {}, 0, event.time, 0, event.atom};
-    }
-    default:
-        return {};
-    }
+    const quint8 type_bits = Read_As<xcb_generic_event_t>(message).response_type;
+    Window_Event event = Decode_Display_Event(message, type_bits & 0x7f, atoms);
+    event.sent = (type_bits & 0x80) != 0;
+    return event;
 #else
     return {};
 #endif

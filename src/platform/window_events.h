@@ -5,13 +5,24 @@
 // could see them. X11 only; elsewhere every event reads as Other.
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QtGlobal>
 
 struct Window_Event {
     // Press and Release: a button of the pointer. Key_Press and Key_Release: a key of the keyboard.
-    // Property: the display changed a property of window; read for its time alone.
-    enum class Kind { Other, Press, Release, Close_Request, Property, Key_Press, Key_Release };
+    // Property: the display changed a property of window; read for its time alone. Focus_In:
+    // window got the keyboard's focus.
+    enum class Kind {
+        Other,
+        Press,
+        Release,
+        Close_Request,
+        Property,
+        Key_Press,
+        Key_Release,
+        Focus_In
+    };
     Kind kind = Kind::Other;
     quintptr window = 0; // the native window it was reported to
     QPoint at;           // Press and Release: where, in that window
@@ -21,6 +32,7 @@ struct Window_Event {
     quint32 time = 0;
     int key = 0;          // Key_Press and Key_Release: the key's code on the display
     quint32 property = 0; // Property: the name of the property that changed
+    bool sent = false;    // a client sent it, not the display: the window manager, or the program
 
     static constexpr int Left_Button = 1;
 };
@@ -41,6 +53,13 @@ quint32 Find_Time_Property(void* connection);
 // event of window with its time, after it has done all that the program asked of it before. False
 // when there is no display to ask.
 bool Ask_Display_Time(void* connection, quintptr window, quint32 property);
+
+// The display's codes of the keys that are down now; none without a display.
+QList<int> Keys_Down(void* connection);
+// Sends the key event message (a press or release of the core protocol) to the program itself
+// again, for window, with its time and its modifiers: it comes back as a sent event, after what
+// the display has sent before. False when there is no display.
+bool Send_Key_Again(void* connection, const void* message, quintptr window);
 
 // One event as Qt's native event filters are given it: type as they name it, message the event.
 // The input extension's pointer events come as libxcb hands them over, its full sequence number

@@ -6,8 +6,8 @@
 // kept: the box is not shown, the window closes and the records are as they were.
 #include "datafiles/dxexport.h"
 #include "datafiles/dximport.h"
+#include "forms/box_input_watch.h"
 #include "forms/control_text.h"
-#include "forms/unseen_box_close.h"
 #include "forms/widget_services.h"
 #include "forms/window_action.h"
 #include "sensors/sensor_fixture.h"

@@ -7,12 +7,13 @@
 // shown and nothing is erased. A click on a window that another modal window blocks is no Close
 // of the window a question is asked for.
 #include "close_race_station.h"
+#include "forms/box_input_watch.h"
 #include "forms/control_text.h"
 #include "forms/tab_strip.h"
-#include "forms/unseen_box_close.h"
 #include "platform/blanks.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
+#include "support/seen_boxes.h"
 #include "support/wide_screen.h"
 #include "support/window_system_input.h"
 
@@ -151,14 +152,13 @@ struct Shown_Erase {
     }
 };
 
-// The user: answers each box once the window system has put it on the screen, and counts it.
+// The user: answers each box once it is on the screen and takes the answer, and counts it.
 class Exposed_Box_Answer {
 public:
     explicit Exposed_Box_Answer(QMessageBox::StandardButton answer) {
         QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top);
-                    box && box->isVisible() && box->windowHandle()->isExposed()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && seen_.To_Answer(box)) {
                     ++shown;
                     QTest::mouseClick(box->button(answer), Qt::LeftButton);
                 }
@@ -170,6 +170,7 @@ public:
 
 private:
     QTimer timer_;
+    Seen_Boxes seen_;
 };
 
 } // namespace

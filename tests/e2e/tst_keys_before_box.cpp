@@ -3,13 +3,18 @@
 // the question, which the window manager gave the focus as it mapped it. Both questions here ask
 // before they change the records and have Yes as their default and focused button: Return and
 // Space answer Yes at rest, as does the Yes button's letter. A key given before the question was
-// drawn answers nothing: the question waits for the user, who answers No. One given once it was
-// drawn answers it as at rest.
+// drawn or within the platform's double-click interval after, one held from before it, and a run
+// of typing begun before it answer nothing: the question waits for the user, who answers No. One
+// given after that answers it as at rest. The same rows on a real display: tst_box_input_x11.
 #include "close_race_station.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
+#include "support/seen_boxes.h"
 #include "support/wide_screen.h"
 #include "support/window_system_events.h"
+
+#include <QScopeGuard>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <vector>
@@ -51,43 +56,62 @@ struct Key_Row {
 const Key_Row Keys[] = {
     {"Space", Key::Space, 65}, {"Return", Key::Return, 36}, {"Yes's letter", Key::Yes_Letter, 29}};
 
-// The display's time at which the window manager took the question under its care, before it was
-// drawn; the keys' times are told against it.
-constexpr quint32 Mapped_Time = 5000;
+// One report of the key: pressed or released, as the question is exposed before its first paint
+// (Exposed) or some milliseconds after its first paint; a press or release that repeats a key
+// held down carries Qt's mark of a repeat.
+constexpr int Exposed = -1;
 
-// One report of the key: pressed or released, at the display's time; a press or release that
-// repeats a key held down comes as a release and a press of one time.
 struct Key_Step {
+    int after_paint;
     bool press;
-    quint32 time;
     bool repeat = false;
 };
 
-// When the keys come: as the question is exposed, before its first paint, and once it is drawn.
 struct Moment_Row {
     const char* name;
-    std::vector<Key_Step> before_paint;
-    std::vector<Key_Step> after_paint;
+    std::vector<Key_Step> steps;
     bool answers;
+    // The platform's double-click interval for the row; 0 leaves it. A long one keeps a step
+    // meant within it clear of its end on a loaded machine.
+    int grace_ms = 0;
 };
 
+// A key held from before the question for 1.5 s: the keyboard repeats it every 33 ms.
+std::vector<Key_Step> Held_Down() {
+    std::vector<Key_Step> steps{{Exposed, true}};
+    for (int at = 500; at < 1500; at += 33) {
+        steps.push_back({at, false, true});
+        steps.push_back({at, true, true});
+    }
+    steps.push_back({1500, false});
+    return steps;
+}
+
+// Long enough that no stall of a loaded machine breaks a run of typing at 40 ms a key.
+constexpr int Long_Grace_Ms = 2500;
+
+// Typing at a key every 40 ms, from before the question's first paint to past its grace.
+std::vector<Key_Step> Typing_Through() {
+    std::vector<Key_Step> steps{{Exposed, true}, {Exposed, false}};
+    for (int at = 40; at <= Long_Grace_Ms + 600; at += 40) {
+        steps.push_back({at, true});
+        steps.push_back({at + 10, false});
+    }
+    return steps;
+}
+
+constexpr int Platform_Grace_Ms = 400;
+
 const Moment_Row Moments[] = {
-    {"before its first paint", {{true, Mapped_Time + 5}, {false, Mapped_Time + 6}}, {}, false},
-    {"after its first paint", {}, {{true, Mapped_Time + 10}, {false, Mapped_Time + 11}}, true},
-    {"read after its first paint, timed before it was mapped",
-     {},
-     {{true, Mapped_Time - 10}, {false, Mapped_Time - 9}},
-     false},
-    {"pressed before its first paint, released after it",
-     {{true, Mapped_Time + 5}},
-     {{false, Mapped_Time + 600}},
-     false},
-    {"held from before its first paint, repeating after it",
-     {{true, Mapped_Time + 5}},
-     {{false, Mapped_Time + 600, true},
-      {true, Mapped_Time + 600, true},
-      {false, Mapped_Time + 700}},
-     false},
+    {"before its first paint", {{Exposed, true}, {Exposed, false}}, false},
+    {"2 ms after its first paint", {{2, true}, {3, false}}, false, Long_Grace_Ms},
+    {"after the grace",
+     {{Platform_Grace_Ms + 300, true}, {Platform_Grace_Ms + 301, false}},
+     true,
+     Platform_Grace_Ms},
+    {"pressed before its first paint, released after it", {{Exposed, true}, {600, false}}, false},
+    {"held from before the question for 1.5 s", Held_Down(), false},
+    {"typed on through the question's appearance", Typing_Through(), false, Long_Grace_Ms},
 };
 
 // The question asked, not yet answered.
@@ -96,9 +120,16 @@ QMessageBox* Question() {
     return box && box->button(QMessageBox::Yes) && box->button(QMessageBox::No) ? box : nullptr;
 }
 
-// The key's reports as the xcb platform hands them over: the native filters first, what none of
+// The display's time of a step: its steps apart as they are, a repeat's release and press of one
+// time.
+quint32 Display_Time(const Key_Step& step) {
+    constexpr quint32 Painted_At = 5000;
+    return Painted_At + static_cast<quint32>(step.after_paint);
+}
+
+// The key's report as the xcb platform hands it over: the native filters first, what none of
 // them took to Qt for the window with the focus.
-void Give_Key(QMessageBox& box, const Key_Row& key, const std::vector<Key_Step>& steps) {
+void Give_Key(QMessageBox& box, const Key_Row& key, const Key_Step& step) {
     int qt_key = Qt::Key_Space;
     QString text = QStringLiteral(" ");
     if (key.key == Key::Return) {
@@ -108,32 +139,31 @@ void Give_Key(QMessageBox& box, const Key_Row& key, const std::vector<Key_Step>&
         qt_key = box.button(QMessageBox::Yes)->shortcut()[0].key();
         text = QKeySequence(qt_key).toString().toLower();
     }
-    QWindow* focus = box.windowHandle();
-    const auto id = static_cast<quint32>(box.winId());
-    for (const Key_Step& step : steps) {
-        if (window_system::Filter_Native(
-                window_system::Core_Key(step.press, key.code, id, step.time)))
-            continue;
-        qt_handleKeyEvent(focus, step.press ? QEvent::KeyPress : QEvent::KeyRelease, qt_key,
-                          Qt::NoModifier, text, step.repeat);
-    }
+    if (window_system::Filter_Native(window_system::Core_Key(
+            step.press, key.code, static_cast<quint32>(box.winId()), Display_Time(step))))
+        return;
+    qt_handleKeyEvent(box.windowHandle(), step.press ? QEvent::KeyPress : QEvent::KeyRelease,
+                      qt_key, Qt::NoModifier, text, step.repeat);
 }
 
-// The user: answers a question on the screen No, once the keys were given and none of its buttons
-// is on its way to a click, and counts it. Any other box is unexpected and only dismissed.
+// The user: answers a question on the screen No, once the keys were given and it takes the
+// answer, and counts it. Any other box is unexpected and only dismissed.
 class User : public QObject {
 public:
     explicit User(const bool& keys_given) {
         QObject::connect(&timer_, &QTimer::timeout, this, [this, &keys_given] {
-            if (!keys_given)
+            if (!keys_given) {
+                settled_.invalidate();
+                return;
+            }
+            // A letter clicks its button a moment after its last press.
+            if (!settled_.isValid())
+                settled_.start();
+            if (settled_.elapsed() < Settle_Ms)
                 return;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(top);
-                if (!box || !box->isVisible() || !box->windowHandle()->isExposed())
-                    continue;
-                const QList<QAbstractButton*> buttons = box->buttons();
-                if (std::any_of(buttons.begin(), buttons.end(),
-                                [](const QAbstractButton* b) { return b->isDown(); }))
+                if (!box || !seen_.To_Answer(box))
                     continue;
                 if (QAbstractButton* no = box->button(QMessageBox::No)) {
                     ++answered;
@@ -151,7 +181,10 @@ public:
     QStringList others;
 
 private:
+    static constexpr int Settle_Ms = 300;
     QTimer timer_;
+    Seen_Boxes seen_;
+    QElapsedTimer settled_;
 };
 
 } // namespace
@@ -198,9 +231,23 @@ private slots:
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
 
+        const int grace_before = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (when.grace_ms != 0)
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(when.grace_ms);
+        const auto grace_back = qScopeGuard([grace_before] {
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(grace_before);
+        });
+
+        QObject timers; // outlives the question, which a key may answer before the last step
         bool mapped = false;
-        bool queued = false;
+        bool painted = false;
+        int steps_given = 0;
         bool given = false; // every report of the key
+        const auto give = [&](QMessageBox* box, const Key_Step& step) {
+            if (box)
+                Give_Key(*box, Keys[key], step);
+            given = ++steps_given == int(when.steps.size());
+        };
 
         // The window manager takes the question under its care, and the display exposes it.
         const Event_Spy exposed(QEvent::Expose, [&](QObject* target) {
@@ -209,24 +256,21 @@ private slots:
                 !box->windowHandle()->isExposed())
                 return;
             mapped = true;
-            window_system::Filter_Native(
-                window_system::Property_Changed(static_cast<quint32>(box->winId()), Mapped_Time));
-            Give_Key(*box, Keys[key], when.before_paint);
-            given = when.after_paint.empty();
+            for (const Key_Step& step : when.steps)
+                if (step.after_paint == Exposed)
+                    give(box, step);
         });
-        // Read once the paint is done: at the next turn of the question's loop.
-        const Event_Spy painted(QEvent::Paint, [&](QObject* target) {
+        // The rest from its first paint on, each at its time.
+        const Event_Spy paint(QEvent::Paint, [&](QObject* target) {
             QMessageBox* box = Question();
-            if (queued || !box || target != box || when.after_paint.empty())
+            if (painted || !box || target != box)
                 return;
-            queued = true;
-            QMetaObject::invokeMethod(
-                box,
-                [&given, &when, key, box] {
-                    Give_Key(*box, Keys[key], when.after_paint);
-                    given = true;
-                },
-                Qt::QueuedConnection);
+            painted = true;
+            const QPointer<QMessageBox> asked = box;
+            for (const Key_Step& step : when.steps)
+                if (step.after_paint != Exposed)
+                    QTimer::singleShot(step.after_paint, &timers,
+                                       [&give, asked, step] { give(asked, step); });
         });
         const User user(given);
 

@@ -12,6 +12,11 @@ constexpr int Stop_Wait_Ms = 5000;
 } // namespace
 
 Virtual_Display::Virtual_Display() {
+    // A display of the developer's own, with the window manager of their choice, to watch the rows.
+    if (const QString own = qEnvironmentVariable("KORVEL_TEST_DISPLAY"); !own.isEmpty()) {
+        name_ = own;
+        return;
+    }
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
         problem_ = QStringLiteral("Xvfb is not installed (scripts/setup installs it)");

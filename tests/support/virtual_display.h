@@ -14,7 +14,8 @@
 
 class Virtual_Display {
 public:
-    // Starts the display on a number it finds free itself; Problem() tells why it did not start.
+    // Starts the display on a number it finds free itself, or takes the one KORVEL_TEST_DISPLAY
+    // names (":5"); Problem() tells why it did not start.
     Virtual_Display();
     // Stops it, with every window still on it.
     ~Virtual_Display();
