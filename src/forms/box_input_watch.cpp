@@ -339,7 +339,10 @@ bool Box_Input_Watch::Keep_For_Form(const Window_Event& event, const void* messa
         return false;
     }
     // Until the form has the focus the display gives the keys to a window that the form blocks,
-    // where Qt drops them; the ones sent again go before any that comes later.
+    // where Qt drops them; the ones sent again go before any that comes later. Where the display
+    // reports no focus of its own, Qt's activation of the form is the one there is.
+    if (box_.isActiveWindow())
+        form_focused_ = true;
     if (form_focused_ && keys_on_their_way_ == 0)
         return false;
     constexpr qsizetype Core_Event_Size = 32;

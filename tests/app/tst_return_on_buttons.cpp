@@ -9,9 +9,12 @@
 #include "shell/tst_start_fixture.h"
 #include "shell/window_registry.h"
 #include "support/dialog_driver.h"
+#include "support/service_hooks.h"
 #include "support/window_system_keys.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QStyleHints>
 
 namespace {
 
@@ -21,6 +24,9 @@ struct Ending_Button {
     const char* form;
     const char* button;
 };
+
+// Past the time a window in its own loop takes no key on its buttons, on a loaded machine too.
+constexpr int Seen_Margin_Ms = 300;
 
 constexpr Ending_Button Ending_Buttons[] = {
     {"DXARBEITSPLATZ", "cmdOK"}, {"DXCSV", "cmdClose"}, {"DXDETAILS", "cmdOK"}};
@@ -55,6 +61,9 @@ QPushButton* Shown_Button(Form& window, const QStringList& names) {
 void Return_Ends(Form& window, const QStringList& names) {
     // The user's keys go to the window the window system made active.
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A calm user: a key on a button of a window in its own loop counts only past the time after
+    // it was drawn in which it takes none.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + Seen_Margin_Ms);
     QPushButton* button = Shown_Button(window, names);
     QVERIFY2(button, qPrintable(names.join(u' ')));
     button->setFocus();
@@ -78,7 +87,11 @@ class Tst_Return_On_Buttons : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Install_Program(); }
+    void initTestCase() {
+        Install_Program();
+        // The rows wait out the grace of each window; a short one keeps them quick.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+    }
 
     // Opened by name from the main window, as the menu opens it.
     void registered_windows_data() {
@@ -97,6 +110,8 @@ private slots:
         Start_Home start;
         start.boxes.expect(boxes);
         DXSTART* main_window = start.Start(QStringLiteral("NOSS"));
+        // A window that asks for a file first gets none.
+        File_Dialog_Hook file;
         VERIFY_DIALOG(Drive_Dialog([&] { Open_Window(form, main_window); },
                                    [&](Form* window) { Return_Ends(*window, buttons); },
                                    Form_Window_Name(form)));
