@@ -25,9 +25,6 @@ struct Ending_Button {
     const char* button;
 };
 
-// Past the time a window in its own loop takes no key on its buttons, on a loaded machine too.
-constexpr int Seen_Margin_Ms = 300;
-
 constexpr Ending_Button Ending_Buttons[] = {
     {"DXARBEITSPLATZ", "cmdOK"}, {"DXCSV", "cmdClose"}, {"DXDETAILS", "cmdOK"}};
 
@@ -61,9 +58,6 @@ QPushButton* Shown_Button(Form& window, const QStringList& names) {
 void Return_Ends(Form& window, const QStringList& names) {
     // The user's keys go to the window the window system made active.
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // A calm user: a key on a button of a window in its own loop counts only past the time after
-    // it was drawn in which it takes none.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + Seen_Margin_Ms);
     QPushButton* button = Shown_Button(window, names);
     QVERIFY2(button, qPrintable(names.join(u' ')));
     button->setFocus();
@@ -89,8 +83,10 @@ class Tst_Return_On_Buttons : public QObject {
 private slots:
     void initTestCase() {
         Install_Program();
-        // The rows wait out the grace of each window; a short one keeps them quick.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+        // A window in its own loop takes a key on its buttons only past a grace after it was
+        // drawn; a wait for it would let a live window's timer start its work loop first, so the
+        // rows run without one.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     }
 
     // Opened by name from the main window, as the menu opens it.
