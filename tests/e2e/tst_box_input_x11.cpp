@@ -6,9 +6,9 @@
 // held from before it and a run of typing begun before it answer nothing: the question waits for
 // the user, who answers No. A key and a click given past that interval answer it as at rest. A
 // form the user's click opened takes what is typed at once into its field, in order.
-#include "close_race_station.h"
 #include "forms/control_text.h"
 #include "platform/window_events.h"
+#include "question_scenes.h"
 #include "support/display_input.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
@@ -28,27 +28,6 @@ namespace {
 constexpr quint32 Space = 0x20;
 constexpr quint32 Return = 0xff0d;
 constexpr int Left = 1;
-
-const Raced Erase = Station_Race(station_sweep::Action::Erase);
-const Raced Retrieve = Station_Race(station_sweep::Action::Retrieve);
-
-struct Scene_Row {
-    const Raced& raced;
-    const char* start; // the button that asks the question
-    // The retrieve asks only before it overwrites: the logger's station is stored already.
-    bool logger_stored;
-};
-
-const Scene_Row Scenes[] = {{Erase, "cmdErase", false}, {Retrieve, "cmdRetrieve", true}};
-
-// A station of its own under each name that the action stores anew, where it found none before.
-bool Store_Beforehand(const std::map<QString, QByteArray>& before,
-                      const std::map<QString, QByteArray>& after) {
-    for (const auto& [name, bytes] : after)
-        if (!before.contains(name) && Store(Stored_Station(name, 99)) != 0)
-            return false;
-    return true;
-}
 
 // The question asked, shown or about to be.
 QMessageBox* Asked() {

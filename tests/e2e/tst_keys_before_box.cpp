@@ -6,7 +6,7 @@
 // drawn or within the platform's double-click interval after, one held from before it, and a run
 // of typing begun before it answer nothing: the question waits for the user, who answers No. One
 // given after that answers it as at rest. The same rows on a real display: tst_box_input_x11.
-#include "close_race_station.h"
+#include "question_scenes.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
 #include "support/seen_boxes.h"
@@ -22,27 +22,6 @@
 using namespace close_race;
 
 namespace {
-
-const Raced Erase = Station_Race(station_sweep::Action::Erase);
-const Raced Retrieve = Station_Race(station_sweep::Action::Retrieve);
-
-struct Scene_Row {
-    const Raced& raced;
-    const char* start; // the button that asks the question
-    // The retrieve asks only before it overwrites: the logger's station is stored already.
-    bool logger_stored;
-};
-
-const Scene_Row Scenes[] = {{Erase, "cmdErase", false}, {Retrieve, "cmdRetrieve", true}};
-
-// A station of its own under each name that the action stores anew, where it found none before.
-bool Store_Beforehand(const std::map<QString, QByteArray>& before,
-                      const std::map<QString, QByteArray>& after) {
-    for (const auto& [name, bytes] : after)
-        if (!before.contains(name) && Store(Stored_Station(name, 99)) != 0)
-            return false;
-    return true;
-}
 
 // What a key is to the display and to Qt; the Yes button's letter is read off the button.
 enum class Key { Space, Return, Yes_Letter };
