@@ -1,7 +1,9 @@
 #include "forms/box_input_watch.h"
 
 #include "forms/box_press.h"
+#include "forms/closed_forms.h"
 #include "forms/form_core.h"
+#include "forms/form_type_ahead.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,11 +44,6 @@ bool Same_Input(const Window_Event& event, const Window_Event& before) {
            event.button == before.button;
 }
 
-// A key by the display's code where it gives one, else by Qt's key; the two never meet.
-int Key_Id(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : -event.key();
-}
-
 // A key for target that would press one of form's buttons: Return and Enter (its OK, or the
 // focused button), Escape (its Cancel), Space on a button, a button's mnemonic. Any other key,
 // whatever its modifiers, types into the focused field.
@@ -74,16 +71,43 @@ bool Presses_Button(const QWidget& form, const QObject& target, const QKeyEvent&
 int Grace_Ms() {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
+
+std::optional<quint32>& Last_Key_Press() {
+    static std::optional<quint32> time;
+    return time;
+}
+
+class Key_Press_Times : public QObject, public QAbstractNativeEventFilter {
+public:
+    using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const Window_Event event = Decode_Window_Event(type, message, {});
+        if (event.kind == Window_Event::Kind::Key_Press && !event.sent)
+            Last_Key_Press() = event.time;
+        return false;
+    }
+};
 } // namespace
+
+void Watch_Key_Presses() {
+    // One for the application: it goes with it.
+    static QPointer<Key_Press_Times> times;
+    if (times || !QCoreApplication::instance())
+        return;
+    times = new Key_Press_Times(QCoreApplication::instance());
+    QCoreApplication::instance()->installNativeEventFilter(times);
+}
 
 Close_Request_Atoms& Display_Close_Request_Atoms() {
     static Close_Request_Atoms atoms = Find_Close_Request_Atoms(Display_Connection());
     return atoms;
 }
 
-Box_Input_Watch::Box_Input_Watch(QDialog& box, const QWidget* owner, std::function<void()> given)
+Box_Input_Watch::Box_Input_Watch(QDialog& box, const QWidget* owner, bool opened_by_user,
+                                 std::function<void()> given)
     : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr),
-      given_(std::move(given)) {
+      users_form_(!message_box_ && opened_by_user), given_(std::move(given)) {
     const QWidget* modal = QApplication::activeModalWidget();
     if (owner && (!modal || modal == owner))
         owner_ = const_cast<QWidget*>(owner);
@@ -92,11 +116,18 @@ Box_Input_Watch::Box_Input_Watch(QDialog& box, const QWidget* owner, std::functi
         atoms_ = Display_Close_Request_Atoms();
     time_property_ = Display_Time_Property();
     clock_.start();
+    // Only the display's times are on the watch's clock.
+    if (time_property_ != 0 && Last_Key_Press())
+        Typed_Before(*Last_Key_Press());
     const QWindow* handle = box.windowHandle();
-    if (box.isVisible() && handle && handle->isExposed())
-        Drawn(static_cast<quint32>(clock_.elapsed()));
+    if (box.isVisible() && handle && handle->isExposed()) {
+        painted_ = true;
+        Drawn(std::nullopt);
+    }
     for (const int code : Keys_Down(Display_Connection()))
         held_keys_.insert(code);
+    if (!message_box_ && box.isActiveWindow())
+        Form_Activated();
     QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -123,6 +154,10 @@ bool Box_Input_Watch::eventFilter(QObject* watched, QEvent* event) {
         Painted();
         return false;
     }
+    if (widget == &box_ && event->type() == QEvent::WindowActivate && !message_box_) {
+        Form_Activated();
+        return false;
+    }
     if (widget->window() != &box_)
         return false;
     bool verdict = false;
@@ -146,9 +181,10 @@ bool Box_Input_Watch::eventFilter(QObject* watched, QEvent* event) {
 
 void Box_Input_Watch::Painted() {
     painted_ = true;
+    painted_at_ = static_cast<quint32>(clock_.elapsed());
     // Its window is exposed. Without a display to ask, what it paints is on the screen now.
     if (time_property_ == 0) {
-        Drawn(static_cast<quint32>(clock_.elapsed()));
+        Drawn(std::nullopt);
         return;
     }
     // What the paint draws goes to the display as this event ends; input the display took before
@@ -196,9 +232,10 @@ quint32 Box_Input_Watch::Time_Of(const QInputEvent& event) const {
 Box_Press Box_Input_Watch::Press_Of(const QInputEvent& event) {
     Box_Press press;
     press.time = Time_Of(event);
-    // Drawn without the display's time of it: the grace runs from the first press after.
+    // Drawn without the display's time of it: drawn at its first paint, which lies as far before
+    // the press as the program's clock has run since.
     if (drawn_ && !drawn_at_)
-        drawn_at_ = press.time;
+        drawn_at_ = press.time - (static_cast<quint32>(clock_.elapsed()) - painted_at_);
     press.drawn = drawn_at_;
     press.grace_ms = Grace_Ms();
     return press;
@@ -206,16 +243,17 @@ Box_Press Box_Input_Watch::Press_Of(const QInputEvent& event) {
 
 bool Box_Input_Watch::Drop_Key(const QWidget& target, QKeyEvent& event) {
     const int id = Key_Id(event);
+    const bool repeat = event.type() != QEvent::ShortcutOverride && repeats_.Repeat(event);
+    if (users_form_)
+        return Drop_Form_Key(event, id, repeat);
     if (!message_box_ && !Presses_Button(box_, target, event)) {
         // Typed into a form's field: the user's as it comes, and no run of typing goes on past it.
         if (event.type() == QEvent::KeyPress)
-            dropped_key_at_.reset();
+            run_.reset();
         return false;
     }
     if (event.type() == QEvent::KeyRelease) {
         const bool dropped = dropped_keys_.contains(id) || held_keys_.contains(id);
-        if (dropped)
-            dropped_release_ = {id, Time_Of(event)};
         if (!event.isAutoRepeat()) {
             dropped_keys_.remove(id);
             held_keys_.remove(id);
@@ -224,31 +262,50 @@ bool Box_Input_Watch::Drop_Key(const QWidget& target, QKeyEvent& event) {
         return dropped;
     }
     Box_Press press = Press_Of(event);
-    // The display repeats a key held down as a release and a press of one time; Qt marks them
-    // repeats only when it finds both in its queue at once.
-    const bool repeated = time_property_ != 0 && dropped_release_ &&
-                          dropped_release_->first == id && dropped_release_->second == press.time;
-    press.held = held_keys_.contains(id) || dropped_keys_.contains(id) || repeated ||
-                 (event.isAutoRepeat() && !taken_keys_.contains(id));
+    const bool shortcut = event.type() == QEvent::ShortcutOverride;
+    press.held = held_keys_.contains(id) || dropped_keys_.contains(id) ||
+                 ((shortcut ? event.isAutoRepeat() : repeat) && !taken_keys_.contains(id));
     press.key = true;
-    press.dropped_before = dropped_key_at_;
-    const bool drop = Judge_Box_Press(press) == Press_Verdict::Drop;
-    if (event.type() == QEvent::ShortcutOverride) {
+    press.run = run_;
+    const Press_Judgement judged = Judge_Box_Press(press);
+    const bool drop = judged.verdict == Press_Verdict::Drop;
+    if (shortcut) {
         // Taken as the focused control's own key, so that no shortcut runs for it: its press then
         // comes here and is dropped.
         if (drop)
             event.accept();
         return drop;
     }
-    if (drop) {
+    run_ = judged.run;
+    if (drop)
         dropped_keys_.insert(id);
-        if (!press.held)
-            dropped_key_at_ = press.time;
-    } else {
+    else
         taken_keys_.insert(id);
-        dropped_key_at_.reset();
-    }
     return drop;
+}
+
+void Box_Input_Watch::Typed_Before(quint32 time) {
+    Box_Press press;
+    press.time = time;
+    press.grace_ms = Grace_Ms();
+    press.key = true;
+    press.run = run_;
+    run_ = Judge_Box_Press(press).run;
+}
+
+bool Box_Input_Watch::Drop_Form_Key(const QKeyEvent& event, int id, bool repeat) {
+    // Every key typed after the click that opened the form is the user's, as at rest; a key held
+    // since before it repeats a press the form never had.
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (!repeat)
+            own_keys_.insert(id);
+        return !own_keys_.contains(id);
+    case QEvent::KeyRelease:
+        return !own_keys_.contains(id);
+    default:
+        return false;
+    }
 }
 
 bool Box_Input_Watch::Drop_Mouse(const QMouseEvent& event) {
@@ -263,7 +320,7 @@ bool Box_Input_Watch::Drop_Mouse(const QMouseEvent& event) {
     }
     Box_Press press = Press_Of(event);
     press.held = (dropped_buttons_ & button) != 0;
-    if (Judge_Box_Press(press) == Press_Verdict::Take)
+    if (Judge_Box_Press(press).verdict == Press_Verdict::Take)
         return false;
     dropped_buttons_ |= button;
     return true;
@@ -292,12 +349,12 @@ bool Box_Input_Watch::nativeEventFilter(const QByteArray& type, void* message, q
     case Window_Event::Kind::Key_Release:
         if (!event.sent)
             Note_Time(event.time);
+        // On the watch's clock only where that is the display's.
+        if (!event.sent && !drawn_ && event.kind == Window_Event::Kind::Key_Press &&
+            time_property_ != 0)
+            Typed_Before(event.time);
         return !message_box_ && Keep_For_Form(event, message);
     case Window_Event::Kind::Focus_In:
-        if (!message_box_ && event.window == box_.internalWinId()) {
-            form_focused_ = true;
-            Send_Kept();
-        }
         break;
     case Window_Event::Kind::Close_Request:
         // Once the box is on the screen, the title bar the user meant was the box's to block. A
@@ -339,17 +396,44 @@ bool Box_Input_Watch::Keep_For_Form(const Window_Event& event, const void* messa
         return false;
     }
     // Until the form has the focus the display gives the keys to a window that the form blocks,
-    // where Qt drops them; the ones sent again go before any that comes later. Where the display
-    // reports no focus of its own, Qt's activation of the form is the one there is.
-    if (box_.isActiveWindow())
-        form_focused_ = true;
-    if (form_focused_ && keys_on_their_way_ == 0)
+    // where Qt drops them; they go to the form after the keys typed before it and before any that
+    // comes later. Without a display to send them again, none is kept.
+    if (!Display_Connection())
+        return false;
+    if (!given_kept_ && box_.isActiveWindow() && kept_keys_.isEmpty() && !Has_Kept_For_Form(box_))
+        given_kept_ = true;
+    if (given_kept_ && keys_on_their_way_ == 0)
         return false;
     constexpr qsizetype Core_Event_Size = 32;
     kept_keys_.append(QByteArray(static_cast<const char*>(message), Core_Event_Size));
-    if (form_focused_)
+    if (given_kept_)
         Send_Kept();
     return true;
+}
+
+void Box_Input_Watch::Form_Activated() {
+    if (activated_)
+        return;
+    activated_ = true;
+    // After the activation has given the form's field its focus, which may select its text.
+    QMetaObject::invokeMethod(
+        this, [this] { Give_Kept(); }, Qt::QueuedConnection);
+}
+
+void Box_Input_Watch::Give_Kept() {
+    // A key may end the form: the rest are no one's then.
+    const auto open = [this] {
+        return box_.windowHandle() && box_.isVisible() && !Is_Closed_Form(&box_);
+    };
+    for (const auto& key : Take_Kept_For_Form(box_)) {
+        if (!open())
+            break;
+        QCoreApplication::sendEvent(box_.windowHandle(), key.get());
+    }
+    given_kept_ = true;
+    if (open())
+        Send_Kept();
+    kept_keys_.clear();
 }
 
 void Box_Input_Watch::Send_Kept() {

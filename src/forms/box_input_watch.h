@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/box_press.h"
+#include "forms/key_repeats.h"
 #include "platform/window_events.h"
 
 #include <QAbstractNativeEventFilter>
@@ -26,6 +27,10 @@ class QWidget;
 // The display's names of a title-bar close, asked of it once; a test without a display sets them.
 Close_Request_Atoms& Display_Close_Request_Atoms();
 
+// From now on notes the display's time of each key the user presses, whichever window it goes to
+// and whoever takes it: typing that goes on into a box is a run begun before it.
+void Watch_Key_Presses();
+
 // Watches the user's input while a box or a form runs its loop, so that it answers only what the
 // user gave it once it could be seen (Judge_Box_Press). A box blocks the windows behind it as soon
 // as it is shown, but it is on the screen only once the window system has mapped it and the
@@ -40,12 +45,16 @@ Close_Request_Atoms& Display_Close_Request_Atoms();
 //   press is dropped with its release, and the box waits for the user. A click meant for the
 //   window under it would land on its button; a key would answer it (Return its default button,
 //   Space its focused one, a letter its button).
-// - A form the user opened takes what is typed into its fields as it comes, in order, also what
-//   came before the window system gave it the focus; only a key that would press one of its
-//   buttons (Return, Enter, Escape, Space on a button, a mnemonic) is judged as a box's.
+// - A form the user's click or key opened takes every key typed after that click, in order: the
+//   keys kept for it before it showed (form_type_ahead.h) first, then those the display gave a
+//   window it blocks before it had the focus, then the rest as they come; only the repeats of a
+//   key held since before the click are dropped. A form the program opened of its own takes what
+//   is typed into its fields so too, but judges a key that would press one of its buttons
+//   (Return, Enter, Escape, Space on a button, a mnemonic) as a box's.
 class Box_Input_Watch : public QObject, public QAbstractNativeEventFilter {
 public:
-    Box_Input_Watch(QDialog& box, const QWidget* owner, std::function<void()> given);
+    Box_Input_Watch(QDialog& box, const QWidget* owner, bool opened_by_user,
+                    std::function<void()> given);
     ~Box_Input_Watch() override;
     Box_Input_Watch(const Box_Input_Watch&) = delete;
     Box_Input_Watch& operator=(const Box_Input_Watch&) = delete;
@@ -72,10 +81,16 @@ private:
     // A form's typed keys that the display sent to a window the form blocks, before it gave the
     // form the focus: kept, and sent again to the form once it has it. True when message is kept.
     bool Keep_For_Form(const Window_Event& event, const void* message);
+    void Form_Activated();
+    // Gives the form the keys kept for it before it showed, then sends those the display gave.
+    void Give_Kept();
     void Send_Kept();
 
     // True when the input is dropped. target: the widget it is given to first.
     bool Drop_Key(const QWidget& target, QKeyEvent& event);
+    bool Drop_Form_Key(const QKeyEvent& event, int id, bool repeat);
+    // A key pressed before the box was drawn, wherever it went: a run may begin there.
+    void Typed_Before(quint32 time);
     bool Drop_Mouse(const QMouseEvent& event);
     // The press's time on the watch's clock: the display's where it gives times, else the
     // program's as the press comes.
@@ -88,6 +103,7 @@ private:
 
     QDialog& box_;
     const bool message_box_;
+    const bool users_form_;
     QPointer<QWidget> owner_;
     std::function<void()> given_;
     Close_Request_Atoms atoms_;
@@ -100,21 +116,24 @@ private:
     Window_Event last_input_;
     quint32 before_drawn_ = 0;
 
-    QElapsedTimer clock_; // the watch's clock where the display gives no times
+    QElapsedTimer clock_;    // the watch's clock where the display gives no times
+    quint32 painted_at_ = 0; // the first paint, on the watch's clock
     std::optional<quint32> drawn_at_;
     // Keys by the display's code where it gives one, else by Qt's key.
     QSet<int> held_keys_;     // down since before the box, not yet released
     QSet<int> dropped_keys_;  // pressed, dropped, not yet released
     QSet<int> taken_keys_;    // pressed, taken, not yet released: their repeats are the box's
+    QSet<int> own_keys_;      // a form's keys pressed since it was opened
     int dropped_buttons_ = 0; // Qt::MouseButtons whose press was dropped
-    std::optional<quint32> dropped_key_at_; // the last key press, when it was dropped
-    std::optional<std::pair<int, quint32>> dropped_release_; // the last dropped release: key, time
+    std::optional<Typing_Run> run_;
+    Key_Repeats repeats_;
     const QEvent* judged_ = nullptr;
     int judged_type_ = 0;
     quint64 judged_time_ = 0;
     bool judged_verdict_ = false;
 
-    bool form_focused_ = false;
+    bool activated_ = false;
+    bool given_kept_ = false; // the keys kept before the form showed are given
     QList<QByteArray> kept_keys_;
     int keys_on_their_way_ = 0;
 };

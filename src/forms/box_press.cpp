@@ -7,11 +7,18 @@ qint32 Since(quint32 time, quint32 since) {
 }
 } // namespace
 
-Press_Verdict Judge_Box_Press(const Box_Press& press) {
-    if (press.held || !press.drawn || Since(press.time, *press.drawn) < press.grace_ms)
-        return Press_Verdict::Drop;
-    if (press.key && press.dropped_before &&
-        Since(press.time, *press.dropped_before) < press.grace_ms)
-        return Press_Verdict::Drop;
-    return Press_Verdict::Take;
+Press_Judgement Judge_Box_Press(const Box_Press& press) {
+    if (press.held)
+        return {Press_Verdict::Drop, press.run};
+    std::optional<Typing_Run> run = press.run;
+    if (run && Since(press.time, run->last) >= press.grace_ms)
+        run.reset();
+    // A press of the drawn mark's own millisecond may have come before it.
+    const bool on_run = press.key && run && press.drawn && Since(run->first, *press.drawn) <= 0;
+    const bool early = !press.drawn || Since(press.time, *press.drawn) < press.grace_ms;
+    if (!on_run && !early)
+        return {Press_Verdict::Take, press.key ? std::nullopt : press.run};
+    if (!press.key)
+        return {Press_Verdict::Drop, press.run};
+    return {Press_Verdict::Drop, Typing_Run{run ? run->first : press.time, press.time}};
 }

@@ -38,11 +38,17 @@ void Caption_Button::paintEvent(QPaintEvent* event) {
 }
 
 void Caption_Button::keyPressEvent(QKeyEvent* event) {
+    const bool repeat = repeats_.Repeat(*event);
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QPushButton::keyPressEvent(event);
         return;
     }
     // A key held down presses once, as Space does.
-    if (!event->isAutoRepeat())
+    if (!repeat)
         click();
+}
+
+void Caption_Button::keyReleaseEvent(QKeyEvent* event) {
+    repeats_.Repeat(*event);
+    QPushButton::keyReleaseEvent(event);
 }

@@ -5,6 +5,8 @@
 // its caption on one line. Return or Enter presses the button that has the focus, as Space does
 // and as the platform's dialogs do; with the focus elsewhere they reach the form as its command 1.
 
+#include "forms/key_repeats.h"
+
 #include <QPushButton>
 
 class Caption_Button : public QPushButton {
@@ -17,4 +19,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    Key_Repeats repeats_;
 };

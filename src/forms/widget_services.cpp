@@ -168,7 +168,12 @@ QString Choose_File(const File_Dialog_Request& request) {
     dialog.setDefaultSuffix(request.default_suffix);
     if (!request.file_name.isEmpty())
         dialog.selectFile(request.file_name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // A form in a loop of its own: a Close of its window before it cancels it, and what the user
+    // typed after the click that opened it goes into it.
+    if (Ready_To_Show(dialog, request.owner))
+        return {};
+    if (Exec_Box(dialog, false, [&dialog] { dialog.reject(); }) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -3,6 +3,8 @@
 #include "forms/box_input_watch.h"
 #include "forms/closed_forms.h"
 #include "forms/form_core.h"
+#include "forms/form_type_ahead.h"
+#include "forms/key_repeats.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -85,7 +88,8 @@ bool Usable_Close_Control(const QAbstractButton* button) {
 // handling tells which button and which key click it, and only its click is a Close.
 class Only_Closes : public QObject {
 public:
-    explicit Only_Closes(const QWidget* window) : window_(window) {
+    // keep_keys: the keys it drops are kept, in their order, for a form the user opens.
+    Only_Closes(const QWidget* window, bool keep_keys) : window_(window), keep_keys_(keep_keys) {
         if (window)
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 if (Closes_Window(button))
@@ -112,10 +116,16 @@ protected:
             return true;
         if (Closes_Window(widget))
             return false;
-        return !Action_Of(widget->window());
+        if (Action_Of(widget->window()))
+            return false;
+        Keep_Key(*event);
+        return true;
     }
 
 public:
+    // The keys it kept, taken.
+    Kept_Keys Take_Keys() { return std::move(keys_); }
+
     // A close control whose press this filter took and whose release has not come yet.
     const QAbstractButton* Press_Taken() const {
         return Usable_Close_Control(pressed_) ? pressed_.data() : nullptr;
@@ -150,9 +160,22 @@ private:
         return taken;
     }
 
+    // A key held from before the click repeats: that is none of the user's typing.
+    void Keep_Key(const QEvent& event) {
+        if (!keep_keys_ || !event.spontaneous() ||
+            (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease))
+            return;
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        if (!repeats_.Repeat(key))
+            keys_.push_back(Copy_Key(key));
+    }
+
     const QWidget* window_;
+    const bool keep_keys_;
     QPointer<QAbstractButton> pressed_;
     bool closed_ = false;
+    Key_Repeats repeats_;
+    Kept_Keys keys_;
 };
 
 const QAbstractButton* Close_Control_Down(const QWidget* window) {
@@ -236,10 +259,7 @@ public:
         if (asked_ || linked_ || !window.isVisible() || !window.windowHandle())
             return;
         for (const auto& key : std::as_const(keys_)) {
-            QKeyEvent again(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                            key->isAutoRepeat(), static_cast<quint16>(key->count()));
-            QCoreApplication::sendEvent(window.windowHandle(), &again);
+            QCoreApplication::sendEvent(window.windowHandle(), Copy_Key(*key).get());
             // A key may have ended the window: the rest are no one's then.
             if (Is_Closed_Form(&window) || !window.isVisible())
                 return;
@@ -255,20 +275,30 @@ protected:
         const auto* widget = static_cast<const QWidget*>(target);
         if (event->type() == QEvent::Show && widget != window_ &&
             qobject_cast<const QDialog*>(widget))
-            asked_ = true;
+            Asked(*widget);
         if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
             !event->spontaneous() || linked_ || widget->window() != window_)
             return false;
         // A key held down meanwhile types nothing more: its repeats are no one's typing.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            keys_.emplace_back(key->clone());
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!repeats_.Repeat(*key))
+            keys_.push_back(Copy_Key(*key));
         return true;
     }
 
 private:
+    // What was typed before a question answers nothing; before a form the user's click opened, it
+    // was typed for the form.
+    void Asked(const QWidget& dialog) {
+        if (!asked_ && !linked_ && !qobject_cast<const QMessageBox*>(&dialog))
+            Keep_For_Form(dialog, std::move(keys_));
+        keys_.clear();
+        asked_ = true;
+    }
+
     const QWidget* window_;
-    std::vector<std::unique_ptr<QKeyEvent>> keys_;
+    Key_Repeats repeats_;
+    Kept_Keys keys_;
     bool asked_ = false;  // a box or a form showed
     bool linked_ = false; // a job held the link
 };
@@ -353,12 +383,12 @@ bool Window_Action::Close_Kept(const QWidget* window) {
     return Is_Closed_Form(window);
 }
 
-bool Close_Kept_Before_Box(const QWidget* owner) {
+bool Close_Kept_Before_Box(const QWidget* owner, const QWidget* form) {
     const QWidget* window = Box_Window(owner);
     const bool stop_before = Abort_Flag != 0;
     bool closed_here = false;
     {
-        const Only_Closes filter(window);
+        Only_Closes filter(window, form != nullptr);
         Pump_Messages();
         // A click still on its way from the window system (the display's queue) arrives now.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -370,6 +400,8 @@ bool Close_Kept_Before_Box(const QWidget* owner) {
         if (!watched)
             window = nullptr;
         closed_here = window && filter.Closed();
+        if (form)
+            Keep_For_Form(*form, filter.Take_Keys());
     }
     // A window that runs no action stops the job that holds the link on its Close: the box is for
     // a job its user has left.
@@ -387,12 +419,15 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
     window.winId();
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
-    return Close_Kept_Before_Box(owner);
+    const bool form = !qobject_cast<const QMessageBox*>(&window) && Opened_By_User();
+    return Close_Kept_Before_Box(owner, form ? &window : nullptr);
 }
 
 std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
     bool ended = false;
-    const Box_Input_Watch watch(box, Box_Window(box.parentWidget()), [&] {
+    const bool opened_by_user = Opened_By_User();
+    const Form_Loop loop;
+    const Box_Input_Watch watch(box, Box_Window(box.parentWidget()), opened_by_user, [&] {
         if (tells_failure)
             return;
         ended = true;
@@ -409,6 +444,7 @@ std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::functio
 void Install_Box_Gate() {
     [[maybe_unused]] static const bool installed =
         (Box_Gate_Service().exchange(Answer_Before_Box), true);
+    Watch_Key_Presses();
 }
 
 void Set_Input_Enabled(QWidget* input, bool on) {

@@ -1,6 +1,7 @@
 #include "shell/dxstart.h"
 
 #include "forms/form_help.h"
+#include "forms/form_type_ahead.h"
 #include "platform/services.h"
 #include "shell/dxsprache.h"
 #include "shell/main_menu.h"
@@ -85,13 +86,16 @@ DXSTART::~DXSTART() {
     Ship_Picture_Service().exchange({});
 }
 
+// The main window's timers are the program's own steps: what they ask, the user did not open.
 void DXSTART::DXSTART_TIMER_1002() {
+    const Program_Step own_step;
     if (Language_Timer_Id == Keep_Alive_Timer)
         Check_Language_Restart(this, Language_Timer_Id);
     Ping_TTDS_Server(this, Keep_Alive_Timer);
 }
 
 void DXSTART::DXSTART_TIMER_1004() {
+    const Program_Step own_step;
     Check_Language_Restart(this, Language_Check_Timer);
 }
 

@@ -88,8 +88,12 @@ constexpr int Typing_Ms = Long_Grace_Ms + 500;
 // A letter clicks its button 100 ms after its last press.
 constexpr int Settle_Ms = 300;
 
-// Types the Yes letter at a key every 40 ms, from as the question is asked to past its grace.
+// Types the Yes letter at a key every 40 ms, from as the question is asked (before the program
+// makes it) to past its grace.
 void Type_Through(QMessageBox*) {
+    Strike(Yes_Letter());
+    // The display stamps the key before it takes the requests that make the question.
+    QGuiApplication::sync();
     auto* typing = new QTimer(qApp);
     auto* elapsed = new QElapsedTimer;
     elapsed->start();
@@ -247,11 +251,16 @@ private slots:
                 return;
             acted = true;
             const QPointer<QMessageBox> question = box;
-            QTimer::singleShot(given.delay_ms, &context, [&, question, box] {
+            const auto give = [&, question, box] {
                 if (question || !box)
                     given.act(question);
                 QTimer::singleShot(given.lasts_ms, &context, [&given_yet] { given_yet = true; });
-            });
+            };
+            // As the question is asked: before the program goes on to make it.
+            if (given.when == When::Asked && given.delay_ms == 0)
+                give();
+            else
+                QTimer::singleShot(given.delay_ms, &context, give);
         };
         const Scoped_Service<Box_Gate_Fn> gate(
             Box_Gate_Service(),

@@ -113,6 +113,34 @@ private slots:
         QCOMPARE(form.ok, 0);
     }
 
+    // The display repeats a held key as a release and a press of one time; where Qt does not find
+    // both at once it does not mark them. Such a press is a repeat all the same; a press of a time
+    // of its own, after the release, is the user's again.
+    void held_return_with_unmarked_repeats() {
+        Command_Form form(Command_Form::Ids::Commands, Command_Form::Close_Box::Default);
+        Show(form);
+        QWidget* cancel = form.Control(QStringLiteral("cmdCancel"));
+        cancel->setFocus();
+        constexpr quint32 Return_Code = 36;
+        const auto give = [cancel](QEvent::Type type, quint64 time) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, Return_Code, 0, 0,
+                          QStringLiteral("\r"));
+            key.setTimestamp(time);
+            QApplication::sendEvent(cancel, &key);
+        };
+        give(QEvent::KeyPress, 1000);
+        for (quint64 time = 1500; time < 2500; time += 33) {
+            give(QEvent::KeyRelease, time);
+            give(QEvent::KeyPress, time);
+        }
+        give(QEvent::KeyRelease, 2600);
+        QCOMPARE(form.cancel, 1);
+        give(QEvent::KeyPress, 2900);
+        give(QEvent::KeyRelease, 2950);
+        QCOMPARE(form.cancel, 2);
+        QCOMPARE(form.ok, 0);
+    }
+
     void close_box_data() {
         QTest::addColumn<bool>("routed");
         QTest::newRow("routed to the form's handler") << true;

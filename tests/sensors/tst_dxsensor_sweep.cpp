@@ -2,13 +2,15 @@
 // each point where the action lets window messages run, another sensor picked in the list, a
 // click on Save, Erase, New, Copy or Close, or a number typed. An input that the window took
 // there must count as if it had come just after the action; one that it refused must leave
-// everything as the action alone does. A Close that the action kept may instead leave what a No
+// everything as the action alone does, but for a number typed while an action that opens a form
+// runs, which goes into that form. A Close that the action kept may instead leave what a No
 // to its later questions leaves, those boxes unshown, and the window closed. The stored sensors
 // byte for byte, the boxes, what the window shows, whether it is open and the stop flag tell.
 #include "records/record_lists.h"
 #include "sensor_fixture.h"
 #include "sensors/dxsensorcopy.h"
 #include "support/dispatch_points.h"
+#include "support/event_spy.h"
 #include "support/service_hooks.h"
 #include "support/sweep_boxes.h"
 
@@ -114,13 +116,25 @@ class Session {
     } start;
 
 public:
-    Session() {
+    // typed: what the user types into the copy dialog before he confirms it.
+    explicit Session(const QString& typed = {}) {
         // After a kept Close the dialog does not open: here it is cancelled, which leaves the same.
-        QObject::connect(&copy_dialog, &QTimer::timeout, [this] {
-            if (auto* copy = qobject_cast<DXSENSORCOPY*>(QApplication::activeModalWidget()))
-                QTest::mouseClick(copy->Control<QPushButton>(
-                                      told >= 0 && boxes.size() >= told ? "cmdCancel" : "cmdOK"),
-                                  Qt::LeftButton);
+        // The user answers it a moment after it has the focus, once what he typed before it reached
+        // it.
+        QObject::connect(&copy_dialog, &QTimer::timeout, [this, typed] {
+            auto* copy = qobject_cast<DXSENSORCOPY*>(QApplication::activeModalWidget());
+            const bool active = copy && copy->isActiveWindow();
+            if (!active || copy != seen_active_) {
+                seen_active_ = active ? copy : nullptr;
+                return;
+            }
+            if (!typed.isEmpty()) {
+                QTest::keyClick(copy->focusWidget(), Qt::Key_Backspace);
+                Type_Text(copy->focusWidget(), typed);
+            }
+            QTest::mouseClick(copy->Control<QPushButton>(
+                                  told >= 0 && boxes.size() >= told ? "cmdCancel" : "cmdOK"),
+                              Qt::LeftButton);
         });
         copy_dialog.start(5);
     }
@@ -143,6 +157,7 @@ public:
 
     QStringList boxes;
     qsizetype told = -1; // Sweep_Answer's
+    bool copy_shown = false;
 
     Sensor_Window window;
 
@@ -151,6 +166,10 @@ private:
                                           return Sweep_Answer(boxes, told, request);
                                       }};
     QTimer copy_dialog;
+    QPointer<DXSENSORCOPY> seen_active_;
+    Event_Spy shown_{QEvent::Show, [this](QObject* target) {
+                         copy_shown = copy_shown || qobject_cast<DXSENSORCOPY*>(target);
+                     }};
 };
 
 enum class Input { Pick, Save, Erase, New, Copy, Close, Type };
@@ -193,12 +212,15 @@ bool Pick_Other(const Sensor_Window& window) {
     return list->currentText() != before;
 }
 
+// What Type_Number types.
+const QString Typed_Number = QStringLiteral("7");
+
 // A number typed into the lower limit; true when the field took it.
 bool Type_Number(const Sensor_Window& window) {
     if (!window.control("txtGrenzwertMin")->isVisible())
         return false;
     const QString before = window.text("txtGrenzwertMin");
-    window.type("txtGrenzwertMin", QStringLiteral("7"));
+    window.type("txtGrenzwertMin", Typed_Number);
     return window.text("txtGrenzwertMin") != before;
 }
 
@@ -226,8 +248,9 @@ using Step = std::function<void(const Sensor_Window&)>;
 
 struct Action {
     const char* name;
-    Step before; // what the user did first
-    Step act;    // the action under test
+    Step before;             // what the user did first
+    Step act;                // the action under test
+    bool opens_form = false; // what is typed meanwhile goes into the form it opens
 };
 
 void Show_Alpha(const Sensor_Window& window) {
@@ -257,7 +280,7 @@ const Action Actions[] = {
          Show_Alpha(w);
          w.type("txtBezeichnung", QStringLiteral("kopiert"));
      },
-     [](const Sensor_Window& w) { w.click("cmdCopy"); }},
+     [](const Sensor_Window& w) { w.click("cmdCopy"); }, true},
     {"Neu", Show_Alpha, [](const Sensor_Window& w) { w.click("cmdNew"); }},
     {"Neu again", [](const Sensor_Window& w) { w.click("cmdNew"); },
      [](const Sensor_Window& w) { w.click("cmdNew"); }},
@@ -268,6 +291,7 @@ struct Taken {
     Outcome outcome;
     bool given = false;
     bool accepted = false;
+    bool before_form = false; // given before the action showed a form
 };
 
 int Count_Points(const Action& action) {
@@ -280,6 +304,16 @@ int Count_Points(const Action& action) {
 
 Outcome Alone(const Action& action) {
     Session session;
+    action.before(session.window);
+    action.act(session.window);
+    Settle();
+    return session.Result();
+}
+
+// The action with the number typed into the form it opens, as the user types at rest: keys typed
+// while the action runs, after the click, are his for that form.
+Outcome Typed_Into_Form(const Action& action) {
+    Session session(Typed_Number);
     action.before(session.window);
     action.act(session.window);
     Settle();
@@ -314,7 +348,10 @@ Taken Input_At(const Action& action, int point, Input input) {
     action.before(session.window);
     Taken taken;
     {
-        const Dispatch_Points points(point, [&] { taken.accepted = Give(input, session.window); });
+        const Dispatch_Points points(point, [&] {
+            taken.before_form = !session.copy_shown;
+            taken.accepted = Give(input, session.window);
+        });
         action.act(session.window);
         taken.given = points.given;
     }
@@ -342,6 +379,7 @@ private slots:
             if (points == 0)
                 continue;
             const Outcome alone = Alone(action);
+            const Outcome typed_into_form = action.opens_form ? Typed_Into_Form(action) : alone;
             for (const Input_Def& input : Inputs) {
                 const Outcome after = Input_After(action, input.input);
                 for (int point = 1; point <= points; ++point) {
@@ -355,8 +393,10 @@ private slots:
                         failed << row + QStringLiteral(": point not reached");
                         continue;
                     }
+                    const Outcome& refused =
+                        input.input == Input::Type && taken.before_form ? typed_into_form : alone;
                     QStringList differences =
-                        taken.outcome.Differences(taken.accepted ? after : alone);
+                        taken.outcome.Differences(taken.accepted ? after : refused);
                     // A Close the action kept tells and asks nothing more.
                     if (!differences.isEmpty() && taken.accepted && input.input == Input::Close &&
                         !taken.outcome.open &&
