@@ -108,6 +108,16 @@ void Type_Through(QMessageBox*) {
     typing->start(40);
 }
 
+// Return struck at once and again 350 ms later, while the question stays: the first within the
+// grace, the second past it.
+void Return_Twice(QMessageBox*) {
+    Strike(Return);
+    QTimer::singleShot(350, qApp, [] {
+        if (Asked())
+            Strike(Return);
+    });
+}
+
 void Hold_Return(QMessageBox*) {
     display_input::Key(Return, true);
     display_input::Flush();
@@ -127,6 +137,8 @@ const Input_Row Inputs[] = {
      Hold_Ms + Settle_Ms},
     {"typing on through the question's appearance", When::Asked, 0, Type_Through, false, Long_Grace_Ms,
      Typing_Ms + Settle_Ms},
+    {"Return 300 ms after the drawn mark and 350 ms after that", When::Drawn, 300, Return_Twice, true,
+     Platform_Grace_Ms, 350},
     {"Space past the grace", When::Drawn, Platform_Grace_Ms + 300,
      [](QMessageBox*) { Strike(Space); }, true, Platform_Grace_Ms},
     {"a click on Yes past the grace", When::Drawn, Platform_Grace_Ms + 300,
@@ -153,6 +165,29 @@ public:
 
 private:
     std::function<void(quintptr)> seen_;
+    quint32 property_ = Find_Time_Property(
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
+};
+
+// Keeps the display's answer to a window's first paint from the program, as a display that never
+// gives it: the program's boxes then count as drawn at their first paint.
+class Unanswered_Paint : public QAbstractNativeEventFilter {
+public:
+    explicit Unanswered_Paint(quintptr window) : window_(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Unanswered_Paint() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Unanswered_Paint(const Unanswered_Paint&) = delete;
+    Unanswered_Paint& operator=(const Unanswered_Paint&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const Window_Event event = Decode_Window_Event(type, message, {});
+        return event.kind == Window_Event::Kind::Property && event.property == property_ &&
+               event.window == window_;
+    }
+
+private:
+    quintptr window_;
     quint32 property_ = Find_Time_Property(
         qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
 };
@@ -294,6 +329,63 @@ private slots:
             QCOMPARE(user.answered, 1);
             QVERIFY(made->Stored() == before);
         }
+    }
+
+    // The box the program shows at its start when it cannot open its data files, with no window
+    // of its own under it: Return once, past the grace, answers it, also where the display never
+    // answers its first paint.
+    void start_up_box_takes_return_data() {
+        QTest::addColumn<bool>("display_answers");
+        QTest::addColumn<int>("after_paint_ms");
+        QTest::newRow("the display answers its first paint") << true << Platform_Grace_Ms + 300;
+        // Past the second the program waits for the answer.
+        QTest::newRow("the display never answers") << false << 2000;
+    }
+    void start_up_box_takes_return() {
+        QFETCH(bool, display_answers);
+        QFETCH(int, after_paint_ms);
+        const int grace_before = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(Platform_Grace_Ms);
+        const auto grace_back = qScopeGuard([grace_before] {
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(grace_before);
+        });
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        QObject context; // the timers', outliving the box
+        QPointer<QMessageBox> shown;
+        std::unique_ptr<Unanswered_Paint> unanswered;
+        bool struck = false;
+        bool left_open = false;
+        // Installed as the box shows, after the program's own watch: it sees the answer first.
+        const Event_Spy showing(QEvent::Show, [&](QObject* target) {
+            auto* box = qobject_cast<QMessageBox*>(target);
+            if (shown || !box)
+                return;
+            shown = box;
+            if (!display_answers)
+                unanswered = std::make_unique<Unanswered_Paint>(box->internalWinId());
+        });
+        const Event_Spy painted(QEvent::Paint, [&](QObject* target) {
+            if (struck || !shown || target != shown)
+                return;
+            struck = true;
+            QTimer::singleShot(after_paint_ms, &context, [] { Strike(Return); });
+            // A box that took no Return is ended for the row to tell.
+            QTimer::singleShot(after_paint_ms + 3000, &context, [&shown, &left_open] {
+                left_open = shown;
+                if (shown)
+                    shown->done(QMessageBox::Cancel);
+            });
+        });
+        std::optional<Msg_Result> answer;
+        QTimer::singleShot(0, &context, [&answer] {
+            answer = Msg_Box(QStringLiteral("Dateien können nicht geöffnet werden!"), QString(),
+                             Msg_Buttons::Ok, Msg_Icon::None, nullptr, Msg_Kind::Failure);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QVERIFY(struck);
+        QVERIFY2(!left_open, "Return answered nothing");
+        QCOMPARE(*answer, Msg_Result::Ok);
     }
 
     // "Kopieren" opens the copy dialog with the name in its field and the caret at its end; what

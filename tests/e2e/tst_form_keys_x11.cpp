@@ -90,6 +90,29 @@ void When_Settled(const QPointer<Form>& form, const Hand& hand, std::function<vo
     poll->start(50);
 }
 
+// A form that took none of the keys stays open in its loop, under the row's own wait: past the
+// bound it is ended, and the row told so.
+class Left_Open {
+public:
+    Left_Open() {
+        QTimer::singleShot(Input_Wait_Ms, &context_, [this] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen = true;
+                if (auto* form = qobject_cast<Form*>(dialog))
+                    Close_Form(form, 0);
+                else
+                    dialog->reject();
+                QCoreApplication::processEvents();
+            }
+        });
+    }
+
+    bool seen = false;
+
+private:
+    QObject context_;
+};
+
 bool Show_Active(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -165,10 +188,13 @@ private slots:
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
+        const Left_Open left_open;
         Hand hand;
         hand.Click_Then_Type(ask, Right_Password().toLower() + u'\r');
-        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && Master_Mode == 1, Input_Wait_Ms);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
+                                 2 * Input_Wait_Ms);
+        QVERIFY2(!left_open.seen, "the password form stayed open");
+        QCOMPARE(Master_Mode, 1);
     }
 
     // The export's file name typed at once after the click on "Export", with its Return: the file
@@ -184,10 +210,14 @@ private slots:
         const Scoped_Service<File_Dialog_Fn> real_dialog(File_Dialog_Service(), Real_File_Dialog());
         Msg_Box_Hook boxes;
         boxes.expect();
+        const Left_Open left_open;
         Hand hand;
         hand.Click_Then_Type(*form.Control(QStringLiteral("cmdExport")), QStringLiteral("qwer\r"));
         const QString stored = QDir::current().filePath(QStringLiteral("qwer.STA"));
-        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && boxes.boxes.size() == 1, Input_Wait_Ms);
+        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
+                                 2 * Input_Wait_Ms);
+        QVERIFY2(!left_open.seen, "the file dialog stayed open");
+        QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.constFirst().text,
                  QStringLiteral("Der Export wurde erfolgreich durchgeführt!"));
         QVERIFY2(QFileInfo::exists(stored), qPrintable(QDir::current().entryList().join(u' ')));
