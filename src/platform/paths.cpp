@@ -1,7 +1,6 @@
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -96,14 +95,16 @@ QString Link_End(const QString& start) {
 }
 
 bool Folder_Ignores_Case(const QString& folder) {
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : names) {
         const QString swapped = Case_Swapped(name);
-        if (swapped != name)
-            return Same_Entry(entries.filePath(), QDir(folder).filePath(swapped));
+        if (swapped == name)
+            continue;
+        // Two entries whose names differ in case alone, even two links of one file, tell case
+        // apart.
+        return !names.contains(swapped) && Same_Entry(dir.filePath(name), dir.filePath(swapped));
     }
     return false;
 }

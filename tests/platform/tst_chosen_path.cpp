@@ -3,6 +3,7 @@
 // also where it names a data file of any folder or a file of this workplace; any other file
 // passes, and File_Dialog asks again after a refusal.
 #include "platform/chosen_path.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
 #include "platform/workplace_files.h"
@@ -185,6 +186,21 @@ private slots:
         for (const QString& name : Data_Files)
             QVERIFY2(Locks_Held(data->file(name)) != 0, qPrintable(name));
         QVERIFY(!QFile::exists(data->file(QStringLiteral("DX-SENSOR.TDF-journal"))));
+    }
+
+    // The temporary folders tell case apart; an empty one is taken as the system's disks are.
+    void a_folder_tells_its_case() {
+#ifndef Q_OS_LINUX
+        QSKIP("Only Linux's temporary folders are known to tell case apart");
+#else
+        const QTemporaryDir folder;
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+        QVERIFY(Write_File(folder.filePath(QStringLiteral("abc")), "x"));
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+        QVERIFY(Link(folder.filePath(QStringLiteral("abc")), folder.filePath(QStringLiteral("ABC")),
+                     false));
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+#endif
     }
 
     // As on the record server: no local file, nothing refused to be read.
