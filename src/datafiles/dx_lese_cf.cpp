@@ -200,7 +200,7 @@ private:
         if (target.isEmpty())
             target = Default_Mean_CSV_Name;
         // The name kept from an earlier choice goes through the door as a new one does.
-        if (!Chosen_Path_Allowed(target, &form_)) {
+        if (!Chosen_Path_Allowed(target, &form_, Chosen_As::Target)) {
             faults_.csv_not_written = true;
             return;
         }
@@ -233,7 +233,7 @@ private:
     bool Convert_File(const QString& name, qint32 n, const std::vector<Mean_Column>& columns,
                       Csv_File& csv) {
         const QString path = Native_Path(Stick_Path(QLatin1Char('\\') + name));
-        if (!Chosen_Path_Allowed(path, &form_)) {
+        if (!Chosen_Path_Allowed(path, &form_, Chosen_As::Source)) {
             faults_.unreadable.append(name);
             return true;
         }
@@ -291,9 +291,9 @@ private:
         const QDir dir(folder);
         const QStringList files =
             dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        // A drive whose folder holds the program's own data files is left whole.
+        // A drive whose folder holds a data file or a file this workplace keeps is left whole.
         for (const QString& file : files)
-            if (!Chosen_Path_Allowed(dir.filePath(file), &form_))
+            if (!Chosen_Path_Allowed(dir.filePath(file), &form_, Chosen_As::Target))
                 return;
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))

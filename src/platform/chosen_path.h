@@ -4,13 +4,22 @@
 // The program's data files stay SQLite's alone: the kernel ends every POSIX lock a process holds
 // on a file as soon as any descriptor of that file in the process closes, so one read, trial
 // open or replacement through such a path would leave the files open to another instance, which
-// may then take the write-ahead log away with every later save.
+// may then take the write-ahead log away with every later save. A file written through such a
+// path would also be lost to whoever keeps it: another workplace's instance holding its data
+// files, or this workplace at its next start.
 
 #include <QString>
 
 class QWidget;
 
-// Whether nothing keeps the program from opening, creating, renaming or cutting path: false,
-// after a box that names the file, when it leads to one of the program's open data files or a
-// side file of one. Asked before anything is done with the path; the caller then leaves it alone.
-bool Chosen_Path_Allowed(const QString& path, QWidget* owner);
+enum class Chosen_As {
+    Source, // only read
+    Target, // written, replaced or cut
+};
+
+// Whether nothing keeps the program from using path as it is chosen: false, after a box that
+// names the file, when it leads to one of the program's open data files or a side file of one;
+// a target also when it names a data file or side file of any folder or a file of this workplace
+// (src/platform/workplace_files.h). Asked before anything is done with the path; the caller then
+// leaves it alone.
+bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);

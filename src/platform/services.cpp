@@ -1,8 +1,6 @@
 #include "platform/services.h"
 
-#include "platform/chosen_path.h"
 #include "platform/debug_output.h"
-#include "platform/flag_guard.h"
 #include "platform/program_state.h"
 
 #include <QCoreApplication>
@@ -75,7 +73,6 @@ void Pump_Messages() {
 
 namespace {
 int Stop_Deferrals = 0;
-qint32 File_Dialog_Open = 0;
 } // namespace
 
 bool Stop_Requested() {
@@ -94,24 +91,4 @@ Stop_Deferred::~Stop_Deferred() {
 void Show_Help(const QString& help_file, int context) {
     if (const Help_Fn service = Help_Service().get())
         service(help_file, context);
-}
-
-QString File_Dialog(const File_Dialog_Request& request) {
-    const File_Dialog_Fn service = File_Dialog_Service().get();
-    if (!service)
-        return {};
-    // A refused file leaves the window as it was and the dialog comes back for another.
-    for (;;) {
-        QString chosen;
-        {
-            const Flag_Guard asking(File_Dialog_Open);
-            chosen = service(request);
-        }
-        if (chosen.isEmpty() || Chosen_Path_Allowed(chosen, request.owner))
-            return chosen;
-    }
-}
-
-bool File_Dialog_Asking() {
-    return File_Dialog_Open != 0;
 }

@@ -101,8 +101,9 @@ struct File_Dialog_Request {
 };
 
 // The chosen path, or an empty text when the user cancelled. Every path the service gives passes
-// the door (Chosen_Path_Allowed, src/platform/chosen_path.h) first: a data file of the program is
-// refused with a box, and the dialog asks again.
+// the door first (Chosen_Path_Allowed, beside which both are defined:
+// src/platform/chosen_path.cpp), as a target where the dialog asks for a file to save: a file the
+// door refuses gets its box, and the dialog asks again.
 QString File_Dialog(const File_Dialog_Request& request);
 // True while File_Dialog asks its service, the one way a chosen path comes back: a test's
 // dialog hook answers only then.

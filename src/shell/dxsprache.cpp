@@ -3,6 +3,7 @@
 #include "platform/blanks.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
+#include "platform/workplace_files.h"
 #include "shell/app_info.h"
 #include "shell/file_list.h"
 #include "shell/language_choice.h"
@@ -62,10 +63,12 @@ void DXSPRACHE::DXSPRACHE_WM_CREATE() {
     // The folder where the start-up looks the stored language up.
     QStringList names;
     qint32 count = 0;
-    Get_File_List(App_Info.Program_Folder + QStringLiteral("*.INI"), names, count);
+    Get_File_List(App_Info.Program_Folder + QLatin1Char('*') + QLatin1String(Language_File_Ending),
+                  names, count);
     QStringList languages{QStringLiteral("DEUTSCH")};
     for (qint32 i = 1; i <= count; ++i) {
-        const QString name = names[i].toUpper().remove(QStringLiteral(".INI"), Qt::CaseInsensitive);
+        const QString name =
+            names[i].toUpper().remove(QLatin1String(Language_File_Ending), Qt::CaseInsensitive);
         if (name != Installer_File)
             languages.append(name);
     }

@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_helpers.h"
 #include "platform/program_state.h"
+#include "platform/workplace_files.h"
 #include "shell/app_info.h"
 #include "shell/record_file.h"
 
@@ -36,7 +37,7 @@ qint32 Read_Language(Record_File& file) {
         return 1;
     if (!Is_Plain_File_Name(name))
         return 0;
-    if (File_Exists(App_Info.Program_Folder + name + QStringLiteral(".INI")) == 1) {
+    if (File_Exists(App_Info.Program_Folder + name + QLatin1String(Language_File_Ending)) == 1) {
         Current_Language = name;
         return 1;
     }

@@ -4,9 +4,9 @@
 // folder, used from the next start on. A choice is due at the first start (nothing stored, or the
 // stored language's file is missing) and after the menu command "Sprache".
 
-#include <QtGlobal>
+#include "platform/workplace_files.h" // Language_Choice_File
 
-inline constexpr char Language_Choice_File[] = "KORVEL.LNG";
+#include <QtGlobal>
 
 // 1 while a language choice is due.
 extern qint32 Language_Change;

@@ -4,6 +4,8 @@
 // the workplace of "KORVEL.WRK" in the program folder, one fixed-length record each, kept in
 // memory for the whole run. Texts are code page 1252, blank-padded, without terminator.
 
+#include "platform/workplace_files.h" // CSV_Options_File, Arbeitsplatz_File
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -37,9 +39,6 @@ static_assert(offsetof(Arbeitsplatz, Mean_CSV_FileName) == 108);
 static_assert(offsetof(Arbeitsplatz, IPMomentan_CSV_FileName) == 364);
 static_assert(offsetof(Arbeitsplatz, Drive_Letter) == 620);
 static_assert(offsetof(Arbeitsplatz, PowerSocket_IP) == 622);
-
-inline constexpr char CSV_Options_File[] = "KORVEL_CSV.CFG";
-inline constexpr char Arbeitsplatz_File[] = "KORVEL.WRK";
 
 // Both hold their defaults until a file is read.
 extern CSV_Format CSV_Options;

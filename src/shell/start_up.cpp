@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/str.h"
 #include "platform/ttds/ttds_server_address.h"
+#include "platform/workplace_files.h"
 #include "records/tdf_files.h"
 #include "records/tdf_open.h"
 #include "shell/app_info.h"
@@ -28,7 +29,7 @@ void Set_Language_Paths() {
     const QString folder = App_Info.Program_Folder;
     Help_File = Is_German() ? folder + QStringLiteral("KORVEL.CHM")
                             : folder + Current_Language + QStringLiteral(".CHM");
-    Language_File = folder + Current_Language + QStringLiteral(".INI");
+    Language_File = folder + Current_Language + QLatin1String(Language_File_Ending);
 }
 
 void Clear_Modes() {

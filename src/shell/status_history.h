@@ -3,6 +3,8 @@
 // The history of the status words that come with a logger's stored data: "DX.DAT" in the current
 // directory, 20-byte records without a header, cut back to its newer half when it is full.
 
+#include "platform/workplace_files.h" // Status_History_File, Status_History_Trim_File
+
 #include <QtGlobal>
 #include <cstddef>
 
@@ -20,8 +22,6 @@ static_assert(offsetof(StatusHistoryRecord, Stationsnummer) == 8);
 static_assert(offsetof(StatusHistoryRecord, Status) == 12);
 static_assert(offsetof(StatusHistoryRecord, Erster_Eintrag) == 16);
 
-inline constexpr char Status_History_File[] = "DX.DAT";
-inline constexpr char Status_History_Trim_File[] = "DX.XXX";
 // An append that finds this many records keeps the records from Status_History_Kept_From on.
 constexpr qint64 Status_History_Limit = 10000;
 constexpr qint64 Status_History_Kept_From = 5000;

@@ -2,7 +2,10 @@
 // each side file of one, another spelling and a symbolic link: the box names the file, the window
 // asks again or goes on as without a choice, nothing opens, cuts or replaces the file (the
 // process keeps its POSIX locks on it), and saves made after a second instance came and went are
-// found by the next one.
+// found by the next one. Each window that writes the file it is given is offered too the data
+// files of another workplace, whose instance holds them open, and this workplace's own files:
+// refused alike, and whatever another instance saves is there after it ends; names that are none
+// of these are taken.
 #include "datafiles/dx_lese_cf.h"
 #include "datafiles/dxexport.h"
 #include "datafiles/dximport.h"
@@ -17,9 +20,11 @@
 #include "platform/ttds/ttds.h"
 #include "records/tst_cfg_fixture.h"
 #include "records/tst_tdf_fixture.h"
+#include "shell/language_choice.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
 #include "shell/settings_files.h"
+#include "shell/status_history.h"
 #include "support/data_file_locks.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
@@ -192,6 +197,80 @@ const Chooser Choosers[] = {
     {"stick reader's kept name", "DXREADUSBSTICK", Stick_Kept_Name, 1},
 };
 
+// The windows that write, replace or cut the file they are given, by their rows above.
+const char* const Target_Windows[] = {"export", "live-values CSV", "mean-value CSV",
+                                      "stick reader's CSV"};
+
+int Chooser_Named(const char* window) {
+    for (int i = 0; i < int(std::size(Choosers)); ++i)
+        if (qstrcmp(Choosers[i].window, window) == 0)
+            return i;
+    return -1;
+}
+
+// A window given a name that is no file a workplace keeps: it writes the file, or keeps the name
+// for its writing.
+void Export_Taken(Offer& offer) {
+    offer.boxes.expect(); // its own word that the export was done
+    Export(offer);
+    offer.Expect(offer.boxes.boxes.value(0).kind != Msg_Kind::Failure, "the export failed");
+    offer.Expect(QFileInfo(offer.path).size() > 0, "no export file");
+}
+
+void Mean_Values_Taken(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    offer.boxes.expect(); // no logger answers
+    const DXMITTELWERT form(nullptr);
+    Click(&form, "cmdRequest");
+    offer.Expect(form.Control<QLabel>("lblTarget")->text() == offer.path, "the target not shown");
+    offer.Expect(QFile::exists(offer.path), "the target not made");
+}
+
+void Stick_Csv_Taken(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    offer.boxes.expect(Msg_Result::No); // empty the stick?
+    offer.Expect(Read_Stick(offer) == QStringLiteral("Fertig!"), "the stick was not read whole");
+    offer.Expect(Read_File(offer.path).contains("STICK"), "the chosen file was not written");
+}
+
+struct Taker {
+    const char* window;
+    void (*offer)(Offer&);
+};
+
+const Taker Takers[] = {
+    {"export", Export_Taken},
+    {"mean-value CSV", Mean_Values_Taken},
+    {"stick reader's CSV", Stick_Csv_Taken},
+};
+
+// This workplace's own files: the program folder's and the current folder's, which are one in
+// these tests. The trimmed history is there only while the history is cut.
+const QStringList Own_Files = {
+    QLatin1String(Arbeitsplatz_File),        QLatin1String(Language_Choice_File),
+    QLatin1String(CSV_Options_File),         QLatin1String(Status_History_File),
+    QLatin1String(Status_History_Trim_File), QStringLiteral("ENGLISH.INI")};
+
+// The bytes of each file by path; a file that is not there is absent.
+QMap<QString, QByteArray> Contents(const QStringList& paths) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            contents.insert(path, file.readAll());
+    }
+    return contents;
+}
+
+// The other workplace's data files and the side files beside them.
+QStringList With_Side_Files(const QStringList& files) {
+    QStringList paths;
+    for (const QString& file : files)
+        for (const QString& side : Side_Files)
+            paths.append(file + side);
+    return paths;
+}
+
 // A file as a path leads to it: the same file, neither replaced nor cut, keeps its inode and
 // grows or stays; a side file the program never had stays away.
 struct File_State {
@@ -207,6 +286,67 @@ File_State State_Of(const QString& path) {
     return {quint64(status.st_ino), qint64(status.st_size)};
 }
 #endif
+
+// A workplace with each of its own files and its data files open, and another workplace whose
+// instance holds its data files open, each file's bytes taken as the window is offered a path.
+struct Kept_Files {
+    Work_Folder work; // the data folder is the current one, where the dialogs open
+    QTemporaryDir workplace;
+    QTemporaryDir scratch; // the stick
+    Other_Workplace instance{workplace.path()};
+    Language_Fixture language{QStringLiteral("DEUTSCH"), QString()};
+    std::unique_ptr<Data_Store> store;
+    QMap<QString, QByteArray> before;
+
+    bool Start() {
+        ArbeitsplatzRecord = Arbeitsplatz_Defaults();
+        GetSetArbeitsplatz(1);
+        for (const QString& file : Own_Files)
+            if (file != QLatin1String(Arbeitsplatz_File) &&
+                file != QLatin1String(Status_History_Trim_File) &&
+                !Write_File(work.file(file), "kept: " + file.toLatin1()))
+                return false;
+        store = std::make_unique<Data_Store>(
+            false, work.path(),
+            QStringLiteral("TTDS_Mutex_kept_%1").arg(QApplication::applicationPid()));
+        if (!store->open() || !instance.Holds())
+            return false;
+        for (const TDF_File& file : TDF_Files)
+            if (ttds_Insert(file.File_Handle, Named_Record("Before", file.Record_Length)) !=
+                Ttds_Ok)
+                return false;
+        before = Contents(Paths());
+        return true;
+    }
+
+    QStringList Paths() const {
+        QStringList paths = With_Side_Files(instance.Data_Files());
+        for (const QString& file : Own_Files)
+            paths.append(work.file(file));
+        return paths;
+    }
+
+    // Each file as it was, the workplace's record as the window last wrote it, and what the other
+    // instance saves after it is there when it comes again.
+    void Verify_Kept(Second_Instance& second) {
+        QMap<QString, QByteArray> expected = before;
+        expected.insert(work.file(QLatin1String(Arbeitsplatz_File)),
+                        QByteArray(reinterpret_cast<const char*>(&ArbeitsplatzRecord),
+                                   sizeof ArbeitsplatzRecord));
+#ifdef Q_OS_LINUX
+        for (const TDF_File& file : TDF_Files)
+            QVERIFY2(Locks_Held(Trim_Blanks(file.File_Name)) > 0, qPrintable(file.File_Name));
+#endif
+        const QMap<QString, QByteArray> now = Contents(Paths());
+        for (const QString& path : Paths())
+            QVERIFY2(now.contains(path) == expected.contains(path) &&
+                         now.value(path) == expected.value(path),
+                     qPrintable(path));
+        QCOMPARE(instance.Save_And_End("After"), 0);
+        QCOMPARE(second.Finds(instance.Data_Files(), "Before"), 0);
+        QCOMPARE(second.Finds(instance.Data_Files(), "After"), 0);
+    }
+};
 
 } // namespace
 
@@ -315,11 +455,91 @@ private slots:
         QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
 #endif
     }
+
+    void each_target_refuses_each_kept_file_data() {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<QString>("path");
+        for (const char* window : Target_Windows) {
+            const int chooser = Chooser_Named(window);
+            for (const char* file : {"DX-SENSOR.TDF", "DX-STATION.TDF-wal"})
+                QTest::addRow("%s, another workplace's %s", window, file)
+                    << chooser << QStringLiteral("{other}/") + QLatin1String(file);
+            for (const QString& file : Own_Files)
+                QTest::addRow("%s, %s", window, qPrintable(file))
+                    << chooser << QStringLiteral("{data}/") + file;
+            QTest::addRow("%s, %s typed", window, Arbeitsplatz_File)
+                << chooser << QString::fromLatin1(Arbeitsplatz_File);
+        }
+    }
+    void each_target_refuses_each_kept_file() {
+        QFETCH(int, chooser);
+        QFETCH(QString, path);
+        Kept_Files kept;
+        QVERIFY(kept.Start());
+        path.replace(QStringLiteral("{data}"), kept.work.path())
+            .replace(QStringLiteral("{other}"), kept.workplace.path());
+
+        File_Dialog_Hook dialog;
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        QStringList owners;
+        const Msg_Box_Fn answer = Msg_Box_Service().get();
+        const Scoped_Service<Msg_Box_Fn> named(
+            Msg_Box_Service(), [&](const Msg_Box_Request& request) {
+                owners.append(request.owner ? request.owner->objectName() : QString());
+                return answer(request);
+            });
+        Offer offer{path, kept.scratch.path(), dialog, boxes, {}};
+        Choosers[chooser].offer(offer);
+
+        QCOMPARE(dialog.requests.size(), Choosers[chooser].dialogs);
+        const Msg_Box_Request& box = boxes.boxes.value(0);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei\r\n") + path +
+                                     QStringLiteral("\r\nist eine Datendatei des Programms")),
+                 qPrintable(box.text));
+        QCOMPARE(box.kind, Msg_Kind::Failure);
+        QCOMPARE(owners.value(0), Form_Window_Name(QLatin1String(Choosers[chooser].form)));
+        QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
+        kept.Verify_Kept(*second);
+    }
+
+    void fresh_names_are_taken_data() {
+        QTest::addColumn<int>("taker");
+        QTest::addColumn<QString>("path");
+        for (int i = 0; i < int(std::size(Takers)); ++i)
+            QTest::addRow("%s, a CSV named after a data file", Takers[i].window)
+                << i << QStringLiteral("{other}/DX-SENSOR.TDF.csv");
+        for (const char* folder : {"data", "other"})
+            QTest::addRow("export, a data file's name in another case, %s folder", folder)
+                << 0 << QStringLiteral("{%1}/dx-sensor.tdf").arg(QLatin1String(folder));
+    }
+    void fresh_names_are_taken() {
+        QFETCH(int, taker);
+        QFETCH(QString, path);
+        Kept_Files kept;
+        QVERIFY(kept.Start());
+        const QString sensor = kept.workplace.filePath(QStringLiteral("DX-SENSOR.TDF"));
+        if (QFileInfo::exists(sensor.toLower()))
+            QSKIP("The temporary folder ignores case");
+        path.replace(QStringLiteral("{data}"), kept.work.path())
+            .replace(QStringLiteral("{other}"), kept.workplace.path());
+
+        File_Dialog_Hook dialog;
+        Msg_Box_Hook boxes;
+        Offer offer{path, kept.scratch.path(), dialog, boxes, {}};
+        Takers[taker].offer(offer);
+
+        QCOMPARE(dialog.requests.size(), 1);
+        QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
+        kept.Verify_Kept(*second);
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], Second_Instance_Flag) == 0)
         return Second_Instance_Main(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], Other_Workplace_Flag) == 0)
+        return Other_Workplace_Main(argc, argv);
     QApplication app(argc, argv);
     Tst_Chosen_Data_Files test;
     return QTest::qExec(&test, argc, argv);

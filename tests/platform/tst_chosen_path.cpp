@@ -1,9 +1,12 @@
 // The door of a chosen path against local data files held open by the record manager: every
-// spelling, link and side file of one is refused with its box and nothing done to it, while any
-// other file passes, and File_Dialog asks again after a refusal.
+// spelling, link and side file of one is refused with its box and nothing done to it; a target
+// also where it names a data file of any folder or a file of this workplace; any other file
+// passes, and File_Dialog asks again after a refusal.
 #include "platform/chosen_path.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
+#include "platform/workplace_files.h"
 #include "support/data_file_locks.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -67,9 +70,12 @@ private slots:
 #endif
         }
         QVERIFY(QDir().mkdir(data->file(QStringLiteral("sub"))));
-        for (const char* name : {"OUT.CSV", "dx-sensor.tdf"})
+        for (const char* name :
+             {"OUT.CSV", "dx-sensor.tdf", Arbeitsplatz_File, Language_Choice_File, CSV_Options_File,
+              Status_History_File, "ENGLISH.INI"})
             QVERIFY(Write_File(data->file(QLatin1String(name)), "x"));
-        QVERIFY(Write_File(other->filePath(QStringLiteral("DX-SENSOR.TDF")), "x"));
+        for (const char* name : {"DX-SENSOR.TDF", Arbeitsplatz_File, "ENGLISH.INI"})
+            QVERIFY(Write_File(other->filePath(QLatin1String(name)), "x"));
 #ifndef Q_OS_WIN
         const QString station = data->file(QStringLiteral("DX-STATION.TDF"));
         QVERIFY(Link(station, other->filePath(QStringLiteral("station.csv")), true));
@@ -80,6 +86,10 @@ private slots:
         QVERIFY(Link(data->path(), other->filePath(QStringLiteral("data")), true));
         QVERIFY(Link(QStringLiteral("station.csv"), other->filePath(QStringLiteral("chain.csv")),
                      true));
+        QVERIFY(Link(QStringLiteral("DX-SENSOR.TDF"), other->filePath(QStringLiteral("sensor.csv")),
+                     true));
+        QVERIFY(Link(data->file(QLatin1String(Arbeitsplatz_File)),
+                     other->filePath(QStringLiteral("workplace.csv")), false));
 #endif
     }
     void cleanup() {
@@ -88,57 +98,89 @@ private slots:
         data.reset();
     }
 
+    // Refused to be read, refused to be written: a file to write must be none that any workplace
+    // keeps, where reading a file kept elsewhere takes no lock from anyone.
     void data_files_are_refused_and_others_pass_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("source_refused");
+        QTest::addColumn<bool>("target_refused");
         for (const QString& name : Data_Files)
             for (const char* side : {"", "-wal", "-shm", "-journal"})
                 QTest::addRow("%s%s", qPrintable(name), side)
-                    << QStringLiteral("{data}/") + name + QLatin1String(side) << true;
-        QTest::newRow("relative to the current folder") << "DX-SENSOR.TDF" << true;
-        QTest::newRow("through another folder name") << "./sub/..//DX-SENSOR.TDF" << true;
-        QTest::newRow("side file not there, another case")
-            << "{data}/dx-sensor.TDF-Journal" << true;
-        QTest::newRow("blanks around") << " {data}/DX-SENSOR.TDF " << true;
+                    << QStringLiteral("{data}/") + name + QLatin1String(side) << true << true;
+        QTest::newRow("relative to the current folder") << "DX-SENSOR.TDF" << true << true;
+        QTest::newRow("through another folder name") << "./sub/..//DX-SENSOR.TDF" << true << true;
+        QTest::newRow("blanks around") << " {data}/DX-SENSOR.TDF " << true << true;
         QTest::newRow("NUL and more")
             << QStringLiteral("{data}/DX-SENSOR.TDF") + QChar(u'\0') + QStringLiteral(".csv")
-            << true;
+            << true << true;
 #ifndef Q_OS_WIN
-        QTest::newRow("symbolic link") << "{other}/station.csv" << true;
-        QTest::newRow("chain of symbolic links") << "{other}/chain.csv" << true;
-        QTest::newRow("hard link") << "{other}/modem.csv" << true;
-        QTest::newRow("symbolic link to a side file not there") << "{other}/journal.csv" << true;
-        QTest::newRow("folder linked") << "{other}/data/DX-SENSOR.TDF-wal" << true;
+        QTest::newRow("symbolic link") << "{other}/station.csv" << true << true;
+        QTest::newRow("chain of symbolic links") << "{other}/chain.csv" << true << true;
+        QTest::newRow("hard link") << "{other}/modem.csv" << true << true;
+        QTest::newRow("symbolic link to a side file not there")
+            << "{other}/journal.csv" << true << true;
+        QTest::newRow("folder linked") << "{other}/data/DX-SENSOR.TDF-wal" << true << true;
+        QTest::newRow("symbolic link to another folder's data file")
+            << "{other}/sensor.csv" << false << true;
+        QTest::newRow("hard link to the workplace") << "{other}/workplace.csv" << false << true;
 #endif
-        QTest::newRow("a CSV beside them") << "{data}/OUT.CSV" << false;
-        QTest::newRow("a new file beside them") << "{data}/NEW.CSV" << false;
-        QTest::newRow("the name and more") << "{data}/DX-SENSOR.TDF.csv" << false;
-        QTest::newRow("a side file's name and more") << "{data}/DX-SENSOR.TDF-wal.csv" << false;
-        QTest::newRow("the name without its ending") << "{data}/DX-SENSOR" << false;
-        QTest::newRow("the name in another folder") << "{other}/DX-SENSOR.TDF" << false;
+        QTest::newRow("a CSV beside them") << "{data}/OUT.CSV" << false << false;
+        QTest::newRow("a new file beside them") << "{data}/NEW.CSV" << false << false;
+        QTest::newRow("the name and more") << "{data}/DX-SENSOR.TDF.csv" << false << false;
+        QTest::newRow("a side file's name and more")
+            << "{data}/DX-SENSOR.TDF-wal.csv" << false << false;
+        QTest::newRow("the name without its ending") << "{data}/DX-SENSOR" << false << false;
+        QTest::newRow("the name in another folder") << "{other}/DX-SENSOR.TDF" << false << true;
         QTest::newRow("a side file's name in another folder")
-            << "{other}/DX-MODEM.TDF-journal" << false;
-        QTest::newRow("the data folder") << "{data}" << false;
-        QTest::newRow("nothing") << "" << false;
+            << "{other}/DX-MODEM.TDF-journal" << false << true;
+        QTest::newRow("a data file's name in another folder, not there")
+            << "{other}/DX-STATION.TDF" << false << true;
+        for (const char* name : {Arbeitsplatz_File, Language_Choice_File, CSV_Options_File,
+                                 Status_History_File, Status_History_Trim_File, "ENGLISH.INI"})
+            QTest::addRow("the workplace's %s", name)
+                << QStringLiteral("{data}/") + QLatin1String(name) << false << true;
+        // The program finds its own files in any case.
+        QTest::newRow("the workplace file in another case") << "{data}/korvel.wrk" << false << true;
+        QTest::newRow("a language file in another case") << "{data}/english.ini" << false << true;
+        QTest::newRow("a new language file") << "{data}/DUTCH.INI" << false << true;
+        QTest::newRow("the workplace file's name in another folder")
+            << "{other}/KORVEL.WRK" << false << false;
+        QTest::newRow("a language file's name in another folder")
+            << "{other}/ENGLISH.INI" << false << false;
+        QTest::newRow("the data folder") << "{data}" << false << false;
+        QTest::newRow("nothing") << "" << false << false;
 #ifdef Q_OS_LINUX
-        QTest::newRow("another file whose name differs in case") << "{data}/dx-sensor.tdf" << false;
+        // The temporary folders are case-sensitive.
+        QTest::newRow("another file whose name differs in case")
+            << "{data}/dx-sensor.tdf" << false << false;
+        QTest::newRow("a new file whose name differs in case")
+            << "{data}/dx-modem.tdf" << false << false;
+        QTest::newRow("a new side file whose name differs in case")
+            << "{data}/dx-sensor.TDF-Journal" << false << false;
+        QTest::newRow("a new file in another folder whose name differs in case")
+            << "{other}/dx-station.tdf" << false << false;
 #endif
     }
     void data_files_are_refused_and_others_pass() {
         QFETCH(QString, path);
-        QFETCH(bool, refused);
+        QFETCH(bool, source_refused);
+        QFETCH(bool, target_refused);
         path = Expand(path);
-        Msg_Box_Hook boxes;
-        if (refused)
-            boxes.expect();
-        QCOMPARE(Chosen_Path_Allowed(path, nullptr), !refused);
-        if (refused) {
-            const Msg_Box_Request& box = boxes.boxes.value(0);
-            QCOMPARE(box.text, Refusal(path.left(path.indexOf(QChar(u'\0')))));
-            QCOMPARE(box.caption, QStringLiteral("KORVEL_Cmd"));
-            QCOMPARE(box.buttons, Msg_Buttons::Ok);
-            QCOMPARE(box.icon, Msg_Icon::Error);
-            QCOMPARE(box.kind, Msg_Kind::Failure);
+        for (const auto& [use, refused] : {std::pair(Chosen_As::Source, source_refused),
+                                           std::pair(Chosen_As::Target, target_refused)}) {
+            Msg_Box_Hook boxes;
+            if (refused)
+                boxes.expect();
+            QCOMPARE(Chosen_Path_Allowed(path, nullptr, use), !refused);
+            if (refused) {
+                const Msg_Box_Request& box = boxes.boxes.value(0);
+                QCOMPARE(box.text, Refusal(path.left(path.indexOf(QChar(u'\0')))));
+                QCOMPARE(box.caption, QStringLiteral("KORVEL_Cmd"));
+                QCOMPARE(box.buttons, Msg_Buttons::Ok);
+                QCOMPARE(box.icon, Msg_Icon::Error);
+                QCOMPARE(box.kind, Msg_Kind::Failure);
+            }
         }
         // A descriptor of a data file closed anywhere in the process would have ended them all.
         for (const QString& name : Data_Files)
@@ -146,12 +188,29 @@ private slots:
         QVERIFY(!QFile::exists(data->file(QStringLiteral("DX-SENSOR.TDF-journal"))));
     }
 
-    // As on the record server: no local file, nothing refused.
+    // The temporary folders tell case apart; an empty one is taken as the system's disks are.
+    void a_folder_tells_its_case() {
+#ifndef Q_OS_LINUX
+        QSKIP("Only Linux's temporary folders are known to tell case apart");
+#else
+        const QTemporaryDir folder;
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+        QVERIFY(Write_File(folder.filePath(QStringLiteral("abc")), "x"));
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+        QVERIFY(Link(folder.filePath(QStringLiteral("abc")), folder.filePath(QStringLiteral("ABC")),
+                     false));
+        QVERIFY(!Folder_Ignores_Case(folder.path()));
+#endif
+    }
+
+    // As on the record server: no local file, nothing refused to be read.
     void files_not_open_pass() {
         ttds_CloseAll(0);
         const Msg_Box_Hook boxes;
-        QVERIFY(Chosen_Path_Allowed(data->file(QStringLiteral("DX-SENSOR.TDF")), nullptr));
-        QVERIFY(Chosen_Path_Allowed(data->file(QStringLiteral("DX-SENSOR.TDF-journal")), nullptr));
+        QVERIFY(Chosen_Path_Allowed(data->file(QStringLiteral("DX-SENSOR.TDF")), nullptr,
+                                    Chosen_As::Source));
+        QVERIFY(Chosen_Path_Allowed(data->file(QStringLiteral("DX-SENSOR.TDF-journal")), nullptr,
+                                    Chosen_As::Source));
     }
 
     // The dialog comes again after the box, with the same request, until a file passes or the
@@ -176,6 +235,22 @@ private slots:
             QVERIFY(asked.last().save);
             QCOMPARE(boxes.boxes.value(1).text, Refusal(data_file));
             QVERIFY(!File_Dialog_Asking());
+        }
+    }
+
+    // A file to read may be another workplace's; a file to save may not.
+    void a_file_to_save_is_judged_as_a_target() {
+        const QString kept = other->filePath(QStringLiteral("DX-SENSOR.TDF"));
+        for (const bool save : {false, true}) {
+            QStringList answers = {kept, QString()};
+            const Scoped_Service<File_Dialog_Fn> dialog(
+                File_Dialog_Service(), [&](const File_Dialog_Request&) {
+                    return File_Dialog_Asking() ? answers.takeFirst() : QString();
+                });
+            Msg_Box_Hook boxes;
+            if (save)
+                boxes.expect();
+            QCOMPARE(File_Dialog({.save = save}), save ? QString() : kept);
         }
     }
 };

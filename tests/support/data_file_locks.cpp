@@ -57,16 +57,28 @@ Second_Instance::~Second_Instance() {
         process.kill();
 }
 
-int Second_Instance::Finds(const QStringList& paths, const QByteArray& name) {
-    if (!process.waitForStarted(60000))
-        return -1;
-    process.write((QStringList{QString::fromLatin1(name)} + paths).join(u'\t').toUtf8() + '\n');
+namespace {
+
+// The three data files by name, the station's first, and a record length that each file takes.
+const char* const Other_Workplace_Files[] = {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"};
+constexpr int Other_Workplace_Record = 400;
+
+int Read_Outcome(QProcess& process) {
     while (!process.canReadLine())
         if (!process.waitForReadyRead(60000))
             return -1;
     bool number = false;
     const int outcome = process.readLine().trimmed().toInt(&number);
     return number ? outcome : -1;
+}
+
+} // namespace
+
+int Second_Instance::Finds(const QStringList& paths, const QByteArray& name) {
+    if (!process.waitForStarted(60000))
+        return -1;
+    process.write((QStringList{QString::fromLatin1(name)} + paths).join(u'\t').toUtf8() + '\n');
+    return Read_Outcome(process);
 }
 
 // Each line, a name and the paths after it, separated by tabs, is one start and end of the
@@ -97,4 +109,62 @@ int Second_Instance_Main(int argc, char** argv) {
         output.write(QByteArray::number(outcome) + '\n');
         output.flush();
     }
+}
+
+Other_Workplace::Other_Workplace(const QString& folder) : folder(folder) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QLatin1String(Other_Workplace_Flag), folder});
+}
+
+Other_Workplace::~Other_Workplace() {
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        process.kill();
+}
+
+bool Other_Workplace::Holds() {
+    return process.waitForStarted(60000) && Read_Outcome(process) == 0;
+}
+
+int Other_Workplace::Save_And_End(const QByteArray& name) {
+    process.write(name + '\n');
+    return Read_Outcome(process);
+}
+
+QStringList Other_Workplace::Data_Files() const {
+    QStringList paths;
+    for (const char* file : Other_Workplace_Files)
+        paths.append(QDir(folder).filePath(QLatin1String(file)));
+    return paths;
+}
+
+// Says 0 once its files hold their first record, then stores the record that the next line names.
+int Other_Workplace_Main(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    QFile input;
+    QFile output;
+    if (argc < 3 || !input.open(stdin, QIODevice::ReadOnly) ||
+        !output.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    const QDir folder(QFile::decodeName(argv[2]));
+    QList<qint32> files;
+    int outcome = 0;
+    for (const char* name : Other_Workplace_Files) {
+        const qint32 file = ttds_Open(0, folder.filePath(QLatin1String(name)), 1);
+        if (file <= 0 ||
+            ttds_Insert(file, Named_Record("Before", Other_Workplace_Record)) != Ttds_Ok)
+            outcome = 1;
+        files.append(file);
+    }
+    output.write(QByteArray::number(outcome) + '\n');
+    output.flush();
+    const QByteArray name = input.readLine().trimmed();
+    for (const qint32 file : files)
+        if (ttds_Insert(file, Named_Record(name, Other_Workplace_Record)) != Ttds_Ok)
+            outcome = 1;
+    ttds_CloseAll(0);
+    output.write(QByteArray::number(outcome) + '\n');
+    output.flush();
+    return 0;
 }

@@ -37,3 +37,32 @@ private:
 
 inline constexpr char Second_Instance_Flag[] = "--second-instance";
 int Second_Instance_Main(int argc, char** argv);
+
+// The instance of another workplace: this test program run once more on a data folder of its own,
+// whose three data files it makes, each with a record keyed "Before", and holds open (with
+// SQLite's locks) until Save_And_End stores one more record in each and ends it. The test's main
+// hands a run whose first argument is Other_Workplace_Flag to Other_Workplace_Main.
+class Other_Workplace {
+public:
+    explicit Other_Workplace(const QString& folder);
+    ~Other_Workplace();
+    Other_Workplace(const Other_Workplace&) = delete;
+    Other_Workplace& operator=(const Other_Workplace&) = delete;
+
+    // True once its files are open, each with its first record.
+    bool Holds();
+    // 0 when each file took the record keyed by name before they were closed, 1 when one refused
+    // it, -1 when the process failed.
+    int Save_And_End(const QByteArray& name);
+    // The data files by their paths, the station's first.
+    QStringList Data_Files() const;
+
+private:
+    int Answer();
+
+    QString folder;
+    QProcess process;
+};
+
+inline constexpr char Other_Workplace_Flag[] = "--other-workplace";
+int Other_Workplace_Main(int argc, char** argv);

@@ -48,8 +48,11 @@ void ttds_CloseAll(qint32 connection);
 // ("-wal", "-shm", "-journal"), however it is spelt: another folder name, a link, a symbolic
 // link. Found by stat alone: any descriptor of such a file that the process closed would end
 // every lock SQLite holds on it. A path that leads to no file yet is judged by its folder and
-// name, without regard to case. On the record server no file is local.
+// name, compared as the folder compares names. On the record server no file is local.
 bool Ttds_Names_Open_File(const QString& path);
+// Whether path, through its symbolic links, names a data file or a side file in whatever folder,
+// compared as its folder compares names: another instance may hold the files of its own folder.
+bool Ttds_Names_Data_File(const QString& path);
 
 // The key is the record's first bytes. Update and Delete act on the current record of the
 // handle, which every successful positioning call and Insert set.

@@ -1,5 +1,7 @@
-// Which paths lead to the local files the record manager holds open: Ttds_Names_Open_File.
+// Which paths lead to a data file: Ttds_Names_Open_File, Ttds_Names_Data_File.
+#include "platform/paths.h"
 #include "platform/ttds/ttds.h"
+#include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_session.h"
 
 #include <QDir>
@@ -11,9 +13,7 @@
 #include <vector>
 
 #ifndef Q_OS_WIN
-#include <climits>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -21,37 +21,17 @@ namespace {
 // The names SQLite gives the files beside a database, the database's own first.
 constexpr const char* Side_Files[] = {"", "-wal", "-shm", "-journal"};
 
-#ifdef Q_OS_WIN
-QString Link_End(const QString& path) {
-    return path;
-}
-#else
-constexpr int Most_Link_Steps = 40; // as the kernel follows them
-
-// Where the symbolic links of the last part of path lead, whether a file is there or not.
-QString Link_End(QString path) {
-    for (int step = 0; step < Most_Link_Steps; ++step) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat status {};
-        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
-        char target[PATH_MAX];
-        const ssize_t size = ::readlink(name.constData(), target, sizeof target);
-        if (size <= 0)
-            return path;
-        const QString next = QFile::decodeName(QByteArray(target, size));
-        path = QDir::isAbsolutePath(next) ? next : QFileInfo(path).path() + QLatin1Char('/') + next;
-    }
-    return path;
-}
-#endif
-
 // An open file as a path may meet it: by id, or beside it by folder and name.
 struct Open_File {
     std::vector<Ttds_File_Id> ids; // as opened, as its name leads now, and its side files'
     std::optional<Ttds_File_Id> folder;
     QString name;
 };
+
+// How the folder compares the names of its entries.
+Qt::CaseSensitivity Names_In(const QString& folder) {
+    return Folder_Ignores_Case(folder) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+}
 
 std::vector<Open_File> Open_Local_Files() {
     std::vector<Open_File> open;
@@ -100,18 +80,32 @@ bool Ttds_Names_Open_File(const QString& path) {
                 return true;
         return false;
     }
-    // Made by the program, the file would be one that SQLite finds beside the data file. A folder
-    // may ignore case (a stick, a share, another system's disk).
+    // Made by the program, the file would be one that SQLite finds beside the data file.
     const QFileInfo end(Link_End(path));
     const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
     if (!folder)
         return false;
+    const Qt::CaseSensitivity names = Names_In(end.path());
     for (const Open_File& file : open) {
         if (file.folder != folder)
             continue;
         for (const char* side : Side_Files)
-            if (end.fileName().compare(file.name + QLatin1String(side), Qt::CaseInsensitive) == 0)
+            if (end.fileName().compare(file.name + QLatin1String(side), names) == 0)
                 return true;
+    }
+    return false;
+}
+
+bool Ttds_Names_Data_File(const QString& path) {
+    const QFileInfo end(Link_End(path));
+    const QString name = end.fileName();
+    if (name.isEmpty())
+        return false;
+    const Qt::CaseSensitivity names = Names_In(end.path());
+    for (const char* side : Side_Files) {
+        const QLatin1String ending(side);
+        if (name.endsWith(ending, names) && Ttds_Layout_For(name.chopped(ending.size()), names))
+            return true;
     }
     return false;
 }
