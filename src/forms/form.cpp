@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/box_loop.h"
 #include "forms/window_action.h"
 
 #include "forms/closed_forms.h"

@@ -1,7 +1,14 @@
 #include "forms/form_type_ahead.h"
 
+#include "forms/box_display.h"
+#include "forms/closed_forms.h"
+#include "platform/window_events.h"
+
+#include <QCoreApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -76,4 +83,81 @@ Form_Loop::Form_Loop() : steps_before_(Program_Steps()) {
 
 Form_Loop::~Form_Loop() {
     Program_Steps() = steps_before_;
+}
+
+Form_Type_Ahead::Form_Type_Ahead(QDialog& form) : form_(form) {
+    if (form.isActiveWindow())
+        Activated();
+    QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+Form_Type_Ahead::~Form_Type_Ahead() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Form_Type_Ahead::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::WindowActivate)
+        Activated();
+    return false;
+}
+
+void Form_Type_Ahead::Activated() {
+    if (activated_)
+        return;
+    activated_ = true;
+    // After the activation has given the form's field its focus, which may select its text.
+    QMetaObject::invokeMethod(
+        this, [this] { Give_Kept(); }, Qt::QueuedConnection);
+}
+
+void Form_Type_Ahead::Give_Kept() {
+    // A key may end the form: the rest are no one's then.
+    const auto open = [this] {
+        return form_.windowHandle() && form_.isVisible() && !Is_Closed_Form(&form_);
+    };
+    for (const auto& key : Take_Kept_For_Form(form_)) {
+        if (!open())
+            break;
+        QCoreApplication::sendEvent(form_.windowHandle(), key.get());
+    }
+    given_kept_ = true;
+    if (open())
+        Send_Kept();
+    kept_keys_.clear();
+}
+
+bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    const Window_Event event = Decode_Window_Event(type, message, {});
+    if (event.kind != Window_Event::Kind::Key_Press &&
+        event.kind != Window_Event::Kind::Key_Release)
+        return false;
+    // A key sent again comes back for the form, which has the focus now: Qt takes it there.
+    if (event.sent) {
+        if (keys_on_their_way_ > 0)
+            --keys_on_their_way_;
+        return false;
+    }
+    // Until the form has the focus the display gives the keys to a window that the form blocks,
+    // where Qt drops them; they go to the form after the keys typed before it and before any that
+    // comes later. Without a display to send them again, none is kept.
+    if (!Display_Connection())
+        return false;
+    if (!given_kept_ && form_.isActiveWindow() && kept_keys_.isEmpty() && !Has_Kept_For_Form(form_))
+        given_kept_ = true;
+    if (given_kept_ && keys_on_their_way_ == 0)
+        return false;
+    constexpr qsizetype Core_Event_Size = 32;
+    kept_keys_.append(QByteArray(static_cast<const char*>(message), Core_Event_Size));
+    if (given_kept_)
+        Send_Kept();
+    return true;
+}
+
+void Form_Type_Ahead::Send_Kept() {
+    for (const QByteArray& key : std::as_const(kept_keys_))
+        if (Send_Key_Again(Display_Connection(), key.constData(), form_.internalWinId()))
+            ++keys_on_their_way_;
+    kept_keys_.clear();
 }

@@ -9,11 +9,16 @@
 // A form the program opens of its own (a timer's step) was asked for by none of the user's input:
 // it keeps a message box's rule for what came before it.
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QKeyEvent>
+#include <QList>
+#include <QObject>
 
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 using Kept_Keys = std::vector<std::unique_ptr<QKeyEvent>>;
@@ -50,4 +55,32 @@ public:
 
 private:
     int steps_before_;
+};
+
+// Gives a form in its loop what was typed for it, in order: the keys kept for it before it showed
+// first, once it has the focus (Qt's activation, after which its field may have selected its text),
+// then those the display gave a window the form blocks before it had the focus (sent to it again,
+// with their times), then the rest as they come.
+class Form_Type_Ahead : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Form_Type_Ahead(QDialog& form);
+    ~Form_Type_Ahead() override;
+    Form_Type_Ahead(const Form_Type_Ahead&) = delete;
+    Form_Type_Ahead& operator=(const Form_Type_Ahead&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Activated();
+    void Give_Kept();
+    void Send_Kept();
+
+    QDialog& form_;
+    bool activated_ = false;
+    bool given_kept_ = false; // the keys kept before the form showed are given
+    QList<QByteArray> kept_keys_;
+    int keys_on_their_way_ = 0;
 };

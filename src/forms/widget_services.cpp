@@ -1,5 +1,6 @@
 #include "forms/widget_services.h"
 
+#include "forms/box_loop.h"
 #include "forms/form.h"
 #include "forms/window_action.h"
 #include "link/station_jobs.h"

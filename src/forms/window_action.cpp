@@ -1,6 +1,6 @@
 #include "forms/window_action.h"
 
-#include "forms/box_input_watch.h"
+#include "forms/box_press_judge.h"
 #include "forms/closed_forms.h"
 #include "forms/form_core.h"
 #include "forms/form_type_ahead.h"
@@ -70,13 +70,6 @@ bool Is_Input(QEvent::Type type) {
     default:
         return false;
     }
-}
-
-// The window a box or form asked for owner is for: owner's, or the innermost action's.
-const QWidget* Box_Window(const QWidget* owner) {
-    if (owner)
-        return owner->window();
-    return Running().isEmpty() ? nullptr : Running().constLast()->Window();
 }
 
 bool Usable_Close_Control(const QAbstractButton* button) {
@@ -303,6 +296,12 @@ private:
     bool linked_ = false; // a job held the link
 };
 
+const QWidget* Box_Window(const QWidget* owner) {
+    if (owner)
+        return owner->window();
+    return Running().isEmpty() ? nullptr : Running().constLast()->Window();
+}
+
 Msg_Result Unshown_Answer(Msg_Buttons buttons) {
     for (const auto& [asked, answer] : Unshown_Answers)
         if (asked == buttons)
@@ -421,24 +420,6 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
     const bool form = !qobject_cast<const QMessageBox*>(&window) && Opened_By_User();
     return Close_Kept_Before_Box(owner, form ? &window : nullptr);
-}
-
-std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
-    bool ended = false;
-    const bool opened_by_user = Opened_By_User();
-    const Form_Loop loop;
-    const Box_Input_Watch watch(box, Box_Window(box.parentWidget()), opened_by_user, [&] {
-        if (tells_failure)
-            return;
-        ended = true;
-        // Not inside the window system's event: the loop ends at its next turn.
-        QTimer::singleShot(0, &box, end);
-    });
-    const int answer = box.exec();
-    watch.Give();
-    if (ended)
-        return std::nullopt;
-    return answer;
 }
 
 void Install_Box_Gate() {

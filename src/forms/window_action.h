@@ -86,6 +86,9 @@ private:
 // unlocks, or sends.
 Msg_Result Unshown_Answer(Msg_Buttons buttons);
 
+// The window a box or form asked for owner is for: owner's, or the innermost action's.
+const QWidget* Box_Window(const QWidget* owner);
+
 // The one step before every box (Msg_Box's gate) and every form shown in a loop of its own
 // (Show_Form). A modal box's loop drops the input that the windows it blocks still had coming, a
 // Close included; so first the window system is asked for what it holds and everything is
@@ -102,13 +105,6 @@ bool Close_Kept_Before_Box(const QWidget* owner, const QWidget* form = nullptr);
 // (its style, its layout, its native window) takes long enough for a click to come in, and that
 // click would meet the box. window is made ready but not shown; the answer is the gate's.
 bool Ready_To_Show(QWidget& window, const QWidget* owner);
-// The loop of a box or form that the gate let through, under the watch of its input
-// (Box_Input_Watch): it answers only what the user gave it once it could be seen, and a form keeps
-// what is typed into it. A Close of the window it is asked for that the user gave before the
-// window system put it on the screen is kept as one given before it: the box is ended by end
-// unless it tells a failure, and the Close is given after the loop. Empty when the box so ended
-// unseen: it has no answer of the user's.
-std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end);
 // Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
 void Install_Box_Gate();
 

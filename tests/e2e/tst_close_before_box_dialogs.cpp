@@ -6,7 +6,7 @@
 // kept: the box is not shown, the window closes and the records are as they were.
 #include "datafiles/dxexport.h"
 #include "datafiles/dximport.h"
-#include "forms/box_input_watch.h"
+#include "forms/box_display.h"
 #include "forms/control_text.h"
 #include "forms/widget_services.h"
 #include "forms/window_action.h"

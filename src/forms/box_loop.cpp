@@ -1,0 +1,36 @@
+#include "forms/box_loop.h"
+
+#include "forms/box_close_watch.h"
+#include "forms/box_drawn_mark.h"
+#include "forms/box_press_judge.h"
+#include "forms/form_type_ahead.h"
+#include "forms/window_action.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+std::optional<int> Exec_Box(QDialog& box, bool tells_failure, const std::function<void()>& end) {
+    bool ended = false;
+    const bool opened_by_user = Opened_By_User();
+    const Form_Loop loop;
+    // Made first, its filter asked last: the others note a key's time before it keeps the key.
+    std::unique_ptr<Form_Type_Ahead> type_ahead;
+    if (!qobject_cast<const QMessageBox*>(&box))
+        type_ahead = std::make_unique<Form_Type_Ahead>(box);
+    Box_Drawn_Mark mark(box);
+    const Box_Close_Watch close(Box_Window(box.parentWidget()), mark, [&] {
+        if (tells_failure)
+            return;
+        ended = true;
+        // Not inside the window system's event: the loop ends at its next turn.
+        QTimer::singleShot(0, &box, end);
+    });
+    const Box_Press_Judge judge(box, opened_by_user, mark);
+    const int answer = box.exec();
+    close.Give();
+    if (ended)
+        return std::nullopt;
+    return answer;
+}
