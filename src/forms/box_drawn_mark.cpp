@@ -20,7 +20,7 @@ Box_Drawn_Mark::Box_Drawn_Mark(QDialog& box) : box_(box) {
     const QWindow* handle = box.windowHandle();
     if (box.isVisible() && handle && handle->isExposed()) {
         painted_ = true;
-        Drawn(std::nullopt);
+        Drawn(time_property_ == 0 ? std::optional<quint32>(painted_at_) : std::nullopt);
     }
     QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -56,7 +56,7 @@ void Box_Drawn_Mark::Painted() {
     painted_at_ = static_cast<quint32>(clock_.elapsed());
     // Its window is exposed. Without a display to ask, what it paints is on the screen now.
     if (time_property_ == 0) {
-        Drawn(std::nullopt);
+        Drawn(painted_at_);
         return;
     }
     // What the paint draws goes to the display as this event ends; input the display took before

@@ -348,6 +348,32 @@ struct Kept_Files {
     }
 };
 
+// The one box a refused path brings, with its owner's name while it lives.
+class Refusal {
+public:
+    Refusal() { boxes.expect(); }
+
+    // The door's box named path and was asked for the window form.
+    void Check(const QString& path, const char* form) const {
+        const Msg_Box_Request& box = boxes.boxes.value(0);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei\r\n") + path +
+                                     QStringLiteral("\r\nist eine Datendatei des Programms")),
+                 qPrintable(box.text));
+        QCOMPARE(box.kind, Msg_Kind::Failure);
+        QCOMPARE(owners.value(0), Form_Window_Name(QLatin1String(form)));
+    }
+
+    Msg_Box_Hook boxes;
+
+private:
+    QStringList owners;
+    const Msg_Box_Fn answer = Msg_Box_Service().get();
+    const Scoped_Service<Msg_Box_Fn> named{
+        Msg_Box_Service(), [this](const Msg_Box_Request& request) {
+            owners.append(request.owner ? request.owner->objectName() : QString());
+            return answer(request);
+        }};
+};
 } // namespace
 
 class Tst_Chosen_Data_Files : public QObject {
@@ -418,17 +444,8 @@ private slots:
         }
 
         File_Dialog_Hook dialog;
-        Msg_Box_Hook boxes;
-        boxes.expect();
-        // A box's owner by its name while it lives.
-        QStringList owners;
-        const Msg_Box_Fn answer = Msg_Box_Service().get();
-        const Scoped_Service<Msg_Box_Fn> named(
-            Msg_Box_Service(), [&](const Msg_Box_Request& request) {
-                owners.append(request.owner ? request.owner->objectName() : QString());
-                return answer(request);
-            });
-        Offer offer{path, other.path(), dialog, boxes, {}};
+        Refusal refusal;
+        Offer offer{path, other.path(), dialog, refusal.boxes, {}};
         Choosers[chooser].offer(offer);
 
         // A descriptor of the file closed anywhere in the process would have ended them all.
@@ -446,12 +463,7 @@ private slots:
         QCOMPARE(second->Finds(files, "After"), 0);
 
         QCOMPARE(dialog.requests.size(), Choosers[chooser].dialogs);
-        const Msg_Box_Request& box = boxes.boxes.value(0);
-        QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei\r\n") + path +
-                                     QStringLiteral("\r\nist eine Datendatei des Programms")),
-                 qPrintable(box.text));
-        QCOMPARE(box.kind, Msg_Kind::Failure);
-        QCOMPARE(owners.value(0), Form_Window_Name(QLatin1String(Choosers[chooser].form)));
+        refusal.Check(path, Choosers[chooser].form);
         QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
 #endif
     }
@@ -480,25 +492,12 @@ private slots:
             .replace(QStringLiteral("{other}"), kept.workplace.path());
 
         File_Dialog_Hook dialog;
-        Msg_Box_Hook boxes;
-        boxes.expect();
-        QStringList owners;
-        const Msg_Box_Fn answer = Msg_Box_Service().get();
-        const Scoped_Service<Msg_Box_Fn> named(
-            Msg_Box_Service(), [&](const Msg_Box_Request& request) {
-                owners.append(request.owner ? request.owner->objectName() : QString());
-                return answer(request);
-            });
-        Offer offer{path, kept.scratch.path(), dialog, boxes, {}};
+        Refusal refusal;
+        Offer offer{path, kept.scratch.path(), dialog, refusal.boxes, {}};
         Choosers[chooser].offer(offer);
 
         QCOMPARE(dialog.requests.size(), Choosers[chooser].dialogs);
-        const Msg_Box_Request& box = boxes.boxes.value(0);
-        QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei\r\n") + path +
-                                     QStringLiteral("\r\nist eine Datendatei des Programms")),
-                 qPrintable(box.text));
-        QCOMPARE(box.kind, Msg_Kind::Failure);
-        QCOMPARE(owners.value(0), Form_Window_Name(QLatin1String(Choosers[chooser].form)));
+        refusal.Check(path, Choosers[chooser].form);
         QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
         kept.Verify_Kept(*second);
     }
