@@ -65,6 +65,11 @@ std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key) {
     return copy;
 }
 
+void Typed_Keys::Add(const QKeyEvent& key) {
+    if (!repeats_.Repeat(key))
+        keys_.push_back(Copy_Key(key));
+}
+
 Program_Step::Program_Step() {
     ++Program_Steps();
 }
@@ -125,7 +130,8 @@ void Form_Type_Ahead::Give_Kept() {
     given_kept_ = true;
     if (open())
         Send_Kept();
-    kept_keys_.clear();
+    else
+        kept_keys_.clear();
 }
 
 bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {

@@ -9,6 +9,8 @@
 // A form the program opens of its own (a timer's step) was asked for by none of the user's input:
 // it keeps a message box's rule for what came before it.
 
+#include "forms/key_repeats.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -31,6 +34,19 @@ Kept_Keys Take_Kept_For_Form(const QWidget& form);
 
 // A copy of key to give again: its time kept, its spontaneity not.
 std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key);
+
+// Keys typed meanwhile, in their order; a key held down types nothing more: its repeats are no
+// one's typing.
+class Typed_Keys {
+public:
+    void Add(const QKeyEvent& key);
+    const Kept_Keys& Keys() const { return keys_; }
+    Kept_Keys Take() { return std::exchange(keys_, {}); }
+
+private:
+    Key_Repeats repeats_;
+    Kept_Keys keys_;
+};
 
 // Held while a step that the program takes of its own runs (a timer's handler).
 class Program_Step {

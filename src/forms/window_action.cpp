@@ -4,7 +4,6 @@
 #include "forms/closed_forms.h"
 #include "forms/form_core.h"
 #include "forms/form_type_ahead.h"
-#include "forms/key_repeats.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>
@@ -117,7 +116,7 @@ protected:
 
 public:
     // The keys it kept, taken.
-    Kept_Keys Take_Keys() { return std::move(keys_); }
+    Kept_Keys Take_Keys() { return keys_.Take(); }
 
     // A close control whose press this filter took and whose release has not come yet.
     const QAbstractButton* Press_Taken() const {
@@ -153,22 +152,17 @@ private:
         return taken;
     }
 
-    // A key held from before the click repeats: that is none of the user's typing.
     void Keep_Key(const QEvent& event) {
-        if (!keep_keys_ || !event.spontaneous() ||
-            (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease))
-            return;
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        if (!repeats_.Repeat(key))
-            keys_.push_back(Copy_Key(key));
+        if (keep_keys_ && event.spontaneous() &&
+            (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease))
+            keys_.Add(static_cast<const QKeyEvent&>(event));
     }
 
     const QWidget* window_;
     const bool keep_keys_;
     QPointer<QAbstractButton> pressed_;
     bool closed_ = false;
-    Key_Repeats repeats_;
-    Kept_Keys keys_;
+    Typed_Keys keys_;
 };
 
 const QAbstractButton* Close_Control_Down(const QWidget* window) {
@@ -251,7 +245,7 @@ public:
         QCoreApplication::instance()->removeEventFilter(this);
         if (asked_ || linked_ || !window.isVisible() || !window.windowHandle())
             return;
-        for (const auto& key : std::as_const(keys_)) {
+        for (const auto& key : keys_.Keys()) {
             QCoreApplication::sendEvent(window.windowHandle(), Copy_Key(*key).get());
             // A key may have ended the window: the rest are no one's then.
             if (Is_Closed_Form(&window) || !window.isVisible())
@@ -272,10 +266,7 @@ protected:
         if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
             !event->spontaneous() || linked_ || widget->window() != window_)
             return false;
-        // A key held down meanwhile types nothing more: its repeats are no one's typing.
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!repeats_.Repeat(*key))
-            keys_.push_back(Copy_Key(*key));
+        keys_.Add(*static_cast<const QKeyEvent*>(event));
         return true;
     }
 
@@ -283,15 +274,14 @@ private:
     // What was typed before a question answers nothing; before a form the user's click opened, it
     // was typed for the form.
     void Asked(const QWidget& dialog) {
+        Kept_Keys typed = keys_.Take();
         if (!asked_ && !linked_ && !qobject_cast<const QMessageBox*>(&dialog))
-            Keep_For_Form(dialog, std::move(keys_));
-        keys_.clear();
+            Keep_For_Form(dialog, std::move(typed));
         asked_ = true;
     }
 
     const QWidget* window_;
-    Key_Repeats repeats_;
-    Kept_Keys keys_;
+    Typed_Keys keys_;
     bool asked_ = false;  // a box or a form showed
     bool linked_ = false; // a job held the link
 };

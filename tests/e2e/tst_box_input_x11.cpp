@@ -27,7 +27,6 @@ namespace {
 
 constexpr quint32 Space = 0x20;
 constexpr quint32 Return = 0xff0d;
-constexpr int Left = 1;
 
 // The question asked, shown or about to be.
 QMessageBox* Asked() {
@@ -36,16 +35,6 @@ QMessageBox* Asked() {
             box && box->button(QMessageBox::Yes) && box->button(QMessageBox::No))
             return box;
     return nullptr;
-}
-
-QPoint Centre(const QWidget* widget) {
-    return widget->mapToGlobal(widget->rect().center());
-}
-
-void Click(QPoint at) {
-    display_input::Button(at, Left, true);
-    display_input::Button(at, Left, false);
-    display_input::Flush();
 }
 
 void Strike(quint32 keysym) {
@@ -130,7 +119,7 @@ void Hold_Return(QMessageBox*) {
 // clang-format off
 const Input_Row Inputs[] = {
     {"a click where Yes appears, as the question is mapped", When::Mapped, 0,
-     [](QMessageBox* box) { Click(Centre(box->button(QMessageBox::Yes))); }, false, Platform_Grace_Ms},
+     [](QMessageBox* box) { display_input::Click(*box->button(QMessageBox::Yes)); }, false, Platform_Grace_Ms},
     {"Space 2 ms after the drawn mark", When::Drawn, 2,
      [](QMessageBox*) { Strike(Space); }, false, Long_Grace_Ms},
     {"Return held from before the question for 1.5 s", When::Asked, 0, Hold_Return, false, Platform_Grace_Ms,
@@ -142,52 +131,29 @@ const Input_Row Inputs[] = {
     {"Space past the grace", When::Drawn, Platform_Grace_Ms + 300,
      [](QMessageBox*) { Strike(Space); }, true, Platform_Grace_Ms},
     {"a click on Yes past the grace", When::Drawn, Platform_Grace_Ms + 300,
-     [](QMessageBox* box) { Click(Centre(box->button(QMessageBox::Yes))); }, true, Platform_Grace_Ms},
+     [](QMessageBox* box) { display_input::Click(*box->button(QMessageBox::Yes)); }, true, Platform_Grace_Ms},
 };
 // clang-format on
 
-// Notes the display's answer to a window's first paint: the drawn mark of the program's boxes.
-class Drawn_Mark : public QAbstractNativeEventFilter {
+// The display's answers to a window's first paint (the drawn mark of the program's boxes), each
+// given to seen: when it says so, the program never gets it, as from a display that never answers.
+class Paint_Answers : public QAbstractNativeEventFilter {
 public:
-    explicit Drawn_Mark(std::function<void(quintptr window)> seen) : seen_(std::move(seen)) {
+    explicit Paint_Answers(std::function<bool(quintptr window)> seen) : seen_(std::move(seen)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Drawn_Mark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Drawn_Mark(const Drawn_Mark&) = delete;
-    Drawn_Mark& operator=(const Drawn_Mark&) = delete;
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        const Window_Event event = Decode_Window_Event(type, message, {});
-        if (event.kind == Window_Event::Kind::Property && event.property == property_)
-            seen_(event.window);
-        return false;
-    }
-
-private:
-    std::function<void(quintptr)> seen_;
-    quint32 property_ = Find_Time_Property(
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
-};
-
-// Keeps the display's answer to a window's first paint from the program, as a display that never
-// gives it: the program's boxes then count as drawn at their first paint.
-class Unanswered_Paint : public QAbstractNativeEventFilter {
-public:
-    explicit Unanswered_Paint(quintptr window) : window_(window) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~Unanswered_Paint() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Unanswered_Paint(const Unanswered_Paint&) = delete;
-    Unanswered_Paint& operator=(const Unanswered_Paint&) = delete;
+    ~Paint_Answers() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Paint_Answers(const Paint_Answers&) = delete;
+    Paint_Answers& operator=(const Paint_Answers&) = delete;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         const Window_Event event = Decode_Window_Event(type, message, {});
         return event.kind == Window_Event::Kind::Property && event.property == property_ &&
-               event.window == window_;
+               seen_(event.window);
     }
 
 private:
-    quintptr window_;
+    std::function<bool(quintptr)> seen_;
     quint32 property_ = Find_Time_Property(
         qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
 };
@@ -213,7 +179,7 @@ public:
                 ++answered;
             clicked_ = true;
             since_.start();
-            Click(Centre(box->button(QMessageBox::No)));
+            display_input::Click(*box->button(QMessageBox::No));
         });
         timer_.start(20);
     }
@@ -226,12 +192,6 @@ private:
     QElapsedTimer since_;
     bool clicked_ = false;
 };
-
-bool Show_Active(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 } // namespace
 
@@ -311,14 +271,15 @@ private slots:
                 box->windowHandle()->isExposed())
                 act(box);
         });
-        const Drawn_Mark drawn([&](quintptr drawn_window) {
+        const Paint_Answers drawn([&](quintptr drawn_window) {
             QMessageBox* box = Asked();
             if (given.when == When::Drawn && box && drawn_window == box->internalWinId())
                 act(box);
+            return false;
         });
         const User user(given_yet);
 
-        Click(Centre(window->Control(QString::fromLatin1(row.start))));
+        display_input::Click(*window->Control(QString::fromLatin1(row.start)));
         // The question is asked and goes; the held key's and the typing's own time runs out.
         QTRY_VERIFY_WITH_TIMEOUT(asked && given_yet && !Asked(), 20000);
         QVERIFY(Form_Exists(window));
@@ -353,7 +314,7 @@ private slots:
         Install_Box_Gate();
         QObject context; // the timers', outliving the box
         QPointer<QMessageBox> shown;
-        std::unique_ptr<Unanswered_Paint> unanswered;
+        std::unique_ptr<Paint_Answers> unanswered;
         bool struck = false;
         bool left_open = false;
         // Installed as the box shows, after the program's own watch: it sees the answer first.
@@ -362,8 +323,10 @@ private slots:
             if (shown || !box)
                 return;
             shown = box;
+            const quintptr window = box->internalWinId();
             if (!display_answers)
-                unanswered = std::make_unique<Unanswered_Paint>(box->internalWinId());
+                unanswered = std::make_unique<Paint_Answers>(
+                    [window](quintptr answered) { return answered == window; });
         });
         const Event_Spy painted(QEvent::Paint, [&](QObject* target) {
             if (struck || !shown || target != shown)
@@ -416,7 +379,7 @@ private slots:
                 Close_Form(dialog, 0);
             });
         });
-        Click(Centre(window->Control(QStringLiteral("cmdCopy"))));
+        display_input::Click(*window->Control(QStringLiteral("cmdCopy")));
         QTRY_VERIFY_WITH_TIMEOUT(shown && !typed.isEmpty(), 20000);
         QCOMPARE(typed, proposed + QStringLiteral("Copy1"));
     }

@@ -37,18 +37,12 @@ constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
 
-QPoint Centre(const QWidget& widget) {
-    return widget.mapToGlobal(widget.rect().center());
-}
-
 // A left click on widget, then text typed a key every 30 ms from 30 ms after the click on; '\r'
 // is Return.
 class Hand {
 public:
     void Click_Then_Type(const QWidget& widget, const QString& text) {
-        display_input::Button(Centre(widget), 1, true);
-        display_input::Button(Centre(widget), 1, false);
-        display_input::Flush();
+        display_input::Click(widget);
         for (qsizetype i = 0; i < text.size(); ++i) {
             auto& key = keys_.emplace_back(std::make_unique<QTimer>());
             key->setSingleShot(true);
@@ -112,12 +106,6 @@ public:
 private:
     QObject context_;
 };
-
-bool Show_Active(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 } // namespace
 

@@ -302,18 +302,9 @@ int Count_Points(const Action& action) {
     return points.count;
 }
 
-Outcome Alone(const Action& action) {
-    Session session;
-    action.before(session.window);
-    action.act(session.window);
-    Settle();
-    return session.Result();
-}
-
-// The action with the number typed into the form it opens, as the user types at rest: keys typed
-// while the action runs, after the click, are his for that form.
-Outcome Typed_Into_Form(const Action& action) {
-    Session session(Typed_Number);
+// typed_into_form: what the user types into the form the action opens, as at rest.
+Outcome Alone(const Action& action, const QString& typed_into_form = {}) {
+    Session session(typed_into_form);
     action.before(session.window);
     action.act(session.window);
     Settle();
@@ -379,7 +370,8 @@ private slots:
             if (points == 0)
                 continue;
             const Outcome alone = Alone(action);
-            const Outcome typed_into_form = action.opens_form ? Typed_Into_Form(action) : alone;
+            // Keys typed while the action runs, after the click, are the user's for its form.
+            const Outcome typed_into_form = action.opens_form ? Alone(action, Typed_Number) : alone;
             for (const Input_Def& input : Inputs) {
                 const Outcome after = Input_After(action, input.input);
                 for (int point = 1; point <= points; ++point) {

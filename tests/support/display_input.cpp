@@ -1,6 +1,7 @@
 #include "support/display_input.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -77,6 +78,13 @@ void Button(QPoint global, int button, bool press) {
 void Flush() {
     if (xcb_connection_t* connection = Connection())
         xcb_flush(connection);
+}
+
+void Click(const QWidget& widget) {
+    const QPoint centre = widget.mapToGlobal(widget.rect().center());
+    Button(centre, 1, true);
+    Button(centre, 1, false);
+    Flush();
 }
 
 } // namespace display_input

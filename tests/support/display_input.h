@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace display_input {
 
 // The display's code of the key that types keysym (X11's keysyms: 0x20 space, 0xff0d Return,
@@ -22,5 +24,7 @@ void Type(const char* text);
 void Button(QPoint global, int button, bool press);
 // Sends what was asked to the display now.
 void Flush();
+// The left button pressed and released at the centre of widget, sent now.
+void Click(const QWidget& widget);
 
 } // namespace display_input

@@ -3,22 +3,24 @@
 #include "forms/widget_services.h"
 #include "platform/services.h"
 
-// The program's own box service, in place of the test's: its gate, its loop and its watch of the
-// window system's events. The test's other services (its file dialog) stay as they were.
-inline Msg_Box_Fn Real_Box() {
+#include <utility>
+
+// The program's own box service and file dialog, each with the gate, the loop and the watch of the
+// window system's events; the test's own stay installed. One of them is put in the test's place by
+// the caller.
+inline std::pair<Msg_Box_Fn, File_Dialog_Fn> Program_Boxes_And_Dialog() {
     const Msg_Box_Fn boxes = Msg_Box_Service().get();
     const File_Dialog_Fn files = File_Dialog_Service().get();
     Install_Widget_Services();
-    File_Dialog_Service().exchange(files);
-    return Msg_Box_Service().exchange(boxes);
+    return {Msg_Box_Service().exchange(boxes), File_Dialog_Service().exchange(files)};
 }
 
-// The program's own file dialog (Qt's, under the program's gate and watch), in place of the test's;
-// the test's other services stay as they were.
+// The program's own box service, in place of the test's; the test's file dialog stays.
+inline Msg_Box_Fn Real_Box() {
+    return Program_Boxes_And_Dialog().first;
+}
+
+// The program's own file dialog (Qt's), in place of the test's; the test's boxes stay.
 inline File_Dialog_Fn Real_File_Dialog() {
-    const Msg_Box_Fn boxes = Msg_Box_Service().get();
-    const File_Dialog_Fn files = File_Dialog_Service().get();
-    Install_Widget_Services();
-    Msg_Box_Service().exchange(boxes);
-    return File_Dialog_Service().exchange(files);
+    return Program_Boxes_And_Dialog().second;
 }

@@ -32,6 +32,14 @@ private:
     QString problem_;
 };
 
+// Shows window and makes it the active one, where the display's keys go; false when the display
+// did not activate it.
+inline bool Show_Active(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // A test's whole run on a display of its own, through Qt's X11 platform; 1 when the display did
 // not start. Its screen holds the program's widest window.
 template <class Test> int Run_On_Virtual_Display(int argc, char** argv) {
