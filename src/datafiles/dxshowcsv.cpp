@@ -1,6 +1,7 @@
 #include "datafiles/dxshowcsv.h"
 
 #include "datafiles/csv_table_model.h"
+#include "forms/form_type_ahead.h"
 #include "forms/wait_cursor.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
@@ -48,6 +49,9 @@ DXSHOWCSV::DXSHOWCSV(QWidget* owner) : Form(owner, DXSHOWCSV_Form) {
     Build(this, DXSHOWCSV_Controls, Routes);
     Set_Language_DXSHOWCSV();
     Control("cmdBrowse")->setFocus();
+    // The file choice goes on with the command that opened the viewer: what was typed since is
+    // the dialog's.
+    Wait_For_Start_Step(*this);
     Set_Timer(Open_Timer, Open_Delay_MSec);
 }
 
@@ -63,6 +67,7 @@ void DXSHOWCSV::Set_Language_DXSHOWCSV() {
 
 void DXSHOWCSV::DXSHOWCSV_TIMER1_WM_TIMER() {
     Kill_Timer(Open_Timer);
+    const Start_Step start(*this);
     Open_CSV_File();
 }
 

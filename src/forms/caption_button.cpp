@@ -39,16 +39,26 @@ void Caption_Button::paintEvent(QPaintEvent* event) {
 
 void Caption_Button::keyPressEvent(QKeyEvent* event) {
     const bool repeat = repeats_.Repeat(*event);
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QPushButton::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!repeat)
+            click();
         return;
+    case Qt::Key_Space:
+        // Held down, it stays pressed.
+        if (repeat)
+            return;
+        break;
+    default:
+        break;
     }
-    // A key held down presses once, as Space does.
-    if (!repeat)
-        click();
+    QPushButton::keyPressEvent(event);
 }
 
 void Caption_Button::keyReleaseEvent(QKeyEvent* event) {
-    repeats_.Repeat(*event);
+    // A repeat's release lets no key go: Space clicks at the release of its hold alone.
+    if (repeats_.Repeat(*event) && event->key() == Qt::Key_Space)
+        return;
     QPushButton::keyReleaseEvent(event);
 }

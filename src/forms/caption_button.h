@@ -4,6 +4,7 @@
 // over them, centred both ways, as the platform's multi-line buttons do; any other button draws
 // its caption on one line. Return or Enter presses the button that has the focus, as Space does
 // and as the platform's dialogs do; with the focus elsewhere they reach the form as its command 1.
+// Held down, each of them presses it once, however the display's repeats reach the program.
 
 #include "forms/key_repeats.h"
 

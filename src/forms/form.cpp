@@ -114,10 +114,9 @@ int Show_Form(std::unique_ptr<Form> form) {
     if (!form)
         return -1;
     // A form opened for a window the user closed does not show: it ends as its Cancel ends it.
-    if (!Is_Closed_Form(form.get()) && Ready_To_Show(*form, form->parentWidget()))
-        Close_Form(form.get(), 0);
-    if (!Is_Closed_Form(form.get()))
-        Exec_Box(*form, false, [&form] { Close_Form(form.get(), 0); });
+    const auto cancel = [&form] { Close_Form(form.get(), 0); };
+    if (!Is_Closed_Form(form.get()) && !Run_Box(*form, form->parentWidget(), false, cancel))
+        cancel();
     return form->exit_value_;
 }
 

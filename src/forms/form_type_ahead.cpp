@@ -13,49 +13,32 @@
 #include <algorithm>
 
 namespace {
-struct Kept_For {
-    QPointer<const QWidget> form;
-    Kept_Keys keys;
-};
-
-Kept_For& Kept() {
-    static Kept_For kept;
-    return kept;
+// The keepers that live now, the innermost last.
+QList<Form_Type_Ahead*>& Keepers() {
+    static QList<Form_Type_Ahead*> keepers;
+    return keepers;
 }
 
 int& Program_Steps() {
     static int steps = 0;
     return steps;
 }
-} // namespace
 
-void Keep_For_Form(const QWidget& form, Kept_Keys keys) {
-    Kept_For& kept = Kept();
-    if (kept.form != &form) {
-        kept.form = &form;
-        kept.keys.clear();
-    }
-    for (auto& key : keys)
-        kept.keys.push_back(std::move(key));
+Form_Type_Ahead*& Starting_Keeper() {
+    static Form_Type_Ahead* keeper = nullptr;
+    return keeper;
 }
 
-bool Has_Kept_For_Form(const QWidget& form) {
-    return Kept().form == &form && !Kept().keys.empty();
-}
+constexpr char Waits_For_Start_Property[] = "korvel_waits_for_start_step";
 
-Kept_Keys Take_Kept_For_Form(const QWidget& form) {
-    Kept_For& kept = Kept();
-    Kept_Keys keys;
-    if (kept.form == &form)
-        keys.swap(kept.keys);
-    kept = {};
-    // The gate and the window's action keep keys of different windows, each in its order; their
-    // times, the display's where it gives them (which wrap), put them back into one.
+// The gate and the window's action keep keys of different windows, each in its order; their times,
+// the display's where it gives them (which wrap), put them back into one.
+void Sort_By_Time(Kept_Keys& keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
         return static_cast<qint32>(static_cast<quint32>(a->timestamp() - b->timestamp())) < 0;
     });
-    return keys;
 }
+} // namespace
 
 std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key) {
     auto copy = std::make_unique<QKeyEvent>(
@@ -90,7 +73,11 @@ Form_Loop::~Form_Loop() {
     Program_Steps() = steps_before_;
 }
 
-Form_Type_Ahead::Form_Type_Ahead(QDialog& form) : form_(form) {
+Form_Type_Ahead::Form_Type_Ahead(QDialog& form)
+    : form_(form), waits_for_step_(form.property(Waits_For_Start_Property).toBool()) {
+    if (Form_Type_Ahead* before = Start_Step::Keeper(); before && &before->form_ != &form)
+        Take_Over(*before);
+    Keepers().append(this);
     if (form.isActiveWindow())
         Activated();
     QCoreApplication::instance()->installEventFilter(this);
@@ -100,6 +87,30 @@ Form_Type_Ahead::Form_Type_Ahead(QDialog& form) : form_(form) {
 Form_Type_Ahead::~Form_Type_Ahead() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
     QCoreApplication::instance()->removeEventFilter(this);
+    Keepers().removeOne(this);
+}
+
+Form_Type_Ahead* Form_Type_Ahead::Of(const QWidget& form) {
+    for (Form_Type_Ahead* keeper : std::as_const(Keepers()))
+        if (&keeper->form_ == &form)
+            return keeper;
+    return nullptr;
+}
+
+void Form_Type_Ahead::Keep(Kept_Keys keys) {
+    for (auto& key : keys)
+        typed_.push_back(std::move(key));
+    if (given_)
+        Give_Kept();
+}
+
+void Form_Type_Ahead::Take_Over(Form_Type_Ahead& before) {
+    for (auto& key : before.typed_)
+        typed_.push_back(std::move(key));
+    before.typed_.clear();
+    native_ = before.native_ + native_;
+    before.native_.clear();
+    before.given_ = true;
 }
 
 bool Form_Type_Ahead::eventFilter(QObject* watched, QEvent* event) {
@@ -114,7 +125,12 @@ void Form_Type_Ahead::Activated() {
     activated_ = true;
     // After the activation has given the form's field its focus, which may select its text.
     QMetaObject::invokeMethod(
-        this, [this] { Give_Kept(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!waits_for_step_ && !given_)
+                Give_Kept();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form_Type_Ahead::Give_Kept() {
@@ -122,16 +138,18 @@ void Form_Type_Ahead::Give_Kept() {
     const auto open = [this] {
         return form_.windowHandle() && form_.isVisible() && !Is_Closed_Form(&form_);
     };
-    for (const auto& key : Take_Kept_For_Form(form_)) {
+    Kept_Keys typed = std::exchange(typed_, {});
+    Sort_By_Time(typed);
+    for (const auto& key : typed) {
         if (!open())
             break;
         QCoreApplication::sendEvent(form_.windowHandle(), key.get());
     }
-    given_kept_ = true;
+    given_ = true;
     if (open())
-        Send_Kept();
+        Send_Native();
     else
-        kept_keys_.clear();
+        native_.clear();
 }
 
 bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -145,25 +163,48 @@ bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, q
             --keys_on_their_way_;
         return false;
     }
-    // Until the form has the focus the display gives the keys to a window that the form blocks,
-    // where Qt drops them; they go to the form after the keys typed before it and before any that
-    // comes later. Without a display to send them again, none is kept.
+    // Without a display to send them again, none is kept.
     if (!Display_Connection())
         return false;
-    if (!given_kept_ && form_.isActiveWindow() && kept_keys_.isEmpty() && !Has_Kept_For_Form(form_))
-        given_kept_ = true;
-    if (given_kept_ && keys_on_their_way_ == 0)
+    if (!given_ && !waits_for_step_ && form_.isActiveWindow() && native_.isEmpty() &&
+        typed_.empty())
+        given_ = true;
+    if (given_ && keys_on_their_way_ == 0)
         return false;
     constexpr qsizetype Core_Event_Size = 32;
-    kept_keys_.append(QByteArray(static_cast<const char*>(message), Core_Event_Size));
-    if (given_kept_)
-        Send_Kept();
+    native_.append(QByteArray(static_cast<const char*>(message), Core_Event_Size));
+    if (given_)
+        Send_Native();
     return true;
 }
 
-void Form_Type_Ahead::Send_Kept() {
-    for (const QByteArray& key : std::as_const(kept_keys_))
+void Form_Type_Ahead::Send_Native() {
+    for (const QByteArray& key : std::as_const(native_))
         if (Send_Key_Again(Display_Connection(), key.constData(), form_.internalWinId()))
             ++keys_on_their_way_;
-    kept_keys_.clear();
+    native_.clear();
+}
+
+void Wait_For_Start_Step(QDialog& form) {
+    form.setProperty(Waits_For_Start_Property, true);
+}
+
+Start_Step::Start_Step(QDialog& form)
+    : keeper_(Form_Type_Ahead::Of(form)), outer_(Starting_Keeper()) {
+    form.setProperty(Waits_For_Start_Property, false);
+    if (keeper_ && !keeper_->given_)
+        Starting_Keeper() = keeper_;
+}
+
+Start_Step::~Start_Step() {
+    Starting_Keeper() = outer_;
+    if (!keeper_)
+        return;
+    keeper_->waits_for_step_ = false;
+    if (keeper_->activated_ && !keeper_->given_)
+        keeper_->Give_Kept();
+}
+
+Form_Type_Ahead* Start_Step::Keeper() {
+    return Starting_Keeper();
 }

@@ -95,10 +95,8 @@ Msg_Result Show_Box(const Msg_Box_Request& request) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(To_Standard(request.default_button));
     // The Close that came while the box was being made is kept as one that came before it.
-    if (Ready_To_Show(box, request.owner) && request.kind != Msg_Kind::Failure)
-        return Unshown_Answer(request.buttons);
-    const std::optional<int> answer = Exec_Box(box, request.kind == Msg_Kind::Failure,
-                                               [&box] { box.done(QMessageBox::NoButton); });
+    const std::optional<int> answer = Run_Box(box, request.owner, request.kind == Msg_Kind::Failure,
+                                              [&box] { box.done(QMessageBox::NoButton); });
     if (!answer)
         return Unshown_Answer(request.buttons);
     for (const auto& entry : Result_Buttons)
@@ -171,9 +169,8 @@ QString Choose_File(const File_Dialog_Request& request) {
         dialog.selectFile(request.file_name);
     // A form in a loop of its own: a Close of its window before it cancels it, and what the user
     // typed after the click that opened it goes into it.
-    if (Ready_To_Show(dialog, request.owner))
-        return {};
-    if (Exec_Box(dialog, false, [&dialog] { dialog.reject(); }) != QDialog::Accepted ||
+    if (Run_Box(dialog, request.owner, false, [&dialog] { dialog.reject(); }) !=
+            QDialog::Accepted ||
         dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

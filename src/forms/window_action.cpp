@@ -80,8 +80,8 @@ bool Usable_Close_Control(const QAbstractButton* button) {
 // handling tells which button and which key click it, and only its click is a Close.
 class Only_Closes : public QObject {
 public:
-    // keep_keys: the keys it drops are kept, in their order, for a form the user opens.
-    Only_Closes(const QWidget* window, bool keep_keys) : window_(window), keep_keys_(keep_keys) {
+    // keeper: of the form the user opens, for which the keys it drops are kept in their order.
+    Only_Closes(const QWidget* window, Form_Type_Ahead* keeper) : window_(window), keeper_(keeper) {
         if (window)
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 if (Closes_Window(button))
@@ -153,13 +153,13 @@ private:
     }
 
     void Keep_Key(const QEvent& event) {
-        if (keep_keys_ && event.spontaneous() &&
+        if (keeper_ && event.spontaneous() &&
             (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease))
             keys_.Add(static_cast<const QKeyEvent&>(event));
     }
 
     const QWidget* window_;
-    const bool keep_keys_;
+    Form_Type_Ahead* const keeper_;
     QPointer<QAbstractButton> pressed_;
     bool closed_ = false;
     Typed_Keys keys_;
@@ -272,11 +272,14 @@ protected:
 
 private:
     // What was typed before a question answers nothing; before a form the user's click opened, it
-    // was typed for the form.
+    // was typed for the form. A form the program opened of its own leaves it the window's.
     void Asked(const QWidget& dialog) {
+        Form_Type_Ahead* keeper = Form_Type_Ahead::Of(dialog);
+        if (!keeper && !qobject_cast<const QMessageBox*>(&dialog))
+            return;
         Kept_Keys typed = keys_.Take();
-        if (!asked_ && !linked_ && !qobject_cast<const QMessageBox*>(&dialog))
-            Keep_For_Form(dialog, std::move(typed));
+        if (keeper && !asked_ && !linked_)
+            keeper->Keep(std::move(typed));
         asked_ = true;
     }
 
@@ -372,12 +375,12 @@ bool Window_Action::Close_Kept(const QWidget* window) {
     return Is_Closed_Form(window);
 }
 
-bool Close_Kept_Before_Box(const QWidget* owner, const QWidget* form) {
+bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper) {
     const QWidget* window = Box_Window(owner);
     const bool stop_before = Abort_Flag != 0;
     bool closed_here = false;
     {
-        Only_Closes filter(window, form != nullptr);
+        Only_Closes filter(window, keeper);
         Pump_Messages();
         // A click still on its way from the window system (the display's queue) arrives now.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -389,8 +392,8 @@ bool Close_Kept_Before_Box(const QWidget* owner, const QWidget* form) {
         if (!watched)
             window = nullptr;
         closed_here = window && filter.Closed();
-        if (form)
-            Keep_For_Form(*form, filter.Take_Keys());
+        if (keeper)
+            keeper->Keep(filter.Take_Keys());
     }
     // A window that runs no action stops the job that holds the link on its Close: the box is for
     // a job its user has left.
@@ -398,7 +401,7 @@ bool Close_Kept_Before_Box(const QWidget* owner, const QWidget* form) {
     return window && (Window_Action::Close_Kept(window) || (stopped_here && !Action_Of(window)));
 }
 
-bool Ready_To_Show(QWidget& window, const QWidget* owner) {
+bool Ready_To_Show(QWidget& window, const QWidget* owner, Form_Type_Ahead* keeper) {
     window.ensurePolished();
     if (QLayout* layout = window.layout())
         layout->activate();
@@ -408,8 +411,7 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner) {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
     window.winId();
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
-    const bool form = !qobject_cast<const QMessageBox*>(&window) && Opened_By_User();
-    return Close_Kept_Before_Box(owner, form ? &window : nullptr);
+    return Close_Kept_Before_Box(owner, keeper);
 }
 
 void Install_Box_Gate() {

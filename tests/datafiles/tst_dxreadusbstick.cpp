@@ -7,12 +7,12 @@
 #include "datafiles/dxusblw.h"
 #include "kmh_fixture.h"
 #include "platform/blanks.h"
-#include "records/tst_cfg_fixture.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
 #include "shell/settings_files.h"
 #include "shell/status_history.h"
+#include "stick_fixture.h"
 #include "support/data_file_locks.h"
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
@@ -50,33 +50,6 @@ const QString Drive_Prompt = QStringLiteral("Bitte wählen sie das Laufwerk aus,
 quint32 Seconds(int year, int month, int day, int hour, int minute) {
     return quint32(
         QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch());
-}
-
-// Channels S01 (sensor decimals 1) and S18 (its own 2 decimals) in use, no minimum or maximum.
-StationRecord Stick_Station() {
-    StationRecord station{};
-    Init_Station(station);
-    Put_Bytes(station.Stationsname, "NAME");
-    station.Stationsnummer = 42;
-    station.Extremwerte = 0;
-    for (const int ch : {0, First_Extension_Channel}) {
-        station.Kanal_Aktiv[ch] = 1;
-        Put_Bytes(station.Kanal_Sensor[ch], Sensor_Name(ch));
-    }
-    Put_Bytes(station.Kanal_LCD_Name[0], "T1");
-    Put_Bytes(station.Kanal_LCD_Name[First_Extension_Channel], "RH");
-    station.Ser_Dezimalstellen[0] = 2;
-    return station;
-}
-
-QByteArray Config_Bytes() {
-    SensorRecord t1 = Sensor_Of_Channel(0);
-    t1.Dezimalstellen = 1;
-    Use_Library({t1, Sensor_Of_Channel(First_Extension_Channel)});
-    Stick_Config_File file;
-    qint32 err = -1;
-    Build_Stick_File(Stick_Station(), file, err);
-    return err == 0 ? QByteArray(reinterpret_cast<const char*>(&file), sizeof file) : QByteArray();
 }
 
 // Every file under the stick's root with its bytes.

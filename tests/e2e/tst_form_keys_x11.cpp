@@ -1,11 +1,16 @@
-// What the user types at once after the click that opens a form, on a virtual X display: the click
-// and the keys as a hand gives them, through the display's test extension, a key every 30 ms from
-// the click on, stamped with the display's own times and read by Qt's X11 platform. The keys come
-// while the program makes the form, before the display gives it the focus or within its first
-// moments; every one reaches the form, in order, and does there what it does at rest: letters go
-// into its field, Return presses what it presses. A key held down on a focused button presses it
-// once, however the display's repeats reach the program.
+// What the user types at once after the click or key that opens a form, on a virtual X display: the
+// click and the keys as a hand gives them, through the display's test extension, a key every 30 or
+// 40 ms, stamped with the display's own times and read by Qt's X11 platform. The keys come while
+// the program makes the form, before the display gives it the focus or within its first moments,
+// while a menu still holds the keyboard, or while the window the click opened makes its own start;
+// every one reaches the form, in order, and does there what it does at rest: letters go into its
+// field, Return presses what it presses. A key held down on a focused button presses it once,
+// however the display's repeats reach the program.
 #include "datafiles/dxexport.h"
+#include "datafiles/dxreadusbstick.h"
+#include "datafiles/dxshowcsv.h"
+#include "datafiles/kmh_fixture.h"
+#include "datafiles/stick_fixture.h"
 #include "forms/window_action.h"
 #include "keys_after_new.h"
 #include "platform/program_state.h"
@@ -13,6 +18,7 @@
 #include "shell/menu_commands.h"
 #include "support/dispatch_points.h"
 #include "support/display_input.h"
+#include "support/env_var.h"
 #include "support/event_spy.h"
 #include "support/master_password.h"
 #include "support/program_boxes.h"
@@ -22,6 +28,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -33,29 +43,39 @@ using namespace keys_after_new;
 namespace {
 
 constexpr quint32 Return = 0xff0d;
+constexpr quint32 Space = 0x20;
 constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
 
-// A left click on widget, then text typed a key every 30 ms from 30 ms after the click on; '\r'
-// is Return.
+// A key struck: pressed and released; '\r' is Return.
+void Strike(QChar character) {
+    if (character == u'\r') {
+        display_input::Key(Return, true);
+        display_input::Key(Return, false);
+    } else {
+        display_input::Type(QString(character).toLatin1().constData());
+    }
+}
+
+// A left click on widget, then text typed a key every 30 ms from 30 ms after the click on, or as
+// Type_From times it.
 class Hand {
 public:
     void Click_Then_Type(const QWidget& widget, const QString& text) {
         display_input::Click(widget);
+        Type_From(text, Key_Apart_Ms, Key_Apart_Ms);
+    }
+
+    void Type_From(const QString& text, int first_ms, int apart_ms) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             auto& key = keys_.emplace_back(std::make_unique<QTimer>());
             key->setSingleShot(true);
             QObject::connect(key.get(), &QTimer::timeout, [character = text.at(i)] {
-                if (character == u'\r') {
-                    display_input::Key(Return, true);
-                    display_input::Key(Return, false);
-                } else {
-                    display_input::Type(QString(character).toLatin1().constData());
-                }
+                Strike(character);
                 display_input::Flush();
             });
-            key->start(static_cast<int>(i + 1) * Key_Apart_Ms);
+            key->start(first_ms + static_cast<int>(i) * apart_ms);
         }
     }
 
@@ -107,12 +127,108 @@ private:
     QObject context_;
 };
 
+// The left button pressed and released at global, not yet sent.
+void Click_At(QPoint global) {
+    display_input::Button(global, 1, true);
+    display_input::Button(global, 1, false);
+}
+
+// How the user gives a menu's command: a click on its item, or Return on it with the next key
+// pressed before Return is let go (a roll-over), or struck right after it.
+enum class Command { Click, Return_Rolled_Over, Return_Then_Key };
+
+// Runs once, as the menu takes the click or key that gives its command and before it acts on it.
+class As_The_Menu_Takes : public QObject {
+public:
+    As_The_Menu_Takes(QMenu& menu, std::function<void()> then) : then_(std::move(then)) {
+        menu.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (then_ && (event->type() == QEvent::MouseButtonRelease ||
+                      (event->type() == QEvent::KeyPress &&
+                       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)))
+            std::exchange(then_, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// The command given on item of the open menu, and first, the first key the user types after it:
+// the display has that key while the menu still holds the keyboard, and the program reads it only
+// after it acted on the command. Lives until the menu took the command.
+class Menu_Command {
+public:
+    Menu_Command(QMenu& menu, QAction& item, Command command, QChar first)
+        : taken_(menu, [command, first] { Type_After(command, first); }) {
+        if (command == Command::Click) {
+            Click_At(menu.mapToGlobal(menu.actionGeometry(&item).center()));
+        } else {
+            menu.setActiveAction(&item);
+            display_input::Key(Return, true);
+        }
+        display_input::Flush();
+    }
+
+private:
+    static void Type_After(Command command, QChar first) {
+        const auto key = static_cast<quint32>(first.unicode());
+        switch (command) {
+        case Command::Click:
+            Strike(first);
+            break;
+        case Command::Return_Rolled_Over:
+            display_input::Key(key, true);
+            display_input::Key(Return, false);
+            display_input::Key(key, false);
+            break;
+        case Command::Return_Then_Key:
+            display_input::Key(Return, false);
+            Strike(first);
+            break;
+        }
+        display_input::Sync();
+    }
+
+    As_The_Menu_Takes taken_;
+};
+
+// The first modal form of type Viewer once the check finds what it waits for in it: then read
+// runs and the form is closed. The form's loop runs meanwhile, so the check comes from a timer.
+template <class Viewer> class When_Shown {
+public:
+    When_Shown(std::function<bool(Viewer&)> ready, std::function<void(Viewer&)> read) {
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, ready, read] {
+            auto* form = qobject_cast<Viewer*>(QApplication::activeModalWidget());
+            if (!form || !ready(*form))
+                return;
+            poll_.stop();
+            read(*form);
+            Close_Form(form, 0);
+        });
+        poll_.start(50);
+    }
+
+private:
+    QTimer poll_;
+};
+
 } // namespace
 
 class Tst_Form_Keys_X11 : public QObject {
     Q_OBJECT
 
+    // Qt's file dialog opens where the last one was left when its window names no folder: the
+    // viewer's and the stick reader's rows share one, which outlives them.
+    std::unique_ptr<Work_Folder> dialogs_folder_;
+
 private slots:
+    void initTestCase() { dialogs_folder_ = std::make_unique<Work_Folder>(); }
+    void cleanupTestCase() { dialogs_folder_.reset(); }
+
     // "Kopieren" opens the copy dialog with its proposal in the field, as the form sets it: the
     // station's with the caret at its end, the sensor's selected. The name typed at once after
     // the click goes there as typing at rest would, whether the dialog comes at once or only
@@ -185,6 +301,129 @@ private slots:
         QCOMPARE(Master_Mode, 1);
     }
 
+    // The password typed at once after the menu's "Master-Modus", a key every 30 ms and Return:
+    // the first key comes with the command, while the menu still holds the keyboard.
+    void master_password_after_the_menu_data() {
+        QTest::addColumn<Command>("command");
+        QTest::newRow("a click on the item") << Command::Click;
+        QTest::newRow("Return on the item, rolled over") << Command::Return_Rolled_Over;
+        QTest::newRow("Return on the item, a key right after") << Command::Return_Then_Key;
+    }
+    void master_password_after_the_menu() {
+        QFETCH(Command, command);
+        Station_Home home;
+        Master_Mode = 0;
+        QWidget window;
+        window.resize(400, 160);
+        auto* bar = new QMenuBar(&window);
+        bar->setNativeMenuBar(false);
+        QMenu* menu = bar->addMenu(QStringLiteral("Einstellungen"));
+        QAction* item = menu->addAction(QStringLiteral("Master-Modus"));
+        QObject::connect(item, &QAction::triggered, &window,
+                         [&window] { DXMASTERMODUS_Show(&window, 0, 0); });
+        QVERIFY(Show_Active(window));
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
+        const Left_Open left_open;
+        Click_At(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()));
+        display_input::Flush();
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QString password = Right_Password().toLower();
+        const Menu_Command given(*menu, *item, command, password.at(0));
+        Hand hand;
+        hand.Type_From(password.mid(1) + u'\r', Key_Apart_Ms, Key_Apart_Ms);
+        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
+                                 2 * Input_Wait_Ms);
+        QVERIFY2(!left_open.seen, "the password form stayed open");
+        QCOMPARE(Master_Mode, 1);
+    }
+
+    // The CSV viewer asks for its file from its own start: the name typed after the click that
+    // opened the viewer, a key every 40 ms from 50 ms after it, with Return, chooses the file.
+    void csv_viewer_file_typed_after_the_click() {
+        Station_Home home;
+        const Work_Folder& folder = *dialogs_folder_;
+        QVERIFY(Write_File(folder.file(QStringLiteral("k1.csv")), "\"Datum\",\"Zeit\"\r\n"));
+        QWidget window;
+        window.resize(300, 120);
+        QPushButton open(QStringLiteral("Messdaten"), &window);
+        open.setGeometry(20, 20, 200, 40);
+        QObject::connect(&open, &QPushButton::clicked, &window,
+                         [&window] { DXSHOWCSV_Show(&window, 0, 0); });
+        QVERIFY(Show_Active(window));
+        const Scoped_Service<File_Dialog_Fn> real_dialog(File_Dialog_Service(), Real_File_Dialog());
+        Msg_Box_Hook boxes;
+        const Left_Open left_open;
+        QString shown;
+        const When_Shown<DXSHOWCSV> viewer(
+            [](DXSHOWCSV& form) {
+                return !form.Control<QLabel>(QStringLiteral("lblFile"))->text().isEmpty();
+            },
+            [&shown](DXSHOWCSV& form) {
+                shown = form.Control<QLabel>(QStringLiteral("lblFile"))->text();
+            });
+        display_input::Click(open);
+        Hand hand;
+        hand.Type_From(QStringLiteral("k1.csv\r"), 50, 40);
+        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
+                                 2 * Input_Wait_Ms);
+        QVERIFY2(!left_open.seen, "the viewer's file dialog stayed open");
+        QCOMPARE(QFileInfo(shown).fileName(), QStringLiteral("k1.csv"));
+    }
+
+    // The stick reader asks for its CSV file after the click on its OK and the stick's first steps:
+    // the name typed after that click, a key every 40 ms from 50 ms after it, with Return, names
+    // the file in place of the stored one that Qt's dialog proposes.
+    void stick_file_typed_after_ok() {
+        Cfg_Start_Up();
+        Station_Home home;
+        const Work_Folder& folder = *dialogs_folder_;
+        const QString stick = folder.file(QStringLiteral("stick"));
+        const Env_Var drives("KORVEL_DRIVES", QStringLiteral("E=") + stick);
+        QVERIFY(QDir().mkpath(stick + QStringLiteral("/KORVEL")));
+        QVERIFY(Write_File(stick + QStringLiteral("/KORVEL/korvel.cfg"), Config_Bytes()));
+        QVERIFY(
+            Write_File(stick + QStringLiteral("/KORVEL/A.KMH"), KMH_Bytes(1769940600, {1, 2}, 0)));
+        SensorRecord t1 = Sensor_Of_Channel(0);
+        t1.Dezimalstellen = 1;
+        QCOMPARE(Insert_Sensor(t1), 0);
+        CSV_Options = {0, 0};
+        Stick_Step = 0;
+        const Scoped_Service<File_Dialog_Fn> real_dialog(File_Dialog_Service(), Real_File_Dialog());
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No); // the stick is kept
+        const Left_Open left_open;
+        Hand hand;
+        // The reader's prompt answered up to the drive choice, then its OK clicked by the hand.
+        QTimer script;
+        QObject::connect(&script, &QTimer::timeout, [&script, &hand] {
+            auto* reader = qobject_cast<DXREADUSBSTICK*>(QApplication::activeModalWidget());
+            if (!reader || !reader->isActiveWindow())
+                return;
+            auto* ok = reader->Control<QPushButton>(QStringLiteral("cmdOK"));
+            if (Stick_Step == 1) {
+                ok->click();
+            } else if (Stick_Step == 2) {
+                script.stop();
+                display_input::Click(*ok);
+                hand.Type_From(QStringLiteral("stick1\r"), 50, 40);
+            }
+        });
+        script.start(50);
+        const When_Shown<DXREADUSBSTICK> reader(
+            [](DXREADUSBSTICK& form) {
+                return form.Control<QPlainTextEdit>(QStringLiteral("txtInfo"))->toPlainText() ==
+                       QStringLiteral("Fertig!");
+            },
+            [](DXREADUSBSTICK&) {});
+        DXREADUSBSTICK_Show(nullptr, 0, 0);
+        QVERIFY2(!left_open.seen, "the stick reader's file dialog stayed open");
+        QVERIFY2(QFileInfo::exists(folder.file(QStringLiteral("stick1.CSV"))),
+                 qPrintable(QDir(folder.path()).entryList(QDir::Files).join(u' ')));
+    }
+
     // The export's file name typed at once after the click on "Export", with its Return: the file
     // is stored under that name, in Qt's own dialog, which proposes one selected.
     void export_file_name_typed_at_once() {
@@ -225,6 +464,41 @@ private slots:
         display_input::Flush();
         QTest::qWait(1500);
         display_input::Key(Return, false);
+        display_input::Flush();
+        QTest::qWait(500);
+        QCOMPARE(pressed, 1);
+    }
+
+    // Space held on a focused "Speichern", focused by Tab as a keyboard user does: the button is
+    // pressed once, as the key is let go, whether Qt finds the halves of each repeat together (the
+    // display's own repeats, 1.5 s) or each on its own.
+    void space_held_on_save_data() {
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("the display's repeats") << false;
+        QTest::newRow("each half of a repeat on its own") << true;
+    }
+    void space_held_on_save() {
+        QFETCH(bool, apart);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto* save = run.Window().Control<QPushButton>(QStringLiteral("cmdSave"));
+        save->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->hasFocus());
+        int pressed = 0;
+        QObject::connect(save, &QPushButton::clicked, save, [&pressed] { ++pressed; });
+        display_input::Key(Space, true);
+        display_input::Flush();
+        if (apart) {
+            // Within the display's delay before it repeats: these are the only repeats.
+            for (quint32 time = 1; time <= 3; ++time)
+                for (const bool press : {false, true}) {
+                    display_input::Send_Key(Space, press, time, *save);
+                    QTest::qWait(40);
+                }
+        } else {
+            QTest::qWait(1500);
+        }
+        display_input::Key(Space, false);
         display_input::Flush();
         QTest::qWait(500);
         QCOMPARE(pressed, 1);

@@ -1,6 +1,8 @@
 // One action of a window: its inputs closed for its length and given back as they were or as the
 // action set them, one action at a time, no stop request outliving it, and a close that came
 // meanwhile heeded at its end unless a job on the link ended by it, and no box that eats a close.
+#include "forms/box_loop.h"
+#include "forms/form_type_ahead.h"
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -10,6 +12,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -59,6 +62,25 @@ public:
 
 const QString Typed = QStringLiteral("Station Z");
 
+// A form with a field, asked for window through the gate and shown in its loop until it has had
+// the focus a while; what its field then holds. own_step: a step of the program's own opens it.
+QString Run_Form(QWidget& window, bool own_step) {
+    std::optional<Program_Step> step;
+    if (own_step)
+        step.emplace();
+    QDialog form(&window);
+    auto* field = new QLineEdit(&form);
+    int active_turns = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+        if (form.isActiveWindow() && ++active_turns > 10)
+            form.reject();
+    });
+    poll.start(20);
+    Run_Box(form, &window, false, [&form] { form.reject(); });
+    return field->text();
+}
+
 } // namespace
 
 class Tst_Window_Action : public QObject {
@@ -75,19 +97,25 @@ private slots:
     // order. Meanwhile the focus stays with the window, so that no key reaches the button that
     // stays open (Space would press it). What came before a box or form that the action asked for
     // answers nothing; while a job holds the link keys are not held; keys for another window are
-    // that window's.
+    // that window's. A form that the user's command opens gets them; one that a step of the
+    // program's own opens leaves them the window's.
     void keys_typed_while_it_runs_data() {
         QTest::addColumn<QString>("when");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("presses"); // of the button the focus fell to: Space presses it
         QTest::addColumn<QString>("other_field");
-        QTest::newRow("no box, no link") << "plain" << Typed << 0 << QString();
-        QTest::newRow("the action asks a form") << "form" << QString() << 0 << QString();
-        QTest::newRow("a job holds the link") << "link" << QString() << 0 << QString();
-        QTest::newRow("typed into another window") << "other" << QString() << 0 << Typed;
+        QTest::addColumn<QString>("form_field");
+        QTest::newRow("no box, no link") << "plain" << Typed << 0 << QString() << QString();
+        QTest::newRow("the action asks a form") << "form" << QString() << 0 << QString() << Typed;
+        QTest::newRow("a step of the program's own opens a form")
+            << "program's form" << Typed << 0 << QString() << QString();
+        QTest::newRow("a job holds the link") << "link" << QString() << 0 << QString() << QString();
+        QTest::newRow("typed into another window")
+            << "other" << QString() << 0 << Typed << QString();
     }
     void keys_typed_while_it_runs() {
         QFETCH(QString, when);
+        QString form_field;
         Typing_Window window;
         Typing_Window other;
         other.move(300, 0);
@@ -104,12 +132,11 @@ private slots:
             QWidget& typed_into = when == QLatin1String("other") ? other : window;
             for (const QChar character : Typed)
                 window_system::Give_Key(typed_into, character);
-            if (when == QLatin1String("form")) {
-                QDialog form(&window);
-                form.show();
-            }
+            if (when.endsWith(QLatin1String("form")))
+                form_field = Run_Form(window, when != QLatin1String("form"));
             Link_Busy = 0;
         }
+        QTEST(form_field, "form_field");
         QTEST(window.field->text(), "field");
         QCOMPARE(window.focusWidget(), window.field);
         QTEST(window.presses, "presses");

@@ -80,6 +80,27 @@ void Flush() {
         xcb_flush(connection);
 }
 
+void Sync() {
+    if (xcb_connection_t* connection = Connection())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+void Send_Key(quint32 keysym, bool press, quint32 time, const QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    xcb_key_press_event_t event{};
+    event.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    event.detail = Key_Code(keysym);
+    event.time = time;
+    event.root = Root(connection);
+    event.event = static_cast<xcb_window_t>(window.window()->winId());
+    event.same_screen = 1;
+    xcb_send_event(connection, 0, event.event, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
 void Click(const QWidget& widget) {
     const QPoint centre = widget.mapToGlobal(widget.rect().center());
     Button(centre, 1, true);

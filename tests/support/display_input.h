@@ -24,6 +24,11 @@ void Type(const char* text);
 void Button(QPoint global, int button, bool press);
 // Sends what was asked to the display now.
 void Flush();
+// Sends what was asked and waits until the display has done it.
+void Sync();
+// The key's event with the time given, sent to window as a client sends it: each half of a
+// repeat, a release and a press of one time, may come on its own, as Qt sometimes finds them.
+void Send_Key(quint32 keysym, bool press, quint32 time, const QWidget& window);
 // The left button pressed and released at the centre of widget, sent now.
 void Click(const QWidget& widget);
 
