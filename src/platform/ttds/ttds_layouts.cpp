@@ -1,10 +1,12 @@
 #include "platform/ttds/ttds_layouts.h"
 
+#include "platform/data_file_names.h"
+
 namespace {
 constexpr Ttds_Layout Layouts[] = {
-    {"DX-STATION.TDF", "dx_station", 32},
-    {"DX-MODEM.TDF", "dx_modem", 40},
-    {"DX-SENSOR.TDF", "dx_sensor", 32},
+    {Station_Data_File, "dx_station", 32},
+    {Modem_Data_File, "dx_modem", 40},
+    {Sensor_Data_File, "dx_sensor", 32},
 };
 } // namespace
 

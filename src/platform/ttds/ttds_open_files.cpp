@@ -1,4 +1,5 @@
 // Which paths lead to a data file: Ttds_Names_Open_File, Ttds_Names_Data_File.
+#include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_layouts.h"
@@ -17,9 +18,6 @@
 #endif
 
 namespace {
-
-// The names SQLite gives the files beside a database, the database's own first.
-constexpr const char* Side_Files[] = {"", "-wal", "-shm", "-journal"};
 
 // An open file as a path may meet it: by id, or beside it by folder and name.
 struct Open_File {
@@ -43,9 +41,8 @@ std::vector<Open_File> Open_Local_Files() {
         Open_File entry{{}, Ttds_Id_Of(real.path()), real.fileName()};
         if (file->id)
             entry.ids.push_back(*file->id);
-        for (const char* side : Side_Files)
-            if (const std::optional<Ttds_File_Id> id =
-                    Ttds_Id_Of(real.filePath() + QLatin1String(side)))
+        for (const QString& side : With_Side_Files(real.filePath()))
+            if (const std::optional<Ttds_File_Id> id = Ttds_Id_Of(side))
                 entry.ids.push_back(*id);
         open.push_back(std::move(entry));
     }
@@ -89,8 +86,8 @@ bool Ttds_Names_Open_File(const QString& path) {
     for (const Open_File& file : open) {
         if (file.folder != folder)
             continue;
-        for (const char* side : Side_Files)
-            if (end.fileName().compare(file.name + QLatin1String(side), names) == 0)
+        for (const QString& side : With_Side_Files(file.name))
+            if (end.fileName().compare(side, names) == 0)
                 return true;
     }
     return false;
@@ -102,7 +99,9 @@ bool Ttds_Names_Data_File(const QString& path) {
     if (name.isEmpty())
         return false;
     const Qt::CaseSensitivity names = Names_In(end.path());
-    for (const char* side : Side_Files) {
+    if (Ttds_Layout_For(name, names))
+        return true;
+    for (const char* side : Side_File_Endings) {
         const QLatin1String ending(side);
         if (name.endsWith(ending, names) && Ttds_Layout_For(name.chopped(ending.size()), names))
             return true;
