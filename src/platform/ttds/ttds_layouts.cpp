@@ -10,13 +10,13 @@ constexpr Ttds_Layout Layouts[] = {
 };
 } // namespace
 
-const Ttds_Layout* Ttds_Layout_For(const QString& file_name, Qt::CaseSensitivity names) {
+const Ttds_Layout* Ttds_Layout_For(const QString& file_name) {
     // Either separator: the data folder may come in the platform's own spelling.
     const qsizetype slash =
         qMax(file_name.lastIndexOf(QLatin1Char('/')), file_name.lastIndexOf(QLatin1Char('\\')));
     const QString bare = file_name.mid(slash + 1);
     for (const Ttds_Layout& layout : Layouts) {
-        if (bare.compare(QLatin1String(layout.file_name), names) == 0)
+        if (bare.compare(QLatin1String(layout.file_name), Qt::CaseInsensitive) == 0)
             return &layout;
     }
     return nullptr;

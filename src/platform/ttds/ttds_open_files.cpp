@@ -1,8 +1,7 @@
-// Which paths lead to a data file: Ttds_Names_Open_File, Ttds_Names_Data_File.
+// Which paths lead to an open data file: Ttds_Names_Open_File.
 #include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/ttds/ttds.h"
-#include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_session.h"
 
 #include <QDir>
@@ -25,11 +24,6 @@ struct Open_File {
     std::optional<Ttds_File_Id> folder;
     QString name;
 };
-
-// How the folder compares the names of its entries.
-Qt::CaseSensitivity Names_In(const QString& folder) {
-    return Folder_Ignores_Case(folder) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-}
 
 std::vector<Open_File> Open_Local_Files() {
     std::vector<Open_File> open;
@@ -75,36 +69,19 @@ bool Ttds_Names_Open_File(const QString& path) {
         for (const Open_File& file : open)
             if (std::find(file.ids.begin(), file.ids.end(), *id) != file.ids.end())
                 return true;
-        return false;
     }
-    // Made by the program, the file would be one that SQLite finds beside the data file.
+    // By folder and name too, in any case: SQLite finds the file beside the data file once it is
+    // made, and a disk that ignores case may give each spelling of a name an inode of its own.
     const QFileInfo end(Link_End(path));
     const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
     if (!folder)
         return false;
-    const Qt::CaseSensitivity names = Names_In(end.path());
     for (const Open_File& file : open) {
         if (file.folder != folder)
             continue;
         for (const QString& side : With_Side_Files(file.name))
-            if (end.fileName().compare(side, names) == 0)
+            if (end.fileName().compare(side, Qt::CaseInsensitive) == 0)
                 return true;
-    }
-    return false;
-}
-
-bool Ttds_Names_Data_File(const QString& path) {
-    const QFileInfo end(Link_End(path));
-    const QString name = end.fileName();
-    if (name.isEmpty())
-        return false;
-    const Qt::CaseSensitivity names = Names_In(end.path());
-    if (Ttds_Layout_For(name, names))
-        return true;
-    for (const char* side : Side_File_Endings) {
-        const QLatin1String ending(side);
-        if (name.endsWith(ending, names) && Ttds_Layout_For(name.chopped(ending.size()), names))
-            return true;
     }
     return false;
 }
