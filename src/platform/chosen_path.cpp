@@ -21,7 +21,7 @@ constexpr Message_Def Chosen_Path_Messages[] = {
 bool Path_Refused(const QString& name, Chosen_As use) {
     if (Ttds_Names_Open_File(name))
         return true;
-    return use == Chosen_As::Target && (Ttds_Names_Data_File(name) || Names_Workplace_File(name));
+    return use == Chosen_As::Target && Names_Kept_File(name);
 }
 
 qint32 File_Dialog_Open = 0;

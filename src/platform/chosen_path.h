@@ -19,7 +19,7 @@ enum class Chosen_As {
 
 // Whether nothing keeps the program from using path as it is chosen: false, after a box that
 // names the file, when it leads to one of the program's open data files or a side file of one;
-// a target also when it names a data file or side file of any folder or a file of this workplace
-// (src/platform/workplace_files.h). Asked before anything is done with the path; the caller then
-// leaves it alone.
+// a target also when it names a file that any workplace keeps, in any folder and in any case
+// (Names_Kept_File, src/platform/workplace_files.h). Asked before anything is done with the path;
+// the caller then leaves it alone.
 bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);

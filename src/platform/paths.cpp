@@ -49,31 +49,10 @@ QString Resolve_Case(const QString& path) {
 QString Link_End(const QString& path) {
     return path;
 }
-
-bool Folder_Ignores_Case(const QString& folder) {
-    Q_UNUSED(folder);
-    return true;
-}
 #else
 namespace {
 
 constexpr int Most_Link_Steps = 40; // as the kernel follows them
-
-// The entry itself, not where a symbolic link leads: two names of one link are one entry.
-bool Same_Entry(const QString& a, const QString& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::lstat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-QString Case_Swapped(const QString& name) {
-    QString swapped = name;
-    for (QChar& c : swapped)
-        c = c.isUpper() ? c.toLower() : c.toUpper();
-    return swapped;
-}
 
 } // namespace
 
@@ -92,20 +71,5 @@ QString Link_End(const QString& start) {
         path = QDir::isAbsolutePath(next) ? next : QFileInfo(path).path() + QLatin1Char('/') + next;
     }
     return path;
-}
-
-bool Folder_Ignores_Case(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : names) {
-        const QString swapped = Case_Swapped(name);
-        if (swapped == name)
-            continue;
-        // Two entries whose names differ in case alone, even two links of one file, tell case
-        // apart.
-        return !names.contains(swapped) && Same_Entry(dir.filePath(name), dir.filePath(swapped));
-    }
-    return false;
 }
 #endif

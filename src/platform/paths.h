@@ -9,8 +9,3 @@ QString Resolve_Case(const QString& path);
 
 // Where the symbolic links of the last part of path lead, whether a file is there or not.
 QString Link_End(const QString& path);
-
-// Whether the folder finds its entries by name in any case (a stick, a share, a disk of Windows):
-// an entry of it looked up with the case of its letters swapped. A folder without such an entry
-// is taken as the platform's own disks are.
-bool Folder_Ignores_Case(const QString& folder);

@@ -1,5 +1,6 @@
 #include "platform/workplace_files.h"
 
+#include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
 #include "platform/ttds/ttds_session.h"
@@ -28,24 +29,53 @@ QString Folder_Of(Kept_In folder) {
     return folder == Kept_In::Program_Folder ? Program_Folder() : QDir::currentPath();
 }
 
-} // namespace
-
-bool Names_Workplace_File(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    // A hard link is the file under another name.
+// A hard link is the file under another name.
+bool Is_Workplace_File(const QString& path) {
     const std::optional<Ttds_File_Id> id = Ttds_Id_Of(path);
-    const QFileInfo end(Link_End(path));
-    const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
+    if (!id)
+        return false;
     for (const Workplace_File& file : Workplace_Files) {
-        const QString kept_in = Folder_Of(file.folder);
-        const QString name = QLatin1String(file.name);
-        if (id && id == Ttds_Id_Of(Resolve_Case(QDir(kept_in).filePath(name))))
-            return true;
-        if (folder && folder == Ttds_Id_Of(kept_in) &&
-            end.fileName().compare(name, Qt::CaseInsensitive) == 0)
+        const QString kept = QDir(Folder_Of(file.folder)).filePath(QLatin1String(file.name));
+        if (id == Ttds_Id_Of(Resolve_Case(kept)))
             return true;
     }
-    return folder && folder == Ttds_Id_Of(Program_Folder()) &&
-           end.fileName().endsWith(QLatin1String(Language_File_Ending), Qt::CaseInsensitive);
+    return false;
+}
+
+bool Kept_Name(const QString& name) {
+    QStringList kept;
+    for (const char* data : Data_File_Names)
+        kept += With_Side_Files(QLatin1String(data));
+    for (const Workplace_File& file : Workplace_Files)
+        kept.append(QLatin1String(file.name));
+    return kept.contains(name, Qt::CaseInsensitive);
+}
+
+// Its names are listed, never looked up: whether the folder ignores case is not asked.
+bool Holds_Workplace(const QString& folder) {
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return entries.contains(QLatin1String(Arbeitsplatz_File), Qt::CaseInsensitive) ||
+           entries.contains(QLatin1String(Language_Choice_File), Qt::CaseInsensitive);
+}
+
+bool Kept_Language_File(const QFileInfo& file) {
+    if (!file.fileName().endsWith(QLatin1String(Language_File_Ending), Qt::CaseInsensitive))
+        return false;
+    const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(file.path());
+    return folder && (folder == Ttds_Id_Of(Program_Folder()) || Holds_Workplace(file.path()));
+}
+
+} // namespace
+
+bool Names_Kept_File(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    if (Is_Workplace_File(path))
+        return true;
+    // The name given, and the one its symbolic links end at, which is the file written.
+    for (const QFileInfo& file : {QFileInfo(path), QFileInfo(Link_End(path))})
+        if (Kept_Name(file.fileName()) || Kept_Language_File(file))
+            return true;
+    return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The files a workplace keeps beside its data files, by the names the program gives them: the
-// workplace and the language choice in the program folder, the CSV options and the status history
-// in the current directory, and each language's texts in the program folder. The program finds
-// each of them whatever the case of its name.
+// The files a workplace keeps beside its data files (src/platform/data_file_names.h), by the names
+// the program gives them: the workplace and the language choice in the program folder, the CSV
+// options and the status history in the current directory, and each language's texts in the
+// program folder. The program finds each of them whatever the case of its name.
 
 #include <QString>
 
@@ -14,6 +14,9 @@ inline constexpr char Status_History_File[] = "DX.DAT";
 inline constexpr char Status_History_Trim_File[] = "DX.XXX";
 inline constexpr char Language_File_Ending[] = ".INI";
 
-// Whether path leads to one of them: to the file itself, however it is spelt or linked, or, by
-// its folder and name, to where the program would find or make it.
-bool Names_Workplace_File(const QString& path);
+// Whether path leads to a file that any workplace keeps, whatever its folder, as another
+// instance may hold that folder: to one of this workplace's files itself, however it is linked;
+// or by the name it is given or that its symbolic links end at, in any case, to a data file, a
+// side file or one of the files above; or to a language file in this program folder or in a
+// folder that holds a workplace or a language choice. No guess at how a folder compares names.
+bool Names_Kept_File(const QString& path);

@@ -1,5 +1,6 @@
 #include "records/tdf_files.h"
 
+#include "platform/data_file_names.h"
 #include "platform/program_state.h"
 #include "records/modem_record.h"
 #include "records/sensor_record.h"
@@ -14,9 +15,9 @@ struct File_Row {
     qint32 record_length;
 };
 constexpr File_Row File_Rows[] = {
-    {"DX-STATION.TDF", sizeof(StationRecord)},
-    {"DX-MODEM.TDF", sizeof(ModemRecord)},
-    {"DX-SENSOR.TDF", sizeof(SensorRecord)},
+    {Station_Data_File, sizeof(StationRecord)},
+    {Modem_Data_File, sizeof(ModemRecord)},
+    {Sensor_Data_File, sizeof(SensorRecord)},
 };
 static_assert(std::size(File_Rows) == std::tuple_size_v<decltype(TDF_Files)>);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The three data files and the program-wide state of the data store.
+// The three data files (named in src/platform/data_file_names.h) and the program-wide state of the
+// data store.
 //
 // While the program runs, no descriptor of an open data file or of its side files (-wal, -shm,
 // -journal) exists outside SQLite's own connection: SQLite's locks are POSIX locks, and the kernel

@@ -3,9 +3,9 @@
 // asks again or goes on as without a choice, nothing opens, cuts or replaces the file (the
 // process keeps its POSIX locks on it), and saves made after a second instance came and went are
 // found by the next one. Each window that writes the file it is given is offered too the data
-// files of another workplace, whose instance holds them open, and this workplace's own files:
-// refused alike, and whatever another instance saves is there after it ends; names that are none
-// of these are taken.
+// files and the settings of another workplace, whose instance holds its data files open, and this
+// workplace's own files: refused alike, and whatever another instance saves is there after it
+// ends; names that are none of these are taken.
 #include "datafiles/dx_lese_cf.h"
 #include "datafiles/dxexport.h"
 #include "datafiles/dximport.h"
@@ -17,6 +17,7 @@
 #include "live/dxipmomentan.h"
 #include "live/momentan_csv.h"
 #include "platform/blanks.h"
+#include "platform/data_file_names.h"
 #include "platform/ttds/ttds.h"
 #include "records/tst_cfg_fixture.h"
 #include "records/tst_tdf_fixture.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-const QStringList Side_Files = {"", "-wal", "-shm", "-journal"};
 const QString Symbolic_Link = QStringLiteral("{other}/sensor.csv");
 
 // What one row offers a window, and what the window left otherwise than without the choice.
@@ -251,6 +251,10 @@ const QStringList Own_Files = {
     QLatin1String(CSV_Options_File),         QLatin1String(Status_History_File),
     QLatin1String(Status_History_Trim_File), QStringLiteral("ENGLISH.INI")};
 
+// Another workplace's settings beside its data files, as it spells them.
+const QStringList Other_Settings = {QLatin1String(Arbeitsplatz_File), QStringLiteral("korvel.lng"),
+                                    QLatin1String(Status_History_File)};
+
 // The bytes of each file by path; a file that is not there is absent.
 QMap<QString, QByteArray> Contents(const QStringList& paths) {
     QMap<QString, QByteArray> contents;
@@ -260,15 +264,6 @@ QMap<QString, QByteArray> Contents(const QStringList& paths) {
             contents.insert(path, file.readAll());
     }
     return contents;
-}
-
-// The other workplace's data files and the side files beside them.
-QStringList With_Side_Files(const QStringList& files) {
-    QStringList paths;
-    for (const QString& file : files)
-        for (const QString& side : Side_Files)
-            paths.append(file + side);
-    return paths;
 }
 
 // A file as a path leads to it: the same file, neither replaced nor cut, keeps its inode and
@@ -287,8 +282,9 @@ File_State State_Of(const QString& path) {
 }
 #endif
 
-// A workplace with each of its own files and its data files open, and another workplace whose
-// instance holds its data files open, each file's bytes taken as the window is offered a path.
+// A workplace with each of its own files and its data files open, and another workplace with its
+// settings whose instance holds its data files open, each file's bytes taken as the window is
+// offered a path.
 struct Kept_Files {
     Work_Folder work; // the data folder is the current one, where the dialogs open
     QTemporaryDir workplace;
@@ -306,6 +302,9 @@ struct Kept_Files {
                 file != QLatin1String(Status_History_Trim_File) &&
                 !Write_File(work.file(file), "kept: " + file.toLatin1()))
                 return false;
+        for (const QString& file : Other_Settings)
+            if (!Write_File(workplace.filePath(file), "the other's: " + file.toLatin1()))
+                return false;
         store = std::make_unique<Data_Store>(
             false, work.path(),
             QStringLiteral("TTDS_Mutex_kept_%1").arg(QApplication::applicationPid()));
@@ -319,10 +318,20 @@ struct Kept_Files {
         return true;
     }
 
+    QString Expand(QString path) const {
+        return path.replace(QStringLiteral("{data}"), work.path())
+            .replace(QStringLiteral("{other}"), workplace.path())
+            .replace(QStringLiteral("{scratch}"), scratch.path());
+    }
+
     QStringList Paths() const {
-        QStringList paths = With_Side_Files(instance.Data_Files());
+        QStringList paths;
+        for (const QString& file : instance.Data_Files())
+            paths.append(With_Side_Files(file));
         for (const QString& file : Own_Files)
             paths.append(work.file(file));
+        for (const QString& file : Other_Settings)
+            paths.append(workplace.filePath(file));
         return paths;
     }
 
@@ -394,11 +403,11 @@ private slots:
         QTest::addColumn<QString>("path");
         for (int i = 0; i < int(std::size(Choosers)); ++i) {
             const char* window = Choosers[i].window;
-            for (const char* file : {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"})
-                for (const QString& side : Side_Files)
-                    QTest::addRow("%s, %s%s", window, file, qPrintable(side))
-                        << i << QStringLiteral("{data}/") + QLatin1String(file) + side;
-            QTest::addRow("%s, relative", window) << i << QStringLiteral("DX-MODEM.TDF");
+            for (const char* name : Data_File_Names)
+                for (const QString& file : With_Side_Files(QLatin1String(name)))
+                    QTest::addRow("%s, %s", window, qPrintable(file))
+                        << i << QStringLiteral("{data}/") + file;
+            QTest::addRow("%s, relative", window) << i << QString::fromLatin1(Modem_Data_File);
 #ifndef Q_OS_WIN
             QTest::addRow("%s, symbolic link", window) << i << Symbolic_Link;
 #endif
@@ -437,11 +446,12 @@ private slots:
             locked << file << file + QStringLiteral("-shm");
         for (const QString& file : locked)
             QVERIFY2(Locks_Held(file) > 0, qPrintable(file));
+        QStringList sides;
+        for (const QString& file : files)
+            sides.append(With_Side_Files(file));
         QList<File_State> before;
-        for (const QString& file : files) {
-            for (const QString& side : Side_Files)
-                before.append(State_Of(file + side));
-        }
+        for (const QString& file : sides)
+            before.append(State_Of(file));
 
         File_Dialog_Hook dialog;
         Refusal refusal;
@@ -452,9 +462,9 @@ private slots:
         for (const QString& file : locked)
             QVERIFY2(Locks_Held(file) > 0, qPrintable(file));
         for (int i = 0; i < before.size(); ++i) {
-            const QString file = files[i / Side_Files.size()] + Side_Files[i % Side_Files.size()];
-            const File_State now = State_Of(file);
-            QVERIFY2(now.inode == before[i].inode && now.size >= before[i].size, qPrintable(file));
+            const File_State now = State_Of(sides[i]);
+            QVERIFY2(now.inode == before[i].inode && now.size >= before[i].size,
+                     qPrintable(sides[i]));
         }
         QCOMPARE(second->Finds(files, "Before"), 0);
         for (const TDF_File& file : TDF_Files)
@@ -473,23 +483,29 @@ private slots:
         QTest::addColumn<QString>("path");
         for (const char* window : Target_Windows) {
             const int chooser = Chooser_Named(window);
-            for (const char* file : {"DX-SENSOR.TDF", "DX-STATION.TDF-wal"})
-                QTest::addRow("%s, another workplace's %s", window, file)
-                    << chooser << QStringLiteral("{other}/") + QLatin1String(file);
+            const QStringList others =
+                QStringList{QLatin1String(Sensor_Data_File), QStringLiteral("DX-STATION.TDF-wal")} +
+                Other_Settings;
+            for (const QString& file : others)
+                QTest::addRow("%s, another workplace's %s", window, qPrintable(file))
+                    << chooser << QStringLiteral("{other}/") + file;
             for (const QString& file : Own_Files)
                 QTest::addRow("%s, %s", window, qPrintable(file))
                     << chooser << QStringLiteral("{data}/") + file;
             QTest::addRow("%s, %s typed", window, Arbeitsplatz_File)
                 << chooser << QString::fromLatin1(Arbeitsplatz_File);
         }
+        // In other letters, whatever the folder does with case.
+        for (const char* path : {"{data}/dx-sensor.tdf", "{other}/Dx-Sensor.Tdf-journal"})
+            QTest::addRow("export, %s", path)
+                << Chooser_Named("export") << QString::fromLatin1(path);
     }
     void each_target_refuses_each_kept_file() {
         QFETCH(int, chooser);
         QFETCH(QString, path);
         Kept_Files kept;
         QVERIFY(kept.Start());
-        path.replace(QStringLiteral("{data}"), kept.work.path())
-            .replace(QStringLiteral("{other}"), kept.workplace.path());
+        path = kept.Expand(path);
 
         File_Dialog_Hook dialog;
         Refusal refusal;
@@ -508,20 +524,16 @@ private slots:
         for (int i = 0; i < int(std::size(Takers)); ++i)
             QTest::addRow("%s, a CSV named after a data file", Takers[i].window)
                 << i << QStringLiteral("{other}/DX-SENSOR.TDF.csv");
-        for (const char* folder : {"data", "other"})
-            QTest::addRow("export, a data file's name in another case, %s folder", folder)
-                << 0 << QStringLiteral("{%1}/dx-sensor.tdf").arg(QLatin1String(folder));
+        for (const char* path :
+             {"{other}/KORVEL.WRK.txt", "{other}/DX.DAT.bak", "{scratch}/ENGLISH.INI"})
+            QTest::addRow("export, %s", path) << 0 << QString::fromLatin1(path);
     }
     void fresh_names_are_taken() {
         QFETCH(int, taker);
         QFETCH(QString, path);
         Kept_Files kept;
         QVERIFY(kept.Start());
-        const QString sensor = kept.workplace.filePath(QStringLiteral("DX-SENSOR.TDF"));
-        if (QFileInfo::exists(sensor.toLower()))
-            QSKIP("The temporary folder ignores case");
-        path.replace(QStringLiteral("{data}"), kept.work.path())
-            .replace(QStringLiteral("{other}"), kept.workplace.path());
+        path = kept.Expand(path);
 
         File_Dialog_Hook dialog;
         Msg_Box_Hook boxes;

@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -46,9 +47,14 @@ private slots:
         VERIFY_DIALOG(Drive_Dialog<Probe_Form>([] {}, [](Probe_Form*) {}));
         QFAIL("not reached");
     }
+    // The dialog that shows once the other is closed is ended too: nothing else would end it.
     void another_dialog_holds_the_loop() {
         VERIFY_DIALOG(Drive_Dialog<Probe_Form>(
-            Run_Other_Dialog, [](Probe_Form*) {}, {}, 300));
+            [] {
+                Run_Other_Dialog();
+                Show_Probe();
+            },
+            [](Probe_Form*) {}, {}, 300));
         QFAIL("not reached");
     }
     void refused_dialog_opens() {
@@ -82,6 +88,18 @@ private slots:
             }));
         QVERIFY(modal);
         QCOMPARE(result, 0); // left open by the action: ended by the driver
+    }
+
+    // Building a dialog is no wait for it: only the time its opener runs the loop counts.
+    void a_slow_opener_is_waited_for() {
+        bool ran = false;
+        VERIFY_DIALOG(Drive_Dialog<Probe_Form>(
+            [] {
+                QThread::msleep(1200);
+                Show_Probe();
+            },
+            [&ran](Probe_Form*) { ran = true; }, {}, 1000));
+        QVERIFY(ran);
     }
 
     void boxes_answered_as_expected_and_the_service_restored() {

@@ -1,13 +1,14 @@
 // The door of a chosen path against local data files held open by the record manager: every
 // spelling, link and side file of one is refused with its box and nothing done to it; a target
-// also where it names a data file of any folder or a file of this workplace; any other file
+// also where it names a file that any workplace keeps, in any folder and any case; any other file
 // passes, and File_Dialog asks again after a refusal.
 #include "platform/chosen_path.h"
-#include "platform/paths.h"
+#include "platform/data_file_names.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
 #include "platform/workplace_files.h"
 #include "support/data_file_locks.h"
+#include "support/fat_mount.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -17,12 +18,11 @@
 #include <QtTest>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
-
-const QStringList Data_Files = {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"};
 
 QString Refusal(const QString& path) {
     return QStringLiteral("Die Datei\r\n%1\r\nist eine Datendatei des Programms und kann hier "
@@ -44,6 +44,13 @@ bool Link(const QString& target, const QString& link, bool symbolic) {
 #endif
 }
 
+#ifdef Q_OS_LINUX
+quint64 Inode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+#endif
+
 } // namespace
 
 class Tst_Chosen_Path : public QObject {
@@ -61,15 +68,17 @@ private slots:
     void init() {
         data = std::make_unique<Work_Folder>();
         other = std::make_unique<QTemporaryDir>();
-        for (const QString& name : Data_Files) {
-            const qint32 file = ttds_Open(0, data->file(name), 1);
+        for (const char* name : Data_File_Names) {
+            const qint32 file = ttds_Open(0, data->file(QLatin1String(name)), 1);
             QVERIFY(file > 0);
             QCOMPARE(ttds_Insert(file, Named_Record("Kept", 400)), Ttds_Ok);
 #ifdef Q_OS_LINUX
-            QVERIFY(Locks_Held(data->file(name)) > 0);
+            QVERIFY(Locks_Held(data->file(QLatin1String(name))) > 0);
 #endif
         }
         QVERIFY(QDir().mkdir(data->file(QStringLiteral("sub"))));
+        // A folder with another workplace's language choice alone, spelt in small letters.
+        QVERIFY(Write_File(other->filePath(QStringLiteral("choice/korvel.lng")), "x"));
         for (const char* name :
              {"OUT.CSV", "dx-sensor.tdf", Arbeitsplatz_File, Language_Choice_File, CSV_Options_File,
               Status_History_File, "ENGLISH.INI"})
@@ -90,6 +99,7 @@ private slots:
                      true));
         QVERIFY(Link(data->file(QLatin1String(Arbeitsplatz_File)),
                      other->filePath(QStringLiteral("workplace.csv")), false));
+        QVERIFY(Link(QStringLiteral("notes.csv"), other->filePath(QStringLiteral("DX.XXX")), true));
 #endif
     }
     void cleanup() {
@@ -104,10 +114,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("source_refused");
         QTest::addColumn<bool>("target_refused");
-        for (const QString& name : Data_Files)
-            for (const char* side : {"", "-wal", "-shm", "-journal"})
-                QTest::addRow("%s%s", qPrintable(name), side)
-                    << QStringLiteral("{data}/") + name + QLatin1String(side) << true << true;
+        for (const char* name : Data_File_Names)
+            for (const QString& file : With_Side_Files(QLatin1String(name)))
+                QTest::addRow("%s", qPrintable(file))
+                    << QStringLiteral("{data}/") + file << true << true;
         QTest::newRow("relative to the current folder") << "DX-SENSOR.TDF" << true << true;
         QTest::newRow("through another folder name") << "./sub/..//DX-SENSOR.TDF" << true << true;
         QTest::newRow("blanks around") << " {data}/DX-SENSOR.TDF " << true << true;
@@ -124,6 +134,7 @@ private slots:
         QTest::newRow("symbolic link to another folder's data file")
             << "{other}/sensor.csv" << false << true;
         QTest::newRow("hard link to the workplace") << "{other}/workplace.csv" << false << true;
+        QTest::newRow("symbolic link named as a kept file") << "{other}/DX.XXX" << false << true;
 #endif
         QTest::newRow("a CSV beside them") << "{data}/OUT.CSV" << false << false;
         QTest::newRow("a new file beside them") << "{data}/NEW.CSV" << false << false;
@@ -131,6 +142,9 @@ private slots:
         QTest::newRow("a side file's name and more")
             << "{data}/DX-SENSOR.TDF-wal.csv" << false << false;
         QTest::newRow("the name without its ending") << "{data}/DX-SENSOR" << false << false;
+        QTest::newRow("the workplace file's name and more")
+            << "{data}/KORVEL.WRK.txt" << false << false;
+        QTest::newRow("the history's name and more") << "{data}/DX.DAT.bak" << false << false;
         QTest::newRow("the name in another folder") << "{other}/DX-SENSOR.TDF" << false << true;
         QTest::newRow("a side file's name in another folder")
             << "{other}/DX-MODEM.TDF-journal" << false << true;
@@ -144,23 +158,32 @@ private slots:
         QTest::newRow("the workplace file in another case") << "{data}/korvel.wrk" << false << true;
         QTest::newRow("a language file in another case") << "{data}/english.ini" << false << true;
         QTest::newRow("a new language file") << "{data}/DUTCH.INI" << false << true;
-        QTest::newRow("the workplace file's name in another folder")
-            << "{other}/KORVEL.WRK" << false << false;
-        QTest::newRow("a language file's name in another folder")
-            << "{other}/ENGLISH.INI" << false << false;
+        // Another workplace's files, which its instance keeps wherever it is.
+        QTest::newRow("another workplace's file") << "{other}/KORVEL.WRK" << false << true;
+        QTest::newRow("another workplace's file, not there, in small letters")
+            << "{other}/korvel.lng" << false << true;
+        QTest::newRow("another workplace's history, not there")
+            << "{other}/DX.DAT" << false << true;
+        QTest::newRow("another workplace's language file")
+            << "{other}/ENGLISH.INI" << false << true;
+        QTest::newRow("a language file beside a language choice in small letters")
+            << "{other}/choice/Dutch.ini" << false << true;
+        QTest::newRow("a language file in a folder of no workplace")
+            << "{data}/sub/ENGLISH.INI" << false << false;
         QTest::newRow("the data folder") << "{data}" << false << false;
         QTest::newRow("nothing") << "" << false << false;
-#ifdef Q_OS_LINUX
-        // The temporary folders are case-sensitive.
+        // Whatever the folder does with case: the temporary folders tell it apart, and a file of
+        // the same name in other letters is another file there.
         QTest::newRow("another file whose name differs in case")
-            << "{data}/dx-sensor.tdf" << false << false;
+            << "{data}/dx-sensor.tdf" << true << true;
         QTest::newRow("a new file whose name differs in case")
-            << "{data}/dx-modem.tdf" << false << false;
+            << "{data}/dx-modem.tdf" << true << true;
         QTest::newRow("a new side file whose name differs in case")
-            << "{data}/dx-sensor.TDF-Journal" << false << false;
+            << "{data}/Dx-Sensor.Tdf-journal" << true << true;
         QTest::newRow("a new file in another folder whose name differs in case")
-            << "{other}/dx-station.tdf" << false << false;
-#endif
+            << "{other}/dx-sensor.tdf" << false << true;
+        QTest::newRow("a new side file in another folder whose name differs in case")
+            << "{other}/Dx-Sensor.Tdf-journal" << false << true;
     }
     void data_files_are_refused_and_others_pass() {
         QFETCH(QString, path);
@@ -183,23 +206,40 @@ private slots:
             }
         }
         // A descriptor of a data file closed anywhere in the process would have ended them all.
-        for (const QString& name : Data_Files)
-            QVERIFY2(Locks_Held(data->file(name)) != 0, qPrintable(name));
+        for (const char* name : Data_File_Names)
+            QVERIFY2(Locks_Held(data->file(QLatin1String(name))) != 0, name);
         QVERIFY(!QFile::exists(data->file(QStringLiteral("DX-SENSOR.TDF-journal"))));
     }
 
-    // The temporary folders tell case apart; an empty one is taken as the system's disks are.
-    void a_folder_tells_its_case() {
+    // On a disk that finds a name in any case and gives each spelling an inode of its own, a
+    // spelling of another workplace's data file is that file: refused as a target.
+    void a_disk_that_ignores_case_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"dx-sensor.tdf", "Dx-Sensor.Tdf-journal", "korvel.wrk"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void a_disk_that_ignores_case() {
 #ifndef Q_OS_LINUX
-        QSKIP("Only Linux's temporary folders are known to tell case apart");
+        QSKIP("FUSE is only mounted on Linux here");
 #else
-        const QTemporaryDir folder;
-        QVERIFY(!Folder_Ignores_Case(folder.path()));
-        QVERIFY(Write_File(folder.filePath(QStringLiteral("abc")), "x"));
-        QVERIFY(!Folder_Ignores_Case(folder.path()));
-        QVERIFY(Link(folder.filePath(QStringLiteral("abc")), folder.filePath(QStringLiteral("ABC")),
-                     false));
-        QVERIFY(!Folder_Ignores_Case(folder.path()));
+        QFETCH(QString, name);
+        const Fat_Mount disk;
+        if (disk.path().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("No FAT disk through FUSE: ") + disk.why_not()));
+        const QDir folder(disk.path());
+        for (const char* kept : {Sensor_Data_File, Arbeitsplatz_File})
+            QVERIFY(Write_File(folder.filePath(QLatin1String(kept)), "kept"));
+        const QString path = folder.filePath(name);
+        // The disk as a stick may be: the name found in other letters, under another inode.
+        if (!name.contains(QStringLiteral("-journal"))) {
+            QCOMPARE(Read_File(path), QByteArray("kept"));
+            QVERIFY(Inode(path) != Inode(folder.filePath(name.toUpper())));
+        }
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        QVERIFY(!Chosen_Path_Allowed(path, nullptr, Chosen_As::Target));
+        QCOMPARE(boxes.boxes.value(0).text, Refusal(path));
+        QVERIFY(Chosen_Path_Allowed(path, nullptr, Chosen_As::Source));
 #endif
     }
 

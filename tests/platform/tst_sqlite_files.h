@@ -3,6 +3,7 @@
 // SQLite files as other programs, older versions of ours and damage leave them, for the tests of
 // opening local data files.
 
+#include "platform/data_file_names.h"
 #include "support/test_files.h"
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ inline bool Zero_Pages(const QString& path, int first, int count, int page_size 
 // The journal and log files SQLite keeps beside a database.
 inline QStringList Side_Files(const QString& path) {
     QStringList found;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : Side_File_Endings) {
         if (QFile::exists(path + QLatin1String(suffix)))
             found.append(QLatin1String(suffix));
     }

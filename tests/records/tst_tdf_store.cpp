@@ -1,5 +1,6 @@
 // The data store against real SQLite files, the test record server and second processes: the
 // store sequences, the trace, statuses, the lock, opening and closing, and the reconnect.
+#include "platform/data_file_names.h"
 #include "platform/ttds/ttds.h"
 #include "records/tdf_access.h"
 
@@ -135,7 +136,7 @@ private slots:
         for (const TDF_File& entry : TDF_Files)
             QVERIFY(entry.File_Handle > 0);
         if (!server) {
-            for (const char* name : {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"})
+            for (const char* name : Data_File_Names)
                 QVERIFY(QFile::exists(Path(QLatin1String(name))));
         }
 

@@ -1,5 +1,6 @@
 #include "support/data_file_locks.h"
 
+#include "platform/data_file_names.h"
 #include "platform/ttds/ttds.h"
 
 #include <QCoreApplication>
@@ -59,8 +60,7 @@ Second_Instance::~Second_Instance() {
 
 namespace {
 
-// The three data files by name, the station's first, and a record length that each file takes.
-const char* const Other_Workplace_Files[] = {"DX-STATION.TDF", "DX-MODEM.TDF", "DX-SENSOR.TDF"};
+// A record length that each data file takes.
 constexpr int Other_Workplace_Record = 400;
 
 int Read_Outcome(QProcess& process) {
@@ -134,7 +134,7 @@ int Other_Workplace::Save_And_End(const QByteArray& name) {
 
 QStringList Other_Workplace::Data_Files() const {
     QStringList paths;
-    for (const char* file : Other_Workplace_Files)
+    for (const char* file : Data_File_Names)
         paths.append(QDir(folder).filePath(QLatin1String(file)));
     return paths;
 }
@@ -150,7 +150,7 @@ int Other_Workplace_Main(int argc, char** argv) {
     const QDir folder(QFile::decodeName(argv[2]));
     QList<qint32> files;
     int outcome = 0;
-    for (const char* name : Other_Workplace_Files) {
+    for (const char* name : Data_File_Names) {
         const qint32 file = ttds_Open(0, folder.filePath(QLatin1String(name)), 1);
         if (file <= 0 ||
             ttds_Insert(file, Named_Record("Before", Other_Workplace_Record)) != Ttds_Ok)

@@ -19,7 +19,7 @@
 #include <functional>
 #include <type_traits>
 
-// How long a dialog may take to show once its opener runs.
+// How long a dialog may take to show once its opener runs the loop.
 inline constexpr int Dialog_Wait_Ms = 5000;
 
 struct Dialog_Run {
@@ -75,6 +75,23 @@ inline QWidget* Find_New(const Windows& before, const std::function<bool(QWidget
     return nullptr;
 }
 
+// Ends whatever new window holds the loop, innermost first, and returns the names of those it
+// ended.
+inline QStringList End_Blocking(const Windows& before) {
+    QStringList ended;
+    QWidget* last = nullptr;
+    for (QWidget* window = QApplication::activeModalWidget();
+         window && window != last && !Known(before, window);
+         window = QApplication::activeModalWidget()) {
+        ended.append(window->objectName().isEmpty()
+                         ? QString::fromLatin1(window->metaObject()->className())
+                         : window->objectName());
+        End_Window(window);
+        last = window;
+    }
+    return ended;
+}
+
 inline Dialog_Run Run(const std::function<void()>& open,
                       const std::function<bool(QWidget*)>& accepts,
                       const std::function<void(QWidget*)>& action, const QString& what,
@@ -85,7 +102,16 @@ inline Dialog_Run Run(const std::function<void()>& open,
     QElapsedTimer clock;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The wait counts from the opener's first turn of the loop, which comes before the dialog
+        // shows: building the dialog up to there takes seconds on a loaded machine.
+        if (!clock.isValid())
+            clock.start();
         if (QWidget* dialog = Find_New(before, accepts)) {
+            // One that shows after the wait ran out is ended at once: nothing else would end it.
+            if (!run.problem.isEmpty()) {
+                End_Window(dialog);
+                return;
+            }
             poll.stop();
             shown = true;
             const QPointer<QWidget> window = dialog;
@@ -96,24 +122,14 @@ inline Dialog_Run Run(const std::function<void()>& open,
         }
         if (clock.elapsed() < wait_ms)
             return;
-        poll.stop();
         // Whatever holds the loop instead gets closed, so that the opener returns.
-        QStringList blocking;
-        QWidget* last = nullptr;
-        for (QWidget* window = QApplication::activeModalWidget();
-             window && window != last && !Known(before, window);
-             window = QApplication::activeModalWidget()) {
-            blocking.append(window->objectName().isEmpty()
-                                ? QString::fromLatin1(window->metaObject()->className())
-                                : window->objectName());
-            End_Window(window);
-            last = window;
-        }
+        const QStringList blocking = End_Blocking(before);
+        if (!run.problem.isEmpty())
+            return;
         run.problem = QStringLiteral("%1 did not open within %2 ms").arg(what).arg(wait_ms);
         if (!blocking.isEmpty())
             run.problem += QStringLiteral("; closed instead: ") + blocking.join(u", ");
     });
-    clock.start();
     poll.start(10);
     open();
     poll.stop();

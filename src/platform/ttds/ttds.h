@@ -47,12 +47,10 @@ void ttds_CloseAll(qint32 connection);
 // Whether path leads to a local file open here or to one of SQLite's side files beside it
 // ("-wal", "-shm", "-journal"), however it is spelt: another folder name, a link, a symbolic
 // link. Found by stat alone: any descriptor of such a file that the process closed would end
-// every lock SQLite holds on it. A path that leads to no file yet is judged by its folder and
-// name, compared as the folder compares names. On the record server no file is local.
+// every lock SQLite holds on it. A path whose symbolic links end in the folder of an open file,
+// under its name or a side file's in any case, leads to it too, whether a file is there or not.
+// On the record server no file is local.
 bool Ttds_Names_Open_File(const QString& path);
-// Whether path, through its symbolic links, names a data file or a side file in whatever folder,
-// compared as its folder compares names: another instance may hold the files of its own folder.
-bool Ttds_Names_Data_File(const QString& path);
 
 // The key is the record's first bytes. Update and Delete act on the current record of the
 // handle, which every successful positioning call and Insert set.

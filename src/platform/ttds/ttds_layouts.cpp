@@ -1,20 +1,22 @@
 #include "platform/ttds/ttds_layouts.h"
 
+#include "platform/data_file_names.h"
+
 namespace {
 constexpr Ttds_Layout Layouts[] = {
-    {"DX-STATION.TDF", "dx_station", 32},
-    {"DX-MODEM.TDF", "dx_modem", 40},
-    {"DX-SENSOR.TDF", "dx_sensor", 32},
+    {Station_Data_File, "dx_station", 32},
+    {Modem_Data_File, "dx_modem", 40},
+    {Sensor_Data_File, "dx_sensor", 32},
 };
 } // namespace
 
-const Ttds_Layout* Ttds_Layout_For(const QString& file_name, Qt::CaseSensitivity names) {
+const Ttds_Layout* Ttds_Layout_For(const QString& file_name) {
     // Either separator: the data folder may come in the platform's own spelling.
     const qsizetype slash =
         qMax(file_name.lastIndexOf(QLatin1Char('/')), file_name.lastIndexOf(QLatin1Char('\\')));
     const QString bare = file_name.mid(slash + 1);
     for (const Ttds_Layout& layout : Layouts) {
-        if (bare.compare(QLatin1String(layout.file_name), names) == 0)
+        if (bare.compare(QLatin1String(layout.file_name), Qt::CaseInsensitive) == 0)
             return &layout;
     }
     return nullptr;

@@ -10,9 +10,8 @@ struct Ttds_Layout {
     int key_width;
 };
 
-// nullptr for a name that is no data file; a path counts by its last part, its case by names.
-const Ttds_Layout* Ttds_Layout_For(const QString& file_name,
-                                   Qt::CaseSensitivity names = Qt::CaseInsensitive);
+// nullptr for a name that is no data file; a path counts by its last part, in any case.
+const Ttds_Layout* Ttds_Layout_For(const QString& file_name);
 
 // The table after CREATE TABLE, with the type of both columns ("BLOB" or "bytea": both compare
 // byte by byte): "name (record_key type PRIMARY KEY, record_data type NOT NULL)".

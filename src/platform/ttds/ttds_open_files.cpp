@@ -1,7 +1,7 @@
-// Which paths lead to a data file: Ttds_Names_Open_File, Ttds_Names_Data_File.
+// Which paths lead to an open data file: Ttds_Names_Open_File.
+#include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/ttds/ttds.h"
-#include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_session.h"
 
 #include <QDir>
@@ -18,20 +18,12 @@
 
 namespace {
 
-// The names SQLite gives the files beside a database, the database's own first.
-constexpr const char* Side_Files[] = {"", "-wal", "-shm", "-journal"};
-
 // An open file as a path may meet it: by id, or beside it by folder and name.
 struct Open_File {
     std::vector<Ttds_File_Id> ids; // as opened, as its name leads now, and its side files'
     std::optional<Ttds_File_Id> folder;
     QString name;
 };
-
-// How the folder compares the names of its entries.
-Qt::CaseSensitivity Names_In(const QString& folder) {
-    return Folder_Ignores_Case(folder) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-}
 
 std::vector<Open_File> Open_Local_Files() {
     std::vector<Open_File> open;
@@ -43,9 +35,8 @@ std::vector<Open_File> Open_Local_Files() {
         Open_File entry{{}, Ttds_Id_Of(real.path()), real.fileName()};
         if (file->id)
             entry.ids.push_back(*file->id);
-        for (const char* side : Side_Files)
-            if (const std::optional<Ttds_File_Id> id =
-                    Ttds_Id_Of(real.filePath() + QLatin1String(side)))
+        for (const QString& side : With_Side_Files(real.filePath()))
+            if (const std::optional<Ttds_File_Id> id = Ttds_Id_Of(side))
                 entry.ids.push_back(*id);
         open.push_back(std::move(entry));
     }
@@ -78,34 +69,19 @@ bool Ttds_Names_Open_File(const QString& path) {
         for (const Open_File& file : open)
             if (std::find(file.ids.begin(), file.ids.end(), *id) != file.ids.end())
                 return true;
-        return false;
     }
-    // Made by the program, the file would be one that SQLite finds beside the data file.
+    // By folder and name too, in any case: SQLite finds the file beside the data file once it is
+    // made, and a disk that ignores case may give each spelling of a name an inode of its own.
     const QFileInfo end(Link_End(path));
     const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
     if (!folder)
         return false;
-    const Qt::CaseSensitivity names = Names_In(end.path());
     for (const Open_File& file : open) {
         if (file.folder != folder)
             continue;
-        for (const char* side : Side_Files)
-            if (end.fileName().compare(file.name + QLatin1String(side), names) == 0)
+        for (const QString& side : With_Side_Files(file.name))
+            if (end.fileName().compare(side, Qt::CaseInsensitive) == 0)
                 return true;
-    }
-    return false;
-}
-
-bool Ttds_Names_Data_File(const QString& path) {
-    const QFileInfo end(Link_End(path));
-    const QString name = end.fileName();
-    if (name.isEmpty())
-        return false;
-    const Qt::CaseSensitivity names = Names_In(end.path());
-    for (const char* side : Side_Files) {
-        const QLatin1String ending(side);
-        if (name.endsWith(ending, names) && Ttds_Layout_For(name.chopped(ending.size()), names))
-            return true;
     }
     return false;
 }
