@@ -6,7 +6,7 @@
 // and as the platform's dialogs do; with the focus elsewhere they reach the form as its command 1.
 // Held down, each of them presses it once, however the display's repeats reach the program.
 
-#include "forms/key_repeats.h"
+#include "forms/box/key_repeats.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
 #include "forms/form.h"
 
-#include "forms/box_loop.h"
-#include "forms/window_action.h"
+#include "forms/box/box_gate.h"
+#include "forms/box/box_loop.h"
 
-#include "forms/closed_forms.h"
+#include "forms/box/closed_forms.h"
 #include "forms/form_help.h"
 #include "forms/page.h"
 

@@ -1,5 +1,6 @@
 #include "forms/form_core.h"
 
+#include "forms/box/close_controls.h"
 #include "forms/checked_paste_edit.h"
 #include "forms/control_factory.h"
 #include "forms/control_text.h"
@@ -290,22 +291,10 @@ void Form_Core::Bind_Close(std::function<void()> handler) {
     close_handler_ = std::move(handler);
 }
 
-namespace {
-constexpr char Close_Control_Property[] = "korvel_closes_window";
-} // namespace
-
 void Form_Core::Mark_Close_Control(const char* control) {
     for (const Entry& entry : entries_)
         if (qstrcmp(entry.name, control) == 0)
-            entry.widget->setProperty(Close_Control_Property, true);
-}
-
-bool Closes_Window(const QWidget* control) {
-    for (const QWidget* widget = control; widget && !widget->isWindow();
-         widget = widget->parentWidget())
-        if (widget->property(Close_Control_Property).toBool())
-            return true;
-    return false;
+            Mark_As_Close_Control(*entry.widget);
 }
 
 bool Form_Core::Route_Close() {

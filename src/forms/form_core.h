@@ -69,7 +69,7 @@ public:
     void Bind_Key_Rule(const char* control, Key_Outcome_Of outcome);
     void Bind_Timer(int id, std::function<void()> handler);
     void Bind_Close(std::function<void()> handler);
-    // Every control of that name closes the window when clicked (Closes_Window).
+    // Every control of that name closes the window when clicked (box/close_controls.h).
     void Mark_Close_Control(const char* control);
 
     // The close route, if the form has one; false otherwise.
@@ -119,7 +119,3 @@ private:
     QHash<int, std::function<void()>> timer_handlers_;
     std::function<void()> close_handler_;
 };
-
-// A control that closes its window when clicked: the one input a box lets through to the window
-// it is about to block (Close_Kept_Before_Box).
-bool Closes_Window(const QWidget* control);

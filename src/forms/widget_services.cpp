@@ -1,8 +1,8 @@
 #include "forms/widget_services.h"
 
-#include "forms/box_loop.h"
+#include "forms/box/box_gate.h"
+#include "forms/box/box_loop.h"
 #include "forms/form.h"
-#include "forms/window_action.h"
 #include "link/station_jobs.h"
 #include "platform/language_texts.h"
 #include "platform/services.h"

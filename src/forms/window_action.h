@@ -9,10 +9,10 @@
 // with the focus, in their order, unless the action asked a box or form (what came before it
 // answers nothing) or opened the link (its job keeps its own rules for input).
 // A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
-// window first, and once a Close is kept the box is not shown (Unshown_Answer).
+// window first, and once a Close is kept the box is not shown (Unshown_Answer, box/box_gate.h).
 
+#include "forms/box/box_actions.h"
 #include "forms/control_host.h"
-#include "platform/services.h"
 
 #include <QDialog>
 #include <QList>
@@ -24,10 +24,9 @@
 #include <memory>
 #include <optional>
 
-class Form_Type_Ahead;
 class Typed_Meanwhile;
 
-class Window_Action {
+class Window_Action : public Box_Action {
 public:
     // window: whose action this is. busy: the window's one-action-at-a-time flag, held at 1 for
     // the action's length. inputs: what takes no input meanwhile (its list, its pages, its other
@@ -43,7 +42,6 @@ public:
 
     // False when another action of the window holds it: this one must do nothing.
     bool Owns() const { return owns_; }
-    const QWidget* Window() const { return window_; }
 
     // The window's Close while one of its actions runs: asks the action to stop (Abort_Flag) and
     // keeps the close. A close that a job on the link ended by (its guard cleared the stop) is
@@ -54,10 +52,6 @@ public:
     // close command of its own (no close box) lets this one through.
     static bool Closing_Kept(const QWidget* window);
 
-    // The window the user's Close was kept for: one of its actions kept it, or it was a form and
-    // is closed. window: a top-level window, or null for the innermost action's.
-    static bool Close_Kept(const QWidget* window);
-
 private:
     friend void Set_Input_Enabled(QWidget* input, bool on);
     friend void Set_Input_Focus(QWidget* input);
@@ -67,47 +61,15 @@ private:
         bool open;
     };
 
-    QPointer<QWidget> window_;
     qint32& busy_;
     qint32 busy_before_;
     bool owns_;
-    bool close_kept_ = false;
     QList<Held> held_;
     // Closing an input takes its focus: the action's own choice, else the one it took, is given
     // back at the end.
     QPointer<QWidget> focus_;
     std::unique_ptr<Typed_Meanwhile> typed_;
 };
-
-// What a box asked for after the user's Close answers without being shown: the window closes as
-// this answer leaves it. One that only tells is dismissed (a failure, which its call says with
-// Msg_Kind::Failure, is still shown, and the window closes after it); a question gets the answer
-// that changes nothing, No or else Cancel, whatever its default (the retrieve's overwrite and the
-// send's questions default to Yes): every question asks before it erases, overwrites, locks or
-// unlocks, or sends.
-Msg_Result Unshown_Answer(Msg_Buttons buttons);
-
-// The window a box or form asked for owner is for: owner's, or the innermost action's.
-const QWidget* Box_Window(const QWidget* owner);
-
-// The one step before every box (Msg_Box's gate) and every form shown in a loop of its own
-// (Show_Form). A modal box's loop drops the input that the windows it blocks still had coming, a
-// Close included; so first the window system is asked for what it holds and everything is
-// dispatched. Of the input for a window that runs no action only a Close gets through (its close
-// box or the button its close routes to): the box would have dropped the rest, and the handler
-// that is about to ask has not ended. True when the user's Close of owner's window is kept then:
-// the box or form is for a window that closes, or for a job on the link that the Close of a window
-// without an action stopped there, and only a failure is still told. owner: the box's, or null for
-// the innermost action's window. The whole way of such a Close: README.md, "Closes before a box".
-// keeper: of the form the gate is for, when the user's click or key opened it; the keys the gate
-// would drop are kept for the form (form_type_ahead.h).
-bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper = nullptr);
-// The gate's last look, right before window (a box or a form) goes modal: making it ready to show
-// (its style, its layout, its native window) takes long enough for a click to come in, and that
-// click would meet the box. window is made ready but not shown; the answer is the gate's.
-bool Ready_To_Show(QWidget& window, const QWidget* owner, Form_Type_Ahead* keeper);
-// Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
-void Install_Box_Gate();
 
 // The one way to open or close a control that an action may hold: while one holds it, the change
 // waits for the action's end; otherwise it is made now.

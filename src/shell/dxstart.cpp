@@ -1,7 +1,7 @@
 #include "shell/dxstart.h"
 
+#include "forms/box/form_type_ahead.h"
 #include "forms/form_help.h"
-#include "forms/form_type_ahead.h"
 #include "platform/services.h"
 #include "shell/dxsprache.h"
 #include "shell/main_menu.h"

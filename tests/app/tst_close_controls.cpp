@@ -4,6 +4,7 @@
 // and a window the sources define without a row fails, so that a new window cannot miss it.
 #include "app/install_program.h"
 #include "datafiles/dximport.h"
+#include "forms/box/close_controls.h"
 #include "owned_windows.h"
 #include "registered_windows.h"
 #include "shell/tst_start_fixture.h"

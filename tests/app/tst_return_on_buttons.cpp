@@ -3,7 +3,7 @@
 // as the window system gives it, ends the window. Before, Return reached the window only as its
 // command 1, which none of these buttons is.
 #include "app/install_program.h"
-#include "forms/closed_forms.h"
+#include "forms/box/closed_forms.h"
 #include "owned_windows.h"
 #include "registered_windows.h"
 #include "shell/tst_start_fixture.h"

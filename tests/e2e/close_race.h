@@ -12,8 +12,8 @@
 // A test program names its windows and actions as scenes (Raced) and runs the table with
 // Add_Race_Rows and Check_Race_Row.
 
+#include "forms/box/box_gate.h"
 #include "forms/form.h"
-#include "forms/window_action.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/program_state.h"
 #include "platform/services.h"

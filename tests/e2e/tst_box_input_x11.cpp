@@ -6,6 +6,7 @@
 // held from before it and a run of typing begun before it answer nothing: the question waits for
 // the user, who answers No. A key and a click given past that interval answer it as at rest. A
 // form the user's click opened takes what is typed at once into its field, in order.
+#include "forms/box/box_gate.h"
 #include "forms/control_text.h"
 #include "platform/window_events.h"
 #include "question_scenes.h"

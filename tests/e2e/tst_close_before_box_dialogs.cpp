@@ -6,10 +6,10 @@
 // kept: the box is not shown, the window closes and the records are as they were.
 #include "datafiles/dxexport.h"
 #include "datafiles/dximport.h"
-#include "forms/box_display.h"
+#include "forms/box/box_display.h"
+#include "forms/box/box_gate.h"
 #include "forms/control_text.h"
 #include "forms/widget_services.h"
-#include "forms/window_action.h"
 #include "sensors/sensor_fixture.h"
 #include "shell/menu_commands.h"
 #include "station/dxstationcopy.h"

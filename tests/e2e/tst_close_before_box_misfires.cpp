@@ -7,7 +7,8 @@
 // shown and nothing is erased. A click on a window that another modal window blocks is no Close
 // of the window a question is asked for.
 #include "close_race_station.h"
-#include "forms/box_display.h"
+#include "forms/box/box_display.h"
+#include "forms/box/box_gate.h"
 #include "forms/control_text.h"
 #include "forms/tab_strip.h"
 #include "platform/blanks.h"

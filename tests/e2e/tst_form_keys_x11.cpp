@@ -11,7 +11,7 @@
 #include "datafiles/dxshowcsv.h"
 #include "datafiles/kmh_fixture.h"
 #include "datafiles/stick_fixture.h"
-#include "forms/window_action.h"
+#include "forms/box/box_gate.h"
 #include "keys_after_new.h"
 #include "platform/program_state.h"
 #include "shell/dxmastermodus.h"

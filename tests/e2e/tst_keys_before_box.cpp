@@ -6,6 +6,7 @@
 // drawn or within the platform's double-click interval after, one held from before it, and a run
 // of typing begun before it answer nothing: the question waits for the user, who answers No. One
 // given after that answers it as at rest. The same rows on a real display: tst_box_input_x11.
+#include "forms/box/box_gate.h"
 #include "question_scenes.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"

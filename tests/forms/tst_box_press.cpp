@@ -1,7 +1,7 @@
 // Which press a box takes as the user's: none before it was drawn or within the grace after, no
 // key held from before, no key that goes on a run of typing begun before it; every other, also
 // a key that follows one dropped only for the grace.
-#include "forms/box_press.h"
+#include "forms/box/box_press.h"
 
 #include <QtTest>
 

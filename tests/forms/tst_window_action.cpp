@@ -1,8 +1,8 @@
 // One action of a window: its inputs closed for its length and given back as they were or as the
 // action set them, one action at a time, no stop request outliving it, and a close that came
 // meanwhile heeded at its end unless a job on the link ended by it, and no box that eats a close.
-#include "forms/box_loop.h"
-#include "forms/form_type_ahead.h"
+#include "forms/box/box_loop.h"
+#include "forms/box/form_type_ahead.h"
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"

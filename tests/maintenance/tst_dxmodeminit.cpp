@@ -1,11 +1,11 @@
 // The modem initialisation terminal offscreen against the modem responder on a fake serial port
 // that KORVEL_COM<n> names: the run and what it shows, long and missing answers, Close during a
 // run, the ports it cannot open, and serial ports that come and go while it is open.
+#include "forms/box/box_gate.h"
 #include "maintenance/dxmodeminit.h"
 
 #include "forms/control_text.h"
 #include "forms/widget_services.h"
-#include "forms/window_action.h"
 #include "link/link_fixtures.h"
 #include "modem-responder/modem_responder.h"
 #include "platform/program_state.h"

@@ -1,6 +1,7 @@
 // The station window's Save on a record server that stops for good while the Save runs, with the
 // user's Close given meanwhile and kept by the Save. The server is a private PostgreSQL that this
 // test starts and stops itself, so that stopping it stops no other test.
+#include "forms/box/box_actions.h"
 #include "forms/form.h"
 #include "forms/window_action.h"
 #include "station/station_windows.h"
@@ -58,7 +59,7 @@ private slots:
         bool kept_behind_boxes = false;
         const auto come_back = [&] {
             kept_behind_boxes = Form_Exists(window.form.get()) && window.form->isVisible() &&
-                                Window_Action::Close_Kept(window.form.get());
+                                Close_Kept_For(window.form.get());
             back = true;
             QVERIFY(server.run(QStringLiteral("start_record_server")));
         };

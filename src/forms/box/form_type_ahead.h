@@ -10,7 +10,7 @@
 // A form the program opens of its own (a timer's step) was asked for by none of the user's input:
 // it has no keeper and keeps a message box's rule for what came before it.
 
-#include "forms/key_repeats.h"
+#include "forms/box/key_repeats.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

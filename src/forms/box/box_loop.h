@@ -1,7 +1,7 @@
 #pragma once
 
 // A box's or form's whole way, from the gate before it to the user's answer. The gate
-// (Ready_To_Show, window_action.h) keeps a Close that came while the box was made; the loop then
+// (Ready_To_Show, box_gate.h) keeps a Close that came while the box was made; the loop then
 // runs under the watches of its input: it answers only what the user gave it once it could be seen
 // (Box_Press_Judge), a form the user's command opened gets what was typed for it from that command
 // on (Form_Type_Ahead), and a Close of the window it is asked for that the user gave before the

@@ -1,6 +1,6 @@
-#include "forms/key_repeats.h"
+#include "forms/box/key_repeats.h"
 
-#include "forms/box_display.h"
+#include "forms/box/box_display.h"
 #include "platform/window_events.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "forms/form_type_ahead.h"
+#include "forms/box/form_type_ahead.h"
 
-#include "forms/box_display.h"
-#include "forms/closed_forms.h"
+#include "forms/box/box_display.h"
+#include "forms/box/closed_forms.h"
 #include "platform/window_events.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "forms/box_press_judge.h"
+#include "forms/box/box_press_judge.h"
 
-#include "forms/box_display.h"
-#include "forms/box_drawn_mark.h"
+#include "forms/box/box_display.h"
+#include "forms/box/box_drawn_mark.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "forms/box_drawn_mark.h"
+#include "forms/box/box_drawn_mark.h"
 
-#include "forms/box_display.h"
+#include "forms/box/box_display.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "forms/box_display.h"
+#include "forms/box/box_display.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "forms/box_press.h"
+#include "forms/box/box_press.h"
 
 namespace {
 // How long after since the press came, on a clock that wraps: negative when it came before.

@@ -1,4 +1,4 @@
-#include "forms/closed_forms.h"
+#include "forms/box/closed_forms.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "forms/box_close_watch.h"
+#include "forms/box/box_close_watch.h"
 
-#include "forms/box_display.h"
-#include "forms/box_drawn_mark.h"
-#include "forms/form_core.h"
+#include "forms/box/box_display.h"
+#include "forms/box/box_drawn_mark.h"
+#include "forms/box/close_controls.h"
 
 #include <QApplication>
 
@@ -112,8 +112,7 @@ void Box_Close_Watch::Button(const Window_Event& event) {
     for (QWidget* under = owner_->childAt(native->mapTo(owner_, event.at)); under && !control;
          under = under->parentWidget())
         control = qobject_cast<QAbstractButton*>(under);
-    const bool closes =
-        control && Closes_Window(control) && control->isVisible() && control->isEnabled();
+    const bool closes = Usable_Close_Control(control);
     if (press) {
         pressed_ = closes ? control : nullptr;
         return;

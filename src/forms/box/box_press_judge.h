@@ -13,8 +13,8 @@
 //   that would press one of its buttons (Return, Enter, Escape, Space on a button, a mnemonic) as a
 //   box's. A form's clicks go where the user sees them land.
 
-#include "forms/box_press.h"
-#include "forms/key_repeats.h"
+#include "forms/box/box_press.h"
+#include "forms/box/key_repeats.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>

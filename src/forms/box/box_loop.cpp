@@ -1,11 +1,12 @@
-#include "forms/box_loop.h"
+#include "forms/box/box_loop.h"
 
-#include "forms/box_close_watch.h"
-#include "forms/box_drawn_mark.h"
-#include "forms/box_press_judge.h"
-#include "forms/closed_forms.h"
-#include "forms/form_type_ahead.h"
-#include "forms/window_action.h"
+#include "forms/box/box_actions.h"
+#include "forms/box/box_close_watch.h"
+#include "forms/box/box_drawn_mark.h"
+#include "forms/box/box_gate.h"
+#include "forms/box/box_press_judge.h"
+#include "forms/box/closed_forms.h"
+#include "forms/box/form_type_ahead.h"
 
 #include <QMessageBox>
 #include <QTimer>
