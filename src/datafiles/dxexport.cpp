@@ -2,6 +2,7 @@
 
 #include "datafiles/tick_list.h"
 #include "platform/blanks.h"
+#include "platform/chosen_path.h"
 #include "platform/language_file.h"
 #include "platform/program_state.h"
 #include "platform/services.h"

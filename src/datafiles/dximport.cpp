@@ -3,6 +3,7 @@
 #include "datafiles/exchange_file.h"
 #include "forms/window_action.h"
 #include "link/stop_request.h"
+#include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/language_file.h"
 #include "platform/language_texts.h"

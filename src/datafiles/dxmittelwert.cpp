@@ -10,6 +10,7 @@
 #include "link/station_jobs.h"
 #include "link/stop_request.h"
 #include "platform/blanks.h"
+#include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/language_texts.h"

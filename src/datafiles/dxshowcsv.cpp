@@ -3,6 +3,7 @@
 #include "datafiles/csv_table_model.h"
 #include "forms/box/form_type_ahead.h"
 #include "forms/wait_cursor.h"
+#include "platform/chosen_path.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/services.h"

@@ -3,6 +3,7 @@
 #include "forms/control_text.h"
 #include "forms/form.h"
 #include "platform/blanks.h"
+#include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"

@@ -1,5 +1,4 @@
-// The door of a chosen path, and File_Dialog (src/platform/services.h), whose every answer passes
-// it.
+// The door of a chosen path, and File_Dialog, whose every answer passes it.
 #include "platform/chosen_path.h"
 
 #include "platform/blanks.h"

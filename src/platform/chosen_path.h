@@ -8,6 +8,8 @@
 // path would also be lost to whoever keeps it: another workplace's instance holding its data
 // files, or this workplace at its next start.
 
+#include "platform/services.h"
+
 #include <QString>
 
 class QWidget;
@@ -23,3 +25,11 @@ enum class Chosen_As {
 // (Names_Kept_File, src/platform/workplace_files.h). Asked before anything is done with the path;
 // the caller then leaves it alone.
 bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);
+
+// The chosen path, or an empty text when the user cancelled. Every path the service gives passes
+// the door first, as a target where the dialog asks for a file to save: a file the door refuses
+// gets its box, and the dialog asks again.
+QString File_Dialog(const File_Dialog_Request& request);
+// True while File_Dialog asks its service, the one way a chosen path comes back: a test's
+// dialog hook answers only then.
+bool File_Dialog_Asking();

@@ -73,3 +73,19 @@ QString Link_End(const QString& start) {
     return path;
 }
 #endif
+
+#ifdef Q_OS_WIN
+std::optional<File_Id> File_Id_Of(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return QDir::cleanPath(info.absoluteFilePath()).toCaseFolded();
+}
+#else
+std::optional<File_Id> File_Id_Of(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return File_Id{quint64(status.st_dev), quint64(status.st_ino)};
+}
+#endif

@@ -100,14 +100,6 @@ struct File_Dialog_Request {
     QWidget* owner = nullptr;
 };
 
-// The chosen path, or an empty text when the user cancelled. Every path the service gives passes
-// the door first (Chosen_Path_Allowed, beside which both are defined:
-// src/platform/chosen_path.cpp), as a target where the dialog asks for a file to save: a file the
-// door refuses gets its box, and the dialog asks again.
-QString File_Dialog(const File_Dialog_Request& request);
-// True while File_Dialog asks its service, the one way a chosen path comes back: a test's
-// dialog hook answers only then.
-bool File_Dialog_Asking();
-
+// Asked only through File_Dialog (src/platform/chosen_path.h), whose every answer passes the door.
 using File_Dialog_Fn = std::function<QString(const File_Dialog_Request&)>;
 Service<File_Dialog_Fn>& File_Dialog_Service();

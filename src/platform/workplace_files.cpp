@@ -3,7 +3,6 @@
 #include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
-#include "platform/ttds/ttds_session.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,12 +30,12 @@ QString Folder_Of(Kept_In folder) {
 
 // A hard link is the file under another name.
 bool Is_Workplace_File(const QString& path) {
-    const std::optional<Ttds_File_Id> id = Ttds_Id_Of(path);
+    const std::optional<File_Id> id = File_Id_Of(path);
     if (!id)
         return false;
     for (const Workplace_File& file : Workplace_Files) {
         const QString kept = QDir(Folder_Of(file.folder)).filePath(QLatin1String(file.name));
-        if (id == Ttds_Id_Of(Resolve_Case(kept)))
+        if (id == File_Id_Of(Resolve_Case(kept)))
             return true;
     }
     return false;
@@ -62,8 +61,8 @@ bool Holds_Workplace(const QString& folder) {
 bool Kept_Language_File(const QFileInfo& file) {
     if (!file.fileName().endsWith(QLatin1String(Language_File_Ending), Qt::CaseInsensitive))
         return false;
-    const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(file.path());
-    return folder && (folder == Ttds_Id_Of(Program_Folder()) || Holds_Workplace(file.path()));
+    const std::optional<File_Id> folder = File_Id_Of(file.path());
+    return folder && (folder == File_Id_Of(Program_Folder()) || Holds_Workplace(file.path()));
 }
 
 } // namespace

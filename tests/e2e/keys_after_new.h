@@ -16,10 +16,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace keys_after_new {
 
 inline const QString Typed = QStringLiteral("Station Z");
+
+// When the keys come after the click: the first key's delay and the time between two keys.
+struct Moment_Row {
+    const char* name;
+    int first_ms;
+    int apart_ms;
+};
 
 // A window and its stored definition, by the name its list shows.
 struct Scene_Row {
@@ -62,6 +70,15 @@ inline const Scene_Row Scenes[] = {
      "Modem1", "cbModem", "txtName",
      [](const QString& name) { return Record_Bytes(Stored_Modem(name)); }},
 };
+
+// A row for each window at each moment: the columns "scene" and "moment", their indexes.
+inline void Add_Rows(std::span<const Moment_Row> moments) {
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("moment");
+    for (int scene = 0; scene < int(std::size(Scenes)); ++scene)
+        for (int moment = 0; moment < int(moments.size()); ++moment)
+            QTest::addRow("%s: %s", Scenes[scene].name, moments[moment].name) << scene << moment;
+}
 
 // One row's run: the data files, the program's pump (the windows' steps dispatch what came
 // meanwhile), the window shown and active.

@@ -14,14 +14,8 @@ using namespace keys_after_new;
 
 namespace {
 
-// When the keys come after the click: the first key's delay and the time between two keys.
-struct Moment_Row {
-    const char* name;
-    int first_ms;
-    int apart_ms;
-};
-
-const Moment_Row Moments[] = {
+// The moments of keys given as the window system brings them.
+const Moment_Row Window_System_Moments[] = {
     {"all at once", 0, 0},
     {"at once, 30 ms apart", 0, 30},
     {"after 30 ms, 30 ms apart", 30, 30},
@@ -34,18 +28,11 @@ class Tst_Keys_After_New : public QObject {
     Q_OBJECT
 
 private slots:
-    void a_name_typed_at_once_data() {
-        QTest::addColumn<int>("scene");
-        QTest::addColumn<int>("moment");
-        for (int scene = 0; scene < int(std::size(Scenes)); ++scene)
-            for (int moment = 0; moment < int(std::size(Moments)); ++moment)
-                QTest::addRow("%s: %s", Scenes[scene].name, Moments[moment].name)
-                    << scene << moment;
-    }
+    void a_name_typed_at_once_data() { Add_Rows(Window_System_Moments); }
     void a_name_typed_at_once() {
         QFETCH(int, scene);
         QFETCH(int, moment);
-        const Moment_Row& when = Moments[moment];
+        const Moment_Row& when = Window_System_Moments[moment];
         Scene run(Scenes[scene]);
         QVERIFY(run.Open());
 

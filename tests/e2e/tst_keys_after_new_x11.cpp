@@ -16,14 +16,8 @@ namespace {
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 5000;
 
-// When the keys come after the click: the first key's delay and the time between two keys.
-struct Moment_Row {
-    const char* name;
-    int first_ms;
-    int apart_ms;
-};
-
-const Moment_Row Moments[] = {
+// The moments of keys sent to the display; at (0, 0) they go in the click's own request.
+const Moment_Row Display_Moments[] = {
     {"with the click", 0, 0},
     {"at once, 30 ms apart", 0, 30},
     {"after 100 ms, 30 ms apart", 100, 30},
@@ -35,18 +29,11 @@ class Tst_Keys_After_New_X11 : public QObject {
     Q_OBJECT
 
 private slots:
-    void a_name_typed_at_once_data() {
-        QTest::addColumn<int>("scene");
-        QTest::addColumn<int>("moment");
-        for (int scene = 0; scene < int(std::size(Scenes)); ++scene)
-            for (int moment = 0; moment < int(std::size(Moments)); ++moment)
-                QTest::addRow("%s: %s", Scenes[scene].name, Moments[moment].name)
-                    << scene << moment;
-    }
+    void a_name_typed_at_once_data() { Add_Rows(Display_Moments); }
     void a_name_typed_at_once() {
         QFETCH(int, scene);
         QFETCH(int, moment);
-        const Moment_Row& when = Moments[moment];
+        const Moment_Row& when = Display_Moments[moment];
         Scene run(Scenes[scene]);
         QVERIFY(run.Open());
 

@@ -4,6 +4,7 @@
 // program holds open would leave it unlocked, and another process that opened and closed it would
 // take its log away, with every later write of ours in it.
 #include "forms/widget_services.h"
+#include "platform/chosen_path.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
 #include "support/data_file_locks.h"

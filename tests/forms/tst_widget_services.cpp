@@ -6,6 +6,7 @@
 #include "forms/qt_translation.h"
 #include "forms/widget_services.h"
 #include "link/station_jobs.h"
+#include "platform/chosen_path.h"
 #include "platform/services.h"
 #include "support/dialog_driver.h"
 #include "support/service_hooks.h"

@@ -58,8 +58,6 @@ public:
     QStringList Data_Files() const;
 
 private:
-    int Answer();
-
     QString folder;
     QProcess process;
 };

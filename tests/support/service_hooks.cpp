@@ -1,5 +1,7 @@
 #include "support/service_hooks.h"
 
+#include "platform/chosen_path.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,7 @@
 // Connections and files: ttds_Connect, ttds_ErrorMessage, ttds_Disconnect, ttds_Ping, ttds_Open,
 // ttds_CloseAll.
 #include "platform/host_lookup.h"
+#include "platform/paths.h"
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_layouts.h"
 #include "platform/ttds/ttds_local_check.h"
@@ -112,7 +113,7 @@ qint32 Open_Local(const QString& path, const Ttds_Layout& layout, Ttds_File& fil
             database.close();
     }
     file.path = path;
-    file.id = Ttds_Id_Of(path);
+    file.id = File_Id_Of(path);
     if (status != Ttds_Ok)
         QSqlDatabase::removeDatabase(file.database);
     return status;

@@ -4,24 +4,18 @@
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_session.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 // An open file as a path may meet it: by id, or beside it by folder and name.
 struct Open_File {
-    std::vector<Ttds_File_Id> ids; // as opened, as its name leads now, and its side files'
-    std::optional<Ttds_File_Id> folder;
+    std::vector<File_Id> ids; // as opened, as its name leads now, and its side files'
+    std::optional<File_Id> folder;
     QString name;
 };
 
@@ -32,11 +26,11 @@ std::vector<Open_File> Open_Local_Files() {
             continue;
         // SQLite names its side files after the file its path leads to.
         const QFileInfo real(Link_End(file->path));
-        Open_File entry{{}, Ttds_Id_Of(real.path()), real.fileName()};
+        Open_File entry{{}, File_Id_Of(real.path()), real.fileName()};
         if (file->id)
             entry.ids.push_back(*file->id);
         for (const QString& side : With_Side_Files(real.filePath()))
-            if (const std::optional<Ttds_File_Id> id = Ttds_Id_Of(side))
+            if (const std::optional<File_Id> id = File_Id_Of(side))
                 entry.ids.push_back(*id);
         open.push_back(std::move(entry));
     }
@@ -45,27 +39,11 @@ std::vector<Open_File> Open_Local_Files() {
 
 } // namespace
 
-#ifdef Q_OS_WIN
-std::optional<Ttds_File_Id> Ttds_Id_Of(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    return QDir::cleanPath(info.absoluteFilePath()).toCaseFolded();
-}
-#else
-std::optional<Ttds_File_Id> Ttds_Id_Of(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return Ttds_File_Id{quint64(status.st_dev), quint64(status.st_ino)};
-}
-#endif
-
 bool Ttds_Names_Open_File(const QString& path) {
     if (path.isEmpty())
         return false;
     const std::vector<Open_File> open = Open_Local_Files();
-    if (const std::optional<Ttds_File_Id> id = Ttds_Id_Of(path)) {
+    if (const std::optional<File_Id> id = File_Id_Of(path)) {
         for (const Open_File& file : open)
             if (std::find(file.ids.begin(), file.ids.end(), *id) != file.ids.end())
                 return true;
@@ -73,7 +51,7 @@ bool Ttds_Names_Open_File(const QString& path) {
     // By folder and name too, in any case: SQLite finds the file beside the data file once it is
     // made, and a disk that ignores case may give each spelling of a name an inode of its own.
     const QFileInfo end(Link_End(path));
-    const std::optional<Ttds_File_Id> folder = Ttds_Id_Of(end.path());
+    const std::optional<File_Id> folder = File_Id_Of(end.path());
     if (!folder)
         return false;
     for (const Open_File& file : open) {

@@ -3,6 +3,7 @@
 // What the record manager keeps between calls: the server connections and the open files with
 // their current record and prepared statements. Internal to the ttds_* calls.
 
+#include "platform/paths.h"
 #include "platform/ttds/ttds.h"
 #include "platform/ttds/ttds_server_call.h"
 #include "platform/ttds/ttds_status.h"
@@ -53,27 +54,12 @@ struct Ttds_Prepared {
     QByteArray server_name;
 };
 
-// Where a file lives: its device and inode, found by stat alone. On Windows, whose files have no
-// inode here, the full path in one case.
-#ifdef Q_OS_WIN
-using Ttds_File_Id = QString;
-#else
-struct Ttds_File_Id {
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool operator==(const Ttds_File_Id&) const = default;
-};
-#endif
-
-// The file's id, or none when there is no file of that name.
-std::optional<Ttds_File_Id> Ttds_Id_Of(const QString& path);
-
 struct Ttds_File {
     qint32 connection = 0; // 0 = local
     Ttds_Backend backend = Ttds_Backend::Local;
-    QString database;               // Qt connection name of a local file
-    QString path;                   // local: as it was opened
-    std::optional<Ttds_File_Id> id; // local: as it was opened, should its name lead elsewhere later
+    QString database;          // Qt connection name of a local file
+    QString path;              // local: as it was opened
+    std::optional<File_Id> id; // local: as it was opened, should its name lead elsewhere later
     QString table;
     int key_width = 0;
     std::optional<QByteArray> position; // key of the current record
