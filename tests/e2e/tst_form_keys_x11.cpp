@@ -127,6 +127,21 @@ private:
     QObject context_;
 };
 
+// A window whose one button opens a window of the program, as a window's command does.
+class Opening_Window {
+public:
+    Opening_Window(const QString& caption, qint32 (*show)(QWidget*, qint32, qint32))
+        : button(caption, &window) {
+        window.resize(300, 120);
+        button.setGeometry(20, 20, 200, 40);
+        QObject::connect(&button, &QPushButton::clicked, &window,
+                         [this, show] { show(&window, 0, 0); });
+    }
+
+    QWidget window;
+    QPushButton button;
+};
+
 // The left button pressed and released at global, not yet sent.
 void Click_At(QPoint global) {
     display_input::Button(global, 1, true);
@@ -282,19 +297,14 @@ private slots:
     void master_password_typed_at_once() {
         Station_Home home;
         Master_Mode = 0;
-        QWidget window;
-        window.resize(300, 120);
-        QPushButton ask(QStringLiteral("Master-Modus"), &window);
-        ask.setGeometry(20, 20, 200, 40);
-        QObject::connect(&ask, &QPushButton::clicked, &window,
-                         [&window] { DXMASTERMODUS_Show(&window, 0, 0); });
-        QVERIFY(Show_Active(window));
+        Opening_Window opening(QStringLiteral("Master-Modus"), DXMASTERMODUS_Show);
+        QVERIFY(Show_Active(opening.window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
         const Left_Open left_open;
         Hand hand;
-        hand.Click_Then_Type(ask, Right_Password().toLower() + u'\r');
+        hand.Click_Then_Type(opening.button, Right_Password().toLower() + u'\r');
         QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
                                  2 * Input_Wait_Ms);
         QVERIFY2(!left_open.seen, "the password form stayed open");
@@ -346,13 +356,8 @@ private slots:
         Station_Home home;
         const Work_Folder& folder = *dialogs_folder_;
         QVERIFY(Write_File(folder.file(QStringLiteral("k1.csv")), "\"Datum\",\"Zeit\"\r\n"));
-        QWidget window;
-        window.resize(300, 120);
-        QPushButton open(QStringLiteral("Messdaten"), &window);
-        open.setGeometry(20, 20, 200, 40);
-        QObject::connect(&open, &QPushButton::clicked, &window,
-                         [&window] { DXSHOWCSV_Show(&window, 0, 0); });
-        QVERIFY(Show_Active(window));
+        Opening_Window opening(QStringLiteral("Messdaten"), DXSHOWCSV_Show);
+        QVERIFY(Show_Active(opening.window));
         const Scoped_Service<File_Dialog_Fn> real_dialog(File_Dialog_Service(), Real_File_Dialog());
         Msg_Box_Hook boxes;
         const Left_Open left_open;
@@ -364,7 +369,7 @@ private slots:
             [&shown](DXSHOWCSV& form) {
                 shown = form.Control<QLabel>(QStringLiteral("lblFile"))->text();
             });
-        display_input::Click(open);
+        display_input::Click(opening.button);
         Hand hand;
         hand.Type_From(QStringLiteral("k1.csv\r"), 50, 40);
         QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
