@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <utility>
+
 namespace {
 QRect Caption_Room(const QPushButton& button, const QStyleOptionButton& option) {
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
@@ -46,6 +48,11 @@ void Caption_Button::keyPressEvent(QKeyEvent* event) {
             click();
         return;
     case Qt::Key_Space:
+        // A release that waited was the user's when this press is not its repeat's.
+        if (std::exchange(space_release_waits_, false) && !repeat) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, event->modifiers());
+            QPushButton::keyReleaseEvent(&release);
+        }
         // Held down, it stays pressed.
         if (repeat)
             return;
@@ -57,8 +64,12 @@ void Caption_Button::keyPressEvent(QKeyEvent* event) {
 }
 
 void Caption_Button::keyReleaseEvent(QKeyEvent* event) {
-    // A repeat's release lets no key go: Space clicks at the release of its hold alone.
-    if (repeats_.Repeat(*event) && event->key() == Qt::Key_Space)
+    repeats_.Repeat(*event);
+    // Space clicks at the release of its hold alone: a release whose key is still down waits for
+    // the press after it, which tells a repeat's from one the user gave.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && Still_Down(*event)) {
+        space_release_waits_ = true;
         return;
+    }
     QPushButton::keyReleaseEvent(event);
 }

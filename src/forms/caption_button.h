@@ -24,4 +24,5 @@ protected:
 
 private:
     Key_Repeats repeats_;
+    bool space_release_waits_ = false;
 };

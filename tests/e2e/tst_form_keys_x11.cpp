@@ -476,14 +476,19 @@ private slots:
 
     // Space held on a focused "Speichern", focused by Tab as a keyboard user does: the button is
     // pressed once, as the key is let go, whether Qt finds the halves of each repeat together (the
-    // display's own repeats, 1.5 s) or each on its own.
+    // display's own repeats, 1.5 s) or each on its own. Let go and struck again before the program
+    // read the release (the key is down again on the display then), it is pressed twice.
     void space_held_on_save_data() {
-        QTest::addColumn<bool>("apart");
-        QTest::newRow("the display's repeats") << false;
-        QTest::newRow("each half of a repeat on its own") << true;
+        QTest::addColumn<quint32>(
+            "second_press"); // the display's time of the press after a release
+        QTest::addColumn<int>("presses");
+        QTest::newRow("the display's repeats") << quint32(0) << 1;
+        QTest::newRow("each half of a repeat on its own") << quint32(1) << 1;
+        QTest::newRow("let go and struck again, read late") << quint32(2) << 2;
     }
     void space_held_on_save() {
-        QFETCH(bool, apart);
+        QFETCH(quint32, second_press);
+        QFETCH(int, presses);
         Scene run(Scenes[0]);
         QVERIFY(run.Open());
         auto* save = run.Window().Control<QPushButton>(QStringLiteral("cmdSave"));
@@ -493,20 +498,20 @@ private slots:
         QObject::connect(save, &QPushButton::clicked, save, [&pressed] { ++pressed; });
         display_input::Key(Space, true);
         display_input::Flush();
-        if (apart) {
-            // Within the display's delay before it repeats: these are the only repeats.
-            for (quint32 time = 1; time <= 3; ++time)
-                for (const bool press : {false, true}) {
-                    display_input::Send_Key(Space, press, time, *save);
-                    QTest::qWait(40);
-                }
-        } else {
+        if (second_press == 0) {
             QTest::qWait(1500);
+        } else {
+            // Within the display's delay before it repeats, the key held down there: a release at
+            // time 1, then a press at its time (a repeat's) or later (the user's).
+            display_input::Send_Key(Space, false, 1, *save);
+            QTest::qWait(40);
+            display_input::Send_Key(Space, true, second_press, *save);
+            QTest::qWait(40);
         }
         display_input::Key(Space, false);
         display_input::Flush();
         QTest::qWait(500);
-        QCOMPARE(pressed, 1);
+        QCOMPARE(pressed, presses);
     }
 };
 

@@ -5,15 +5,11 @@
 
 #include <QKeyEvent>
 
-namespace {
-// The display makes a repeat's release and press at once: a key still down on the display as its
-// release comes in was not let go. A key given again later was let go long since.
 bool Still_Down(const QKeyEvent& release) {
     void* display = Display_Connection();
-    return display && release.spontaneous() &&
+    return display && release.spontaneous() && release.nativeScanCode() != 0 &&
            Keys_Down(display).contains(static_cast<int>(release.nativeScanCode()));
 }
-} // namespace
 
 int Key_Id(const QKeyEvent& event) {
     return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : -event.key();
@@ -26,7 +22,7 @@ bool Key_Repeats::Repeat(const QKeyEvent& event) {
         release_.reset();
         if (timed)
             release_ = Release{Key_Id(event), event.timestamp()};
-        return event.isAutoRepeat() || (timed && Still_Down(event));
+        return event.isAutoRepeat();
     }
     const bool unmarked =
         timed && release_ && release_->key == Key_Id(event) && release_->time == event.timestamp();

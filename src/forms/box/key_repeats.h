@@ -1,9 +1,8 @@
 #pragma once
 
 // A key held down repeats. X11 reports each repeat as a release and a press of one time; Qt marks
-// the pair a repeat only when it finds both in its queue at once. Where they come apart, the
-// display tells the release (the key is still down on it) and the time the press. One such watch
-// per receiver of keys, given every press and release in order.
+// the pair a repeat only when it finds both in its queue at once, so where they come apart the
+// time tells them. One such watch per receiver of keys, given every press and release in order.
 
 #include <QtGlobal>
 
@@ -14,10 +13,14 @@ class QKeyEvent;
 // A key by the display's code where it gives one, else by Qt's key; the two never meet.
 int Key_Id(const QKeyEvent& event);
 
+// Whether the key of release, as it comes from the display, is still down there: the release may
+// be a repeat's, whose press follows with its time, or the user pressed the key again since. A key
+// given again later, or without a display, was let go.
+bool Still_Down(const QKeyEvent& release);
+
 class Key_Repeats {
 public:
-    // Whether event repeats a key held down: a press that follows the release of a repeat, or a
-    // release while the key is still down; a release is noted for the press after it.
+    // Whether event, a press, repeats a key held down; a release is noted, and its own mark given.
     bool Repeat(const QKeyEvent& event);
 
 private:
