@@ -1,5 +1,8 @@
 #include "support/display_input.h"
 
+#include "platform/window_events.h"
+#include "support/window_system_events.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -86,19 +89,9 @@ void Sync() {
 }
 
 void Send_Key(quint32 keysym, bool press, quint32 time, const QWidget& window) {
-    xcb_connection_t* connection = Connection();
-    if (!connection)
-        return;
-    xcb_key_press_event_t event{};
-    event.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
-    event.detail = Key_Code(keysym);
-    event.time = time;
-    event.root = Root(connection);
-    event.event = static_cast<xcb_window_t>(window.window()->winId());
-    event.same_screen = 1;
-    xcb_send_event(connection, 0, event.event, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    const auto id = static_cast<quint32>(window.window()->winId());
+    Send_Key_Again(Connection(),
+                   window_system::Core_Key(press, Key_Code(keysym), id, time).constData(), id);
 }
 
 void Click(const QWidget& widget) {
