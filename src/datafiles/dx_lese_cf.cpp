@@ -49,9 +49,11 @@ constexpr Message_Def Lese_CF_Messages[] = {
     {13, "Die Station konnte nicht gespeichert werden!"},
 };
 
-// The header's date and time labels are the mean-value window's.
-constexpr Message_Def Header_Labels[] = {{5, "Datum"}, {6, "Zeit"}};
-const QString Header_Section = QStringLiteral("DXMITTELWERT");
+// The mean-value window's texts: the header's date and time labels, and its word that the user
+// stopped the run.
+constexpr Message_Def Mean_Window_Texts[] = {
+    {5, "Datum"}, {6, "Zeit"}, {13, "Abbruch durch Anwender!"}};
+const QString Mean_Window_Section = QStringLiteral("DXMITTELWERT");
 
 QString Stick_Path(const QString& tail) {
     return USB_Drive + QStringLiteral("\\KORVEL") + tail;
@@ -102,11 +104,12 @@ struct Run_Faults {
     QStringList unreadable;
     QStringList cut_short;
     bool csv_not_written = false;
+    bool cancelled = false; // the file dialog
     bool stopped = false;
 
     bool Any() const {
         return station_not_stored || bad_records > 0 || !unreadable.isEmpty() ||
-               !cut_short.isEmpty() || csv_not_written || stopped;
+               !cut_short.isEmpty() || csv_not_written || cancelled || stopped;
     }
 
     QString Report(const QString& section) const {
@@ -126,6 +129,8 @@ struct Run_Faults {
             report += line(Message(Lese_CF_Messages, 12));
         if (station_not_stored)
             report += line(Message(Lese_CF_Messages, 13));
+        if (cancelled)
+            report += Crlf + Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 13));
         return report;
     }
 };
@@ -150,8 +155,8 @@ public:
         const std::vector<Mean_Column> columns =
             Mean_Columns(station_, Extension_Extremes::Short_Name);
         const QString header = Mean_Csv_Header_Line(
-            columns, format_, Message_Text(Header_Section, Message(Header_Labels, 5)),
-            Message_Text(Header_Section, Message(Header_Labels, 6)));
+            columns, format_, Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 5)),
+            Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 6)));
         form_.Set_Info(QString());
         QWidget* label = form_.Control("lblCSVDatei");
         Set_Control_Colours(label, Black, Pale_Yellow);
@@ -195,13 +200,10 @@ private:
 
     void Convert(const QStringList& names, const std::vector<Mean_Column>& columns,
                  const QString& header) {
-        const QString chosen = Get_USB_CSV_FileName(form_);
-        QString target = chosen.isEmpty() ? Workplace_Mean_CSV_Name() : chosen;
-        if (target.isEmpty())
-            target = Default_Mean_CSV_Name;
-        // The name kept from an earlier choice goes through the door as a new one does.
-        if (!Chosen_Path_Allowed(target, &form_, Chosen_As::Target)) {
-            faults_.csv_not_written = true;
+        // Cancel leaves the stored file as it is: the dialog asked before replacing it.
+        const QString target = Get_USB_CSV_FileName(form_);
+        if (target.isEmpty()) {
+            faults_.cancelled = true;
             return;
         }
         Csv_File csv(target);

@@ -2,7 +2,8 @@
 
 // The conversion of a tested USB stick inside its reader window: the station of the stick's
 // configuration file is stored and made current, its mean-value files become one CSV file, and
-// only a complete run offers to empty the stick.
+// only a complete run offers to empty the stick. A cancelled choice of the CSV file ends the run
+// before the file is opened.
 
 #include <QString>
 
@@ -11,5 +12,5 @@ class DXREADUSBSTICK;
 void DX_Lese_CF(DXREADUSBSTICK& form);
 
 // The save dialog for the CSV file: the chosen name, stored in the workplace record when it fits
-// there; empty when cancelled, which leaves the stored name.
+// there; empty when cancelled, and the run then writes no CSV file.
 QString Get_USB_CSV_FileName(DXREADUSBSTICK& form);

@@ -21,9 +21,9 @@ enum class Chosen_As {
 
 // Whether nothing keeps the program from using path as it is chosen: false, after a box that
 // names the file, when it leads to one of the program's open data files or a side file of one;
-// a target also when it names a file that any workplace keeps, in any folder and in any case
-// (Names_Kept_File, src/platform/workplace_files.h). Asked before anything is done with the path;
-// the caller then leaves it alone.
+// a target also when it names a file that any workplace keeps, in any folder, in any case or by
+// another name its folder answers for it (Names_Kept_File, src/platform/workplace_files.h).
+// Asked before anything is done with the path; the caller then leaves it alone.
 bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);
 
 // The chosen path, or an empty text when the user cancelled. Every path the service gives passes

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 enum class Kept_In { Program_Folder, Current_Directory };
@@ -41,13 +43,39 @@ bool Is_Workplace_File(const QString& path) {
     return false;
 }
 
-bool Kept_Name(const QString& name) {
+QStringList Kept_Names() {
     QStringList kept;
     for (const char* data : Data_File_Names)
         kept += With_Side_Files(QLatin1String(data));
     for (const Workplace_File& file : Workplace_Files)
         kept.append(QLatin1String(file.name));
-    return kept.contains(name, Qt::CaseInsensitive);
+    return kept;
+}
+
+bool Kept_Name(const QString& name) {
+    static const QStringList folded = [] {
+        QStringList names;
+        for (const QString& kept : Kept_Names())
+            names.append(Folded_File_Name(kept));
+        return names;
+    }();
+    return folded.contains(Folded_File_Name(name));
+}
+
+// What the folder of path answers for under a kept name, asked for each name and found among its
+// entries in any spelling, is the file path leads to: a hard link, a short name, a name whose
+// trailing dots the folder drops.
+bool Same_As_Kept_Beside(const QString& path, const File_Id& id) {
+    const QDir folder = QFileInfo(path).dir();
+    QStringList names = Kept_Names();
+    const QStringList entries = folder.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& entry : entries)
+        if (Kept_Name(entry))
+            names.append(entry);
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+        return File_Id_Of(folder.filePath(name)) == id;
+    });
 }
 
 // Its names are listed, never looked up: whether the folder ignores case is not asked.
@@ -59,7 +87,8 @@ bool Holds_Workplace(const QString& folder) {
 }
 
 bool Kept_Language_File(const QFileInfo& file) {
-    if (!file.fileName().endsWith(QLatin1String(Language_File_Ending), Qt::CaseInsensitive))
+    if (!Folded_File_Name(file.fileName())
+             .endsWith(Folded_File_Name(QString::fromLatin1(Language_File_Ending))))
         return false;
     const std::optional<File_Id> folder = File_Id_Of(file.path());
     return folder && (folder == File_Id_Of(Program_Folder()) || Holds_Workplace(file.path()));
@@ -67,14 +96,29 @@ bool Kept_Language_File(const QFileInfo& file) {
 
 } // namespace
 
+QString Folded_File_Name(QStringView name) {
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+        name.chop(1);
+    // Qt folds each letter to one; the sharp s folds to two.
+    return name.toString()
+        .normalized(QString::NormalizationForm_KD)
+        .toCaseFolded()
+        .replace(QChar(u'\u00DF'), QLatin1String("ss"));
+}
+
 bool Names_Kept_File(const QString& path) {
     if (path.isEmpty())
         return false;
     if (Is_Workplace_File(path))
         return true;
+    const std::optional<File_Id> id = File_Id_Of(path);
     // The name given, and the one its symbolic links end at, which is the file written.
-    for (const QFileInfo& file : {QFileInfo(path), QFileInfo(Link_End(path))})
+    for (const QString& name : {path, Link_End(path)}) {
+        const QFileInfo file(name);
         if (Kept_Name(file.fileName()) || Kept_Language_File(file))
             return true;
+        if (id && Same_As_Kept_Beside(name, *id))
+            return true;
+    }
     return false;
 }

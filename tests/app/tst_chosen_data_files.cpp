@@ -160,23 +160,13 @@ QString Read_Stick(Offer& offer) {
     return form.Control<QPlainTextEdit>("txtInfo")->toPlainText();
 }
 
-// The dialog's file refused, then cancelled: the name kept from before is written.
+// The dialog's file refused, then cancelled: no CSV file is written, and the stick is not offered
+// for emptying.
 void Stick_Csv(Offer& offer) {
     offer.files.answers.enqueue(offer.path);
-    offer.boxes.expect(Msg_Result::No); // empty the stick?
-    offer.Expect(Read_Stick(offer) == QStringLiteral("Fertig!"), "the stick was not read whole");
-    offer.Expect(Read_File(QStringLiteral("CF.CSV")).contains("STICK"),
-                 "the kept name's file was not written");
-}
-
-// The name kept from an earlier choice is refused when the dialog is cancelled: nothing written,
-// and the stick is not offered for emptying.
-void Stick_Kept_Name(Offer& offer) {
-    Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, offer.path);
-    GetSetArbeitsplatz(1);
-    offer.Expect(Read_Stick(offer).endsWith(
-                     QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!")),
-                 "the run reports no unwritten CSV file");
+    offer.Expect(Read_Stick(offer).endsWith(QStringLiteral("\nAbbruch durch Anwender!")),
+                 "the run reports no cancel");
+    offer.Expect(!QFile::exists(QStringLiteral("CF.CSV")), "the stored name's file was written");
 }
 
 struct Chooser {
@@ -194,7 +184,6 @@ const Chooser Choosers[] = {
     {"live-values CSV", "DXIPMOMENTAN", Live_Values},
     {"mean-value CSV", "DXMITTELWERT", Mean_Values},
     {"stick reader's CSV", "DXREADUSBSTICK", Stick_Csv},
-    {"stick reader's kept name", "DXREADUSBSTICK", Stick_Kept_Name, 1},
 };
 
 // The windows that write, replace or cut the file they are given, by their rows above.
@@ -481,6 +470,7 @@ private slots:
     void each_target_refuses_each_kept_file_data() {
         QTest::addColumn<int>("chooser");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("linked"); // path made a hard link to this file first
         for (const char* window : Target_Windows) {
             const int chooser = Chooser_Named(window);
             const QStringList others =
@@ -488,24 +478,40 @@ private slots:
                 Other_Settings;
             for (const QString& file : others)
                 QTest::addRow("%s, another workplace's %s", window, qPrintable(file))
-                    << chooser << QStringLiteral("{other}/") + file;
+                    << chooser << QStringLiteral("{other}/") + file << QString();
             for (const QString& file : Own_Files)
                 QTest::addRow("%s, %s", window, qPrintable(file))
-                    << chooser << QStringLiteral("{data}/") + file;
+                    << chooser << QStringLiteral("{data}/") + file << QString();
             QTest::addRow("%s, %s typed", window, Arbeitsplatz_File)
-                << chooser << QString::fromLatin1(Arbeitsplatz_File);
+                << chooser << QString::fromLatin1(Arbeitsplatz_File) << QString();
+#ifdef Q_OS_LINUX
+            // The folder answers for its data file under a harmless name.
+            QTest::addRow("%s, a hard link beside another workplace's data file", window)
+                << chooser << QStringLiteral("{other}/messung.csv")
+                << QStringLiteral("{other}/") + QLatin1String(Sensor_Data_File);
+#endif
         }
-        // In other letters, whatever the folder does with case.
-        for (const char* path : {"{data}/dx-sensor.tdf", "{other}/Dx-Sensor.Tdf-journal"})
+        // In other letters, whatever the folder does with case, and fresh names that a FAT or
+        // Windows folder, or one that folds case fully, takes for a kept one.
+        for (const char* path :
+             {"{data}/dx-sensor.tdf", "{other}/Dx-Sensor.Tdf-journal", "{other}/DX-SENSOR.TDF.",
+              "{other}/Dx-Sensor.Tdf..", "{other}/KORVEL.WRK ", "{other}/korvel_csv.cfg. ",
+              "{other}/DX-ﬆATION.TDF"})
             QTest::addRow("export, %s", path)
-                << Chooser_Named("export") << QString::fromLatin1(path);
+                << Chooser_Named("export") << QString::fromUtf8(path) << QString();
     }
     void each_target_refuses_each_kept_file() {
         QFETCH(int, chooser);
         QFETCH(QString, path);
+        QFETCH(QString, linked);
         Kept_Files kept;
         QVERIFY(kept.Start());
         path = kept.Expand(path);
+#ifdef Q_OS_LINUX
+        if (!linked.isEmpty())
+            QVERIFY(::link(QFile::encodeName(kept.Expand(linked)).constData(),
+                           QFile::encodeName(path).constData()) == 0);
+#endif
 
         File_Dialog_Hook dialog;
         Refusal refusal;
@@ -524,8 +530,8 @@ private slots:
         for (int i = 0; i < int(std::size(Takers)); ++i)
             QTest::addRow("%s, a CSV named after a data file", Takers[i].window)
                 << i << QStringLiteral("{other}/DX-SENSOR.TDF.csv");
-        for (const char* path :
-             {"{other}/KORVEL.WRK.txt", "{other}/DX.DAT.bak", "{scratch}/ENGLISH.INI"})
+        for (const char* path : {"{other}/KORVEL.WRK.txt", "{other}/DX.DAT.bak", "{other}/neu.csv",
+                                 "{scratch}/ENGLISH.INI"})
             QTest::addRow("export, %s", path) << 0 << QString::fromLatin1(path);
     }
     void fresh_names_are_taken() {

@@ -374,6 +374,39 @@ private slots:
         QVERIFY(before == Snapshot(stick));
     }
 
+    // Cancel in the file dialog ends the run before the CSV file: the file under the stored name
+    // keeps its bytes, the stick keeps its files and is not offered for emptying (any box fails),
+    // and the station taken over before the dialog stays.
+    void cancel_writes_nothing() {
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {1, 2}, 0)}});
+        const QString stored = folder->file(QStringLiteral("messung.csv"));
+        QByteArray kept("NAME    0042\r\n\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n");
+        for (int minute = 0; minute < 60; ++minute)
+            kept += QStringLiteral("\"01.01.2026\",\"10:%1:00\",1.5,.25\r\n")
+                        .arg(minute, 2, 10, QLatin1Char('0'))
+                        .toLatin1();
+        QVERIFY(Write_File(stored, kept));
+        Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, stored);
+        GetSetArbeitsplatz(1);
+        const auto before = Snapshot(stick);
+        File_Dialog_Hook dialog; // no answer: cancelled
+        const Msg_Box_Hook boxes;
+
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(dialog.requests.size(), 1);
+        QCOMPARE(dialog.requests[0].file_name, stored);
+        QCOMPARE(Info(form), Incomplete + QStringLiteral("\nAbbruch durch Anwender!"));
+        QVERIFY(!form.Control(QStringLiteral("lblCSVDatei"))->isVisible());
+        COMPARE_BYTES(Read_File(stored), kept);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("CF.CSV")));
+        QVERIFY(before == Snapshot(stick));
+        QVERIFY(Stored_Station(QStringLiteral("NAME")));
+        QCOMPARE(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName)), stored);
+    }
+
     // Yes empties the one folder: its files go, a subfolder stays and so does the folder, with
     // the fault line; nothing is removed below it.
     void a_subfolder_stays() {

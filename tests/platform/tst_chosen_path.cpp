@@ -9,6 +9,7 @@
 #include "platform/workplace_files.h"
 #include "support/data_file_locks.h"
 #include "support/fat_mount.h"
+#include "support/kernel_fat_mount.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -100,6 +101,10 @@ private slots:
         QVERIFY(Link(data->file(QLatin1String(Arbeitsplatz_File)),
                      other->filePath(QStringLiteral("workplace.csv")), false));
         QVERIFY(Link(QStringLiteral("notes.csv"), other->filePath(QStringLiteral("DX.XXX")), true));
+        // Hard links to another workplace's data file: beside it, and in a folder of no kept file.
+        for (const QString& link : {other->filePath(QStringLiteral("messung.csv")),
+                                    data->file(QStringLiteral("sub/station.txt"))})
+            QVERIFY(Link(other->filePath(QStringLiteral("DX-SENSOR.TDF")), link, false));
 #endif
     }
     void cleanup() {
@@ -135,7 +140,21 @@ private slots:
             << "{other}/sensor.csv" << false << true;
         QTest::newRow("hard link to the workplace") << "{other}/workplace.csv" << false << true;
         QTest::newRow("symbolic link named as a kept file") << "{other}/DX.XXX" << false << true;
+        // The folder is asked which file a name means, not the name.
+        QTest::newRow("hard link beside another workplace's data file")
+            << "{other}/messung.csv" << false << true;
+        QTest::newRow("hard link to it from a folder of no kept file")
+            << "{data}/sub/station.txt" << false << false;
 #endif
+        // Fresh names that a FAT or Windows folder, or one that folds case fully, takes for a kept
+        // one.
+        QTest::newRow("a trailing dot") << "{other}/DX-SENSOR.TDF." << false << true;
+        QTest::newRow("trailing dots in other letters")
+            << "{data}/Dx-Sensor.Tdf.." << false << true;
+        QTest::newRow("a trailing blank") << "{other}/KORVEL.WRK " << false << true;
+        QTest::newRow("a trailing dot and blank") << "{other}/korvel_csv.cfg. " << false << true;
+        QTest::newRow("a ligature") << "{other}/DX-ﬆATION.TDF" << false << true;
+        QTest::newRow("a fresh CSV") << "{other}/neu.csv" << false << false;
         QTest::newRow("a CSV beside them") << "{data}/OUT.CSV" << false << false;
         QTest::newRow("a new file beside them") << "{data}/NEW.CSV" << false << false;
         QTest::newRow("the name and more") << "{data}/DX-SENSOR.TDF.csv" << false << false;
@@ -241,6 +260,66 @@ private slots:
         QCOMPARE(boxes.boxes.value(0).text, Refusal(path));
         QVERIFY(Chosen_Path_Allowed(path, nullptr, Chosen_As::Source));
 #endif
+    }
+
+    // On a FAT disk as the system mounts a stick, a short name and a name with a trailing dot open
+    // a kept file itself: refused as a target.
+    void a_disk_that_maps_names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("short name") << "DX-SEN~1.TDF" << QString::fromLatin1(Sensor_Data_File);
+        QTest::newRow("short name in small letters")
+            << "korvel~1.cfg" << QString::fromLatin1(CSV_Options_File);
+        QTest::newRow("trailing dot") << "DX-SENSOR.TDF." << QString::fromLatin1(Sensor_Data_File);
+    }
+    void a_disk_that_maps_names() {
+#ifndef Q_OS_LINUX
+        QSKIP("A loop device is only mounted on Linux here");
+#else
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        const Kernel_Fat_Mount disk;
+        if (disk.path().isEmpty())
+            QSKIP(
+                qPrintable(QStringLiteral("No FAT disk mounted by the kernel: ") + disk.why_not()));
+        const QDir folder(disk.path());
+        for (const char* file : {Sensor_Data_File, CSV_Options_File})
+            QVERIFY(Write_File(folder.filePath(QLatin1String(file)), "kept"));
+        const QString path = folder.filePath(name);
+        QVERIFY(Inode(path) != 0);
+        QCOMPARE(Inode(path), Inode(folder.filePath(kept)));
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        QVERIFY(!Chosen_Path_Allowed(path, nullptr, Chosen_As::Target));
+        QCOMPARE(boxes.boxes.value(0).text, Refusal(path));
+        QVERIFY(Chosen_Path_Allowed(path, nullptr, Chosen_As::Source));
+        QCOMPARE(Read_File(folder.filePath(kept)), QByteArray("kept"));
+#endif
+    }
+
+    // A name as the strictest folder compares it.
+    void names_fold_as_the_strictest_folder_does_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("trailing dots and blanks") << "KORVEL.WRK. . "
+                                                  << "korvel.wrk";
+        QTest::newRow("a dot inside stays") << "DX-SENSOR.TDF.csv"
+                                            << "dx-sensor.tdf.csv";
+        QTest::newRow("dots alone") << ".."
+                                    << "";
+        QTest::newRow("a ligature") << "DX-ﬆATION.TDF"
+                                    << "dx-station.tdf";
+        QTest::newRow("full-width letters") << "ＤＸ.ＤＡＴ"
+                                            << "dx.dat";
+        QTest::newRow("a sharp s") << "Straße"
+                                   << "strasse";
+        QTest::newRow("a capital sharp s") << "STRAẞE"
+                                           << "strasse";
+    }
+    void names_fold_as_the_strictest_folder_does() {
+        QFETCH(QString, name);
+        QFETCH(QString, folded);
+        QCOMPARE(Folded_File_Name(name), folded);
     }
 
     // As on the record server: no local file, nothing refused to be read.

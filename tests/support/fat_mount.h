@@ -5,7 +5,15 @@
 // (scripts/setup installs them) where the machine lets this process mount one.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+// What the mounts of FAT images share: each answer is the trouble, or empty when all went well.
+// A tool's own words go to log.
+QString Run_Mount_Tool(const QString& tool, const QStringList& arguments, const QString& log);
+QString Make_Fat_Image(const QString& image, const QString& log);
+// Whether folder is the root of a file system other than its parent's.
+bool Mounted(const QString& folder, const QString& parent);
 
 class Fat_Mount {
 public:
