@@ -81,11 +81,20 @@ std::optional<File_Id> File_Id_Of(const QString& path) {
         return std::nullopt;
     return QDir::cleanPath(info.absoluteFilePath()).toCaseFolded();
 }
+
+bool Has_Hard_Links(const QString& path) {
+    return QFileInfo::exists(path);
+}
 #else
 std::optional<File_Id> File_Id_Of(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return File_Id{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+bool Has_Hard_Links(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_nlink > 1;
 }
 #endif

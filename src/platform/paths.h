@@ -26,3 +26,7 @@ struct File_Id {
 
 // The file's id, or none when there is no file of that name.
 std::optional<File_Id> File_Id_Of(const QString& path);
+
+// Whether the file has more than one name of its own (hard links); true for any file on Windows,
+// which is not asked.
+bool Has_Hard_Links(const QString& path);

@@ -62,17 +62,20 @@ bool Kept_Name(const QString& name) {
     return folded.contains(Folded_File_Name(name));
 }
 
-// What the folder of path answers for under a kept name, asked for each name and found among its
-// entries in any spelling, is the file path leads to: a hard link, a short name, a name whose
-// trailing dots the folder drops.
+// Whether the folder of path answers for the file path leads to under a kept name: a short name
+// or a name whose trailing dots the folder drops, which the folder maps to the kept one, or a hard
+// link beside the kept file. A hard link may meet the kept file stored in other letters, so the
+// folder's entries are listed for one.
 bool Same_As_Kept_Beside(const QString& path, const File_Id& id) {
     const QDir folder = QFileInfo(path).dir();
     QStringList names = Kept_Names();
-    const QStringList entries = folder.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& entry : entries)
-        if (Kept_Name(entry))
-            names.append(entry);
+    if (Has_Hard_Links(path)) {
+        const QStringList entries = folder.entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QString& entry : entries)
+            if (Kept_Name(entry))
+                names.append(entry);
+    }
     return std::any_of(names.begin(), names.end(), [&](const QString& name) {
         return File_Id_Of(folder.filePath(name)) == id;
     });
@@ -113,7 +116,10 @@ bool Names_Kept_File(const QString& path) {
         return true;
     const std::optional<File_Id> id = File_Id_Of(path);
     // The name given, and the one its symbolic links end at, which is the file written.
-    for (const QString& name : {path, Link_End(path)}) {
+    QStringList names{path};
+    if (const QString end = Link_End(path); end != path)
+        names.append(end);
+    for (const QString& name : names) {
         const QFileInfo file(name);
         if (Kept_Name(file.fileName()) || Kept_Language_File(file))
             return true;

@@ -105,6 +105,8 @@ private slots:
         for (const QString& link : {other->filePath(QStringLiteral("messung.csv")),
                                     data->file(QStringLiteral("sub/station.txt"))})
             QVERIFY(Link(other->filePath(QStringLiteral("DX-SENSOR.TDF")), link, false));
+        QVERIFY(Link(other->filePath(QStringLiteral("choice/korvel.lng")),
+                     other->filePath(QStringLiteral("choice/notes.txt")), false));
 #endif
     }
     void cleanup() {
@@ -143,6 +145,8 @@ private slots:
         // The folder is asked which file a name means, not the name.
         QTest::newRow("hard link beside another workplace's data file")
             << "{other}/messung.csv" << false << true;
+        QTest::newRow("hard link beside a kept file in small letters")
+            << "{other}/choice/notes.txt" << false << true;
         QTest::newRow("hard link to it from a folder of no kept file")
             << "{data}/sub/station.txt" << false << false;
 #endif
