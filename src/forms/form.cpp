@@ -110,9 +110,17 @@ void Form::resizeEvent(QResizeEvent* event) {
     core_.Apply_Resize_Rules(size());
 }
 
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    core_.Release_Timers();
+}
+
 int Show_Form(std::unique_ptr<Form> form) {
     if (!form)
         return -1;
+    // Its timers count from when it shows: one that ran out while the gate dispatched would start
+    // the window's work for a window no one sees, and a poll that runs until Close never ends.
+    form->core_.Hold_Timers();
     // A form opened for a window the user closed does not show: it ends as its Cancel ends it.
     const auto cancel = [&form] { Close_Form(form.get(), 0); };
     if (!Is_Closed_Form(form.get()) && !Run_Box(*form, form->parentWidget(), false, cancel))

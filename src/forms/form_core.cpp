@@ -322,17 +322,41 @@ void Form_Core::Set_Timer(int id, int milliseconds) {
                 (*handler)();
         });
     }
+    if (timers_held_) {
+        timer->stop();
+        timer->setInterval(milliseconds);
+        held_timers_.insert(id);
+        return;
+    }
     timer->start(milliseconds);
 }
 
 void Form_Core::Kill_Timer(int id) {
+    held_timers_.remove(id);
     if (QTimer* timer = timers_.value(id))
         timer->stop();
 }
 
 void Form_Core::Stop_Timers() {
+    held_timers_.clear();
     for (QTimer* timer : std::as_const(timers_))
         timer->stop();
+}
+
+void Form_Core::Hold_Timers() {
+    timers_held_ = true;
+    for (auto timer = timers_.cbegin(); timer != timers_.cend(); ++timer)
+        if ((*timer)->isActive()) {
+            (*timer)->stop();
+            held_timers_.insert(timer.key());
+        }
+}
+
+void Form_Core::Release_Timers() {
+    timers_held_ = false;
+    for (const int id : std::as_const(held_timers_))
+        timers_.value(id)->start();
+    held_timers_.clear();
 }
 
 void Form_Core::Apply_Resize_Rules(const QSize& size) {

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPair>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -80,6 +81,9 @@ public:
     void Set_Timer(int id, int milliseconds);
     void Kill_Timer(int id);
     void Stop_Timers();
+    // Timers running or set while held wait for Release_Timers, then count their whole time.
+    void Hold_Timers();
+    void Release_Timers();
 
     void Apply_Resize_Rules(const QSize& size);
 
@@ -116,6 +120,8 @@ private:
     QButtonGroup* option_group_ = nullptr;
     QHash<QObject*, Watch> watches_;
     QHash<int, QTimer*> timers_;
+    bool timers_held_ = false;
+    QSet<int> held_timers_;
     QHash<int, std::function<void()>> timer_handlers_;
     std::function<void()> close_handler_;
 };

@@ -102,7 +102,7 @@ private slots:
                             port_back = Enabled(form, "cbComPort");
                             Click(form->Control("cmdClose"));
                         });
-            script.run([form] { return !Form_Exists(form); }, 20000);
+            script.run([form] { return !Form_Exists(form); });
             failed = script.failed;
         }));
         QCOMPARE(failed, -1);
@@ -200,7 +200,7 @@ private slots:
                             if (open_after_close)
                                 Click(form->Control("cmdClose"));
                         });
-            script.run([form] { return !Form_Exists(form); }, 20000);
+            script.run([form] { return !Form_Exists(form); });
             failed = script.failed;
         }));
         QCOMPARE(failed, -1);

@@ -111,6 +111,25 @@ private:
     static constexpr Route<Outer_Form> Routes[] = {{1, &Outer_Form::FIXOUTER_TIMER}};
 };
 
+// Its creation starts its work on a timer that is due at once, as the live windows' polls start.
+class Start_Timer_Form : public Form {
+public:
+    explicit Start_Timer_Form(bool& shown) : Form(nullptr, Window), shown_(shown) {
+        Build(this, {}, Routes);
+        Set_Timer(1, 0);
+    }
+
+private:
+    void FIXSTART_TIMER() {
+        shown_ = isVisible();
+        Close_Form(this, 9);
+    }
+
+    bool& shown_;
+    static constexpr Form_Def Window{.form = "FIXSTART", .caption = "", .place = {0, 0, 216, 139}};
+    static constexpr Route<Start_Timer_Form> Routes[] = {{1, &Start_Timer_Form::FIXSTART_TIMER}};
+};
+
 // A page whose timer counts; its host is a bare form.
 class Ticking_Page : public Page {
 public:
@@ -185,6 +204,14 @@ private slots:
         Close_Form(&host, 0);
         QCoreApplication::processEvents();
         QCOMPARE(ticks, 0);
+    }
+
+    // The work its creation set starts for a window the user sees, not while the window is still
+    // being readied (which can outlast the timer on a loaded machine).
+    void creation_timer_runs_once_shown() {
+        bool shown = false;
+        QCOMPARE(Show_Form(std::make_unique<Start_Timer_Form>(shown)), 9);
+        QVERIFY(shown);
     }
 
     void closed_while_made_runs_no_loop() {

@@ -9,6 +9,7 @@
 #include "live/pages/tmmomentan.h"
 #include "platform/dates.h"
 #include "records/sensor_record.h"
+#include "support/step_wait.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -44,9 +45,11 @@ public:
         steps.push_back({std::move(ready), std::move(act)});
     }
 
-    // Runs until every step ran and done holds; false when the time ran out first (the running
-    // job is then asked to stop). failed names the step that did not come.
-    bool run(const std::function<bool()>& done, int ms = 15000) {
+    // Runs until every step ran and done holds, however slow the machine; false when a step did
+    // not come within Step_Wait_Ms (the running job is then asked to stop). failed names the step
+    // that did not come (the count of steps when only done did not).
+    bool run(const std::function<bool()>& done) {
+        const int ms = Step_Wait_Ms();
         QEventLoop loop;
         QTimer poll;
         QElapsedTimer clock;
@@ -70,6 +73,7 @@ public:
             }
             if (clock.elapsed() > ms) {
                 failed = step;
+                qWarning("step %d of the script did not come within %d s", step, ms / 1000);
                 finished = true;
                 Abort_Flag = 1;
                 loop.quit();

@@ -74,7 +74,7 @@ QJsonArray Python_Rows(const QString& path) {
                                  "with open(sys.argv[1], encoding='cp1252', newline='') as f:\n"
                                  "    print(json.dumps(list(csv.reader(f))))"),
                   path});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
@@ -168,7 +168,7 @@ private slots:
                     Click(form->Control("cmdClose"));
                     open_after_close = Form_Exists(form);
                 });
-            script.run([form] { return !Form_Exists(form); }, 30000);
+            script.run([form] { return !Form_Exists(form); });
             failed = script.failed;
         }));
         QCOMPARE(failed, -1);

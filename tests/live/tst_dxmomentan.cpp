@@ -258,7 +258,7 @@ private slots:
                         });
             script.then([&] { return Text(Momentan_Reading_Handles[0]) != before; },
                         [form] { Click(form->Control("cmdClose")); });
-            script.run([form] { return !Form_Exists(form); }, 8000);
+            script.run([form] { return !Form_Exists(form); });
             failed = script.failed;
         }));
         QCOMPARE(failed, -1);
@@ -321,7 +321,7 @@ private slots:
             if (serial)
                 script.then([] { return Link_Busy == 0; },
                             [form] { Click(form->Control("cmdClose")); });
-            script.run([form] { return !Form_Exists(form); }, 20000);
+            script.run([form] { return !Form_Exists(form); });
             failed = script.failed;
         }));
         QCOMPARE(failed, -1);

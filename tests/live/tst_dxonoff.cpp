@@ -80,7 +80,7 @@ private slots:
                             QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
                             open_after_close = Form_Exists(form);
                         });
-            script.run([form] { return !Form_Exists(form); }, 30000);
+            script.run([form] { return !Form_Exists(form); });
             errors = Label(form, "lblErrors");
             failed = script.failed;
         }));

@@ -11,6 +11,7 @@
 #include "shell/language_fixture.h"
 #include "support/env_var.h"
 #include "support/service_hooks.h"
+#include "support/step_wait.h"
 #include "support/test_files.h"
 
 #include <QComboBox>
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(combo->isVisibleTo(&window));
         QVERIFY(Write_File(device, QByteArray("x")));
         const Env_Var com("KORVEL_COM12", device);
-        QTRY_COMPARE_WITH_TIMEOUT(combo->count(), before + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->count(), before + 1, Step_Wait_Ms());
         QVERIFY(combo->currentText().startsWith(QStringLiteral("COM12")));
         window.Stop_Timers();
         Current_Station = saved;

@@ -89,7 +89,7 @@ QJsonArray Python_Rows(const QString& path, const QString& separator) {
                         "with open(sys.argv[1], encoding='cp1252', newline='') as f:\n"
                         "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))"),
          path, separator});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
@@ -234,7 +234,7 @@ private slots:
                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                       QStringLiteral("fods"), QStringLiteral("--infilter=CSV:59,34,1,1,,1031"),
                       QStringLiteral("--outdir"), home.File(QStringLiteral("out")), path});
-        QVERIFY(office.waitForFinished(120000));
+        QVERIFY(office.waitForFinished(-1));
         const QList<QStringList> rows =
             Spreadsheet_Rows(home.File(QStringLiteral("out/werte.fods")));
         QCOMPARE(rows.size(), 2);

@@ -6,6 +6,7 @@
 #include "platform/program_state.h"
 #include "records/logger_double.h"
 #include "support/debug_capture.h"
+#include "support/step_wait.h"
 #include "udp_fixture.h"
 
 #include <QScopedValueRollback>
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(UDP_Open_Station(socket, port, QStringLiteral("127.0.0.2"), address, &context), 1);
         QCOMPARE(address, Station_Address);
         QCOMPARE(UDP_Send_Request(socket, address, port), 1);
-        QTRY_VERIFY(station.hasPendingDatagrams());
+        QTRY_VERIFY_WITH_TIMEOUT(station.hasPendingDatagrams(), Step_Wait_Ms());
         const QNetworkDatagram request = station.receiveDatagram();
         QCOMPARE(request.data(), QByteArray("MMEPJT"));
         QCOMPARE(request.senderPort(), int(port));
@@ -104,7 +105,7 @@ private slots:
              {Datagram(1000, {2.5}), QByteArray("abc"), QByteArray(UDP_Request_Text),
               QByteArray(600, '\x01'), Datagram(2000, {3.5, 4.5})})
             station.writeDatagram(datagram, request.senderAddress(), port);
-        QTRY_COMPARE(UDP_Data_Ready, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(UDP_Data_Ready, 1, Step_Wait_Ms());
         QList<qint32> results;
         QList<quint32> times;
         while (UDP_Data_Ready == 1 && results.size() < 10) {
@@ -112,8 +113,9 @@ private slots:
             UDP_Data_Ready = 0;
             results.append(UDP_Receive_Values(socket, record));
             times.append(record.Zeit);
+            // The rest still on its way.
             if (UDP_Data_Ready == 0 && results.size() < 5)
-                QTRY_COMPARE(UDP_Data_Ready, 1); // the rest still on its way
+                QTRY_COMPARE_WITH_TIMEOUT(UDP_Data_Ready, 1, Step_Wait_Ms());
         }
         QCOMPARE(results, (QList<qint32>{1, 0, 0, 1, 1}));
         QCOMPARE(times.first(), 1000u);

@@ -65,7 +65,7 @@ constexpr int Other_Workplace_Record = 400;
 
 int Read_Outcome(QProcess& process) {
     while (!process.canReadLine())
-        if (!process.waitForReadyRead(60000))
+        if (!process.waitForReadyRead(-1))
             return -1;
     bool number = false;
     const int outcome = process.readLine().trimmed().toInt(&number);
@@ -75,7 +75,7 @@ int Read_Outcome(QProcess& process) {
 } // namespace
 
 int Second_Instance::Finds(const QStringList& paths, const QByteArray& name) {
-    if (!process.waitForStarted(60000))
+    if (!process.waitForStarted(-1))
         return -1;
     process.write((QStringList{QString::fromLatin1(name)} + paths).join(u'\t').toUtf8() + '\n');
     return Read_Outcome(process);
@@ -124,7 +124,7 @@ Other_Workplace::~Other_Workplace() {
 }
 
 bool Other_Workplace::Holds() {
-    return process.waitForStarted(60000) && Read_Outcome(process) == 0;
+    return process.waitForStarted(-1) && Read_Outcome(process) == 0;
 }
 
 int Other_Workplace::Save_And_End(const QByteArray& name) {

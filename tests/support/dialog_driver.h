@@ -5,6 +5,7 @@
 
 #include "forms/form.h"
 #include "support/call_site.h"
+#include "support/step_wait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,9 +19,6 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
-
-// How long a dialog may take to show once its opener runs the loop.
-inline constexpr int Dialog_Wait_Ms = 5000;
 
 struct Dialog_Run {
     QString problem; // empty when the action ran inside the dialog's loop
@@ -147,7 +145,7 @@ inline Dialog_Run Run(const std::function<void()>& open,
 template <class D = Form>
 [[nodiscard]] Dialog_Run Drive_Dialog(const std::function<void()>& open,
                                       const std::type_identity_t<std::function<void(D*)>>& action,
-                                      const QString& name = {}, int wait_ms = Dialog_Wait_Ms) {
+                                      const QString& name = {}, int wait_ms = Step_Wait_Ms()) {
     const QString what = name.isEmpty()
                              ? QString::fromLatin1(D::staticMetaObject.className())
                              : QStringLiteral("%1 \"%2\"")

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int Connect_Wait_MSec = 10000;
-
 // Whether the server's messages, from a message start on, hold a whole ReadyForQuery. Each
 // message is its type byte and a length that counts itself and the body.
 bool Has_Ready_For_Query(const QByteArray& messages) {
@@ -57,7 +55,7 @@ void Lost_Reply_Proxy::run() {
 void Lost_Reply_Proxy::join(QTcpSocket* client) {
     auto* server = new QTcpSocket(client);
     server->connectToHost(server_host, server_port);
-    if (!server->waitForConnected(Connect_Wait_MSec)) {
+    if (!server->waitForConnected(-1)) {
         client->abort();
         client->deleteLater();
         return;

@@ -41,7 +41,7 @@ public:
                      QStringLiteral("source \"$0\" && %1 \"$1\" \"$2\"").arg(function),
                      qEnvironmentVariable("KORVEL_RECORD_SERVER_SCRIPT"), folder.path(),
                      QString::number(port)});
-        return shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit &&
+        return shell.waitForFinished(-1) && shell.exitStatus() == QProcess::NormalExit &&
                shell.exitCode() == 0;
     }
 

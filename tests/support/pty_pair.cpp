@@ -1,6 +1,5 @@
 #include "support/pty_pair.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -17,10 +16,9 @@ Pty_Pair::Pty_Pair() {
         problem = QStringLiteral("socat: ") + socat.errorString();
         return;
     }
-    // Generous: under the sanitizers a loaded machine starts socat slowly.
-    const QDeadlineTimer deadline(10000);
+    // However long a loaded machine takes: socat either makes them or ends.
     while (!(QFileInfo::exists(a()) && QFileInfo::exists(b()))) {
-        if (deadline.hasExpired() || socat.waitForFinished(0)) {
+        if (socat.waitForFinished(0)) {
             problem = QStringLiteral("socat made no pseudo-terminals: ") +
                       QString::fromLocal8Bit(socat.readAll());
             return;

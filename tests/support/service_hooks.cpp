@@ -1,6 +1,7 @@
 #include "support/service_hooks.h"
 
 #include "platform/chosen_path.h"
+#include "support/step_wait.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -56,13 +57,13 @@ QString File_Dialog_Hook::Answer(const File_Dialog_Request& request) {
     }
     if (held && held()) {
         // A release that never comes fails the test's own checks instead of hanging it.
-        constexpr int Longest_Hold_Ms = 20000;
+        const int longest_hold_ms = Step_Wait_Ms();
         QElapsedTimer clock;
         clock.start();
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!held() || clock.elapsed() > Longest_Hold_Ms)
+            if (!held() || clock.elapsed() > longest_hold_ms)
                 loop.quit();
         });
         poll.start(10);

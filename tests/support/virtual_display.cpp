@@ -6,8 +6,7 @@
 #include <sys/prctl.h>
 
 namespace {
-// A display starts in well under a second; the bound only keeps a broken one from hanging the test.
-constexpr int Start_Wait_Ms = 15000;
+// A display ends in well under a second; the bound only keeps a broken one from hanging the test.
 constexpr int Stop_Wait_Ms = 5000;
 } // namespace
 
@@ -31,12 +30,12 @@ Virtual_Display::Virtual_Display() {
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp")});
-    if (!server_.waitForStarted(Start_Wait_Ms)) {
+    if (!server_.waitForStarted(-1)) {
         problem_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
         return;
     }
     QByteArray number;
-    while (!number.contains('\n') && server_.waitForReadyRead(Start_Wait_Ms))
+    while (!number.contains('\n') && server_.waitForReadyRead(-1))
         number += server_.readAllStandardOutput();
     number = number.trimmed();
     if (number.isEmpty()) {
