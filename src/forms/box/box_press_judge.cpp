@@ -2,6 +2,7 @@
 
 #include "forms/box/box_display.h"
 #include "forms/box/box_drawn_mark.h"
+#include "forms/box/key_press_times.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -46,32 +46,7 @@ int Grace_Ms() {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
-std::optional<quint32>& Last_Key_Press() {
-    static std::optional<quint32> time;
-    return time;
-}
-
-class Key_Press_Times : public QObject, public QAbstractNativeEventFilter {
-public:
-    using QObject::QObject;
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        const Window_Event event = Decode_Window_Event(type, message, {});
-        if (event.kind == Window_Event::Kind::Key_Press && !event.sent)
-            Last_Key_Press() = event.time;
-        return false;
-    }
-};
 } // namespace
-
-void Watch_Key_Presses() {
-    // One for the application: it goes with it.
-    static QPointer<Key_Press_Times> times;
-    if (times || !QCoreApplication::instance())
-        return;
-    times = new Key_Press_Times(QCoreApplication::instance());
-    QCoreApplication::instance()->installNativeEventFilter(times);
-}
 
 Box_Press_Judge::Box_Press_Judge(QDialog& box, bool opened_by_user, Box_Drawn_Mark& mark)
     : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr),

@@ -29,10 +29,6 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
-// From now on notes the display's time of each key the user presses, whichever window it goes to
-// and whoever takes it: typing that goes on into a box is a run begun before it.
-void Watch_Key_Presses();
-
 class Box_Press_Judge : public QObject, public QAbstractNativeEventFilter {
 public:
     Box_Press_Judge(QDialog& box, bool opened_by_user, Box_Drawn_Mark& mark);

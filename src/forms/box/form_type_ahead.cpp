@@ -2,6 +2,7 @@
 
 #include "forms/box/box_display.h"
 #include "forms/box/closed_forms.h"
+#include "forms/box/key_press_times.h"
 #include "platform/window_events.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,10 @@ std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key) {
 }
 
 void Typed_Keys::Add(const QKeyEvent& key) {
+    // Kept from the windows it was meant for, it counts for a box's rule all the same.
+    if (key.type() == QEvent::KeyPress && key.nativeScanCode() != 0 && key.timestamp() != 0 &&
+        Display_Connection())
+        Note_Key_Press(static_cast<quint32>(key.timestamp()));
     if (!repeats_.Repeat(key))
         keys_.push_back(Copy_Key(key));
 }
@@ -166,6 +171,10 @@ bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, q
     // Without a display to send them again, none is kept.
     if (!Display_Connection())
         return false;
+    // Kept here, Qt never gives it, and it comes back as the program's own: a box's rule counts it
+    // now.
+    if (event.kind == Window_Event::Kind::Key_Press)
+        Note_Key_Press(event.time);
     if (!given_ && !waits_for_step_ && form_.isActiveWindow() && native_.isEmpty() &&
         typed_.empty())
         given_ = true;
