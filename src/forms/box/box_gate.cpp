@@ -4,6 +4,7 @@
 #include "forms/box/close_controls.h"
 #include "forms/box/form_type_ahead.h"
 #include "forms/box/key_press_times.h"
+#include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>

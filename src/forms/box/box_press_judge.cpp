@@ -48,9 +48,8 @@ int Grace_Ms() {
 
 } // namespace
 
-Box_Press_Judge::Box_Press_Judge(QDialog& box, bool opened_by_user, Box_Drawn_Mark& mark)
-    : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr),
-      users_form_(!message_box_ && opened_by_user), mark_(mark) {
+Box_Press_Judge::Box_Press_Judge(QDialog& box, Box_Drawn_Mark& mark)
+    : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr), mark_(mark) {
     // Only the display's times are on the mark's clock.
     if (mark_.Display_Times() && Last_Key_Press())
         Typed_Before(*Last_Key_Press());
@@ -134,8 +133,6 @@ bool Box_Press_Judge::Drop_Key(const QWidget& target, QKeyEvent& event) {
     const int id = Key_Id(event);
     const bool shortcut = event.type() == QEvent::ShortcutOverride;
     const bool repeat = !shortcut && repeats_.Repeat(event);
-    if (users_form_)
-        return Drop_Form_Key(event, id, repeat);
     if (!message_box_ && !Presses_Button(box_, target, event)) {
         // Typed into a form's field: the user's as it comes, and no run of typing goes on past it.
         if (event.type() == QEvent::KeyPress)
@@ -171,21 +168,6 @@ bool Box_Press_Judge::Drop_Key(const QWidget& target, QKeyEvent& event) {
     else
         taken_keys_.insert(id);
     return drop;
-}
-
-bool Box_Press_Judge::Drop_Form_Key(const QKeyEvent& event, int id, bool repeat) {
-    // Every key typed after the click that opened the form is the user's, as at rest; a key held
-    // since before it repeats a press the form never had.
-    switch (event.type()) {
-    case QEvent::KeyPress:
-        if (!repeat)
-            own_keys_.insert(id);
-        return !own_keys_.contains(id);
-    case QEvent::KeyRelease:
-        return !own_keys_.contains(id);
-    default:
-        return false;
-    }
 }
 
 bool Box_Press_Judge::Drop_Mouse(const QMouseEvent& event) {
