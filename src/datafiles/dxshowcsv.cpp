@@ -1,7 +1,7 @@
 #include "datafiles/dxshowcsv.h"
 
 #include "datafiles/csv_table_model.h"
-#include "forms/box/form_type_ahead.h"
+#include "forms/box/box_loop.h"
 #include "forms/wait_cursor.h"
 #include "platform/chosen_path.h"
 #include "platform/debug_output.h"

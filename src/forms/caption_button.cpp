@@ -40,7 +40,15 @@ void Caption_Button::paintEvent(QPaintEvent* event) {
 }
 
 void Caption_Button::keyPressEvent(QKeyEvent* event) {
+    Watch_Display_Keys();
     const bool repeat = repeats_.Repeat(*event);
+    if (waiting_) {
+        // The release and its repeat's press are one hold: neither clicks.
+        if (repeat && event->key() == Qt::Key_Space)
+            waiting_.reset();
+        else
+            Give_Waiting_Release(false);
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -48,11 +56,6 @@ void Caption_Button::keyPressEvent(QKeyEvent* event) {
             click();
         return;
     case Qt::Key_Space:
-        // A release that waited was the user's when this press is not its repeat's.
-        if (std::exchange(space_release_waits_, false) && !repeat) {
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, event->modifiers());
-            QPushButton::keyReleaseEvent(&release);
-        }
         // Held down, it stays pressed.
         if (repeat)
             return;
@@ -64,12 +67,55 @@ void Caption_Button::keyPressEvent(QKeyEvent* event) {
 }
 
 void Caption_Button::keyReleaseEvent(QKeyEvent* event) {
+    Watch_Display_Keys();
     repeats_.Repeat(*event);
-    // Space clicks at the release of its hold alone: a release whose key is still down waits for
-    // the press after it, which tells a repeat's from one the user gave.
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && Still_Down(*event)) {
-        space_release_waits_ = true;
+    if (waiting_)
+        Give_Waiting_Release(false);
+    // Space clicks at the release of its hold alone: a release whose key the display has pressed
+    // again since waits for that press, which tells a repeat's from one the user gave. Whatever
+    // else comes first for the button ends the wait, the release being the user's.
+    const std::optional<quint32> press = event->key() == Qt::Key_Space && !event->isAutoRepeat()
+                                             ? Press_After(*event)
+                                             : std::nullopt;
+    if (press) {
+        waiting_ = Waiting_Release{Key_Id(*event), *press, event->modifiers(), ++waits_};
+        QMetaObject::invokeMethod(
+            this,
+            [this, turn = waits_] {
+                if (waiting_ && waiting_->turn == turn)
+                    Give_Waiting_Release(false);
+            },
+            Qt::QueuedConnection);
         return;
     }
     QPushButton::keyReleaseEvent(event);
+}
+
+void Caption_Button::focusOutEvent(QFocusEvent* event) {
+    if (waiting_)
+        Give_Waiting_Release(true);
+    QPushButton::focusOutEvent(event);
+}
+
+void Caption_Button::hideEvent(QHideEvent* event) {
+    if (waiting_)
+        Give_Waiting_Release(true);
+    QPushButton::hideEvent(event);
+}
+
+void Caption_Button::changeEvent(QEvent* event) {
+    const bool lost = (event->type() == QEvent::EnabledChange && !isEnabled()) ||
+                      (event->type() == QEvent::ActivationChange && !isActiveWindow());
+    if (waiting_ && lost)
+        Give_Waiting_Release(true);
+    QPushButton::changeEvent(event);
+}
+
+void Caption_Button::Give_Waiting_Release(bool lost) {
+    const Waiting_Release waiting = *std::exchange(waiting_, std::nullopt);
+    // The press the release waited for was struck here: it types nothing where the focus went.
+    if (lost)
+        Drop_Key_Press(*this, waiting.key, waiting.press_time);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, waiting.modifiers);
+    QPushButton::keyReleaseEvent(&release);
 }

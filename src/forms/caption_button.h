@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 class Caption_Button : public QPushButton {
     Q_OBJECT
 public:
@@ -21,8 +23,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // A Space release that waits for the press after it, which tells a repeat's from the user's.
+    struct Waiting_Release {
+        int key;
+        quint32 press_time; // of the press it waits for
+        Qt::KeyboardModifiers modifiers;
+        int turn; // of this button's waits: a later wait is not the earlier one's to end
+    };
+
+    // The waiting release was the user's: it clicks now. lost: the press it waited for cannot
+    // come here any more and is no one else's either.
+    void Give_Waiting_Release(bool lost);
+
     Key_Repeats repeats_;
-    bool space_release_waits_ = false;
+    std::optional<Waiting_Release> waiting_;
+    int waits_ = 0;
 };

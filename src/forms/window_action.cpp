@@ -3,6 +3,7 @@
 #include "forms/box/box_gate.h"
 #include "forms/box/closed_forms.h"
 #include "forms/box/form_type_ahead.h"
+#include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
 
 #include <QApplication>

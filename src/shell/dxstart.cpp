@@ -1,6 +1,6 @@
 #include "shell/dxstart.h"
 
-#include "forms/box/form_type_ahead.h"
+#include "forms/box/box_loop.h"
 #include "forms/form_help.h"
 #include "platform/services.h"
 #include "shell/dxsprache.h"

@@ -5,7 +5,8 @@
 // while a menu still holds the keyboard, or while the window the click opened makes its own start;
 // every one reaches the form, in order, and does there what it does at rest: letters go into its
 // field, Return presses what it presses. A key held down on a focused button presses it once,
-// however the display's repeats reach the program.
+// however the display's repeats reach the program. A box the form shows while the typing goes on
+// answers none of its keys.
 #include "datafiles/dxexport.h"
 #include "datafiles/dxreadusbstick.h"
 #include "datafiles/dxshowcsv.h"
@@ -14,6 +15,7 @@
 #include "forms/box/box_gate.h"
 #include "keys_after_new.h"
 #include "platform/program_state.h"
+#include "platform/window_events.h"
 #include "shell/dxmastermodus.h"
 #include "shell/menu_commands.h"
 #include "support/dispatch_points.h"
@@ -26,12 +28,18 @@
 #include "support/test_files.h"
 #include "support/virtual_display.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QStyleHints>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -108,8 +116,8 @@ void When_Settled(const QPointer<Form>& form, const Hand& hand, std::function<vo
 // bound it is ended, and the row told so.
 class Left_Open {
 public:
-    Left_Open() {
-        QTimer::singleShot(Input_Wait_Ms, &context_, [this] {
+    explicit Left_Open(int bound_ms = Input_Wait_Ms) {
+        QTimer::singleShot(bound_ms, &context_, [this] {
             while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 seen = true;
                 if (auto* form = qobject_cast<Form*>(dialog))
@@ -229,6 +237,68 @@ public:
 
 private:
     QTimer poll_;
+};
+
+// Whether the program has read a key event of the display's time (Qt gives it to a window right
+// after).
+class Display_Key_Seen : public QAbstractNativeEventFilter {
+public:
+    explicit Display_Key_Seen(quint32 time) : time_(time) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Display_Key_Seen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Display_Key_Seen(const Display_Key_Seen&) = delete;
+    Display_Key_Seen& operator=(const Display_Key_Seen&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const Window_Event event = Decode_Window_Event(type, message, {});
+        if ((event.kind == Window_Event::Kind::Key_Press ||
+             event.kind == Window_Event::Kind::Key_Release) &&
+            event.time == time_)
+            seen = true;
+        return false;
+    }
+
+    bool seen = false;
+
+private:
+    quint32 time_;
+};
+
+// Where the focus goes while Space is struck on a button.
+enum class Focus_Move { None, After_First_Release, Before_Release };
+
+// A form whose check of the name typed into it shows a box at the first letter.
+class Checked_Name_Form : public Form {
+public:
+    Checked_Name_Form() : Form(nullptr, Window) { Build(this, Controls, Routes); }
+
+    static qint32 Show(QWidget*, qint32, qint32) {
+        return Show_Form(std::make_unique<Checked_Name_Form>());
+    }
+
+private:
+    void FIXCHK_TXTNAME_CHANGE() {
+        if (std::exchange(checked_, true))
+            return;
+        Msg_Box(QStringLiteral("Der Name wird geprüft."), Msg_Caption, Msg_Buttons::Ok,
+                Msg_Icon::None, this);
+    }
+
+    bool checked_ = false;
+
+    static constexpr Form_Def Window{
+        .form = "FIXCHK", .caption = "Name", .place = {10, 10, 316, 139}};
+    // clang-format off
+    static constexpr Control_Def Controls[] = {
+        {1000, "txtName", Kind::Edit, "", {8, 8, 200, 21}},
+        {1, "cmdOK", Kind::Button, "OK", {8, 40, 80, 24}},
+        {2, "cmdCancel", Kind::Button, "Abbruch", {96, 40, 80, 24}},
+    };
+    // clang-format on
+    static constexpr Route<Checked_Name_Form> Routes[] = {
+        {"txtName", Event::Change, &Checked_Name_Form::FIXCHK_TXTNAME_CHANGE},
+    };
 };
 
 } // namespace
@@ -496,6 +566,10 @@ private slots:
         QTRY_VERIFY(save->hasFocus());
         int pressed = 0;
         QObject::connect(save, &QPushButton::clicked, save, [&pressed] { ++pressed; });
+        // Where the row gives the halves itself, the display's own repeats stay out: on a loaded
+        // machine the key is down long enough for them to begin.
+        display_input::Auto_Repeat(second_press == 0);
+        const auto repeats_back = qScopeGuard([] { display_input::Auto_Repeat(true); });
         display_input::Key(Space, true);
         display_input::Flush();
         if (second_press == 0) {
@@ -512,6 +586,124 @@ private slots:
         display_input::Flush();
         QTest::qWait(500);
         QCOMPARE(pressed, presses);
+    }
+
+    // Space struck twice on a focused "Speichern" and read late: the first stroke's release comes
+    // while the key is down again for the second. With the focus staying, each stroke clicks; with
+    // the focus gone to another window of the program right after that release, the first stroke
+    // clicks and the second, struck at the button, types nothing there. A Space pressed and the
+    // focus moved before its release clicks nothing, as the platform's button does.
+    void space_struck_twice_read_late_data() {
+        QTest::addColumn<Focus_Move>("focus");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("the focus staying") << Focus_Move::None << 2;
+        QTest::newRow("the focus moved after the first release")
+            << Focus_Move::After_First_Release << 1;
+        QTest::newRow("pressed once, the focus moved before its release")
+            << Focus_Move::Before_Release << 0;
+    }
+    void space_struck_twice_read_late() {
+        QFETCH(Focus_Move, focus);
+        QFETCH(int, clicks);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        QWidget other;
+        other.resize(240, 60);
+        QLineEdit field(&other);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(Show_Active(run.Window()));
+        auto* save = run.Window().Control<QPushButton>(QStringLiteral("cmdSave"));
+        save->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->hasFocus());
+        int pressed = 0;
+        QObject::connect(save, &QPushButton::clicked, save, [&pressed] { ++pressed; });
+        // Two strokes, none held: the display's repeats would type into whichever window has
+        // the focus.
+        display_input::Auto_Repeat(false);
+        const auto repeats_back = qScopeGuard([] { display_input::Auto_Repeat(true); });
+        display_input::Key(Space, true);
+        display_input::Flush();
+        QTRY_VERIFY(save->isDown());
+        if (focus == Focus_Move::Before_Release) {
+            QVERIFY(Show_Active(other));
+        } else {
+            // The first release at time 1 and the second press at time 2, the focus moved between
+            // them: the display has all of it before the program reads the first.
+            display_input::Send_Key(Space, false, 1, *save);
+            if (focus == Focus_Move::After_First_Release)
+                other.activateWindow();
+            const Display_Key_Seen second_press(2);
+            display_input::Send_Key(Space, true, 2, *save);
+            display_input::Sync();
+            QThread::msleep(100);
+            // Read with the key still down, before it is let go.
+            QTRY_VERIFY(second_press.seen);
+            QCoreApplication::processEvents();
+        }
+        display_input::Key(Space, false);
+        display_input::Sync();
+        QTest::qWait(500);
+        QCOMPARE(pressed, clicks);
+        QCOMPARE(field.text(), QString());
+    }
+
+    // A form the user's click opened shows a box at the first letter typed into it, the letter
+    // struck at once after the click, while the form was not there yet. A run of Returns goes on
+    // after it, a key every 500 ms, each well within the box's grace of the one before, to past the
+    // grace after the box was drawn: none of them answers it. Return struck past the grace after
+    // the run answers it.
+    void box_in_a_form_during_a_run_of_typing() {
+        constexpr int Grace_Ms = 2500;
+        constexpr int Run_Apart_Ms = 500;
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int platform_grace = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(Grace_Ms);
+        const auto restore = qScopeGuard(
+            [hints, platform_grace] { hints->setMouseDoubleClickInterval(platform_grace); });
+        Opening_Window opening(QStringLiteral("Name"), Checked_Name_Form::Show);
+        QVERIFY(Show_Active(opening.window));
+        const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
+        Install_Box_Gate();
+        const Left_Open left_open(3 * Input_Wait_Ms);
+        QPointer<QMessageBox> box;
+        bool struck = false; // the Return after the run
+        bool run_answered = false;
+        bool answered = false;
+        const Event_Spy shown(QEvent::Show, [&](QObject* target) {
+            auto* shown_box = qobject_cast<QMessageBox*>(target);
+            if (box || !shown_box)
+                return;
+            box = shown_box;
+            QObject::connect(box, &QDialog::finished, [&] {
+                (struck ? answered : run_answered) = true;
+                // The form has done its part.
+                QTimer::singleShot(0, qApp, [] {
+                    if (auto* form = qobject_cast<Form*>(QApplication::activeModalWidget()))
+                        Close_Form(form, 0);
+                });
+            });
+        });
+        Hand hand;
+        QTimer script;
+        QObject::connect(&script, &QTimer::timeout, [&] {
+            if (!box || !hand.Done())
+                return;
+            script.stop();
+            QTimer::singleShot(Grace_Ms + 300, box, [&struck] {
+                struck = true;
+                Strike(u'\r');
+                display_input::Flush();
+            });
+        });
+        script.start(50);
+        display_input::Click(opening.button);
+        hand.Type_From(QStringLiteral("x") + QString(8, u'\r'), Key_Apart_Ms, Run_Apart_Ms);
+        QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
+                                 4 * Input_Wait_Ms);
+        QVERIFY2(!left_open.seen, "the form or its box stayed open");
+        QVERIFY2(!run_answered, "a key of the run answered the box");
+        QVERIFY(answered);
     }
 };
 

@@ -2,7 +2,6 @@
 // action set them, one action at a time, no stop request outliving it, and a close that came
 // meanwhile heeded at its end unless a job on the link ended by it, and no box that eats a close.
 #include "forms/box/box_loop.h"
-#include "forms/box/form_type_ahead.h"
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"

@@ -94,6 +94,15 @@ void Send_Key(quint32 keysym, bool press, quint32 time, const QWidget& window) {
                    window_system::Core_Key(press, Key_Code(keysym), id, time).constData(), id);
 }
 
+void Auto_Repeat(bool on) {
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    const quint32 mode = on ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(connection, XCB_KB_AUTO_REPEAT_MODE, &mode);
+    xcb_flush(connection);
+}
+
 void Click(const QWidget& widget) {
     const QPoint centre = widget.mapToGlobal(widget.rect().center());
     Button(centre, 1, true);

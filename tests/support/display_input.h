@@ -29,6 +29,8 @@ void Sync();
 // The key's event with the time given, sent to window as a client sends it: each half of a
 // repeat, a release and a press of one time, may come on its own, as Qt sometimes finds them.
 void Send_Key(quint32 keysym, bool press, quint32 time, const QWidget& window);
+// The display's own repeats of a key held down, on or off for every key; sent now.
+void Auto_Repeat(bool on);
 // The left button pressed and released at the centre of widget, sent now.
 void Click(const QWidget& widget);
 

@@ -1,9 +1,10 @@
 #include "forms/box/box_gate.h"
 
 #include "forms/box/box_actions.h"
-#include "forms/box/box_press_judge.h"
 #include "forms/box/close_controls.h"
 #include "forms/box/form_type_ahead.h"
+#include "forms/box/key_press_times.h"
+#include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
 
 #include <QAbstractButton>

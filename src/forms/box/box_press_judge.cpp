@@ -2,6 +2,7 @@
 
 #include "forms/box/box_display.h"
 #include "forms/box/box_drawn_mark.h"
+#include "forms/box/key_press_times.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -46,36 +46,10 @@ int Grace_Ms() {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
-std::optional<quint32>& Last_Key_Press() {
-    static std::optional<quint32> time;
-    return time;
-}
-
-class Key_Press_Times : public QObject, public QAbstractNativeEventFilter {
-public:
-    using QObject::QObject;
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        const Window_Event event = Decode_Window_Event(type, message, {});
-        if (event.kind == Window_Event::Kind::Key_Press && !event.sent)
-            Last_Key_Press() = event.time;
-        return false;
-    }
-};
 } // namespace
 
-void Watch_Key_Presses() {
-    // One for the application: it goes with it.
-    static QPointer<Key_Press_Times> times;
-    if (times || !QCoreApplication::instance())
-        return;
-    times = new Key_Press_Times(QCoreApplication::instance());
-    QCoreApplication::instance()->installNativeEventFilter(times);
-}
-
-Box_Press_Judge::Box_Press_Judge(QDialog& box, bool opened_by_user, Box_Drawn_Mark& mark)
-    : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr),
-      users_form_(!message_box_ && opened_by_user), mark_(mark) {
+Box_Press_Judge::Box_Press_Judge(QDialog& box, Box_Drawn_Mark& mark)
+    : box_(box), message_box_(qobject_cast<const QMessageBox*>(&box) != nullptr), mark_(mark) {
     // Only the display's times are on the mark's clock.
     if (mark_.Display_Times() && Last_Key_Press())
         Typed_Before(*Last_Key_Press());
@@ -159,8 +133,6 @@ bool Box_Press_Judge::Drop_Key(const QWidget& target, QKeyEvent& event) {
     const int id = Key_Id(event);
     const bool shortcut = event.type() == QEvent::ShortcutOverride;
     const bool repeat = !shortcut && repeats_.Repeat(event);
-    if (users_form_)
-        return Drop_Form_Key(event, id, repeat);
     if (!message_box_ && !Presses_Button(box_, target, event)) {
         // Typed into a form's field: the user's as it comes, and no run of typing goes on past it.
         if (event.type() == QEvent::KeyPress)
@@ -196,21 +168,6 @@ bool Box_Press_Judge::Drop_Key(const QWidget& target, QKeyEvent& event) {
     else
         taken_keys_.insert(id);
     return drop;
-}
-
-bool Box_Press_Judge::Drop_Form_Key(const QKeyEvent& event, int id, bool repeat) {
-    // Every key typed after the click that opened the form is the user's, as at rest; a key held
-    // since before it repeats a press the form never had.
-    switch (event.type()) {
-    case QEvent::KeyPress:
-        if (!repeat)
-            own_keys_.insert(id);
-        return !own_keys_.contains(id);
-    case QEvent::KeyRelease:
-        return !own_keys_.contains(id);
-    default:
-        return false;
-    }
 }
 
 bool Box_Press_Judge::Drop_Mouse(const QMouseEvent& event) {

@@ -1,17 +1,16 @@
 #pragma once
 
-// Judges each press that reaches a box or form in its loop (Judge_Box_Press), so that it answers
-// only what the user gave it once it could be seen.
+// Judges each press that reaches a box in its loop by a box's rule (Judge_Box_Press), so that it
+// answers only what the user gave it once it could be seen.
 // - A message box takes no press before it was drawn or within the platform's double-click
 //   interval after, no key held since before it, and no run of typing begun before it: such a
 //   press is dropped with its release, and the box waits for the user. A click meant for the
 //   window under it would land on its button; a key would answer it (Return its default button,
 //   Space its focused one, a letter its button).
-// - A form the user's click or key opened takes every key typed after that click; only the
-//   repeats of a key held since before the click are dropped (the form never had its press).
 // - A form the program opened of its own takes what is typed into its fields, but judges a key
-//   that would press one of its buttons (Return, Enter, Escape, Space on a button, a mnemonic) as a
-//   box's. A form's clicks go where the user sees them land.
+//   that would press one of its buttons (Return, Enter, Escape, Space on a button, a mnemonic) by
+//   the same rule. A form's clicks go where the user sees them land.
+// A form the user opened has no judge: it takes the keys typed for it (Form_Own_Keys).
 
 #include "forms/box/box_press.h"
 #include "forms/box/key_repeats.h"
@@ -29,13 +28,9 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
-// From now on notes the display's time of each key the user presses, whichever window it goes to
-// and whoever takes it: typing that goes on into a box is a run begun before it.
-void Watch_Key_Presses();
-
 class Box_Press_Judge : public QObject, public QAbstractNativeEventFilter {
 public:
-    Box_Press_Judge(QDialog& box, bool opened_by_user, Box_Drawn_Mark& mark);
+    Box_Press_Judge(QDialog& box, Box_Drawn_Mark& mark);
     ~Box_Press_Judge() override;
     Box_Press_Judge(const Box_Press_Judge&) = delete;
     Box_Press_Judge& operator=(const Box_Press_Judge&) = delete;
@@ -48,7 +43,6 @@ protected:
 private:
     // True when the input is dropped. target: the widget it is given to first.
     bool Drop_Key(const QWidget& target, QKeyEvent& event);
-    bool Drop_Form_Key(const QKeyEvent& event, int id, bool repeat);
     bool Drop_Mouse(const QMouseEvent& event);
     // A key pressed before the box was drawn, wherever it went: a run may begin there.
     void Typed_Before(quint32 time);
@@ -60,13 +54,11 @@ private:
 
     QDialog& box_;
     const bool message_box_;
-    const bool users_form_;
     Box_Drawn_Mark& mark_;
     // Keys by the display's code where it gives one, else by Qt's key.
     QSet<int> held_keys_;     // down since before the box, not yet released
     QSet<int> dropped_keys_;  // pressed, dropped, not yet released
     QSet<int> taken_keys_;    // pressed, taken, not yet released: their repeats are the box's
-    QSet<int> own_keys_;      // a form's keys pressed since it was opened
     int dropped_buttons_ = 0; // Qt::MouseButtons whose press was dropped
     std::optional<Typing_Run> run_;
     Key_Repeats repeats_;

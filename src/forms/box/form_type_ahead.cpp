@@ -2,6 +2,7 @@
 
 #include "forms/box/box_display.h"
 #include "forms/box/closed_forms.h"
+#include "forms/box/key_press_times.h"
 #include "platform/window_events.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,6 @@ namespace {
 QList<Form_Type_Ahead*>& Keepers() {
     static QList<Form_Type_Ahead*> keepers;
     return keepers;
-}
-
-int& Program_Steps() {
-    static int steps = 0;
-    return steps;
 }
 
 Form_Type_Ahead*& Starting_Keeper() {
@@ -40,42 +36,9 @@ void Sort_By_Time(Kept_Keys& keys) {
 }
 } // namespace
 
-std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key) {
-    auto copy = std::make_unique<QKeyEvent>(
-        key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-        key.nativeModifiers(), key.text(), key.isAutoRepeat(), static_cast<quint16>(key.count()));
-    copy->setTimestamp(key.timestamp());
-    return copy;
-}
-
-void Typed_Keys::Add(const QKeyEvent& key) {
-    if (!repeats_.Repeat(key))
-        keys_.push_back(Copy_Key(key));
-}
-
-Program_Step::Program_Step() {
-    ++Program_Steps();
-}
-
-Program_Step::~Program_Step() {
-    --Program_Steps();
-}
-
-bool Opened_By_User() {
-    return Program_Steps() == 0;
-}
-
-Form_Loop::Form_Loop() : steps_before_(Program_Steps()) {
-    Program_Steps() = 0;
-}
-
-Form_Loop::~Form_Loop() {
-    Program_Steps() = steps_before_;
-}
-
 Form_Type_Ahead::Form_Type_Ahead(QDialog& form)
     : form_(form), waits_for_step_(form.property(Waits_For_Start_Property).toBool()) {
-    if (Form_Type_Ahead* before = Start_Step::Keeper(); before && &before->form_ != &form)
+    if (Form_Type_Ahead* before = Starting_Keeper(); before && &before->form_ != &form)
         Take_Over(*before);
     Keepers().append(this);
     if (form.isActiveWindow())
@@ -166,6 +129,10 @@ bool Form_Type_Ahead::nativeEventFilter(const QByteArray& type, void* message, q
     // Without a display to send them again, none is kept.
     if (!Display_Connection())
         return false;
+    // Kept here, Qt never gives it, and it comes back as the program's own: a box's rule counts it
+    // now.
+    if (event.kind == Window_Event::Kind::Key_Press)
+        Note_Key_Press(event.time);
     if (!given_ && !waits_for_step_ && form_.isActiveWindow() && native_.isEmpty() &&
         typed_.empty())
         given_ = true;
@@ -185,26 +152,24 @@ void Form_Type_Ahead::Send_Native() {
     native_.clear();
 }
 
-void Wait_For_Start_Step(QDialog& form) {
+void Form_Type_Ahead::Wait_For_Start_Step(QDialog& form) {
     form.setProperty(Waits_For_Start_Property, true);
 }
 
-Start_Step::Start_Step(QDialog& form)
-    : keeper_(Form_Type_Ahead::Of(form)), outer_(Starting_Keeper()) {
+Form_Type_Ahead* Form_Type_Ahead::Begin_Start_Step(QDialog& form) {
+    Form_Type_Ahead* const outer = Starting_Keeper();
     form.setProperty(Waits_For_Start_Property, false);
-    if (keeper_ && !keeper_->given_)
-        Starting_Keeper() = keeper_;
+    if (Form_Type_Ahead* keeper = Of(form); keeper && !keeper->given_)
+        Starting_Keeper() = keeper;
+    return outer;
 }
 
-Start_Step::~Start_Step() {
-    Starting_Keeper() = outer_;
-    if (!keeper_)
+void Form_Type_Ahead::End_Start_Step(QDialog& form, Form_Type_Ahead* outer) {
+    Starting_Keeper() = outer;
+    Form_Type_Ahead* keeper = Of(form);
+    if (!keeper)
         return;
-    keeper_->waits_for_step_ = false;
-    if (keeper_->activated_ && !keeper_->given_)
-        keeper_->Give_Kept();
-}
-
-Form_Type_Ahead* Start_Step::Keeper() {
-    return Starting_Keeper();
+    keeper->waits_for_step_ = false;
+    if (keeper->activated_ && !keeper->given_)
+        keeper->Give_Kept();
 }
