@@ -9,7 +9,6 @@
 #include "platform/workplace_files.h"
 #include "support/data_file_locks.h"
 #include "support/fat_mount.h"
-#include "support/kernel_fat_mount.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
 
@@ -282,7 +281,7 @@ private slots:
 #else
         QFETCH(QString, name);
         QFETCH(QString, kept);
-        const Kernel_Fat_Mount disk;
+        const Fat_Mount disk(Fat_Mounter::Kernel);
         if (disk.path().isEmpty())
             QSKIP(
                 qPrintable(QStringLiteral("No FAT disk mounted by the kernel: ") + disk.why_not()));
