@@ -3,7 +3,7 @@
 #include "forms/box/box_actions.h"
 #include "forms/box/close_controls.h"
 #include "forms/box/form_type_ahead.h"
-#include "forms/box/key_press_times.h"
+#include "forms/box/key_repeats.h"
 #include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
 
@@ -251,5 +251,5 @@ bool Ready_To_Show(QWidget& window, const QWidget* owner, Form_Type_Ahead* keepe
 void Install_Box_Gate() {
     [[maybe_unused]] static const bool installed =
         (Box_Gate_Service().exchange(Answer_Before_Box), true);
-    Watch_Key_Presses();
+    Watch_Display_Keys();
 }

@@ -7,10 +7,9 @@
 
 #include <optional>
 
-// From now on notes the display's time of each key pressed as the display hands it over.
-void Watch_Key_Presses();
-// A keeper that takes a key before Qt gives it to a window notes its press here: the watch above
-// may be asked after the keeper, and a key sent again comes back as the program's own.
+// The display's key watch (Watch_Display_Keys) notes each press here. A keeper that takes a key
+// before Qt gives it to a window notes its press too: the watch may be asked after the keeper, and
+// a key sent again comes back as the program's own.
 void Note_Key_Press(quint32 display_time);
 // The latest press noted; none before the first.
 std::optional<quint32> Last_Key_Press();

@@ -1,6 +1,7 @@
 #include "forms/box/key_repeats.h"
 
 #include "forms/box/box_display.h"
+#include "forms/box/key_press_times.h"
 #include "platform/window_events.h"
 
 #include <QAbstractNativeEventFilter>
@@ -33,6 +34,8 @@ public:
         if ((press || event.kind == Window_Event::Kind::Key_Release) && event.key >= 0 &&
             event.key < 256)
             Display_Keys()[static_cast<size_t>(event.key)] = {true, press, event.time};
+        if (press && !event.sent)
+            Note_Key_Press(event.time);
         return false;
     }
 };
@@ -70,7 +73,7 @@ int Key_Id(const QKeyEvent& event) {
 void Watch_Display_Keys() {
     // One for the application: it goes with it.
     static QPointer<Display_Key_Watch> watch;
-    if (watch || !QCoreApplication::instance() || !Display_Connection())
+    if (watch || !QCoreApplication::instance())
         return;
     watch = new Display_Key_Watch(QCoreApplication::instance());
     QCoreApplication::instance()->installNativeEventFilter(watch);

@@ -14,7 +14,8 @@ class QObject;
 // A key by the display's code where it gives one, else by Qt's key; the two never meet.
 int Key_Id(const QKeyEvent& event);
 
-// From now on notes each key event the display hands over, before Qt gives it to a window.
+// From now on notes each key event the display hands over, before Qt gives it to a window, and the
+// time of each press the user gave (Last_Key_Press).
 void Watch_Display_Keys();
 // The display's time of a press of release's key that it handed over after release and Qt has not
 // given yet: the release may be a repeat's, whose press has its time, or the user struck the key
