@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "records/record_lists.h"
 #include "records/tdf_access.h"
+#include "records/tdf_dispatch.h"
 #include "records/tdf_files.h"
 #include "shell/menu_commands.h"
 
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace {
 
@@ -66,21 +69,25 @@ const Export_Kind& Export_Kind_Now() {
     return Exchange_Mode == 1 ? Station_Export : Sensor_Export;
 }
 
-// The stored record under key, or empty when the data file has none.
-QByteArray Stored_Record(const QByteArray& key) {
+// The stored record under key: empty when the data file has none, nothing when the data store
+// failed to answer.
+std::optional<QByteArray> Stored_Record(const QByteArray& key) {
     qint32 status = -1;
+    QByteArray record;
     if (Exchange_Mode == 1) {
         StationRecord station{};
         TDF_Station(TDF_GetEqual, station, key, status);
         if (status == 0)
-            return QByteArray(reinterpret_cast<const char*>(&station), sizeof station);
+            record = QByteArray(reinterpret_cast<const char*>(&station), sizeof station);
     } else {
         SensorRecord sensor{};
         TDF_Sensor(TDF_GetEqual, sensor, key, status);
         if (status == 0)
-            return QByteArray(reinterpret_cast<const char*>(&sensor), sizeof sensor);
+            record = QByteArray(reinterpret_cast<const char*>(&sensor), sizeof sensor);
     }
-    return {};
+    if (!TDF_Is_Quiet_Status(status))
+        return std::nullopt;
+    return record;
 }
 
 } // namespace
@@ -220,9 +227,9 @@ void DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED() {
         const QListWidgetItem* item = list->item(row);
         if (Tick_Value(item) == 0)
             continue;
-        const QByteArray record = Stored_Record(item->data(Key_Role).toByteArray());
-        if (!record.isEmpty())
-            written = file.write(record) == record.size();
+        // A definition gone meanwhile is left out; one the data store failed to read is not.
+        const std::optional<QByteArray> record = Stored_Record(item->data(Key_Role).toByteArray());
+        written = record && (record->isEmpty() || file.write(*record) == record->size());
     }
     if (written && file.commit()) {
         Msg_Box({.text = Export_Done,

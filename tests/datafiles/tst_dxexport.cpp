@@ -3,6 +3,7 @@
 #include "datafiles/dxexport.h"
 
 #include "datafiles/tick_list.h"
+#include "platform/tst_sqlite_files.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
@@ -218,6 +219,36 @@ private slots:
         Click(form, "cmdExport");
         QCOMPARE(boxes.boxes.last().text, Failed);
         COMPARE_BYTES(Read_File(path), QByteArray("old"));
+    }
+
+    // A definition the data store fails to read, not one that is gone: no success box, and the
+    // old file stays as it was.
+    void a_read_failure_fails_the_export_data() { Backends(); }
+    void a_read_failure_fails_the_export() {
+        QFETCH(bool, server);
+        Data_Store store(server);
+        OPEN_STORE(store);
+        Language_Fixture language(QStringLiteral("DEUTSCH"), QString());
+        QCOMPARE(Insert_Station(Make_Station(QStringLiteral("ALPHA"), 1)), 0);
+        DXEXPORT form(nullptr);
+        Click(form, "cmdAll");
+        Save_Dialog dialog;
+        dialog.path = folder->file(QStringLiteral("STATION.STA"));
+        QVERIFY(Write_File(dialog.path, "old"));
+
+        const QString rename = QStringLiteral("ALTER TABLE %1dx_station RENAME TO gone");
+        if (server)
+            QVERIFY2(store.schema->run(rename.arg(store.schema->name + QLatin1Char('.'))),
+                     qPrintable(store.schema->error));
+        else
+            QVERIFY(Sqlite_Exec(Path(QLatin1String(Station_Data_File)), {rename.arg(QString())}));
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        Click(form, "cmdExport");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Failed);
+        QCOMPARE(boxes.boxes[0].icon, Msg_Icon::Error);
+        COMPARE_BYTES(Read_File(dialog.path), QByteArray("old"));
     }
 
     void ticks() {
