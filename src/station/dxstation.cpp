@@ -16,6 +16,7 @@
 #include "records/record_lists.h"
 #include "shell/port_list.h"
 #include "shell/settings_files.h"
+#include "shell/workplace_station.h"
 #include "station/pages/tmallgemein.h"
 #include "station/pages/tmdac.h"
 #include "station/pages/tmkommunikation.h"
@@ -290,14 +291,20 @@ void DXSTATION::DXSTATION_CMDCLOSE_BN_CLICKED() {
 
 void DXSTATION::Close_Window() {
     const QString name = Control_Text(Control<QComboBox>("cbStation"));
-    if (!Trim_Blanks(name).isEmpty()) {
+    const bool chosen = !Trim_Blanks(name).isEmpty();
+    if (chosen) {
         Put_Text(ArbeitsplatzRecord.Station_Name, name);
         GetSetArbeitsplatz(1);
     }
-    if (Link_Busy == 1)
+    if (Link_Busy == 1) {
         Abort_Flag = 1;
-    else
-        Close_Form(this, 0);
+        return;
+    }
+    // With none chosen the workplace stays, and so must its station as stored: the commands
+    // and value windows would otherwise reach a logger through the defaults or edits shown last.
+    if (!chosen)
+        Load_Workplace_Station();
+    Close_Form(this, 0);
 }
 
 void DXSTATION::Run_Alone(const QList<QWidget*>& inputs, const std::function<void()>& action) {

@@ -260,6 +260,45 @@ private slots:
         QVERIFY(!QFile::exists(home->home.filePath(QStringLiteral("KORVEL.WRK"))));
     }
 
+    // Closed with no station chosen, the window leaves the workplace's station current, as
+    // stored: the defaults or edits it showed last address no logger through the commands and
+    // value windows, whose station the status line names.
+    void close_with_nothing_chosen_leaves_the_workplace_station_current_data() {
+        QTest::addColumn<bool>("erase_a_station");
+        QTest::newRow("a new station given up") << false;
+        QTest::newRow("another station erased") << true;
+    }
+    void close_with_nothing_chosen_leaves_the_workplace_station_current() {
+        QFETCH(bool, erase_a_station);
+        const StationRecord workplace = Stored_Station(QStringLiteral("Nordmole"), 4711);
+        QCOMPARE(Store(workplace), 0);
+        QCOMPARE(Store(Stored_Station(QStringLiteral("Leuchtturm"), 815)), 0);
+        home->Workplace(QStringLiteral("Nordmole"));
+        {
+            Station_Form window;
+            const auto click = [&window](const char* name) {
+                QTest::mouseClick(window.Control<QAbstractButton>(QString::fromLatin1(name)),
+                                  Qt::LeftButton);
+            };
+            Msg_Box_Hook boxes;
+            if (erase_a_station) {
+                window.Stations()->setCurrentIndex(window.Stations()->findText("Leuchtturm"));
+                boxes.expect(Msg_Result::Yes);
+            } else {
+                click("cmdNew");
+            }
+            click("cmdErase");
+            QCOMPARE(window.Stations()->currentIndex(), -1);
+            QCOMPARE(Current_Station.Stationsnummer, 0);
+            click("cmdClose");
+            QVERIFY(!window.form->isVisible());
+        }
+        QVERIFY(!QFile::exists(home->home.filePath(QStringLiteral("KORVEL.WRK"))));
+        COMPARE_BYTES(
+            QByteArray(reinterpret_cast<const char*>(&Current_Station), sizeof Current_Station),
+            QByteArray(reinterpret_cast<const char*>(&workplace), sizeof workplace));
+    }
+
     // A changed port list keeps the port shown while it is listed; with none shown, or the one
     // shown gone, the loaded station's port shows.
     void a_changed_port_list_keeps_the_shown_port() {
