@@ -169,9 +169,16 @@ void DXSTATION::Save_Station() {
         Show_Message(Station_Section, Message(DXSTATION_Messages, 18), this);
         return;
     }
-    Save_Data_DXSTATION(record);
+    const qint32 status = Save_Data_DXSTATION(record);
     if (New_Mode == 1) {
-        Control<QLineEdit>("txtStationName")->clear();
+        auto* edit = Control<QLineEdit>("txtStationName");
+        // Nothing was stored: the new station stays as typed for another try, as leaving new
+        // mode would leave it without a name to store it under.
+        if (status != 0) {
+            Set_Input_Focus(edit);
+            return;
+        }
+        edit->clear();
         Leave_New_Mode();
     }
     // The key holds what code page 1252 kept of the typed name.

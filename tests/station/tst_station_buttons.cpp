@@ -172,12 +172,14 @@ private slots:
         QVERIFY(!Is_Stored(QStringLiteral("Per Enter")));
     }
 
-    // The store refuses: its box, the label hidden again, the list reloaded all the same.
+    // The store refuses: its box, the label hidden again, the list as it was. A new station
+    // stays in new mode as typed, so that the next Save stores it.
     void a_refused_save_says_so() {
         Open();
         Click("cmdNew");
-        window->Control<QLineEdit>(QStringLiteral("txtStationName"))
-            ->setText(QStringLiteral("Zu viel"));
+        auto* name = window->Control<QLineEdit>(QStringLiteral("txtStationName"));
+        name->setText(QStringLiteral("Zu viel"));
+        General_Edit("txtStation")->setText(QStringLiteral("0042"));
         const QString file = Data_Directory + QStringLiteral("DX-STATION.TDF");
         Msg_Box_Hook boxes;
         boxes.expect();
@@ -194,6 +196,13 @@ private slots:
         QVERIFY(!Is_Stored(QStringLiteral("Zu viel")));
         QCOMPARE(Listed(), QStringList({Leuchtturm, Nordmole}));
         QCOMPARE(Station_Busy, 0);
+        QCOMPARE(New_Mode, 1);
+        QCOMPARE(name->text(), QStringLiteral("Zu viel"));
+
+        Click("cmdSave");
+        QCOMPARE(New_Mode, 0);
+        QCOMPARE(Stored_Or_Fail(QStringLiteral("Zu viel")).Stationsnummer, 42);
+        QCOMPARE(window->Stations()->currentText(), QStringLiteral("Zu viel"));
     }
 
     void save_with_nothing_chosen_stores_nothing() {
