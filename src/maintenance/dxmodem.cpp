@@ -234,7 +234,12 @@ qint32 DXMODEM::DXMODEM_CMDSAVE_BN_CLICKED() {
         }
         Get_Modem_Record_From_Form(modem);
         Current_Modem = modem;
-        Write_Modem_Record(modem);
+        // Nothing was stored: the new modem stays as typed for another try, as leaving new mode
+        // would leave it without a name to store it under.
+        if (Write_Modem_Record(modem) != 0) {
+            Set_Input_Focus(typed);
+            return 1;
+        }
         Leave_New_Mode();
     } else {
         name = Trim_Blanks(Control_Text(Control("cbModem")));
@@ -259,13 +264,14 @@ void DXMODEM::Get_Modem_Record_From_Form(ModemRecord& modem) {
     Read_Fields(*this, Modem_Fields, modem);
 }
 
-void DXMODEM::Write_Modem_Record(ModemRecord& modem) {
+qint32 DXMODEM::Write_Modem_Record(ModemRecord& modem) {
     ModemRecord stored{};
     qint32 status = -1;
     TDF_Modem(TDF_GetEqual, stored, Modem_Key(modem), status);
     TDF_Modem(status == 0 ? TDF_Update : TDF_Insert, modem, Modem_Key(modem), status);
     if (status != 0)
         Show_Message(Save_Section, Message(DXMODEM_Messages, 3), this);
+    return status;
 }
 
 void DXMODEM::DXMODEM_CMDERASE_BN_CLICKED() {

@@ -27,7 +27,8 @@ private:
     qint32 DXMODEM_CMDSAVE_BN_CLICKED();
     void Save_Clicked();
     void Get_Modem_Record_From_Form(ModemRecord& modem);
-    void Write_Modem_Record(ModemRecord& modem);
+    // The store's status, 0 when it stored; a failure is told here.
+    qint32 Write_Modem_Record(ModemRecord& modem);
     void DXMODEM_CMDERASE_BN_CLICKED();
     void DXMODEM_CMDCONFIG_BN_CLICKED();
     void DXMODEM_CMDCLOSE_BN_CLICKED();

@@ -341,6 +341,36 @@ private slots:
         QCOMPARE(editor.list->currentText(), QStringLiteral("?eba Funk"));
     }
 
+    // A new modem whose store fails stays in new mode as typed, so that the next Save stores it.
+    void a_new_modem_the_store_refuses_stays_new() {
+        Store(Hayes);
+        Editor editor;
+        QVERIFY(editor.active);
+        editor.click("cmdNew");
+        Editor::type(editor.name, QStringLiteral("Funk"));
+        Editor::type(editor.edit("txtAnwahl"), QStringLiteral("ATX"));
+        const QString file = Data_Directory + QStringLiteral("DX-MODEM.TDF");
+        QVERIFY(Sqlite_Exec(file, {"CREATE TRIGGER no_insert BEFORE INSERT ON dx_modem "
+                                   "BEGIN SELECT RAISE(ABORT, 'full'); END"}));
+        Msg_Box_Hook boxes;
+        boxes.expect();
+        editor.click("cmdSave");
+        QCOMPARE(boxes.boxes.value(0).text, Store_Failed_Text);
+        QCOMPARE(Stored(QStringLiteral("Funk")), QByteArrayLiteral("(not stored)"));
+        QVERIFY(editor.new_mode());
+        QCOMPARE(editor.name->text(), QStringLiteral("Funk"));
+        QCOMPARE(editor.form->focusWidget(), editor.name);
+
+        QVERIFY(Sqlite_Exec(file, {"DROP TRIGGER no_insert"}));
+        editor.click("cmdSave");
+        QVERIFY(editor.browsing());
+        QCOMPARE(editor.entries(), QStringList({"Funk", "Hayes"}));
+        QCOMPARE(editor.list->currentText(), QStringLiteral("Funk"));
+        QCOMPARE(Stored(QStringLiteral("Funk"))
+                     .mid(offsetof(ModemRecord, Anwahlbefehl), sizeof ModemRecord::Anwahlbefehl),
+                 QByteArray("ATX").leftJustified(sizeof ModemRecord::Anwahlbefehl, ' '));
+    }
+
     // Refused: nothing stored, nothing made current, new mode stays with the focus on the name.
     void refused_saves_data() {
         QTest::addColumn<QString>("name");
