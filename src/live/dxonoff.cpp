@@ -7,6 +7,7 @@
 #include "link/power_socket.h"
 #include "link/station_checks.h"
 #include "link/station_jobs.h"
+#include "link/stop_request.h"
 #include "link/value_requests.h"
 #include "live/live_pacing.h"
 #include "live/live_slots.h"
@@ -111,7 +112,8 @@ bool Ended(const QPointer<DXONOFF>& window) {
     return Stop_Requested() || !Form_Exists(window);
 }
 
-// Up to ten polls one spacing apart, each shown, logged and judged; the number of bad ones.
+// Up to ten polls one spacing apart, each shown, logged and judged; the number of bad ones, one
+// more when none was answered.
 int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
                const Live_Slots& slot_table, Status_Flags& last, const ONOFF_Fields& fields,
                ONOFF_Log& log) {
@@ -119,6 +121,8 @@ int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
     qint32 lamp_phase = 1;
     int polls = 0;
     int bad = 0;
+    int unanswered = 0;
+    bool answered = false;
     Show(fields.phase, QStringLiteral("Ende Pause "));
     for (;;) {
         if (!Poll_Due(next_poll)) {
@@ -141,12 +145,19 @@ int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
             Show_Record_Time(fields.date, record.Zeit);
             log.Write(Values_Line(
                 Format_Date(Unix_To_Date(record.Zeit), QStringLiteral("HH.NN.SS")), texts));
+            answered = true;
+        } else if (!Stop_Was_Requested()) {
+            ++unanswered; // a poll that a Close cut short tells nothing
         }
         Pump_Messages();
         if (Ended(window) || polls == Polls_Per_Cycle)
             break;
     }
     Show(fields.phase, QStringLiteral("Ende Abruf"));
+    // A station that answered none of its polls has not come up after the switch-on: the very
+    // fault the test is there to find. A poll lost now and then is the line's, not a bad one.
+    if (!answered && unanswered > 0)
+        ++bad;
     return bad;
 }
 

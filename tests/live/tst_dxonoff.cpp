@@ -137,6 +137,57 @@ private slots:
         QVERIFY(Flags_Cleared());
     }
 
+    // A station that answers none of the polls after a switch-on has not come up: an error
+    // cycle, though no values line was written. One that lets polls go unanswered and gives good
+    // values in the others has come up.
+    void polls_without_an_answer_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("errors");
+        QTest::addColumn<int>("values_lines");
+        QTest::newRow("none answered") << "refuse 15"
+                                       << "00001" << 0;
+        QTest::newRow("three of ten refused") << "fault-at 15 refuse:3"
+                                              << "" << 7;
+    }
+
+    void polls_without_an_answer() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, errors);
+        QFETCH(int, values_lines);
+        On_Off_Program test;
+        QVERIFY(test.ok());
+        Current_Station.Max_Fehler = 0; // one request a poll
+        QVERIFY(test.program.Control(refusal));
+        const Short_Waits waits;
+        const Fast_Date fast(20);
+        QString shown_errors = QStringLiteral("<not seen>");
+        int failed = -1;
+        VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
+            Script script;
+            script.then(
+                [form] {
+                    return Label(form, "lblCycle") == "00001" && Label(form, "lblPhase") == "Aus";
+                },
+                [&] {
+                    shown_errors = Label(form, "lblErrors");
+                    QTest::mouseClick(form->Control("cmdClose"), Qt::LeftButton);
+                });
+            script.run([form] { return !Form_Exists(form); });
+            failed = script.failed;
+        }));
+        QCOMPARE(failed, -1);
+        QCOMPARE(shown_errors, errors);
+        const QStringList lines = Log_Lines();
+        const int error_lines = errors.isEmpty() ? 0 : 1;
+        QCOMPARE(lines.size(), 2 + values_lines + error_lines);
+        QCOMPARE(On_Line.match(lines.first()).captured(1), QStringLiteral("00001"));
+        QCOMPARE(Count_Matching(lines.mid(1, values_lines), Values_Of("-4.00")), values_lines);
+        if (error_lines > 0)
+            QCOMPARE(lines[1 + values_lines], QStringLiteral("Fehler !!!!!   00001"));
+        QVERIFY2(Off_Line.match(lines.last()).hasMatch(), qPrintable(lines.last()));
+        QVERIFY(Flags_Cleared());
+    }
+
     // Close in the start wait: the window goes at once with the station put back, and no link
     // and no test follow.
     void close_in_the_start_wait() {
