@@ -337,7 +337,7 @@ QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {
         return QString();
     QDir::setCurrent(folder);
     // A name the workplace record cannot hold whole is used for this run only.
-    if (To_Cp1252(chosen).size() <= qsizetype(sizeof ArbeitsplatzRecord.Mean_CSV_FileName)) {
+    if (Workplace_Holds_Mean_CSV_Name(chosen)) {
         Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, chosen);
         GetSetArbeitsplatz(1);
     }

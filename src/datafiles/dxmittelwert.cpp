@@ -208,7 +208,7 @@ qint32 DXMITTELWERT::Get_MittelWert_CSV_FileName() {
             return 0;
         // A name the workplace record cannot hold whole would send the export elsewhere.
         QFile file(name);
-        if (To_Cp1252(name).size() <= qsizetype(sizeof ArbeitsplatzRecord.Mean_CSV_FileName) &&
+        if (Workplace_Holds_Mean_CSV_Name(name) &&
             file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             file.close();
             QDir::setCurrent(folder);

@@ -7,3 +7,9 @@
 QString Workplace_Mean_CSV_Name() {
     return Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName));
 }
+
+bool Workplace_Holds_Mean_CSV_Name(const QString& name) {
+    const QByteArray bytes = To_Cp1252(name);
+    return bytes.size() <= qsizetype(sizeof ArbeitsplatzRecord.Mean_CSV_FileName) &&
+           From_Cp1252(bytes) == name;
+}

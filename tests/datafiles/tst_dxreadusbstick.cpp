@@ -407,6 +407,24 @@ private slots:
         QCOMPARE(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName)), stored);
     }
 
+    // A chosen name that the workplace record would give back as another, with a letter outside
+    // its code page, takes this run's lines and is not stored.
+    void a_name_the_workplace_cannot_hold() {
+        Write_Stick(Config_Bytes(),
+                    {{QStringLiteral("A.KMH"), KMH_Bytes(Seconds(2026, 2, 1, 10, 10), {1, 2}, 0)}});
+        const QString csv = folder->file(QStringLiteral("OUT_\u0142.CSV"));
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QVERIFY(Read_File(csv).startsWith("NAME    0042\r\n"));
+        QCOMPARE(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName)), QString());
+    }
+
     // Yes empties the one folder: its files go, a subfolder stays and so does the folder, with
     // the fault line; nothing is removed below it.
     void a_subfolder_stays() {

@@ -340,8 +340,15 @@ private slots:
         QCOMPARE(program.Codes(), QList<int>());
     }
 
-    // A name that cannot be created: the box, then the dialog again with the stored name.
+    // A name that cannot be created, or that the workplace record, in its code page, would give
+    // back as another: the box, then the dialog again with the stored name, and no file made.
+    void a_file_that_cannot_be_created_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder that is missing") << "no/such/folder/MW.CSV";
+        QTest::newRow("a letter outside the code page") << QStringLiteral("MW_\u0142.CSV");
+    }
     void a_file_that_cannot_be_created() {
+        QFETCH(QString, name);
         Program_With_Logger program;
         QVERIFY(program.ok());
         QVERIFY(Configure(program));
@@ -349,7 +356,7 @@ private slots:
         Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, QString());
         GetSetArbeitsplatz(1);
         File_Dialog_Hook files;
-        files.answers.enqueue(program.start.File(QStringLiteral("no/such/folder/MW.CSV")));
+        files.answers.enqueue(program.start.File(name));
         program.start.boxes.expect();
         VERIFY_DIALOG(program.Choose(Mittelwerte, [&](Form* form) {
             Pick_Days(form, Day, Day);
@@ -363,6 +370,8 @@ private slots:
         QCOMPARE(program.start.boxes.boxes.front().text,
                  QStringLiteral("Invalid file name | Could not create file"));
         QCOMPARE(program.Codes(), QList<int>());
+        QCOMPARE(QDir(program.start.File(QString())).entryList({QStringLiteral("MW*")}),
+                 QStringList());
     }
 
     // A CSV reader splits both layouts into the same fields: labels with a quote or a separator
