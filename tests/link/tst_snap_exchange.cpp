@@ -21,6 +21,9 @@ constexpr int Pty_Port = 201;
 constexpr quint16 Station_Address = 7;
 // Prescribed waits run this much faster under a Fast_Clock.
 constexpr int Clock_Factor = 50;
+// Where the logger's bytes must come before the read's own wait ends: 1.5 s of the 3, room for a
+// loaded machine.
+constexpr int Bytes_First_Factor = 2;
 
 const QByteArray Get_Clock("\x0E");
 const QByteArray Get_Identity("\x02");
@@ -177,7 +180,9 @@ private slots:
             // Only the runs into a time-out need the faster clock.
             std::optional<Fast_Clock> fast;
             if (code == Link_No_Reply)
-                fast.emplace(Clock_Factor);
+                fast.emplace(tcp && (fault == "bad-check" || fault == "partial")
+                                 ? Bytes_First_Factor
+                                 : Clock_Factor);
             QCOMPARE(line.send(Get_Clock), Link_OK);
             if (abort)
                 Abort_Flag = 1;
