@@ -21,6 +21,7 @@
 #include "datafiles/dxusblw.h"
 #include "forms/tab_strip.h"
 #include "platform/timeouts.h"
+#include "platform/tst_sqlite_files.h"
 #include "records/record_lists.h"
 #include "station/dxstationcopy.h"
 #include "support/env_var.h"
@@ -37,18 +38,31 @@
 
 namespace station_sweep {
 
-enum class Action { Pick, Save, Erase, Copy, New, Lock, Stick, Query, Retrieve, Send };
+enum class Action {
+    Pick,
+    Save,
+    Erase,
+    Copy,
+    New,
+    Lock,
+    Stick,
+    Query,
+    Retrieve,
+    Send,
+    Save_Refused
+};
 enum class Input { Pick, Save, Send, Erase, New, Close, Typed, Tab, Factory };
 
-constexpr Action Actions[] = {Action::Pick,     Action::Save, Action::Erase, Action::Copy,
-                              Action::New,      Action::Lock, Action::Stick, Action::Query,
-                              Action::Retrieve, Action::Send};
+constexpr Action Actions[] = {Action::Pick,     Action::Save, Action::Erase,       Action::Copy,
+                              Action::New,      Action::Lock, Action::Stick,       Action::Query,
+                              Action::Retrieve, Action::Send, Action::Save_Refused};
 constexpr Input Inputs[] = {Input::Pick,  Input::Save,  Input::Send, Input::Erase,  Input::New,
                             Input::Close, Input::Typed, Input::Tab,  Input::Factory};
 
 inline const char* Name(Action action) {
-    constexpr const char* names[] = {"pick", "save",  "erase", "copy",     "new",
-                                     "lock", "stick", "ID ?",  "retrieve", "send"};
+    constexpr const char* names[] = {"pick",     "save", "erase",           "copy",
+                                     "new",      "lock", "stick",           "ID ?",
+                                     "retrieve", "send", "refused new save"};
     return names[static_cast<int>(action)];
 }
 
@@ -69,6 +83,7 @@ inline bool May_Stop(Action action) {
 const QString Other = QStringLiteral("OTHER");
 const QString Phone_Before_Save = QStringLiteral("222");
 const QString Typed = QStringLiteral("333");
+const QString New_Name = QStringLiteral("NEU");
 // What a job on the link that a close ended may show: its own failure box.
 const QStringList Stop_Boxes = {
     QStringLiteral("Die Konfiguration konnte nicht erfolgreich durchgeführt werden!\r\n"),
@@ -180,7 +195,11 @@ public:
         outcome.open = Form_Exists(window);
         outcome.abort = Abort_Flag;
         outcome.busy = Station_Busy;
-        if (outcome.open && New_Mode == 0) {
+        // A refused new station is kept as typed: the next Save, with the store taking again,
+        // stores it.
+        if (action == Action::Save_Refused)
+            Sqlite_Exec(Station_File(), {QStringLiteral("DROP TRIGGER refuse")});
+        if (outcome.open && (New_Mode == 0 || action == Action::Save_Refused)) {
             road.Click("cmdSave");
             outcome.stored_after_next_save = Stored_Stations();
         }
@@ -228,11 +247,21 @@ private:
         QTest::keyClicks(Phone(), text);
     }
 
-    // What the user did before the action: a number typed for the Save to store.
+    // What the user did before the action: a number typed for the Save to store; for the refused
+    // Save a new station, named, and a store that refuses it.
     void Prepare() {
-        if (action == Action::Save)
+        if (action == Action::Save_Refused) {
+            road->Click("cmdNew");
+            window->Control<QLineEdit>(QStringLiteral("txtStationName"))->setText(New_Name);
+            Sqlite_Exec(Station_File(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                                                        "dx_station BEGIN SELECT RAISE(ABORT, "
+                                                        "'full'); END")});
+        }
+        if (action == Action::Save || action == Action::Save_Refused)
             Type(Phone_Before_Save);
     }
+
+    static QString Station_File() { return Data_Directory + QStringLiteral("DX-STATION.TDF"); }
 
     void Start() {
         switch (action) {
@@ -240,6 +269,7 @@ private:
             Pick_Other();
             break;
         case Action::Save:
+        case Action::Save_Refused:
             road->Click("cmdSave");
             break;
         case Action::Erase:

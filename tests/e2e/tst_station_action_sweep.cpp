@@ -1,5 +1,6 @@
-// The station window's actions that stay off the link: pick, save, erase, copy, new and lock,
-// each against every input at each point where it dispatches (station_sweep.h).
+// The station window's actions that stay off the link: pick, save, erase, copy, new, lock and a
+// new station's save that the store refuses, each against every input at each point where it
+// dispatches (station_sweep.h).
 #include "station_sweep.h"
 
 using namespace station_sweep;
@@ -13,8 +14,8 @@ private slots:
     void initTestCase() { setup.emplace(); }
 
     void an_input_at_each_dispatch_data() {
-        Add_Rows(
-            {Action::Pick, Action::Save, Action::Erase, Action::Copy, Action::New, Action::Lock});
+        Add_Rows({Action::Pick, Action::Save, Action::Erase, Action::Copy, Action::New,
+                  Action::Lock, Action::Save_Refused});
     }
     void an_input_at_each_dispatch() { Check_Row(); }
 };
