@@ -15,6 +15,8 @@ public:
             return;
         road.Control(QStringLiteral("slow-ms 300"));
         road.Control(QStringLiteral("fault slow:1"));
+        if (action == station_sweep::Action::Save_Refused)
+            station_sweep::Refuse_New_Station(road);
     }
 
     bool Ok() const override { return road.ok(); }
@@ -42,6 +44,7 @@ public:
             road.Click("cmdID");
             break;
         case Action::Save:
+        case Action::Save_Refused:
             road.Click("cmdSave");
             break;
         case Action::Retrieve:

@@ -84,6 +84,23 @@ const QString Other = QStringLiteral("OTHER");
 const QString Phone_Before_Save = QStringLiteral("222");
 const QString Typed = QStringLiteral("333");
 const QString New_Name = QStringLiteral("NEU");
+
+inline QString Station_File() {
+    return Data_Directory + QStringLiteral("DX-STATION.TDF");
+}
+
+// A new station, named, that the store refuses to take until Take_Stations_Again.
+inline void Refuse_New_Station(Config_Road& road) {
+    road.Click("cmdNew");
+    road.window->form->Control<QLineEdit>(QStringLiteral("txtStationName"))->setText(New_Name);
+    Sqlite_Exec(Station_File(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON dx_station "
+                                                "BEGIN SELECT RAISE(ABORT, 'full'); END")});
+}
+
+inline void Take_Stations_Again() {
+    Sqlite_Exec(Station_File(), {QStringLiteral("DROP TRIGGER refuse")});
+}
+
 // What a job on the link that a close ended may show: its own failure box.
 const QStringList Stop_Boxes = {
     QStringLiteral("Die Konfiguration konnte nicht erfolgreich durchgeführt werden!\r\n"),
@@ -198,7 +215,7 @@ public:
         // A refused new station is kept as typed: the next Save, with the store taking again,
         // stores it.
         if (action == Action::Save_Refused)
-            Sqlite_Exec(Station_File(), {QStringLiteral("DROP TRIGGER refuse")});
+            Take_Stations_Again();
         if (outcome.open && (New_Mode == 0 || action == Action::Save_Refused)) {
             road.Click("cmdSave");
             outcome.stored_after_next_save = Stored_Stations();
@@ -250,18 +267,11 @@ private:
     // What the user did before the action: a number typed for the Save to store; for the refused
     // Save a new station, named, and a store that refuses it.
     void Prepare() {
-        if (action == Action::Save_Refused) {
-            road->Click("cmdNew");
-            window->Control<QLineEdit>(QStringLiteral("txtStationName"))->setText(New_Name);
-            Sqlite_Exec(Station_File(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
-                                                        "dx_station BEGIN SELECT RAISE(ABORT, "
-                                                        "'full'); END")});
-        }
+        if (action == Action::Save_Refused)
+            Refuse_New_Station(*road);
         if (action == Action::Save || action == Action::Save_Refused)
             Type(Phone_Before_Save);
     }
-
-    static QString Station_File() { return Data_Directory + QStringLiteral("DX-STATION.TDF"); }
 
     void Start() {
         switch (action) {

@@ -147,6 +147,7 @@ const Raced Scenes[] = {
     Scene_Of<Import_Scene>("station import", true),
     Scene_Of<Import_Scene>("sensor import", false),
     Station_Race(station_sweep::Action::New),
+    Station_Race(station_sweep::Action::Save_Refused),
 };
 
 } // namespace
