@@ -34,7 +34,7 @@ void Read_Pages(DXSTATION& window, StationRecord& record) {
     Read_General_Identity(record);
     Read_General_Mode(record);
     Read_General_Settings(record);
-    Read_Serial_Ports(record);
+    Read_Serial_Ports(Current_Station, record);
     Read_General_Network(record);
     Read_General_Host(record);
     Channels_Into_Station(Channel_Tables, record);

@@ -23,6 +23,9 @@
 #include <functional>
 #include <memory>
 
+// RTS/CTS on COM1, COM3 and COM6: the window lists the handshake of COM1 and COM2 only.
+inline const QList<qint32> Road_Handshakes{1, 0, 1, 0, 0, 1};
+
 // Full_Station as a technician would send it: its sensors stored, its link the simulator's, and
 // the ship, tunnel and serial settings made consistent so that the check passes.
 inline StationRecord Road_Station(quint16 port, qint32 number) {
@@ -38,6 +41,7 @@ inline StationRecord Road_Station(quint16 port, qint32 number) {
     station.Schreibschutz = 0;
     station.Betriebsart = 0;
     station.Tunnel_Aktiv = 0;
+    std::copy(Road_Handshakes.begin(), Road_Handshakes.end(), station.COM_Handshake);
     // The fixture's NMEA references are arbitrary channels: the sentences stay off, so the check
     // passes while the block still carries every other NMEA setting.
     NMEA_Settings& nmea = station.NMEA_Settings;

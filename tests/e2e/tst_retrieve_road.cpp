@@ -124,6 +124,12 @@ private slots:
         QCOMPARE(Station_Busy, 0);
         QCOMPARE(Link_Busy, 0);
         QVERIFY(road->window->Control(QStringLiteral("cmdRetrieve"))->isVisible());
+
+        // Saved as retrieved: the handshakes the window has no list for stay the logger's.
+        QCOMPARE(Handshakes(station), Road_Handshakes);
+        road->Click("cmdSave");
+        QVERIFY(Stored_Logger(station));
+        QCOMPARE(Handshakes(station), Road_Handshakes);
     }
 
     void an_existing_station_is_overwritten_only_on_yes() {

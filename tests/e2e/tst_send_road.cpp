@@ -39,6 +39,8 @@ private slots:
         auto built = std::make_unique<Stick_Config_File>();
         QCOMPARE(Build(stored, *built), 0);
         QCOMPARE(Block_Bytes(logger->Station), Block_Bytes(built->Station));
+        QCOMPARE(Handshakes(logger->Station), Road_Handshakes);
+        QCOMPARE(Handshakes(stored), Road_Handshakes);
         QCOMPARE(Block_Bytes(logger->Kunde), Block_Bytes(built->Kunde));
         QCOMPARE(Block_Bytes(logger->OC), Block_Bytes(built->OC));
         QCOMPARE(Block_Bytes(logger->NMEA), Block_Bytes(built->NMEA));

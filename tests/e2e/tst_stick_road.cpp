@@ -81,6 +81,9 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 0x200), Sim_Station);
         auto file = std::make_unique<Stick_Config_File>();
         QCOMPARE(Read_Stick_File(QStringLiteral("E:"), *file), Stick_File_Check::Ok);
+        QCOMPARE(Handshakes(file->Station), Road_Handshakes);
+        qint32 status = -1;
+        QCOMPARE(Handshakes(Stored(QStringLiteral("SIM"), status)), Road_Handshakes);
         QVERIFY(QDir(stick.path() + QStringLiteral("/KORVEL/SUB")).exists());
         QCOMPARE(Read_All(stick.path() + QStringLiteral("/KORVEL/20240101.KMH")),
                  QByteArray("means"));

@@ -42,6 +42,11 @@ inline StationRecord Stored(const QString& name, qint32& status) {
     return station;
 }
 
+// COM1 to COM6's handshakes, of a record or of the logger's station block.
+template <class Record> QList<qint32> Handshakes(const Record& record) {
+    return {std::begin(record.COM_Handshake), std::end(record.COM_Handshake)};
+}
+
 // The lookup tables as the program's start fills them, in German.
 inline void Fill_German_Tables() {
     const Language_Fixture german(QStringLiteral("DEUTSCH"), QString());

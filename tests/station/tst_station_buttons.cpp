@@ -466,6 +466,30 @@ private slots:
         QCOMPARE(Write_Protected, 0);
     }
 
+    // COM3 to COM6 have no handshake list: Save and Copy keep what the shown station holds there,
+    // 1 and 0 alike, and a new station has the defaults' 0 whatever was shown before it.
+    void the_unlisted_handshakes_are_kept() {
+        StationRecord source = Stored_Or_Fail(Nordmole);
+        const QList<qint32> held{1, 0, 1, 0, 0, 1};
+        std::copy(held.begin(), held.end(), source.COM_Handshake);
+        QCOMPARE(Store(source), 0);
+        Open();
+        Click("cmdSave");
+        QCOMPARE(Handshakes(Stored_Or_Fail(Nordmole)), held);
+        VERIFY_DIALOG(Drive_Dialog<DXSTATIONCOPY>(
+            [this] { Click("cmdCopy"); },
+            [](DXSTATIONCOPY* dialog) {
+                dialog->Control<QAbstractButton>(QStringLiteral("cmdOK"))->click();
+            }));
+        QCOMPARE(Handshakes(Stored_Or_Fail(QStringLiteral("Kopie Nordmole"))), held);
+
+        Click("cmdNew");
+        window->Control<QLineEdit>(QStringLiteral("txtStationName"))
+            ->setText(QStringLiteral("Neu"));
+        Click("cmdSave");
+        QCOMPARE(Handshakes(Stored_Or_Fail(QStringLiteral("Neu"))), QList<qint32>(6, 0));
+    }
+
     void copy_over_a_stored_name_asks() {
         Open();
         Msg_Box_Hook boxes;

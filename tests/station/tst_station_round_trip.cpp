@@ -89,7 +89,8 @@ StationRecord Full_Station(const QString& name) {
         station.COM_Stopbits[k] = (k + 1) % 2;
         station.COM_Parity[k] = k % 3;
         station.COM_Norm[k] = 1;
-        station.COM_Handshake[k] = k < 2 ? 1 : 0;
+        // RTS/CTS on COM1, COM3 and COM6: COM3 to COM6 have no list, and keep what they hold.
+        station.COM_Handshake[k] = k == 0 || k == 2 || k == 5 ? 1 : 0;
         station.COM_Protokoll[k] = k + 3;
     }
     station.Wind1_Aktiv = 1;
@@ -149,8 +150,6 @@ StationRecord Read_Back(StationRecord shown, bool keeps_ship = false) {
     shown.SNAP_Adresse = -1;
     if (shown.Sensorvariante != 0)
         shown.Sensorvariante = 1;
-    for (int k = 2; k < Logger_Port_Count; ++k)
-        shown.COM_Handshake[k] = 0;
     std::memset(shown.Reserve_01EC, 0, sizeof shown.Reserve_01EC);
     std::memset(shown.Reserve_3B60, 0, sizeof shown.Reserve_3B60);
     std::memset(&shown.DV_Block, 0, sizeof shown.DV_Block);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 TMKOMMUNIKATION* HWND_TMKOMMUNIKATION = nullptr;
@@ -326,9 +327,18 @@ void Show_Serial_Ports(const StationRecord& record) {
         Show_Fields(*HWND_TMKOMMUNIKATION, Port_Bindings, record);
 }
 
-void Read_Serial_Ports(StationRecord& record) {
-    if (HWND_TMKOMMUNIKATION)
-        Read_Fields(*HWND_TMKOMMUNIKATION, Port_Bindings, record);
+void Read_Serial_Ports(const StationRecord& shown, StationRecord& record) {
+    if (!HWND_TMKOMMUNIKATION)
+        return;
+    Read_Fields(*HWND_TMKOMMUNIKATION, Port_Bindings, record);
+    // A port without the list was never offered the choice: a Save must not switch the logger's
+    // setting there off.
+    for (const Port_Field& port : Port_Fields)
+        for (int k = port.ports; k < Logger_Port_Count; ++k) {
+            const Record_Field field = port.field[k];
+            std::memcpy(reinterpret_cast<char*>(&record) + field.offset,
+                        reinterpret_cast<const char*>(&shown) + field.offset, field.size);
+        }
 }
 
 void Set_Port_Usage(qint32 dac_on, qint32 dac_interface) {

@@ -45,8 +45,9 @@ void Select_Norm(int k, const QString& norm);
 
 // Every list of every port at the record's index (handshake on COM1 and COM2 only).
 void Show_Serial_Ports(const StationRecord& record);
-// The selected index of every list, -1 where none is selected.
-void Read_Serial_Ports(StationRecord& record);
+// The selected index of every list, -1 where none is selected; a port without the list (the
+// handshake of COM3 to COM6) keeps the value of shown, the station the window shows.
+void Read_Serial_Ports(const StationRecord& shown, StationRecord& record);
 
 // On with the standard interface (0): "DAC" on COM3, COM3 to COM6 forced and locked. On with the
 // COM6 interface (any other value): "DAC" over RS485 on COM6, only COM6 locked. Off (0): COM3 to
