@@ -9,6 +9,7 @@
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
@@ -63,7 +64,7 @@ QString Stick_Path(const QString& tail) {
 class Csv_File {
 public:
     explicit Csv_File(const QString& name) : file_(name) {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
             Fail(File_Access_Error);
     }
     Csv_File(const Csv_File&) = delete;
