@@ -16,6 +16,7 @@
 #include "platform/debug_output.h"
 #include "platform/drives.h"
 #include "platform/language_texts.h"
+#include "platform/paths.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/str.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -66,6 +68,8 @@ public:
     explicit Csv_File(const QString& name) : file_(name) {
         if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
             Fail(File_Access_Error);
+        else
+            id_ = File_Id_Of(name);
     }
     Csv_File(const Csv_File&) = delete;
     Csv_File& operator=(const Csv_File&) = delete;
@@ -77,15 +81,22 @@ public:
         if (file_.write(bytes) != bytes.size())
             Fail(File_IO_Error);
     }
-    // True when every line landed and the file closed cleanly.
+    // True when every line landed on the disk and the file closed cleanly: only then may the
+    // stick that holds the only other copy be emptied.
     bool Close() {
         if (!failed_) {
+            if (!Sync_Chosen_File(file_)) {
+                Fail(File_IO_Error);
+                return false;
+            }
             file_.close();
             if (file_.error() != QFileDevice::NoError)
                 Fail(File_IO_Error);
         }
         return !failed_;
     }
+    // The file made, which stays when the stick it lies on is emptied.
+    std::optional<File_Id> Id() const { return id_; }
 
 private:
     void Fail(int number) {
@@ -95,6 +106,7 @@ private:
     }
 
     QFile file_;
+    std::optional<File_Id> id_;
     bool failed_ = false;
 };
 
@@ -216,6 +228,7 @@ private:
                 break;
         }
         faults_.csv_not_written = !csv.Close();
+        csv_id_ = csv.Id();
     }
 
     QString Mean_Csv_Station_Line_Of_Stick() const {
@@ -288,21 +301,25 @@ private:
         return true;
     }
 
-    // The files of the one folder, then the folder: a subfolder makes the removal fail.
+    // The files of the one folder, then the folder: a subfolder makes the removal fail. The CSV
+    // file the run wrote there, under whatever name, stays, and with it the folder.
     void Empty_Stick() {
         const QString folder = Native_Path(Stick_Path(QString()));
         const QDir dir(folder);
-        const QStringList files =
-            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         // A drive whose folder holds a data file or a file this workplace keeps is left whole.
         for (const QString& file : files)
             if (!Chosen_Path_Allowed(dir.filePath(file), &form_, Chosen_As::Target))
                 return;
+        const qsizetype all = files.size();
+        files.removeIf([&](const QString& file) {
+            return csv_id_ && File_Id_Of(dir.filePath(file)) == csv_id_;
+        });
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
                 Fault_Line(File_Access_Error, Lese_CF_Procedure);
         }
-        if (!QDir().rmdir(folder))
+        if (files.size() == all && !QDir().rmdir(folder))
             Fault_Line(File_Access_Error, Lese_CF_Procedure);
     }
 
@@ -310,6 +327,7 @@ private:
     Mean_Csv_Format format_;
     StationRecord station_{};
     Run_Faults faults_;
+    std::optional<File_Id> csv_id_;
     double last_good_ = 0;
     qint32 history_ = 0;
 };

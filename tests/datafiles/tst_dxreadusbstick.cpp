@@ -7,6 +7,7 @@
 #include "datafiles/dxusblw.h"
 #include "kmh_fixture.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
@@ -301,6 +302,9 @@ private slots:
         QTest::newRow("station refused")
             << "station refused" << 0
             << QStringLiteral("Die Station konnte nicht gespeichert werden!");
+        QTest::newRow("flush to the disk fails")
+            << "flush fails" << 0
+            << QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!");
     }
     void incomplete() {
         QFETCH(QString, kind);
@@ -323,17 +327,24 @@ private slots:
                 QSKIP("no /dev/full here");
             csv = QStringLiteral("/dev/full");
         }
-        if (kind == QStringLiteral("station refused")) {
+        const auto change = [](const char* file, const char* statement) {
             QSqlDatabase base =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-            base.setDatabaseName(Data_Directory + QStringLiteral("DX-STATION.TDF"));
-            QVERIFY(base.open());
-            QVERIFY(QSqlQuery(base).exec(QStringLiteral(
-                "CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN SELECT RAISE(ABORT, "
-                "'refused'); END")));
+            base.setDatabaseName(Data_Directory + QLatin1String(file));
+            const bool done = base.open() && QSqlQuery(base).exec(QLatin1String(statement));
             base.close();
-        }
+            return done;
+        };
+        if (kind == QStringLiteral("station refused"))
+            QVERIFY(change("DX-STATION.TDF",
+                           "CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END"));
+        if (kind == QStringLiteral("sensor unreadable"))
+            QVERIFY(change("DX-SENSOR.TDF", "ALTER TABLE dx_sensor RENAME TO gone"));
         QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+        std::optional<Scoped_Service<Sync_Chosen_File_Hook_Fn>> flush;
+        if (kind == QStringLiteral("flush fails"))
+            flush.emplace(Sync_Chosen_File_Hook(), [](const QString&) { return false; });
         const auto before = Snapshot(stick);
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(csv);
@@ -343,8 +354,11 @@ private slots:
         DXREADUSBSTICK form(nullptr);
         To_Drive_Choice(form);
         Click(form, "cmdOK");
-        QVERIFY2(Info(form).startsWith(Incomplete + u'\n'), qPrintable(Info(form)));
-        QVERIFY2(Info(form).contains(report), qPrintable(Info(form)));
+        if (report.isEmpty())
+            QCOMPARE(Info(form), Incomplete);
+        else
+            QVERIFY2(Info(form).startsWith(Incomplete + u'\n') && Info(form).contains(report),
+                     qPrintable(Info(form)));
         QCOMPARE(hook.boxes.size(), boxes);
         for (const Msg_Box_Request& box : hook.boxes) {
             QCOMPARE(box.text, Checksum_Box);
@@ -354,6 +368,56 @@ private slots:
         QVERIFY(before == Snapshot(stick));
         if (kind == QStringLiteral("bad record"))
             QCOMPARE(Read_File(csv).count("\r\n"), 4);
+        if (kind == QStringLiteral("flush fails") || kind == QStringLiteral("sensor unreadable"))
+            COMPARE_BYTES(Read_File(csv), QByteArray("NAME    0042\r\n"
+                                                     "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                                                     "\"01.02.2026\",\"10:10:00\",1,2\r\n"
+                                                     "\"01.02.2026\",\"10:20:00\",3,4\r\n"));
+    }
+
+    // The CSV file saved in the stick's own folder: on the disk, every line, before the question,
+    // while the stick is whole; Yes then empties the folder of all else and leaves it with the CSV.
+    void a_csv_on_the_stick_stays() {
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {12.54, 2}, 0)},
+                                     {QStringLiteral("B.KMH"), KMH_Bytes(t + 600, {3, 4}, 0)}});
+        const auto whole = Snapshot(stick);
+        const QString csv = korvel + QStringLiteral("/messung.csv");
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+        QStringList flushed;
+        qsizetype boxes_then = -1;
+        std::map<QString, QByteArray> stick_then;
+        const Scoped_Service<Sync_Chosen_File_Hook_Fn> flush(Sync_Chosen_File_Hook(),
+                                                             [&](const QString& path) {
+                                                                 flushed.append(path);
+                                                                 boxes_then = boxes.boxes.size();
+                                                                 stick_then = Snapshot(stick);
+                                                                 return true;
+                                                             });
+        Debug_Capture debug;
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Question);
+
+        const QByteArray lines("NAME    0042\r\n"
+                               "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                               "\"01.02.2026\",\"10:10:00\",12.5,2\r\n"
+                               "\"01.02.2026\",\"10:20:00\",3,4\r\n");
+        QCOMPARE(flushed, QStringList{csv});
+        QCOMPARE(boxes_then, 0);
+        auto expected = whole;
+        expected[QStringLiteral("KORVEL/messung.csv")] = lines;
+        QVERIFY(stick_then == expected);
+        QCOMPARE(Snapshot(stick),
+                 (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
+                                                {QStringLiteral("KORVEL/messung.csv"), lines}}));
+        QVERIFY(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).isEmpty());
     }
 
     void no_mean_values() {
