@@ -20,6 +20,7 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/str.h"
+#include "platform/ttds/ttds.h"
 #include "records/station_record.h"
 #include "records/usb_stick_file.h"
 #include "shell/file_list.h"
@@ -117,12 +118,13 @@ struct Run_Faults {
     QStringList unreadable;
     QStringList cut_short;
     bool csv_not_written = false;
-    bool cancelled = false; // the file dialog
+    bool sensor_unreadable = false; // a column's decimals are a guess
+    bool cancelled = false;         // the file dialog
     bool stopped = false;
 
     bool Any() const {
         return station_not_stored || bad_records > 0 || !unreadable.isEmpty() ||
-               !cut_short.isEmpty() || csv_not_written || cancelled || stopped;
+               !cut_short.isEmpty() || csv_not_written || sensor_unreadable || cancelled || stopped;
     }
 
     QString Report(const QString& section) const {
@@ -165,8 +167,15 @@ public:
             return;
         }
         Take_Over(file);
+        // A sensor that is missing has the defaults' decimals; one that could not be read may
+        // have others, and the stick holds the only copy at full precision.
         const std::vector<Mean_Column> columns =
-            Mean_Columns(station_, Extension_Extremes::Short_Name);
+            Mean_Columns(station_, Extension_Extremes::Short_Name, [this](const QByteArray& key) {
+                const Sensor_Decimals read = Read_Sensor_Decimals(key);
+                if (read.status != 0 && read.status != Ttds_Key_Not_Found)
+                    faults_.sensor_unreadable = true;
+                return read.decimals;
+            });
         const QString header = Mean_Csv_Header_Line(
             columns, format_, Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 5)),
             Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 6)));

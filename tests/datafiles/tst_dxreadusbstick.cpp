@@ -79,6 +79,22 @@ bool Shown(const DXREADUSBSTICK& form, const char* name) {
     return control->isVisible() && control->isEnabled();
 }
 
+// Runs the statements on a data file of the test's store beside the store's own connection.
+bool Change_Data_File(const char* file, std::initializer_list<const char*> statements) {
+    bool done = false;
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        base.setDatabaseName(Data_Directory + QLatin1String(file));
+        done = base.open();
+        for (const char* statement : statements)
+            done = done && QSqlQuery(base).exec(QLatin1String(statement));
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    return done;
+}
+
 // The reader shown, its timer run, and OK pressed to the drive choice.
 void To_Drive_Choice(DXREADUSBSTICK& form) {
     form.show();
@@ -305,6 +321,8 @@ private slots:
         QTest::newRow("flush to the disk fails")
             << "flush fails" << 0
             << QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!");
+        // The sensors' decimals unknown: the lines as with the defaults, and nothing more said.
+        QTest::newRow("sensor file unreadable") << "sensor unreadable" << 0 << QString();
     }
     void incomplete() {
         QFETCH(QString, kind);
@@ -327,21 +345,12 @@ private slots:
                 QSKIP("no /dev/full here");
             csv = QStringLiteral("/dev/full");
         }
-        const auto change = [](const char* file, const char* statement) {
-            QSqlDatabase base =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-            base.setDatabaseName(Data_Directory + QLatin1String(file));
-            const bool done = base.open() && QSqlQuery(base).exec(QLatin1String(statement));
-            base.close();
-            return done;
-        };
         if (kind == QStringLiteral("station refused"))
-            QVERIFY(change("DX-STATION.TDF",
-                           "CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN SELECT "
-                           "RAISE(ABORT, 'refused'); END"));
+            QVERIFY(Change_Data_File("DX-STATION.TDF",
+                                     {"CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN "
+                                      "SELECT RAISE(ABORT, 'refused'); END"}));
         if (kind == QStringLiteral("sensor unreadable"))
-            QVERIFY(change("DX-SENSOR.TDF", "ALTER TABLE dx_sensor RENAME TO gone"));
-        QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+            QVERIFY(Change_Data_File("DX-SENSOR.TDF", {"ALTER TABLE dx_sensor RENAME TO gone"}));
         std::optional<Scoped_Service<Sync_Chosen_File_Hook_Fn>> flush;
         if (kind == QStringLiteral("flush fails"))
             flush.emplace(Sync_Chosen_File_Hook(), [](const QString&) { return false; });
@@ -373,6 +382,27 @@ private slots:
                                                      "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
                                                      "\"01.02.2026\",\"10:10:00\",1,2\r\n"
                                                      "\"01.02.2026\",\"10:20:00\",3,4\r\n"));
+    }
+
+    // A sensor that is not in the file, and cannot be added, gives its channel no decimals and
+    // the run stays complete.
+    void a_missing_sensor_has_no_decimals() {
+        QVERIFY(Change_Data_File("DX-SENSOR.TDF",
+                                 {"DELETE FROM dx_sensor",
+                                  "CREATE TRIGGER refuse BEFORE INSERT ON dx_sensor BEGIN SELECT "
+                                  "RAISE(ABORT, 'refused'); END"}));
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"),
+                                      KMH_Bytes(Seconds(2026, 2, 1, 10, 10), {12.54, 0.25}, 0)}});
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QVERIFY(Read_File(csv).endsWith("\"01.02.2026\",\"10:10:00\",13,.25\r\n"));
     }
 
     // The CSV file saved in the stick's own folder: on the disk, every line, before the question,
