@@ -9,15 +9,18 @@
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/drives.h"
 #include "platform/language_texts.h"
+#include "platform/paths.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "platform/str.h"
+#include "platform/ttds/ttds.h"
 #include "records/station_record.h"
 #include "records/usb_stick_file.h"
 #include "shell/file_list.h"
@@ -29,6 +32,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -63,8 +67,10 @@ QString Stick_Path(const QString& tail) {
 class Csv_File {
 public:
     explicit Csv_File(const QString& name) : file_(name) {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
             Fail(File_Access_Error);
+        else
+            id_ = File_Id_Of(name);
     }
     Csv_File(const Csv_File&) = delete;
     Csv_File& operator=(const Csv_File&) = delete;
@@ -76,15 +82,22 @@ public:
         if (file_.write(bytes) != bytes.size())
             Fail(File_IO_Error);
     }
-    // True when every line landed and the file closed cleanly.
+    // True when every line landed on the disk and the file closed cleanly: only then may the
+    // stick that holds the only other copy be emptied.
     bool Close() {
         if (!failed_) {
+            if (!Sync_Chosen_File(file_)) {
+                Fail(File_IO_Error);
+                return false;
+            }
             file_.close();
             if (file_.error() != QFileDevice::NoError)
                 Fail(File_IO_Error);
         }
         return !failed_;
     }
+    // The file made, which stays when the stick it lies on is emptied.
+    std::optional<File_Id> Id() const { return id_; }
 
 private:
     void Fail(int number) {
@@ -94,6 +107,7 @@ private:
     }
 
     QFile file_;
+    std::optional<File_Id> id_;
     bool failed_ = false;
 };
 
@@ -104,12 +118,13 @@ struct Run_Faults {
     QStringList unreadable;
     QStringList cut_short;
     bool csv_not_written = false;
-    bool cancelled = false; // the file dialog
+    bool sensor_unreadable = false; // a column's decimals are a guess
+    bool cancelled = false;         // the file dialog
     bool stopped = false;
 
     bool Any() const {
         return station_not_stored || bad_records > 0 || !unreadable.isEmpty() ||
-               !cut_short.isEmpty() || csv_not_written || cancelled || stopped;
+               !cut_short.isEmpty() || csv_not_written || sensor_unreadable || cancelled || stopped;
     }
 
     QString Report(const QString& section) const {
@@ -152,8 +167,15 @@ public:
             return;
         }
         Take_Over(file);
+        // A sensor that is missing has the defaults' decimals; one that could not be read may
+        // have others, and the stick holds the only copy at full precision.
         const std::vector<Mean_Column> columns =
-            Mean_Columns(station_, Extension_Extremes::Short_Name);
+            Mean_Columns(station_, Extension_Extremes::Short_Name, [this](const QByteArray& key) {
+                const Sensor_Decimals read = Read_Sensor_Decimals(key);
+                if (read.status != 0 && read.status != Ttds_Key_Not_Found)
+                    faults_.sensor_unreadable = true;
+                return read.decimals;
+            });
         const QString header = Mean_Csv_Header_Line(
             columns, format_, Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 5)),
             Message_Text(Mean_Window_Section, Message(Mean_Window_Texts, 6)));
@@ -215,6 +237,7 @@ private:
                 break;
         }
         faults_.csv_not_written = !csv.Close();
+        csv_id_ = csv.Id();
     }
 
     QString Mean_Csv_Station_Line_Of_Stick() const {
@@ -287,21 +310,25 @@ private:
         return true;
     }
 
-    // The files of the one folder, then the folder: a subfolder makes the removal fail.
+    // The files of the one folder, then the folder: a subfolder makes the removal fail. The CSV
+    // file the run wrote there, under whatever name, stays, and with it the folder.
     void Empty_Stick() {
         const QString folder = Native_Path(Stick_Path(QString()));
         const QDir dir(folder);
-        const QStringList files =
-            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         // A drive whose folder holds a data file or a file this workplace keeps is left whole.
         for (const QString& file : files)
             if (!Chosen_Path_Allowed(dir.filePath(file), &form_, Chosen_As::Target))
                 return;
+        const qsizetype all = files.size();
+        files.removeIf([&](const QString& file) {
+            return csv_id_ && File_Id_Of(dir.filePath(file)) == csv_id_;
+        });
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
                 Fault_Line(File_Access_Error, Lese_CF_Procedure);
         }
-        if (!QDir().rmdir(folder))
+        if (files.size() == all && !QDir().rmdir(folder))
             Fault_Line(File_Access_Error, Lese_CF_Procedure);
     }
 
@@ -309,6 +336,7 @@ private:
     Mean_Csv_Format format_;
     StationRecord station_{};
     Run_Faults faults_;
+    std::optional<File_Id> csv_id_;
     double last_good_ = 0;
     qint32 history_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "link/station_jobs.h"
 #include "link/stop_request.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
@@ -208,8 +209,7 @@ qint32 DXMITTELWERT::Get_MittelWert_CSV_FileName() {
             return 0;
         // A name the workplace record cannot hold whole would send the export elsewhere.
         QFile file(name);
-        if (Workplace_Holds_Mean_CSV_Name(name) &&
-            file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (Workplace_Holds_Mean_CSV_Name(name) && Open_Chosen_File(file)) {
             file.close();
             QDir::setCurrent(folder);
             Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, name);

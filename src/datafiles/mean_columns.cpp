@@ -17,13 +17,17 @@ QString Trimmed(const char* field, std::size_t size) {
 
 } // namespace
 
-qint32 Stored_Sensor_Decimals(const QByteArray& key) {
+Sensor_Decimals Read_Sensor_Decimals(const QByteArray& key) {
     auto sensor = std::make_unique<SensorRecord>();
     qint32 status = -1;
     TDF_Sensor(TDF_GetEqual, *sensor, key, status);
     if (status != 0)
         Init_Sensor(*sensor);
-    return sensor->Dezimalstellen;
+    return {sensor->Dezimalstellen, status};
+}
+
+qint32 Stored_Sensor_Decimals(const QByteArray& key) {
+    return Read_Sensor_Decimals(key).decimals;
 }
 
 std::vector<Mean_Column> Mean_Columns(const StationRecord& station, Extension_Extremes extremes,

@@ -23,7 +23,14 @@ enum class Extension_Extremes { Short_Name, Designation };
 // Decimals of the sensor with that 32-character key.
 using Sensor_Decimals_Fn = std::function<qint32(const QByteArray& key)>;
 
-// Reads the sensor data file; a sensor that is not there has the defaults' decimals.
+struct Sensor_Decimals {
+    qint32 decimals = 0;
+    qint32 status = 0; // of the data file's read
+};
+
+// Reads the sensor data file; a sensor that is not there, or that could not be read, has the
+// defaults' decimals.
+Sensor_Decimals Read_Sensor_Decimals(const QByteArray& key);
 qint32 Stored_Sensor_Decimals(const QByteArray& key);
 
 // Channels 1 to 17 take the sensor's decimals, 18 to 60 the station's own.

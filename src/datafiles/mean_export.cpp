@@ -3,6 +3,7 @@
 #include "link/clock_commands.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
+#include "platform/chosen_file.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
@@ -24,7 +25,7 @@ constexpr qint32 No_Further_Data = 4;
 class Csv_Writer {
 public:
     explicit Csv_Writer(const QString& name) : file_(name) {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
             Fail(File_Access_Error);
     }
     ~Csv_Writer() { file_.close(); }

@@ -3,21 +3,17 @@
 #include "forms/control_text.h"
 #include "forms/form.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
-#include "platform/file_helpers.h"
 #include "platform/language_texts.h"
 #include "platform/services.h"
 #include "platform/str.h"
 #include "shell/settings_files.h"
 
 #include <QDir>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 qint32 Record_State = -1;
 std::unique_ptr<QFile> Momentan_CSV_File;
@@ -53,10 +49,8 @@ bool Write_Line(const QString& line) {
 void Sync_To_Disk() {
     if (!Momentan_CSV_File || !Momentan_CSV_File->isOpen())
         return;
-#ifdef Q_OS_UNIX
-    if (::fsync(Momentan_CSV_File->handle()) != 0)
+    if (!Sync_Chosen_File(*Momentan_CSV_File))
         Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
-#endif
 }
 
 void Close_File() {
@@ -96,7 +90,7 @@ void Get_Momentan_CSV_FileName(Form& host, QString& path) {
         if (chosen.isEmpty())
             return;
         QFile trial(chosen);
-        const bool created = trial.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const bool created = Open_Chosen_File(trial);
         trial.close();
         QDir::setCurrent(directory);
         if (!created) {
@@ -120,11 +114,9 @@ void Momentan_CSV_Start(Form& host) {
         host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
         return;
     }
-    if (File_Exists(path))
-        QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
     Close_File(); // one whose stop the loop has not carried out yet
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!Open_Chosen_File(*file)) {
         Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host,
                 Msg_Kind::Failure);
         host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));

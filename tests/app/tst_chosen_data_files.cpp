@@ -18,6 +18,7 @@
 #include "live/momentan_csv.h"
 #include "platform/blanks.h"
 #include "platform/data_file_names.h"
+#include "platform/paths.h"
 #include "platform/ttds/ttds.h"
 #include "records/tst_cfg_fixture.h"
 #include "records/tst_tdf_fixture.h"
@@ -215,6 +216,25 @@ void Mean_Values_Taken(Offer& offer) {
     offer.Expect(QFile::exists(offer.path), "the target not made");
 }
 
+// Started, its header written as the loop writes it at the start of a recording, and ended.
+void Live_Values_Taken(Offer& offer) {
+    offer.files.answers.enqueue(offer.path);
+    {
+        DXIPMOMENTAN form(nullptr);
+        form.Stop_Timers();
+        form.Control("cmdStart")->setEnabled(true);
+        Click(&form, "cmdStart");
+        offer.Expect(Record_State == 1, "no recording started");
+        Momentan_Recording recording;
+        Momentan_CSV_Transition(recording, Live_Slots{});
+        Momentan_CSV_End();
+    }
+    // Either separator: the options file here is no options file.
+    const QByteArray header = Read_File(offer.path);
+    offer.Expect(header.startsWith("\"Datum\"") && header.endsWith("\"Zeit\"\r\n"),
+                 "the chosen file holds no CSV");
+}
+
 void Stick_Csv_Taken(Offer& offer) {
     offer.files.answers.enqueue(offer.path);
     offer.boxes.expect(Msg_Result::No); // empty the stick?
@@ -231,6 +251,7 @@ const Taker Takers[] = {
     {"export", Export_Taken},
     {"mean-value CSV", Mean_Values_Taken},
     {"stick reader's CSV", Stick_Csv_Taken},
+    {"live-values CSV", Live_Values_Taken},
 };
 
 // This workplace's own files: the program folder's and the current folder's, which are one in
@@ -524,22 +545,44 @@ private slots:
         kept.Verify_Kept(*second);
     }
 
+    // A name that shares its bytes with a kept file which its own folder does not answer for is
+    // taken too: a new file is made under it, and the kept one keeps its bytes.
     void fresh_names_are_taken_data() {
         QTest::addColumn<int>("taker");
         QTest::addColumn<QString>("path");
-        for (int i = 0; i < int(std::size(Takers)); ++i)
+        QTest::addColumn<QString>("linked"); // path made a hard link to this file first
+        for (int i = 0; i < int(std::size(Takers)); ++i) {
             QTest::addRow("%s, a CSV named after a data file", Takers[i].window)
-                << i << QStringLiteral("{other}/DX-SENSOR.TDF.csv");
+                << i << QStringLiteral("{other}/DX-SENSOR.TDF.csv") << QString();
+#ifdef Q_OS_LINUX
+            if (i > 0)
+                QTest::addRow("%s, a hard link in a third folder to another workplace's data file",
+                              Takers[i].window)
+                    << i << QStringLiteral("{scratch}/messung.csv")
+                    << QStringLiteral("{other}/") + QLatin1String(Sensor_Data_File);
+#endif
+        }
+#ifdef Q_OS_LINUX
+        QTest::addRow("live-values CSV, a hard link beside the program folder's language file")
+            << int(std::size(Takers)) - 1 << QStringLiteral("{data}/messung.csv")
+            << QStringLiteral("{data}/ENGLISH.INI");
+#endif
         for (const char* path : {"{other}/KORVEL.WRK.txt", "{other}/DX.DAT.bak", "{other}/neu.csv",
                                  "{scratch}/ENGLISH.INI"})
-            QTest::addRow("export, %s", path) << 0 << QString::fromLatin1(path);
+            QTest::addRow("export, %s", path) << 0 << QString::fromLatin1(path) << QString();
     }
     void fresh_names_are_taken() {
         QFETCH(int, taker);
         QFETCH(QString, path);
+        QFETCH(QString, linked);
         Kept_Files kept;
         QVERIFY(kept.Start());
         path = kept.Expand(path);
+#ifdef Q_OS_LINUX
+        if (!linked.isEmpty())
+            QVERIFY(::link(QFile::encodeName(kept.Expand(linked)).constData(),
+                           QFile::encodeName(path).constData()) == 0);
+#endif
 
         File_Dialog_Hook dialog;
         Msg_Box_Hook boxes;
@@ -548,6 +591,8 @@ private slots:
 
         QCOMPARE(dialog.requests.size(), 1);
         QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
+        if (!linked.isEmpty())
+            QVERIFY(File_Id_Of(path) != File_Id_Of(kept.Expand(linked)));
         kept.Verify_Kept(*second);
     }
 };

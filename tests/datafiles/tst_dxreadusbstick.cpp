@@ -7,6 +7,7 @@
 #include "datafiles/dxusblw.h"
 #include "kmh_fixture.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "records/tst_tdf_fixture.h"
 #include "shell/language_fixture.h"
 #include "shell/menu_commands.h"
@@ -76,6 +77,22 @@ void Click(const DXREADUSBSTICK& form, const char* button) {
 bool Shown(const DXREADUSBSTICK& form, const char* name) {
     const QWidget* control = form.Control(QLatin1String(name));
     return control->isVisible() && control->isEnabled();
+}
+
+// Runs the statements on a data file of the test's store beside the store's own connection.
+bool Change_Data_File(const char* file, std::initializer_list<const char*> statements) {
+    bool done = false;
+    {
+        QSqlDatabase base =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        base.setDatabaseName(Data_Directory + QLatin1String(file));
+        done = base.open();
+        for (const char* statement : statements)
+            done = done && QSqlQuery(base).exec(QLatin1String(statement));
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    return done;
 }
 
 // The reader shown, its timer run, and OK pressed to the drive choice.
@@ -301,6 +318,11 @@ private slots:
         QTest::newRow("station refused")
             << "station refused" << 0
             << QStringLiteral("Die Station konnte nicht gespeichert werden!");
+        QTest::newRow("flush to the disk fails")
+            << "flush fails" << 0
+            << QStringLiteral("Die CSV-Datei konnte nicht geschrieben werden!");
+        // The sensors' decimals unknown: the lines as with the defaults, and nothing more said.
+        QTest::newRow("sensor file unreadable") << "sensor unreadable" << 0 << QString();
     }
     void incomplete() {
         QFETCH(QString, kind);
@@ -323,17 +345,15 @@ private slots:
                 QSKIP("no /dev/full here");
             csv = QStringLiteral("/dev/full");
         }
-        if (kind == QStringLiteral("station refused")) {
-            QSqlDatabase base =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
-            base.setDatabaseName(Data_Directory + QStringLiteral("DX-STATION.TDF"));
-            QVERIFY(base.open());
-            QVERIFY(QSqlQuery(base).exec(QStringLiteral(
-                "CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN SELECT RAISE(ABORT, "
-                "'refused'); END")));
-            base.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+        if (kind == QStringLiteral("station refused"))
+            QVERIFY(Change_Data_File("DX-STATION.TDF",
+                                     {"CREATE TRIGGER refuse BEFORE INSERT ON dx_station BEGIN "
+                                      "SELECT RAISE(ABORT, 'refused'); END"}));
+        if (kind == QStringLiteral("sensor unreadable"))
+            QVERIFY(Change_Data_File("DX-SENSOR.TDF", {"ALTER TABLE dx_sensor RENAME TO gone"}));
+        std::optional<Scoped_Service<Sync_Chosen_File_Hook_Fn>> flush;
+        if (kind == QStringLiteral("flush fails"))
+            flush.emplace(Sync_Chosen_File_Hook(), [](const QString&) { return false; });
         const auto before = Snapshot(stick);
         File_Dialog_Hook dialog;
         dialog.answers.enqueue(csv);
@@ -343,8 +363,11 @@ private slots:
         DXREADUSBSTICK form(nullptr);
         To_Drive_Choice(form);
         Click(form, "cmdOK");
-        QVERIFY2(Info(form).startsWith(Incomplete + u'\n'), qPrintable(Info(form)));
-        QVERIFY2(Info(form).contains(report), qPrintable(Info(form)));
+        if (report.isEmpty())
+            QCOMPARE(Info(form), Incomplete);
+        else
+            QVERIFY2(Info(form).startsWith(Incomplete + u'\n') && Info(form).contains(report),
+                     qPrintable(Info(form)));
         QCOMPARE(hook.boxes.size(), boxes);
         for (const Msg_Box_Request& box : hook.boxes) {
             QCOMPARE(box.text, Checksum_Box);
@@ -354,6 +377,77 @@ private slots:
         QVERIFY(before == Snapshot(stick));
         if (kind == QStringLiteral("bad record"))
             QCOMPARE(Read_File(csv).count("\r\n"), 4);
+        if (kind == QStringLiteral("flush fails") || kind == QStringLiteral("sensor unreadable"))
+            COMPARE_BYTES(Read_File(csv), QByteArray("NAME    0042\r\n"
+                                                     "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                                                     "\"01.02.2026\",\"10:10:00\",1,2\r\n"
+                                                     "\"01.02.2026\",\"10:20:00\",3,4\r\n"));
+    }
+
+    // A sensor that is not in the file, and cannot be added, gives its channel no decimals and
+    // the run stays complete.
+    void a_missing_sensor_has_no_decimals() {
+        QVERIFY(Change_Data_File("DX-SENSOR.TDF",
+                                 {"DELETE FROM dx_sensor",
+                                  "CREATE TRIGGER refuse BEFORE INSERT ON dx_sensor BEGIN SELECT "
+                                  "RAISE(ABORT, 'refused'); END"}));
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"),
+                                      KMH_Bytes(Seconds(2026, 2, 1, 10, 10), {12.54, 0.25}, 0)}});
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::No);
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QVERIFY(Read_File(csv).endsWith("\"01.02.2026\",\"10:10:00\",13,.25\r\n"));
+    }
+
+    // The CSV file saved in the stick's own folder: on the disk, every line, before the question,
+    // while the stick is whole; Yes then empties the folder of all else and leaves it with the CSV.
+    void a_csv_on_the_stick_stays() {
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {12.54, 2}, 0)},
+                                     {QStringLiteral("B.KMH"), KMH_Bytes(t + 600, {3, 4}, 0)}});
+        const auto whole = Snapshot(stick);
+        const QString csv = korvel + QStringLiteral("/messung.csv");
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+        QStringList flushed;
+        qsizetype boxes_then = -1;
+        std::map<QString, QByteArray> stick_then;
+        const Scoped_Service<Sync_Chosen_File_Hook_Fn> flush(Sync_Chosen_File_Hook(),
+                                                             [&](const QString& path) {
+                                                                 flushed.append(path);
+                                                                 boxes_then = boxes.boxes.size();
+                                                                 stick_then = Snapshot(stick);
+                                                                 return true;
+                                                             });
+        Debug_Capture debug;
+        DXREADUSBSTICK form(nullptr);
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        QCOMPARE(Info(form), Done);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, Question);
+
+        const QByteArray lines("NAME    0042\r\n"
+                               "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                               "\"01.02.2026\",\"10:10:00\",12.5,2\r\n"
+                               "\"01.02.2026\",\"10:20:00\",3,4\r\n");
+        QCOMPARE(flushed, QStringList{csv});
+        QCOMPARE(boxes_then, 0);
+        auto expected = whole;
+        expected[QStringLiteral("KORVEL/messung.csv")] = lines;
+        QVERIFY(stick_then == expected);
+        QCOMPARE(Snapshot(stick),
+                 (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
+                                                {QStringLiteral("KORVEL/messung.csv"), lines}}));
+        QVERIFY(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).isEmpty());
     }
 
     void no_mean_values() {

@@ -17,6 +17,10 @@
 #include <QtTest>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString Station_Line = QStringLiteral("SIM | 0007 | 0 | 0");
@@ -358,6 +362,27 @@ private slots:
         const QStringList faults = debug.lines.filter(QStringLiteral("procedure: Do_MittelWert"));
         QCOMPARE(faults.size(), 1);
         QVERIFY(faults.first().startsWith(QStringLiteral("***  Runtime Error :")));
+    }
+
+    // A name that shares its bytes with another file: the other keeps them, the name gets a file
+    // of its own with the lines.
+    void a_name_of_another_file_takes_none_of_its_bytes() {
+#ifndef Q_OS_UNIX
+        QSKIP("hard links are made here as on Linux");
+#else
+        Work_Folder folder;
+        Station_Sim line({"--mean-period", "2024-03-05T10:00 20"});
+        QVERIFY2(line.ok(), qPrintable(line.error()));
+        const QString other = folder.file("other.tdf");
+        QVERIFY(Write_File(other, "the other's bytes"));
+        QCOMPARE(::link(QFile::encodeName(other).constData(),
+                        QFile::encodeName(folder.file("a.csv")).constData()),
+                 0);
+        const Run run = Export(line, Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("a.csv")));
+        QVERIFY(!run.result.write_failed);
+        COMPARE_BYTES(Read_File(other), QByteArray("the other's bytes"));
+        QCOMPARE(Data_Lines(folder.file("a.csv")).size(), 20);
+#endif
     }
 
     // Every record with a status word goes into the history, the first of the run flagged.

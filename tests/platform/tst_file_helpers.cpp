@@ -1,5 +1,8 @@
-// File and folder tests on a stick folder named through KORVEL_DRIVES, and the drive letters.
+// File and folder tests on a stick folder named through KORVEL_DRIVES, the drive letters, and a
+// chosen file made new under its name.
+#include "platform/chosen_file.h"
 #include "platform/file_helpers.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +11,18 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
+
+namespace {
+
+QByteArray Bytes_Of(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
 
 class Tst_File_Helpers : public QObject {
     Q_OBJECT
@@ -114,6 +128,93 @@ private slots:
         QFETCH(QString, letters);
         qputenv("KORVEL_DRIVES", drives.toUtf8());
         QCOMPARE(Get_USB_Drives(), letters);
+    }
+
+    // What the chosen name was before: the file it named keeps its bytes under every other name,
+    // and the name holds only what is written now.
+    void a_chosen_file_is_made_new_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("a file") << "file" << true;
+        QTest::newRow("a hard link") << "hard link" << true;
+        QTest::newRow("a symbolic link") << "symbolic link" << true;
+        QTest::newRow("a link to nothing") << "dead link" << true;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a missing folder") << "missing folder" << false;
+        QTest::newRow("a device") << "device" << true;
+    }
+    void a_chosen_file_is_made_new() {
+#ifndef Q_OS_UNIX
+        QSKIP("links and devices are made here as on Linux");
+#else
+        QFETCH(QString, before);
+        QFETCH(bool, made);
+        const QTemporaryDir here;
+        QString path = here.filePath(QStringLiteral("messung.csv"));
+        const QString other = here.filePath(QStringLiteral("other.tdf"));
+        const QByteArray kept("the other's bytes");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+        }
+        const QByteArray name = QFile::encodeName(path);
+        if (before == QStringLiteral("file"))
+            QVERIFY(QFile::copy(other, path));
+        if (before == QStringLiteral("hard link"))
+            QCOMPARE(::link(QFile::encodeName(other).constData(), name.constData()), 0);
+        if (before == QStringLiteral("symbolic link"))
+            QVERIFY(QFile::link(other, path));
+        if (before == QStringLiteral("dead link"))
+            QVERIFY(QFile::link(here.filePath(QStringLiteral("gone")), path));
+        if (before == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(path));
+        if (before == QStringLiteral("missing folder"))
+            path = here.filePath(QStringLiteral("no/messung.csv"));
+        // A device has no bytes of its own: it is written as it is, never removed.
+        if (before == QStringLiteral("device") &&
+            ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device can be made here");
+
+        QFile file(path);
+        QCOMPARE(Open_Chosen_File(file), made);
+        if (made) {
+            QCOMPARE(file.write("new"), 3);
+            QVERIFY(Sync_Chosen_File(file));
+            file.close();
+        }
+        QCOMPARE(Bytes_Of(other), kept);
+        QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("gone"))));
+        struct stat status {};
+        const bool there = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+        if (before == QStringLiteral("device")) {
+            QVERIFY(there && S_ISCHR(status.st_mode));
+        } else if (before == QStringLiteral("folder")) {
+            QVERIFY(there && S_ISDIR(status.st_mode));
+        } else if (made) {
+            QVERIFY(there && S_ISREG(status.st_mode) && status.st_nlink == 1);
+            QCOMPARE(Bytes_Of(path), QByteArray("new"));
+        } else {
+            QVERIFY(!there);
+        }
+#endif
+    }
+
+    // The flush asked of a file not open fails, and one a test stands in for answers as it says.
+    void a_chosen_file_is_synced() {
+        const QTemporaryDir here;
+        QFile file(here.filePath(QStringLiteral("a.csv")));
+        QVERIFY(!Sync_Chosen_File(file));
+        QVERIFY(Open_Chosen_File(file));
+        QVERIFY(Sync_Chosen_File(file));
+        QStringList asked;
+        const Scoped_Service<Sync_Chosen_File_Hook_Fn> failing(Sync_Chosen_File_Hook(),
+                                                               [&asked](const QString& path) {
+                                                                   asked.append(path);
+                                                                   return false;
+                                                               });
+        QVERIFY(!Sync_Chosen_File(file));
+        QCOMPARE(asked, QStringList{file.fileName()});
     }
 };
 
