@@ -46,6 +46,9 @@ bool Sync_Folder_Of(const QString& path) {
 bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode) {
     const QString path = file.fileName();
     mode.setFlag(QIODevice::Truncate, false);
+    // A file its owner keeps from being written stays his, as when it was opened in place.
+    if (Holds_Bytes(path) && QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+        return false;
     if (Holds_Bytes(path) && !QFile::remove(path))
         return false;
     if (Exists_Unfollowed(path))

@@ -13,8 +13,8 @@
 
 // Opens file, its name set, as a new empty file under that name with mode (written to). A file or
 // symbolic link of that name loses only the name; a device or pipe, which holds no bytes of its
-// own, is opened as it is. False when no new file could be made there (the name is left as the
-// system left it).
+// own, is opened as it is. False when no new file could be made there, or the file there may not
+// be written (the name is left as the system left it).
 bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
 // Hands what was written to the system and has it put on the disk, the file and the folder that
