@@ -79,7 +79,8 @@ qint32 Read_Mittelwert_Reply(QByteArray reply, Code_Replies code_replies, Mittel
                              qint32& count, qint32& status, qint32& code,
                              const QString& sum_error) {
     if (code_replies == Code_Replies::Taken && reply.size() == 2) {
-        if (!Is_Code_Reply(reply))
+        // The code 0 tells nothing: its callers would take the record as it was for a new one.
+        if (!Is_Code_Reply(reply) || Code_Of(reply) == 0)
             return 0;
         code = Code_Of(reply);
         return 1;

@@ -22,7 +22,8 @@ qint32 Read_Station_Status_Reply(const QByteArray& reply, StationStatusRecord& r
 enum class Code_Replies { Taken, Refused };
 
 // A mean value with its check sum and at least time and status; a taken code reply sets code
-// instead. A failed check sum writes sum_error on the debug output unless it is empty.
+// instead; the code reply 0 carries neither and gives 0. A failed check sum writes sum_error on the
+// debug output unless it is empty.
 qint32 Read_Mittelwert_Reply(QByteArray reply, Code_Replies code_replies, MittelwertRecord& record,
                              qint32& count, qint32& status, qint32& code, const QString& sum_error);
 

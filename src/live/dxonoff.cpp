@@ -117,7 +117,7 @@ bool Ended(const QPointer<DXONOFF>& window) {
 int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
                const Live_Slots& slot_table, Status_Flags& last, const ONOFF_Fields& fields,
                ONOFF_Log& log) {
-    double next_poll = 0;
+    Poll_Pace pace(ONOFF_Waits.Poll_Spacing_MSec / MSec_Per_Day);
     qint32 lamp_phase = 1;
     int polls = 0;
     int bad = 0;
@@ -125,14 +125,14 @@ int Poll_Phase(KVKommunikationsStruktur& link, const QPointer<DXONOFF>& window,
     bool answered = false;
     Show(fields.phase, QStringLiteral("Ende Pause "));
     for (;;) {
-        if (!Poll_Due(next_poll)) {
+        if (!pace.Due()) {
             Poll_Wait_Step();
             if (polls >= Polls_Per_Cycle)
                 break;
             continue;
         }
         Show(fields.phase, QStringLiteral("Abruf"));
-        next_poll = Date_Now() + ONOFF_Waits.Poll_Spacing_MSec / MSec_Per_Day;
+        pace.Start();
         Toggle_Lamp(fields.lamp, lamp_phase);
         Pump_Messages();
         ++polls;

@@ -9,7 +9,6 @@
 #include "live/live_pacing.h"
 #include "live/live_slots.h"
 #include "live/pages/tmmomentan.h"
-#include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/language_file.h"
 #include "platform/program_state.h"
@@ -56,14 +55,14 @@ void Raw_Loop(KVKommunikationsStruktur& link, const QPointer<DXROHWERT>& window)
     const QPointer<QWidget> date = window ? window->Control("lblDateTime") : nullptr;
     const QPointer<QWidget> lamp = window ? window->Control("lblLED") : nullptr;
     Status_Flags last{};
-    double next_poll = 0;
+    Poll_Pace pace(Poll_Interval);
     qint32 phase = 1;
     MomentanwertRecord record{};
     while (Form_Exists(window)) {
-        if (!Poll_Due(next_poll)) {
+        if (!pace.Due()) {
             Poll_Wait_Step();
         } else {
-            next_poll = Date_Now() + Poll_Interval;
+            pace.Start();
             if (DX_Get_Rohwert(link, record) == 1) {
                 Toggle_Lamp(lamp, phase);
                 Pump_Messages();

@@ -5,11 +5,23 @@
 
 #include <QThread>
 
-bool Poll_Due(double& next_poll) {
+namespace {
+
+// What a date plus a spacing may be off by its rounding, far below the whole seconds that
+// Date_Now reads: a spacing of exactly one second is neither a clock set back nor a second short.
+constexpr double Date_Rounding = 1e-9;
+
+} // namespace
+
+bool Poll_Pace::Due() {
     const double now = Date_Now();
-    if (next_poll - now > Poll_Interval)
-        next_poll = now;
-    return now >= next_poll;
+    if (next_ - now > spacing_ + Date_Rounding)
+        next_ = now;
+    return now >= next_ - Date_Rounding;
+}
+
+void Poll_Pace::Start() {
+    next_ = Date_Now() + spacing_;
 }
 
 void Poll_Wait_Step() {

@@ -7,7 +7,6 @@
 #include "live/pages/tmwinddaten.h"
 #include "platform/blanks.h"
 #include "platform/cp1252.h"
-#include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -97,16 +96,16 @@ void Poll_Loop(KVKommunikationsStruktur& link, const QPointer<DXMOMENTAN>& windo
     const QPointer<QWidget> date = window ? window->Control("lblDateTime") : nullptr;
     const QPointer<QWidget> lamp = window ? window->Control("lblLED") : nullptr;
     Status_Flags last{};
-    double next_poll = 0;
+    Poll_Pace pace(Poll_Interval);
     qint32 phase = 1;
     MomentanwertRecord values{};
     WindDatenRecord wind_record{};
     while (Form_Exists(window)) {
-        if (!Poll_Due(next_poll)) {
+        if (!pace.Due()) {
             Poll_Wait_Step();
             continue;
         }
-        next_poll = Date_Now() + Poll_Interval;
+        pace.Start();
         Toggle_Lamp(lamp, phase);
         Pump_Messages();
         if (!Form_Exists(window))

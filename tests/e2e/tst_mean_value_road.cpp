@@ -231,6 +231,15 @@ private slots:
             << QStringList{"--mean-period", "2024-03-05T10:00 6", "--mean-code", "4 6"} << QString()
             << QString() << QStringLiteral("Copmact Flash Karte wurde gewechselt!") << Yellow_On_Red
             << 4 << QList<int>{17, 18, 18, 18, 18};
+        // The code reply 17 00 carries no record: no line the logger never sent, and a reading
+        // that ends as after a lost reply.
+        QTest::newRow("17 00 at the start")
+            << QStringList{"--mean-period", "2024-03-05T10:00 6", "--mean-code", "0 0"} << QString()
+            << QString() << QString() << Black_On_Yellow << 0 << QList<int>{17};
+        QTest::newRow("17 00 in the middle")
+            << QStringList{"--mean-period", "2024-03-05T10:00 6", "--mean-code", "4 0"} << QString()
+            << QString() << QStringLiteral("05.03.2024     10:30:00") << Black_On_Yellow << 4
+            << QList<int>{17, 18, 18, 18, 18, 17, 18};
         QTest::newRow("a lost request: no gap, no duplicate")
             << day << QStringLiteral("fault no-reply") << QString() << All_Read << Black_On_Green
             << 6 << QList<int>{17, 18, 17, 18, 18, 18, 18, 18, 18};

@@ -29,7 +29,7 @@ void Mean_Value(const QByteArray& reply, Code_Replies code_replies) {
     }
     if (code != -1) {
         Require(code_replies == Code_Replies::Taken && reply.size() == 2 && quint8(reply[0]) == 23);
-        Require(code == quint8(reply[1]) && count == -1);
+        Require(code == quint8(reply[1]) && code != 0 && count == -1);
         return;
     }
     QByteArray body = reply;

@@ -236,6 +236,12 @@ private slots:
         QTest::newRow("17 05 to the next") << 18 << code_5 << 1 << 5 << Untouched << Untouched;
         QTest::newRow("17 05 to the last")
             << 16 << code_5 << 0 << Untouched << Untouched << Untouched;
+        // The code 0 is no code: such a reply carries no record either.
+        const QByteArray code_0 = QByteArray::fromHex("1700");
+        QTest::newRow("17 00 to the first") << 17 << code_0 << 0 << 0 << Untouched << Untouched;
+        QTest::newRow("17 00 to the next") << 18 << code_0 << 0 << 0 << Untouched << Untouched;
+        QTest::newRow("17 ff to the next")
+            << 18 << QByteArray::fromHex("17ff") << 1 << 255 << Untouched << Untouched;
         QTest::newRow("16 05") << 17 << QByteArray::fromHex("1605") << 0 << 0 << Untouched
                                << Untouched;
         QTest::newRow("two values") << 17 << Mean_Reply(2, 0x01020304) << 1 << 0 << 2 << 0x01020304;

@@ -19,21 +19,25 @@
 #include <functional>
 
 // Date_Now runs factor times as fast as the real clock, from now plus offset days, which a test
-// may change to set the clock back.
+// may change to set the clock back. It reads whole seconds, as the PC clock does.
 class Fast_Date {
 public:
     explicit Fast_Date(int factor) : factor(factor) { real.start(); }
 
     double offset = 0;
+    // What Date_Now gave last.
+    mutable double last = 0;
 
 private:
     int factor;
     QElapsedTimer real;
     double start = Date_Now();
-    Scoped_Service<Date_Source_Fn> source{
-        Date_Source(), [this] {
-            return start + offset + static_cast<double>(real.elapsed()) * factor / 86400000.0;
-        }};
+    Scoped_Service<Date_Source_Fn> source{Date_Source(), [this] {
+                                              const qint64 seconds = real.elapsed() * factor / 1000;
+                                              last = start + offset +
+                                                     static_cast<double>(seconds) / 86400.0;
+                                              return last;
+                                          }};
 };
 
 // Steps that each wait for their condition, then act, one after another; polled every 10 ms

@@ -1,11 +1,14 @@
 // The on/off test of the started program in power-switch mode, opened from its menu, against the
 // logger simulator and the power-socket stand-in on loopback, with its waits shortened and the
 // PC clock running fast.
+#include "live/live_pacing.h"
 #include "onoff_fixture.h"
+#include "support/event_spy.h"
 
 #include <QFile>
 #include <QPushButton>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -52,7 +55,8 @@ class Tst_DXONOFF : public QObject {
 
 private slots:
     // A good cycle (S01 at -4.0), a bad one (-3.98), Close in the second one's switch-off wait:
-    // the test ends after it, the log holds both cycles whole and the error line of the second.
+    // the test ends after it, the log holds both cycles whole and the error line of the second;
+    // each cycle's polls came a second apart on the PC clock.
     void good_cycle_bad_cycle_and_close() {
         On_Off_Program test;
         QVERIFY(test.ok());
@@ -63,8 +67,14 @@ private slots:
         QString phase_at_start, errors_before, errors, cycle;
         bool open_after_close = false;
         int failed = -1;
+        QList<double> polls; // the clock's reading that paced each poll, as it lit the lamp
         VERIFY_DIALOG(test.program.Choose(On_Off_Test, [&](Form* form) {
             phase_at_start = Label(form, "lblPhase");
+            const Event_Spy lamp(QEvent::PaletteChange,
+                                 [&, led = form->Control("lblLED")](QObject* target) {
+                                     if (target == led)
+                                         polls.append(fast.last);
+                                 });
             Script script;
             script.then(
                 [form] {
@@ -101,9 +111,56 @@ private slots:
         QVERIFY2(Off_Line.match(lines[24]).hasMatch(), qPrintable(lines[24]));
 
         QCOMPARE(test.Switchings(), QStringList({"on", "on", "off", "on", "off"}));
+        QCOMPARE(polls.size(), 20);
+        for (int k = 1; k < polls.size(); ++k)
+            if (k % 10 != 0)
+                QVERIFY2(
+                    std::llround((polls[k] - polls[k - 1]) * 86400) >= 1,
+                    qPrintable(QStringLiteral("poll %1 at %2, the one before at %3")
+                                   .arg(k)
+                                   .arg(Format_Date(polls[k], QStringLiteral("HH:NN:SS")),
+                                        Format_Date(polls[k - 1], QStringLiteral("HH:NN:SS")))));
         QVERIFY(Flags_Cleared());
         QVERIFY(Connections_Closed_Since(last));
         QVERIFY(Same_Station(Current_Station, before));
+    }
+
+    // On the PC clock, which reads whole seconds: in every second of a day a poll is due one
+    // spacing after the one before, neither at once nor a second late; a clock set back makes it
+    // due at once.
+    void the_pace_on_whole_seconds_data() {
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("the on/off test's second") << ONOFF_Timing{}.Poll_Spacing_MSec / 86400000.0;
+        QTest::newRow("the live windows' interval") << Poll_Interval;
+    }
+    void the_pace_on_whole_seconds() {
+        QFETCH(double, spacing);
+        double now = 0;
+        const Scoped_Service<Date_Source_Fn> clock(Date_Source(), [&now] { return now; });
+        const auto at = [](int second) {
+            return Date_Serial_Time(2024, 3, 5, second / 3600, second / 60 % 60, second % 60);
+        };
+        Poll_Pace pace(spacing);
+        now = at(0);
+        QVERIFY(pace.Due());
+        QStringList early, late;
+        for (int second = 0; second < 86400; ++second) {
+            now = at(second);
+            pace.Start();
+            if (pace.Due())
+                early.append(Format_Date(now, QStringLiteral("HH:NN:SS")));
+            now = at(second + 1);
+            if (!pace.Due())
+                late.append(Format_Date(now, QStringLiteral("HH:NN:SS")));
+        }
+        QCOMPARE(early.size(), 0);
+        QCOMPARE(late.size(), 0);
+        for (const int back : {1, 3600}) {
+            now = at(50000);
+            pace.Start();
+            now = at(50000 - back);
+            QVERIFY(pace.Due());
+        }
     }
 
     // A socket that answers the other state: the switch-on fails, no poll follows, and Close in
