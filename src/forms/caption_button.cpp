@@ -1,5 +1,8 @@
 #include "forms/caption_button.h"
 
+#include "forms/box/display_key_watch.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -10,6 +13,34 @@ namespace {
 QRect Caption_Room(const QPushButton& button, const QStyleOptionButton& option) {
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
+
+// Drops the press of key at the display's time, wherever Qt gives it: a press that belonged to
+// receiver, which can no longer take it. The drop ends with that press, the next other key event,
+// or receiver.
+class Press_Drop : public QObject {
+public:
+    Press_Drop(QObject& receiver, int key, quint64 time)
+        : QObject(&receiver), key_(key), time_(time) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool dropped =
+            key->type() == QEvent::KeyPress && Key_Id(*key) == key_ && key->timestamp() == time_;
+        // Whatever key comes next, the press is past.
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        return dropped;
+    }
+
+private:
+    int key_;
+    quint64 time_;
+};
 } // namespace
 
 bool Caption_Button::Wraps() const {
@@ -115,7 +146,7 @@ void Caption_Button::Give_Waiting_Release(bool lost) {
     const Waiting_Release waiting = *std::exchange(waiting_, std::nullopt);
     // The press the release waited for was struck here: it types nothing where the focus went.
     if (lost)
-        Drop_Key_Press(*this, waiting.key, waiting.press_time);
+        new Press_Drop(*this, waiting.key, waiting.press_time);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, waiting.modifiers);
     QPushButton::keyReleaseEvent(&release);
 }

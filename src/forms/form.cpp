@@ -4,6 +4,7 @@
 #include "forms/box/box_loop.h"
 
 #include "forms/box/closed_forms.h"
+#include "forms/box/display_key_watch.h"
 #include "forms/form_help.h"
 #include "forms/page.h"
 
@@ -53,6 +54,7 @@ Qt::WindowFlags Window_Flags(Window_Styles style) {
 
 Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(this, def) {
     Install_Box_Gate();
+    Watch_Display_Keys();
     setObjectName(QStringLiteral("FORM_KORVEL_CMD_") + QString::fromLatin1(def.form) +
                   QStringLiteral("_CLASS"));
     setWindowFlags(Window_Flags(def.style));

@@ -2,6 +2,7 @@
 
 #include "forms/box/box_gate.h"
 #include "forms/box/closed_forms.h"
+#include "forms/box/display_key_watch.h"
 #include "forms/box/form_type_ahead.h"
 #include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
@@ -109,6 +110,7 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
     if (window)
         typed_ = std::make_unique<Typed_Meanwhile>(window);
     Install_Box_Gate();
+    Watch_Display_Keys();
     Begin();
 }
 

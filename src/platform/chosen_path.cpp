@@ -2,11 +2,11 @@
 #include "platform/chosen_path.h"
 
 #include "platform/blanks.h"
+#include "platform/chosen_path_kept.h"
 #include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
-#include "platform/workplace_files.h"
 
 namespace {
 

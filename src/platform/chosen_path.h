@@ -22,7 +22,7 @@ enum class Chosen_As {
 // Whether nothing keeps the program from using path as it is chosen: false, after a box that
 // names the file, when it leads to one of the program's open data files or a side file of one;
 // a target also when it names a file that any workplace keeps, in any folder, in any case or by
-// another name its folder answers for it (Names_Kept_File, src/platform/workplace_files.h).
+// another name its folder answers for it (Names_Kept_File, src/platform/chosen_path_kept.h).
 // Asked before anything is done with the path; the caller then leaves it alone.
 bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);
 

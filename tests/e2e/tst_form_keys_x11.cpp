@@ -13,6 +13,7 @@
 #include "datafiles/kmh_fixture.h"
 #include "datafiles/stick_fixture.h"
 #include "forms/box/box_gate.h"
+#include "forms/box/display_key_watch.h"
 #include "keys_after_new.h"
 #include "platform/program_state.h"
 #include "platform/window_events.h"
@@ -335,6 +336,7 @@ private slots:
         QVERIFY(run.Open());
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
+        Watch_Display_Keys();
         // The action's first dispatch (its gate's, at the latest) takes a second.
         std::optional<Dispatch_Points> slow;
         if (slowed)
@@ -371,6 +373,7 @@ private slots:
         QVERIFY(Show_Active(opening.window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
+        Watch_Display_Keys();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
         const Left_Open left_open;
         Hand hand;
@@ -404,6 +407,7 @@ private slots:
         QVERIFY(Show_Active(window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
+        Watch_Display_Keys();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
         const Left_Open left_open;
         Click_At(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()));
@@ -665,6 +669,7 @@ private slots:
         QVERIFY(Show_Active(opening.window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
         Install_Box_Gate();
+        Watch_Display_Keys();
         const Left_Open left_open(3 * Input_Wait_Ms);
         QPointer<QMessageBox> box;
         bool struck = false; // the Return after the run

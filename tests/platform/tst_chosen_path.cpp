@@ -3,6 +3,7 @@
 // also where it names a file that any workplace keeps, in any folder and any case; any other file
 // passes, and File_Dialog asks again after a refusal.
 #include "platform/chosen_path.h"
+#include "platform/chosen_path_names.h"
 #include "platform/data_file_names.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
@@ -79,6 +80,8 @@ private slots:
         QVERIFY(QDir().mkdir(data->file(QStringLiteral("sub"))));
         // A folder with another workplace's language choice alone, spelt in small letters.
         QVERIFY(Write_File(other->filePath(QStringLiteral("choice/korvel.lng")), "x"));
+        // And one whose choice a folder that drops trailing dots made under such a name.
+        QVERIFY(Write_File(other->filePath(QStringLiteral("dotted/Korvel.Lng.")), "x"));
         for (const char* name :
              {"OUT.CSV", "dx-sensor.tdf", Arbeitsplatz_File, Language_Choice_File, CSV_Options_File,
               Status_History_File, "ENGLISH.INI"})
@@ -152,8 +155,8 @@ private slots:
         // Fresh names that a FAT or Windows folder, or one that folds case fully, takes for a kept
         // one.
         QTest::newRow("a trailing dot") << "{other}/DX-SENSOR.TDF." << false << true;
-        QTest::newRow("trailing dots in other letters")
-            << "{data}/Dx-Sensor.Tdf.." << false << true;
+        // Beside an open data file it would be that file: not even read.
+        QTest::newRow("trailing dots in other letters") << "{data}/Dx-Sensor.Tdf.." << true << true;
         QTest::newRow("a trailing blank") << "{other}/KORVEL.WRK " << false << true;
         QTest::newRow("a trailing dot and blank") << "{other}/korvel_csv.cfg. " << false << true;
         QTest::newRow("a ligature") << "{other}/DX-ﬆATION.TDF" << false << true;
@@ -190,6 +193,8 @@ private slots:
             << "{other}/ENGLISH.INI" << false << true;
         QTest::newRow("a language file beside a language choice in small letters")
             << "{other}/choice/Dutch.ini" << false << true;
+        QTest::newRow("a language file beside a language choice with a trailing dot")
+            << "{other}/dotted/Dutch.ini" << false << true;
         QTest::newRow("a language file in a folder of no workplace")
             << "{data}/sub/ENGLISH.INI" << false << false;
         QTest::newRow("the data folder") << "{data}" << false << false;

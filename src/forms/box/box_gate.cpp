@@ -3,7 +3,6 @@
 #include "forms/box/box_actions.h"
 #include "forms/box/close_controls.h"
 #include "forms/box/form_type_ahead.h"
-#include "forms/box/key_repeats.h"
 #include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
 
@@ -13,7 +12,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -235,21 +233,7 @@ bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper) {
     return window && (Close_Kept_For(window) || (stopped_here && !Box_Action::Of(window)));
 }
 
-bool Ready_To_Show(QWidget& window, const QWidget* owner, Form_Type_Ahead* keeper) {
-    window.ensurePolished();
-    if (QLayout* layout = window.layout())
-        layout->activate();
-    // Its native window only: a handle asked of a window with an owner would also give every
-    // control of the owner a native window of its own, each to be made and mapped.
-    const bool siblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
-    window.winId();
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
-    return Close_Kept_Before_Box(owner, keeper);
-}
-
 void Install_Box_Gate() {
     [[maybe_unused]] static const bool installed =
         (Box_Gate_Service().exchange(Answer_Before_Box), true);
-    Watch_Display_Keys();
 }

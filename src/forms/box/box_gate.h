@@ -19,10 +19,6 @@ class QWidget;
 // action's window. keeper: of the form the gate is for, when the user's click or key opened it;
 // the keys the gate would drop are kept for the form (form_type_ahead.h).
 bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper = nullptr);
-// The gate's last look, right before window (a box or a form) goes modal: making it ready to show
-// (its style, its layout, its native window) takes long enough for a click to come in, and that
-// click would meet the box. window is made ready but not shown; the answer is the gate's.
-bool Ready_To_Show(QWidget& window, const QWidget* owner, Form_Type_Ahead* keeper);
 // Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
 void Install_Box_Gate();
 

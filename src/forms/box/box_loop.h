@@ -3,12 +3,12 @@
 // The box layer's face to the forms and windows above it: a box's or form's whole way, from the
 // gate before it to the user's answer, and the steps that tell who asked for a form.
 //
-// The gate (Ready_To_Show, box_gate.h) keeps a Close that came while the box was made; the loop
-// then runs under the watches of its input: a message box answers only what the user gave it once
-// it could be seen (Box_Press_Judge), a form the user's command opened gets what was typed for it
-// from that command on (Form_Type_Ahead, Form_Own_Keys), and a Close of the window it is asked for
-// that the user gave before the window system put it on the screen is kept as one given before it
-// (Box_Close_Watch): the box is ended by end unless it tells a failure, and the Close is given
+// The gate (box_gate.h), asked again once the box is made, keeps a Close that came meanwhile; the
+// loop then runs under the watches of its input: a message box answers only what the user gave it
+// once it could be seen (Box_Press_Judge), a form the user's command opened gets what was typed for
+// it from that command on (Form_Type_Ahead, Form_Own_Keys), and a Close of the window it is asked
+// for that the user gave before the window system put it on the screen is kept as one given before
+// it (Box_Close_Watch): the box is ended by end unless it tells a failure, and the Close is given
 // after the loop.
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "forms/box/box_display.h"
 #include "forms/box/closed_forms.h"
-#include "forms/box/key_press_times.h"
+#include "forms/box/display_key_watch.h"
 #include "platform/window_events.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "forms/box/typed_keys.h"
 
 #include "forms/box/box_display.h"
-#include "forms/box/key_press_times.h"
+#include "forms/box/display_key_watch.h"
 
 std::unique_ptr<QKeyEvent> Copy_Key(const QKeyEvent& key) {
     auto copy = std::make_unique<QKeyEvent>(

@@ -1,4 +1,5 @@
 // Which paths lead to an open data file: Ttds_Names_Open_File.
+#include "platform/chosen_path_names.h"
 #include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/ttds/ttds.h"
@@ -48,8 +49,9 @@ bool Ttds_Names_Open_File(const QString& path) {
             if (std::find(file.ids.begin(), file.ids.end(), *id) != file.ids.end())
                 return true;
     }
-    // By folder and name too, in any case: SQLite finds the file beside the data file once it is
-    // made, and a disk that ignores case may give each spelling of a name an inode of its own.
+    // By folder and name too, as the strictest folder compares names: SQLite finds the file beside
+    // the data file once it is made, and a disk that ignores case may give each spelling of a name
+    // an inode of its own.
     const QFileInfo end(Link_End(path));
     const std::optional<File_Id> folder = File_Id_Of(end.path());
     if (!folder)
@@ -58,7 +60,7 @@ bool Ttds_Names_Open_File(const QString& path) {
         if (file.folder != folder)
             continue;
         for (const QString& side : With_Side_Files(file.name))
-            if (end.fileName().compare(side, Qt::CaseInsensitive) == 0)
+            if (Same_File_Name(end.fileName(), side))
                 return true;
     }
     return false;

@@ -1,8 +1,10 @@
-#include "platform/workplace_files.h"
+#include "platform/chosen_path_kept.h"
 
+#include "platform/chosen_path_names.h"
 #include "platform/data_file_names.h"
 #include "platform/paths.h"
 #include "platform/program_folder.h"
+#include "platform/workplace_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,8 +87,10 @@ bool Same_As_Kept_Beside(const QString& path, const File_Id& id) {
 bool Holds_Workplace(const QString& folder) {
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    return entries.contains(QLatin1String(Arbeitsplatz_File), Qt::CaseInsensitive) ||
-           entries.contains(QLatin1String(Language_Choice_File), Qt::CaseInsensitive);
+    return std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
+        return Same_File_Name(entry, QString::fromLatin1(Arbeitsplatz_File)) ||
+               Same_File_Name(entry, QString::fromLatin1(Language_Choice_File));
+    });
 }
 
 bool Kept_Language_File(const QFileInfo& file) {
@@ -98,16 +102,6 @@ bool Kept_Language_File(const QFileInfo& file) {
 }
 
 } // namespace
-
-QString Folded_File_Name(QStringView name) {
-    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
-        name.chop(1);
-    // Qt folds each letter to one; the sharp s folds to two.
-    return name.toString()
-        .normalized(QString::NormalizationForm_KD)
-        .toCaseFolded()
-        .replace(QChar(u'\u00DF'), QLatin1String("ss"));
-}
 
 bool Names_Kept_File(const QString& path) {
     if (path.isEmpty())

@@ -1,0 +1,14 @@
+#pragma once
+
+// How the door of a chosen path compares file names: as the strictest folder does, so that no
+// folder can answer for a kept file under a name the door let through.
+
+#include <QString>
+#include <QStringView>
+
+// A file name as the strictest folder compares it: trailing dots and blanks dropped, as a FAT or
+// Windows folder drops them, then compatibility decomposition and full case folding, as a folder
+// that folds case fully takes a ligature or a sharp s for its letters.
+QString Folded_File_Name(QStringView name);
+// Whether such a folder takes the two names for one.
+bool Same_File_Name(const QString& name, const QString& other);
