@@ -667,35 +667,34 @@ private slots:
     }
 
     // Space struck on a focused "Speichern" saves the station, its controls closed while it
-    // stores; meanwhile the user clicks and types on, and the program reads it all before the
-    // save has ended. A click into Host moved him there: what he typed goes into the field, and
-    // the station is saved once. A click on another button did nothing, and what he typed after
-    // it reaches no control: Speichern is not pressed again. Tab in place of the click moves the
-    // focus to "Löschen", as at rest, and Space there asks its question.
+    // stores; the user clicks and types on, and the program reads it while the save runs, or
+    // reads it all late, the save's Space with it. A click into Host moved him there: what he
+    // typed goes into the field, and the station is saved once. A click on another button did
+    // nothing, and what he typed after it reaches no control: Speichern is not pressed again. Tab
+    // in place of the click moves the focus to "Löschen", as at rest, and Space there asks its
+    // question.
     void typed_after_a_click_during_the_save_data() {
+        QTest::addColumn<bool>("late");
         QTest::addColumn<QString>("aim"); // the control clicked; none: Tab struck
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("added"); // to Host's text
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("questions");
-        QTest::newRow("a click into Host, then Space") << "txtHost"
-                                                       << " "
-                                                       << " "
-                                                       << "txtHost" << 0;
-        QTest::newRow("a click into Host, then ab") << "txtHost"
-                                                    << "ab"
-                                                    << "ab"
-                                                    << "txtHost" << 0;
-        QTest::newRow("a click on Neu, then Space") << "cmdNew"
-                                                    << " "
-                                                    << ""
-                                                    << "cmdSave" << 0;
-        QTest::newRow("Tab in place of the click, then Space") << ""
-                                                               << " "
-                                                               << ""
-                                                               << "cmdErase" << 1;
+        const auto row = [](const char* name, bool late, const char* aim, const char* typed,
+                            const char* added, const char* focus, int questions = 0) {
+            QTest::newRow(name) << late << QString::fromLatin1(aim) << QString::fromLatin1(typed)
+                                << QString::fromLatin1(added) << QString::fromLatin1(focus)
+                                << questions;
+        };
+        row("a click into Host, then Space", false, "txtHost", " ", " ", "txtHost");
+        row("a click into Host, then ab", false, "txtHost", "ab", "ab", "txtHost");
+        row("a click on Neu, then Space", false, "cmdNew", " ", "", "cmdSave");
+        row("Tab in place of the click, then Space", false, "", " ", "", "cmdErase", 1);
+        row("read late: a click into Host, then Space", true, "txtHost", " ", " ", "txtHost");
+        row("read late: a click on Neu, then Space", true, "cmdNew", " ", "", "cmdSave");
     }
     void typed_after_a_click_during_the_save() {
+        QFETCH(bool, late);
         QFETCH(QString, aim);
         QFETCH(QString, typed);
         QFETCH(QString, added);
@@ -721,14 +720,7 @@ private slots:
         for (int i = 0; i < questions; ++i)
             boxes.expect(Msg_Result::No);
         const Key_Releases_Read read;
-        bool given = false;
-        // Given at the save's first dispatch, and read before it goes on.
-        const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
-            QApplication::processEvents();
-            if (given || Station_Busy == 0)
-                return;
-            given = true;
-            const int releases = read.count + int(typed.size()) + (clicked ? 0 : 1);
+        const auto click_and_type = [&] {
             if (clicked) {
                 const QPoint at = clicked->mapToGlobal(clicked->rect().center());
                 display_input::Button(at, 1, true);
@@ -738,13 +730,29 @@ private slots:
                 display_input::Key(Tab, false);
             }
             display_input::Type(typed.toLatin1().constData());
+        };
+        bool given = false;
+        // Given at the save's first dispatch, and read before it goes on.
+        const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
+            QApplication::processEvents();
+            if (given || Station_Busy == 0)
+                return;
+            given = true;
+            const int releases = read.count + int(typed.size()) + (clicked ? 0 : 1);
+            click_and_type();
             display_input::Sync();
             QVERIFY(QTest::qWaitFor([&] { return read.count >= releases; }, Input_Wait_Ms));
         });
         display_input::Key(Space, true);
         display_input::Key(Space, false);
+        if (late) {
+            given = true;
+            click_and_type();
+            display_input::Sync();
+        }
         display_input::Flush();
-        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0, Input_Wait_Ms);
+        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && read.count > int(typed.size()),
+                                 Input_Wait_Ms);
         QTest::qWait(300);
         QCOMPARE(saves, 1);
         QCOMPARE(host->text(), before + added);
