@@ -1,5 +1,6 @@
 #include "forms/typed_meanwhile.h"
 
+#include "forms/box/box_display.h"
 #include "forms/box/closed_forms.h"
 #include "forms/box/form_type_ahead.h"
 #include "platform/program_state.h"
@@ -30,6 +31,11 @@ QWidget* Field_Clicked(QWidget* pressed, const QWidget& window) {
             return (widget->focusPolicy() & Qt::ClickFocus) || widget->focusProxy() ? widget
                                                                                     : nullptr;
     return nullptr;
+}
+
+// The display's times, which wrap; input given within one of its milliseconds has one time.
+bool Not_Before(quint64 time, quint64 than) {
+    return static_cast<qint32>(static_cast<quint32>(time - than)) >= 0;
 }
 
 bool Same_Key(const QKeyEvent& a, const QKeyEvent& b) {
@@ -128,7 +134,14 @@ void Typed_Meanwhile::Clicked(const QMouseEvent& press) {
         return;
     const QPoint at = window_->mapFromGlobal(press.globalPosition().toPoint());
     QWidget* pressed = window_->childAt(at);
-    clicks_.push_back({keys_.Keys().size(), Field_Clicked(pressed, *window_), pressed,
+    // A window manager that takes the click first hands it on after keys typed later, even in
+    // the same millisecond; by the display's times it goes before them.
+    const Kept_Keys& keys = keys_.Keys();
+    std::size_t after = keys.size();
+    while (Display_Connection() && after > 0 && keys[after - 1]->timestamp() != 0 &&
+           Not_Before(keys[after - 1]->timestamp(), press.timestamp()))
+        --after;
+    clicks_.push_back({after, Field_Clicked(pressed, *window_), pressed,
                        pressed ? pressed->mapFrom(window_, at) : at, press.modifiers(),
                        press.timestamp()});
 }

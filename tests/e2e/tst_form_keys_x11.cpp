@@ -266,21 +266,26 @@ private:
     quint32 time_;
 };
 
-// How many key releases the program has read from the display since it was made.
-class Key_Releases_Read : public QAbstractNativeEventFilter {
+// How many key and button releases the program has read from the display since it was made: a
+// window manager may hand a click on after keys typed later.
+class Releases_Read : public QAbstractNativeEventFilter {
 public:
-    Key_Releases_Read() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~Key_Releases_Read() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Key_Releases_Read(const Key_Releases_Read&) = delete;
-    Key_Releases_Read& operator=(const Key_Releases_Read&) = delete;
+    Releases_Read() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~Releases_Read() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Releases_Read(const Releases_Read&) = delete;
+    Releases_Read& operator=(const Releases_Read&) = delete;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (Decode_Window_Event(type, message, {}).kind == Window_Event::Kind::Key_Release)
-            ++count;
+        const Window_Event::Kind kind = Decode_Window_Event(type, message, {}).kind;
+        if (kind == Window_Event::Kind::Key_Release)
+            ++keys;
+        if (kind == Window_Event::Kind::Release)
+            ++buttons;
         return false;
     }
 
-    int count = 0;
+    int keys = 0;
+    int buttons = 0;
 };
 
 // Where the focus goes while Space is struck on a button.
@@ -719,7 +724,12 @@ private slots:
         Msg_Box_Hook boxes;
         for (int i = 0; i < questions; ++i)
             boxes.expect(Msg_Result::No);
-        const Key_Releases_Read read;
+        const Releases_Read read;
+        // Every key and the click read.
+        const int keys = 1 + int(typed.size()) + (clicked ? 0 : 1);
+        const auto all_read = [&] {
+            return read.keys >= keys && read.buttons >= (clicked ? 1 : 0);
+        };
         const auto click_and_type = [&] {
             if (clicked) {
                 const QPoint at = clicked->mapToGlobal(clicked->rect().center());
@@ -738,10 +748,9 @@ private slots:
             if (given || Station_Busy == 0)
                 return;
             given = true;
-            const int releases = read.count + int(typed.size()) + (clicked ? 0 : 1);
             click_and_type();
             display_input::Sync();
-            QVERIFY(QTest::qWaitFor([&] { return read.count >= releases; }, Input_Wait_Ms));
+            QVERIFY(QTest::qWaitFor(all_read, Input_Wait_Ms));
         });
         display_input::Key(Space, true);
         display_input::Key(Space, false);
@@ -751,8 +760,7 @@ private slots:
             display_input::Sync();
         }
         display_input::Flush();
-        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && read.count > int(typed.size()),
-                                 Input_Wait_Ms);
+        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && all_read(), Input_Wait_Ms);
         QTest::qWait(300);
         QCOMPARE(saves, 1);
         QCOMPARE(host->text(), before + added);
