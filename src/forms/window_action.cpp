@@ -1,18 +1,11 @@
 #include "forms/window_action.h"
 
 #include "forms/box/box_gate.h"
-#include "forms/box/closed_forms.h"
 #include "forms/box/display_key_watch.h"
-#include "forms/box/form_type_ahead.h"
-#include "forms/box/typed_keys.h"
+#include "forms/typed_meanwhile.h"
 #include "platform/program_state.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QWindow>
 
 #include <utility>
 
@@ -25,66 +18,6 @@ const QWidget*& Closing_Window() {
 }
 
 } // namespace
-
-// The keys the user gives a window while one of its actions runs. They are taken before any
-// control of the window sees them and given, once the action has ended, to the window as the
-// window system gives a key, so that each reaches the control that then has the focus.
-class Typed_Meanwhile : public QObject {
-public:
-    explicit Typed_Meanwhile(const QWidget* window) : window_(window) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~Typed_Meanwhile() override { QCoreApplication::instance()->removeEventFilter(this); }
-    Typed_Meanwhile(const Typed_Meanwhile&) = delete;
-    Typed_Meanwhile& operator=(const Typed_Meanwhile&) = delete;
-
-    void Give(QWidget& window) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        if (asked_ || linked_ || !window.isVisible() || !window.windowHandle())
-            return;
-        for (const auto& key : keys_.Keys()) {
-            QCoreApplication::sendEvent(window.windowHandle(), Copy_Key(*key).get());
-            // A key may have ended the window: the rest are no one's then.
-            if (Is_Closed_Form(&window) || !window.isVisible())
-                return;
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override {
-        if (Link_Busy != 0)
-            linked_ = true;
-        if (!target->isWidgetType())
-            return false;
-        const auto* widget = static_cast<const QWidget*>(target);
-        if (event->type() == QEvent::Show && widget != window_ &&
-            qobject_cast<const QDialog*>(widget))
-            Asked(*widget);
-        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-            !event->spontaneous() || linked_ || widget->window() != window_)
-            return false;
-        keys_.Add(*static_cast<const QKeyEvent*>(event));
-        return true;
-    }
-
-private:
-    // What was typed before a question answers nothing; before a form the user's click opened, it
-    // was typed for the form. A form the program opened of its own leaves it the window's.
-    void Asked(const QWidget& dialog) {
-        Form_Type_Ahead* keeper = Form_Type_Ahead::Of(dialog);
-        if (!keeper && !qobject_cast<const QMessageBox*>(&dialog))
-            return;
-        Kept_Keys typed = keys_.Take();
-        if (keeper && !asked_ && !linked_)
-            keeper->Keep(std::move(typed));
-        asked_ = true;
-    }
-
-    const QWidget* window_;
-    Typed_Keys keys_;
-    bool asked_ = false;  // a box or a form showed
-    bool linked_ = false; // a job held the link
-};
 
 Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*>& inputs)
     : Box_Action(window), busy_(busy), busy_before_(busy), owns_(busy == 0) {

@@ -7,7 +7,9 @@
 // Keys typed meanwhile were meant for the field the user works in, not for whatever control the
 // closed inputs left the focus to: they wait, and reach the control that the action's end leaves
 // with the focus, in their order, unless the action asked a box or form (what came before it
-// answers nothing) or opened the link (its job keeps its own rules for input).
+// answers nothing) or opened the link (its job keeps its own rules for input). A click into a
+// field among them moves the focus there in its turn; after a click on anything else the keys are
+// dropped (typed_meanwhile.h).
 // A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
 // window first, and once a Close is kept the box is not shown (Unshown_Answer, box/box_gate.h).
 

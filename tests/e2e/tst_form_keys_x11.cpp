@@ -53,6 +53,7 @@ namespace {
 
 constexpr quint32 Return = 0xff0d;
 constexpr quint32 Space = 0x20;
+constexpr quint32 Tab = 0xff09;
 constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
@@ -264,6 +265,28 @@ public:
 
 private:
     quint32 time_;
+};
+
+// How many key and button releases the program has read from the display since it was made: a
+// window manager may hand a click on after keys typed later.
+class Releases_Read : public QAbstractNativeEventFilter {
+public:
+    Releases_Read() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~Releases_Read() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Releases_Read(const Releases_Read&) = delete;
+    Releases_Read& operator=(const Releases_Read&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const Window_Event::Kind kind = Decode_Window_Event(type, message, {}).kind;
+        if (kind == Window_Event::Kind::Key_Release)
+            ++keys;
+        if (kind == Window_Event::Kind::Release)
+            ++buttons;
+        return false;
+    }
+
+    int keys = 0;
+    int buttons = 0;
 };
 
 // Where the focus goes while Space is struck on a button.
@@ -650,6 +673,105 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(pressed, clicks);
         QCOMPARE(field.text(), QString());
+    }
+
+    // Space struck on a focused "Speichern" saves the station, its controls closed while it
+    // stores; the user clicks and types on, and the program reads it while the save runs, or
+    // reads it all late, the save's Space with it. A click into Host moved him there: what he
+    // typed goes into the field, and the station is saved once. A click on another button did
+    // nothing, and what he typed after it reaches no control: Speichern is not pressed again. Tab
+    // in place of the click moves the focus to "Löschen", as at rest, and Space there asks its
+    // question.
+    void typed_after_a_click_during_the_save_data() {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("aim"); // the control clicked; none: Tab struck
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("added"); // to Host's text
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("questions");
+        const auto row = [](const char* name, bool late, const char* aim, const char* typed,
+                            const char* added, const char* focus, int questions = 0) {
+            QTest::newRow(name) << late << QString::fromLatin1(aim) << QString::fromLatin1(typed)
+                                << QString::fromLatin1(added) << QString::fromLatin1(focus)
+                                << questions;
+        };
+        row("a click into Host, then Space", false, "txtHost", " ", " ", "txtHost");
+        row("a click into Host, then ab", false, "txtHost", "ab", "ab", "txtHost");
+        row("a click on Neu, then Space", false, "cmdNew", " ", "", "cmdSave");
+        row("Tab in place of the click, then Space", false, "", " ", "", "cmdErase", 1);
+        row("read late: a click into Host, then Space", true, "txtHost", " ", " ", "txtHost");
+        row("read late: a click on Neu, then Space", true, "cmdNew", " ", "", "cmdSave");
+    }
+    void typed_after_a_click_during_the_save() {
+        QFETCH(bool, late);
+        QFETCH(QString, aim);
+        QFETCH(QString, typed);
+        QFETCH(QString, added);
+        QFETCH(QString, focus);
+        QFETCH(int, questions);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
+        QVERIFY(page);
+        auto* host = page->Control<QLineEdit>(QStringLiteral("txtHost"));
+        QVERIFY(host && host->isVisible());
+        const QString before = host->text();
+        QWidget* clicked = aim == QLatin1String("txtHost") ? host
+                           : aim.isEmpty()                 ? nullptr
+                                                           : window.Control(aim);
+        auto* save = window.Control<QPushButton>(QStringLiteral("cmdSave"));
+        save->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->hasFocus());
+        int saves = 0;
+        QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+        Msg_Box_Hook boxes;
+        for (int i = 0; i < questions; ++i)
+            boxes.expect(Msg_Result::No);
+        const Releases_Read read;
+        // Every key and the click read.
+        const int keys = 1 + int(typed.size()) + (clicked ? 0 : 1);
+        const auto all_read = [&] {
+            return read.keys >= keys && read.buttons >= (clicked ? 1 : 0);
+        };
+        const auto click_and_type = [&] {
+            if (clicked) {
+                const QPoint at = clicked->mapToGlobal(clicked->rect().center());
+                display_input::Button(at, 1, true);
+                display_input::Button(at, 1, false);
+            } else {
+                display_input::Key(Tab, true);
+                display_input::Key(Tab, false);
+            }
+            display_input::Type(typed.toLatin1().constData());
+        };
+        bool given = false;
+        // Given at the save's first dispatch, and read before it goes on.
+        const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
+            QApplication::processEvents();
+            if (given || Station_Busy == 0)
+                return;
+            given = true;
+            click_and_type();
+            display_input::Sync();
+            QVERIFY(QTest::qWaitFor(all_read, Input_Wait_Ms));
+        });
+        display_input::Key(Space, true);
+        display_input::Key(Space, false);
+        if (late) {
+            given = true;
+            click_and_type();
+            display_input::Sync();
+        }
+        display_input::Flush();
+        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && all_read(), Input_Wait_Ms);
+        QTest::qWait(300);
+        QCOMPARE(saves, 1);
+        QCOMPARE(host->text(), before + added);
+        QCOMPARE(window.focusWidget(), focus == QLatin1String("txtHost")
+                                           ? static_cast<QWidget*>(host)
+                                           : window.Control(focus));
+        QCOMPARE(boxes.boxes.size(), questions);
     }
 
     // A form the user's click opened shows a box at the first letter typed into it, the letter

@@ -5,6 +5,7 @@
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
+#include "support/window_system_input.h"
 #include "support/window_system_keys.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -58,6 +60,57 @@ public:
     QPushButton* start = new QPushButton(this);
     QPushButton* stays_open = new QPushButton(this);
 };
+
+// A window whose action closes its field and its two buttons: the one that started it, with the
+// focus, and the next in the Tab order.
+class Clicked_Window : public QDialog {
+public:
+    Clicked_Window() {
+        field->setGeometry(0, 0, 120, 24);
+        start->setGeometry(0, 30, 100, 24);
+        next->setGeometry(0, 60, 100, 24);
+        resize(200, 130);
+        field->setText(QStringLiteral("12"));
+        QObject::connect(start, &QPushButton::clicked, [this] { ++start_presses; });
+        QObject::connect(next, &QPushButton::clicked, [this] { ++next_presses; });
+    }
+    qint32 busy = 0;
+    int start_presses = 0;
+    int next_presses = 0;
+    QLineEdit* field = new QLineEdit(this);
+    QPushButton* start = new QPushButton(this);
+    QPushButton* next = new QPushButton(this);
+};
+
+// Input given to the window of Clicked_Window as the window system gives it: 'F' a click into
+// the field, 'f' one at its left end, 'N' one on the next button, 'W' one beside the controls;
+// '<' and '>' Space pressed and released; any other character struck.
+void Give_Input(Clicked_Window& window, const QString& input) {
+    for (const QChar step : input) {
+        switch (step.unicode()) {
+        case 'F':
+            window_system::Give_Click(*window.field);
+            break;
+        case 'f':
+            window_system::Give_Button(window, true, 1, QPoint(2, 12));
+            window_system::Give_Button(window, false, 1, QPoint(2, 12), 20);
+            break;
+        case 'N':
+            window_system::Give_Click(*window.next);
+            break;
+        case 'W':
+            window_system::Give_Button(window, true, 1, QPoint(180, 120));
+            window_system::Give_Button(window, false, 1, QPoint(180, 120), 20);
+            break;
+        case '<':
+        case '>':
+            window_system::Give_Key_Half(window, u' ', step == u'<');
+            break;
+        default:
+            window_system::Give_Key(window, step);
+        }
+    }
+}
 
 const QString Typed = QStringLiteral("Station Z");
 
@@ -140,6 +193,64 @@ private slots:
         QCOMPARE(window.focusWidget(), window.field);
         QTEST(window.presses, "presses");
         QTEST(other.field->text(), "other_field");
+    }
+
+    // A click given while the action runs is kept among the keys: one into the field moves the
+    // focus there at its turn, the caret where the click put it, and the keys after it go there;
+    // after a click on anything else the keys are dropped, not given to the button the user left
+    // (Space would press it). Tab moves the focus as at rest. A click into a field that the
+    // action leaves closed goes nowhere, nor do the keys after it; a Space pressed before a click
+    // on a button and let go after it presses nothing.
+    void a_click_among_the_keys_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("field_closed"); // by the action, for good
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("start_presses");
+        QTest::addColumn<int>("next_presses");
+        QTest::addColumn<QString>("focus");
+        const auto row = [](const char* name, const char* input, const char* field, int start,
+                            int next, const char* focus, bool closed = false) {
+            QTest::newRow(name) << QString::fromLatin1(input) << closed
+                                << QString::fromLatin1(field) << start << next
+                                << QString::fromLatin1(focus);
+        };
+        row("into the field, then Space", "F ", "12 ", 0, 0, "field");
+        row("into the field, then letters", "Fab", "12ab", 0, 0, "field");
+        row("at the field's left end", "fx", "x12", 0, 0, "field");
+        row("alone: the focus moves", "F", "12", 0, 0, "field");
+        row("Space before it stays with the button", " Fa", "12a", 1, 0, "field");
+        row("on the next button, then Space", "N ", "12", 0, 0, "start");
+        row("on the next button, then into the field", "N Fa", "12a", 0, 0, "field");
+        row("into the field, then on the next button", "FaN b", "12a", 0, 0, "field");
+        row("beside the controls, then Space", "W ", "12", 0, 0, "start");
+        row("Space held over a click on the next button", "<N>", "12", 0, 0, "start");
+        row("Tab in place of the click", "\t ", "12", 0, 1, "next");
+        row("into a field that the action closes", "F ", "12", 0, 0, "start", true);
+    }
+    void a_click_among_the_keys() {
+        QFETCH(QString, input);
+        QFETCH(bool, field_closed);
+        Clicked_Window window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.start->setFocus();
+        {
+            const Window_Action action(&window, window.busy,
+                                       {window.field, window.start, window.next});
+            if (field_closed)
+                Set_Input_Enabled(window.field, false);
+            Give_Input(window, input);
+        }
+        QTEST(window.field->text(), "field");
+        QTEST(window.start_presses, "start_presses");
+        QTEST(window.next_presses, "next_presses");
+        QVERIFY(!window.start->isDown());
+        const std::map<QString, QWidget*> controls = {{QStringLiteral("field"), window.field},
+                                                      {QStringLiteral("start"), window.start},
+                                                      {QStringLiteral("next"), window.next}};
+        QFETCH(QString, focus);
+        QCOMPARE(window.focusWidget(), controls.at(focus));
     }
 
     void holds_the_inputs_and_gives_them_back() {

@@ -13,8 +13,8 @@
 
 namespace window_system {
 
-// A character of a name (or Return, '\r') as a key of a standard keyboard: Qt's key, its
-// modifiers and the display's code of the key (the evdev layout's).
+// A character of a name (or Return, '\r', or Tab, '\t') as a key of a standard keyboard: Qt's key,
+// its modifiers and the display's code of the key (the evdev layout's).
 struct Keyboard_Key {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -24,6 +24,8 @@ struct Keyboard_Key {
 inline Keyboard_Key Key_Of(QChar character) {
     if (character == u'\r')
         return {Qt::Key_Return, Qt::NoModifier, 36};
+    if (character == u'\t')
+        return {Qt::Key_Tab, Qt::NoModifier, 23};
     // The rows of the keyboard and the display's code of each row's first key.
     struct Row {
         const char* keys;
@@ -51,18 +53,21 @@ inline quint32 Display_Time() {
     return 10000 + static_cast<quint32>(clock.elapsed());
 }
 
-// One character typed into window, pressed and released.
-inline void Give_Key(QWidget& window, QChar character) {
+// The key of a character pressed or released, given to window.
+inline void Give_Key_Half(QWidget& window, QChar character, bool press) {
     const Keyboard_Key typed = Key_Of(character);
     QVERIFY2(typed.code != 0, qPrintable(QString(character)));
-    QWindow* handle = window.windowHandle();
-    const auto id = static_cast<quint32>(window.winId());
-    for (const bool press : {true, false}) {
-        if (Filter_Native(Core_Key(press, typed.code, id, Display_Time())))
-            continue;
-        qt_handleKeyEvent(handle, press ? QEvent::KeyPress : QEvent::KeyRelease, typed.key,
-                          typed.modifiers, QString(character));
-    }
+    if (Filter_Native(
+            Core_Key(press, typed.code, static_cast<quint32>(window.winId()), Display_Time())))
+        return;
+    qt_handleKeyEvent(window.windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease,
+                      typed.key, typed.modifiers, QString(character));
+}
+
+// One character typed into window, pressed and released.
+inline void Give_Key(QWidget& window, QChar character) {
+    Give_Key_Half(window, character, true);
+    Give_Key_Half(window, character, false);
 }
 
 } // namespace window_system
