@@ -13,20 +13,10 @@
 
 namespace {
 
-// Whether the name leads to bytes of their own, which a new file must not take from whoever
-// else names them.
-bool Holds_Bytes(const QString& path) {
+// What the name itself is, a symbolic link not followed.
+std::filesystem::file_type Name_Type(const QString& path) {
     std::error_code error;
-    const std::filesystem::file_type type =
-        std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error).type();
-    return type == std::filesystem::file_type::regular ||
-           type == std::filesystem::file_type::symlink;
-}
-
-bool Exists_Unfollowed(const QString& path) {
-    std::error_code error;
-    return std::filesystem::exists(
-        std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error));
+    return std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error).type();
 }
 
 #ifdef Q_OS_UNIX
@@ -44,15 +34,25 @@ bool Sync_Folder_Of(const QString& path) {
 } // namespace
 
 bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode) {
+    using Type = std::filesystem::file_type;
     const QString path = file.fileName();
     mode.setFlag(QIODevice::Truncate, false);
-    // A file its owner keeps from being written stays his, as when it was opened in place.
-    if (Holds_Bytes(path) && QFileInfo::exists(path) && !QFileInfo(path).isWritable())
-        return false;
-    if (Holds_Bytes(path) && !QFile::remove(path))
-        return false;
-    if (Exists_Unfollowed(path))
-        return file.open(mode); // a device or pipe
+    switch (Name_Type(path)) {
+    case Type::not_found:
+    case Type::none:
+        break;
+    case Type::regular:
+    case Type::symlink:
+        // A file its owner keeps from being written stays his, as when it was opened in place.
+        if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+            return false;
+        // Its bytes may be another name's too: only the name goes.
+        if (!QFile::remove(path))
+            return false;
+        break;
+    default:
+        return file.open(mode); // a device or pipe, which holds no bytes of its own
+    }
     return file.open(mode | QIODevice::NewOnly);
 }
 

@@ -92,15 +92,13 @@ void Give_Input(Clicked_Window& window, const QString& input) {
             window_system::Give_Click(*window.field);
             break;
         case 'f':
-            window_system::Give_Button(window, true, 1, QPoint(2, 12));
-            window_system::Give_Button(window, false, 1, QPoint(2, 12), 20);
+            window_system::Give_Click_At(window, QPoint(2, 12));
             break;
         case 'N':
             window_system::Give_Click(*window.next);
             break;
         case 'W':
-            window_system::Give_Button(window, true, 1, QPoint(180, 120));
-            window_system::Give_Button(window, false, 1, QPoint(180, 120), 20);
+            window_system::Give_Click_At(window, QPoint(180, 120));
             break;
         case '<':
         case '>':

@@ -32,12 +32,17 @@ inline void Give_Button(QWidget& window, bool press, int button, QPoint at, int 
                         Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
+// A click of the left button at a point of window.
+inline void Give_Click_At(QWidget& window, QPoint at) {
+    Give_Button(window, true, 1, at);
+    Give_Button(window, false, 1, at, 20);
+}
+
 // A click of the left button on control, or two as a double click.
 inline void Give_Click(QWidget& control, bool twice = false) {
     QWidget& window = *control.window();
     const QPoint at = control.mapTo(&window, control.rect().center());
-    Give_Button(window, true, 1, at);
-    Give_Button(window, false, 1, at, 20);
+    Give_Click_At(window, at);
     if (!twice)
         return;
     Give_Button(window, true, 1, at, 20);
