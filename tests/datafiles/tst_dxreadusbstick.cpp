@@ -18,6 +18,7 @@
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
+#include "support/fat_mount.h"
 #include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -448,6 +449,39 @@ private slots:
                  (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
                                                 {QStringLiteral("KORVEL/messung.csv"), lines}}));
         QVERIFY(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).isEmpty());
+    }
+
+    // A FAT stick through FUSE gives a file another inode under each spelling of its folder: the
+    // CSV chosen in the folder as the file dialog lists it stays whole when Yes empties the
+    // folder as the logger spells it, and the mean-value files go.
+    void a_csv_on_a_fat_stick_in_other_letters() {
+        const Fat_Mount disk;
+        if (disk.path().isEmpty())
+            QSKIP(qPrintable(disk.why_not()));
+        stick = disk.path();
+        korvel = stick + QStringLiteral("/KORVEL");
+        QVERIFY(QDir().mkpath(korvel));
+        drives.reset();
+        drives = std::make_unique<Env_Var>("KORVEL_DRIVES", "E=" + stick);
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {12.54, 2}, 0)}});
+        const QString csv = stick + QStringLiteral("/korvel/lesen.csv");
+        File_Dialog_Hook dialog;
+        dialog.answers.enqueue(csv);
+        Msg_Box_Hook boxes;
+        boxes.expect(Msg_Result::Yes);
+        {
+            DXREADUSBSTICK form(nullptr);
+            To_Drive_Choice(form);
+            Click(form, "cmdOK");
+            QCOMPARE(Info(form), Done);
+        }
+        const QByteArray lines("NAME    0042\r\n"
+                               "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                               "\"01.02.2026\",\"10:10:00\",12.5,2\r\n");
+        QCOMPARE(Snapshot(stick),
+                 (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
+                                                {QStringLiteral("KORVEL/lesen.csv"), lines}}));
     }
 
     void no_mean_values() {
