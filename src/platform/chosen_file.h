@@ -4,9 +4,9 @@
 // and the links stay. There it is never cut in place while its folder lets a new file be made:
 // its name may be one of several of the same bytes (a hard link, a short name, a name the folder
 // maps), and whoever keeps the file under another name must keep its bytes. So a new file takes
-// the name, with the old one's permission bits and, where the user may set it, its group, before
-// its first byte. Only where the folder lets no file be made or dropped is a file written in
-// place, and only one that may be written and has no other name there.
+// the name, with the old one's permission bits and, where the user may set them, its group and
+// owner, before its first byte. Only where the folder lets no file be made or dropped is a file
+// written in place, and only one that may be written and has no other name there.
 
 #include "platform/service.h"
 
