@@ -9,8 +9,9 @@
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
-#include "platform/chosen_file.h"
+#include "platform/chosen_csv_file.h"
 #include "platform/chosen_path.h"
+#include "platform/chosen_path_names.h"
 #include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -63,52 +65,43 @@ QString Stick_Path(const QString& tail) {
     return USB_Drive + QStringLiteral("\\KORVEL") + tail;
 }
 
-// Each line goes to the system as soon as it is built; the first failure is the file's end.
+// The run's CSV file; one that cannot be opened has failed from the start.
 class Csv_File {
 public:
-    explicit Csv_File(const QString& name) : file_(name) {
-        if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Fail(File_Access_Error);
-        else
-            id_ = File_Id_Of(name);
+    explicit Csv_File(const QString& name)
+        : file_(Lese_CF_Procedure, Chosen_Csv_File::Kind::Run), end_(Link_End(name)) {
+        if (!file_.Open(name)) {
+            open_failed_ = true;
+            Fault_Line(File_Access_Error, Lese_CF_Procedure);
+        } else {
+            id_ = File_Id_Of(end_);
+        }
     }
-    Csv_File(const Csv_File&) = delete;
-    Csv_File& operator=(const Csv_File&) = delete;
 
+    // Nothing more is tried on a file that failed: each refused line would say so again.
     void Write(const QString& line) {
-        if (failed_)
-            return;
-        const QByteArray bytes = To_Cp1252(line + Crlf);
-        if (file_.write(bytes) != bytes.size())
-            Fail(File_IO_Error);
+        if (!Failed())
+            file_.Write(line);
     }
     // True when every line landed on the disk and the file closed cleanly: only then may the
     // stick that holds the only other copy be emptied.
-    bool Close() {
-        if (!failed_) {
-            if (!Sync_Chosen_File(file_)) {
-                Fail(File_IO_Error);
-                return false;
-            }
-            file_.close();
-            if (file_.error() != QFileDevice::NoError)
-                Fail(File_IO_Error);
-        }
-        return !failed_;
+    bool Close() { return !open_failed_ && file_.Close(); }
+    bool Failed() const { return open_failed_ || file_.Failed(); }
+
+    // Whether path leads to the file made, which stays when the stick it lies on is emptied: the
+    // same file, or its name in its folder as a folder that folds names finds it under any
+    // spelling.
+    bool Is(const QString& path) const {
+        if (open_failed_)
+            return false;
+        return (id_ && File_Id_Of(path) == id_) || Same_File_Path(path, end_);
     }
-    // The file made, which stays when the stick it lies on is emptied.
-    std::optional<File_Id> Id() const { return id_; }
 
 private:
-    void Fail(int number) {
-        failed_ = true;
-        file_.close();
-        Fault_Line(number, Lese_CF_Procedure);
-    }
-
-    QFile file_;
+    Chosen_Csv_File file_;
+    QString end_; // where the chosen name's links end: the file written
     std::optional<File_Id> id_;
-    bool failed_ = false;
+    bool open_failed_ = false;
 };
 
 // What keeps a run from being complete; the stick is only offered for deletion without any.
@@ -228,7 +221,8 @@ private:
             faults_.cancelled = true;
             return;
         }
-        Csv_File csv(target);
+        csv_ = std::make_unique<Csv_File>(target);
+        Csv_File& csv = *csv_;
         csv.Write(Mean_Csv_Station_Line_Of_Stick());
         csv.Write(header);
         const auto n = static_cast<qint32>(columns.size());
@@ -237,7 +231,6 @@ private:
                 break;
         }
         faults_.csv_not_written = !csv.Close();
-        csv_id_ = csv.Id();
     }
 
     QString Mean_Csv_Station_Line_Of_Stick() const {
@@ -311,7 +304,7 @@ private:
     }
 
     // The files of the one folder, then the folder: a subfolder makes the removal fail. The CSV
-    // file the run wrote there, under whatever name, stays, and with it the folder.
+    // file the run wrote there, under whatever name or spelling, stays, and with it the folder.
     void Empty_Stick() {
         const QString folder = Native_Path(Stick_Path(QString()));
         const QDir dir(folder);
@@ -321,9 +314,7 @@ private:
             if (!Chosen_Path_Allowed(dir.filePath(file), &form_, Chosen_As::Target))
                 return;
         const qsizetype all = files.size();
-        files.removeIf([&](const QString& file) {
-            return csv_id_ && File_Id_Of(dir.filePath(file)) == csv_id_;
-        });
+        files.removeIf([&](const QString& file) { return csv_ && csv_->Is(dir.filePath(file)); });
         for (const QString& file : files) {
             if (!QFile::remove(dir.filePath(file)))
                 Fault_Line(File_Access_Error, Lese_CF_Procedure);
@@ -336,7 +327,7 @@ private:
     Mean_Csv_Format format_;
     StationRecord station_{};
     Run_Faults faults_;
-    std::optional<File_Id> csv_id_;
+    std::unique_ptr<Csv_File> csv_;
     double last_good_ = 0;
     qint32 history_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "datafiles/tick_list.h"
 #include "platform/blanks.h"
+#include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
 #include "platform/language_file.h"
 #include "platform/program_state.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -219,26 +219,27 @@ void DXEXPORT::DXEXPORT_CMDEXPORT_BN_CLICKED() {
     const QString path = Get_Export_FileName();
     if (path.isEmpty())
         return;
-    // A new file that replaces the old one only once it is whole: a failed export leaves an
+    // A chosen file is replaced only once the new one is whole: a failed export leaves an
     // existing file as it was.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
+    QByteArray bytes;
+    bool written = true;
     for (int row = 0; written && row < list->count(); ++row) {
         const QListWidgetItem* item = list->item(row);
         if (Tick_Value(item) == 0)
             continue;
         // A definition gone meanwhile is left out; one the data store failed to read is not.
         const std::optional<QByteArray> record = Stored_Record(item->data(Key_Role).toByteArray());
-        written = record && (record->isEmpty() || file.write(*record) == record->size());
+        written = bool(record);
+        if (record)
+            bytes += *record;
     }
-    if (written && file.commit()) {
+    if (written && Save_Chosen_File(path, bytes)) {
         Msg_Box({.text = Export_Done,
                  .caption = Msg_Caption,
                  .buttons = Msg_Buttons::Ok,
                  .icon = Msg_Icon::Information,
                  .owner = this});
     } else {
-        file.cancelWriting();
         Msg_Box({.text = Export_Failed,
                  .caption = Msg_Caption,
                  .buttons = Msg_Buttons::Ok,

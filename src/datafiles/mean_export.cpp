@@ -3,14 +3,11 @@
 #include "link/clock_commands.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
-#include "platform/chosen_file.h"
-#include "platform/cp1252.h"
+#include "platform/chosen_csv_file.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
-#include "platform/language_texts.h"
 #include "shell/status_history.h"
 
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,43 +18,24 @@ namespace {
 const QString Mean_Export_Procedure = QStringLiteral("Do_MittelWert");
 constexpr qint32 No_Further_Data = 4;
 
-// The file is the only buffer: every line goes to the system as soon as it is built.
+// The CSV file, opened with the export; a file that cannot be opened has failed from the start.
 class Csv_Writer {
 public:
-    explicit Csv_Writer(const QString& name) : file_(name) {
-        if (!Open_Chosen_File(file_, QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Fail(File_Access_Error);
-    }
-    ~Csv_Writer() { file_.close(); }
-    Csv_Writer(const Csv_Writer&) = delete;
-    Csv_Writer& operator=(const Csv_Writer&) = delete;
-
-    bool Write(const QString& line) {
-        if (failed_)
-            return false;
-        const QByteArray bytes = To_Cp1252(line + Crlf);
-        if (file_.write(bytes) != bytes.size())
-            Fail(File_IO_Error);
-        return !failed_;
-    }
-    bool Close() {
-        if (!failed_ && file_.isOpen()) {
-            file_.close();
-            if (file_.error() != QFileDevice::NoError)
-                Fail(File_IO_Error);
+    explicit Csv_Writer(const QString& name)
+        : file_(Mean_Export_Procedure, Chosen_Csv_File::Kind::Run) {
+        if (!file_.Open(name)) {
+            open_failed_ = true;
+            Fault_Line(File_Access_Error, Mean_Export_Procedure);
         }
-        return !failed_;
     }
-    bool Failed() const { return failed_; }
+
+    bool Write(const QString& line) { return !open_failed_ && file_.Write(line); }
+    bool Close() { return !open_failed_ && file_.Close(); }
+    bool Failed() const { return open_failed_ || file_.Failed(); }
 
 private:
-    void Fail(int number) {
-        failed_ = true;
-        Fault_Line(number, Mean_Export_Procedure);
-    }
-
-    QFile file_;
-    bool failed_ = false;
+    Chosen_Csv_File file_;
+    bool open_failed_ = false;
 };
 
 struct Mean_Reading {

@@ -5,7 +5,6 @@
 #include "platform/blanks.h"
 #include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
-#include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
@@ -16,12 +15,11 @@
 #include <QDir>
 
 qint32 Record_State = -1;
-std::unique_ptr<QFile> Momentan_CSV_File;
+std::unique_ptr<Chosen_Csv_File> Momentan_CSV_File;
 
 namespace {
 
 constexpr char Loop_Procedure[] = "Do_IPMomentanWert";
-constexpr int Flush_Every = 60;
 
 const QString Mark = QStringLiteral("  |   Datenspeicherung: ");
 const QString Invalid_File = QStringLiteral("Invalid file name | Could not create file");
@@ -32,30 +30,18 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-// The line handed to the system whole; false, with the fault line, when any of it failed.
+// A line that fails leaves its fault line, and the loop goes on.
 bool Write_Line(const QString& line) {
-    if (!Momentan_CSV_File || !Momentan_CSV_File->isOpen()) {
+    if (!Momentan_CSV_File) {
         Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
         return false;
     }
-    const QByteArray bytes = To_Cp1252(line + Crlf);
-    const bool written =
-        Momentan_CSV_File->write(bytes) == bytes.size() && Momentan_CSV_File->flush();
-    if (!written)
-        Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
-    return written;
-}
-
-void Sync_To_Disk() {
-    if (!Momentan_CSV_File || !Momentan_CSV_File->isOpen())
-        return;
-    if (!Sync_Chosen_File(*Momentan_CSV_File))
-        Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
+    return Momentan_CSV_File->Write(line);
 }
 
 void Close_File() {
     if (Momentan_CSV_File) {
-        Momentan_CSV_File->close();
+        Momentan_CSV_File->Close();
         Momentan_CSV_File.reset();
     }
 }
@@ -114,9 +100,10 @@ void Momentan_CSV_Start(Form& host) {
         host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
         return;
     }
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<Chosen_Csv_File>(QString::fromLatin1(Loop_Procedure),
+                                                  Chosen_Csv_File::Kind::Recording);
     Close_File(); // one whose stop the loop has not carried out yet
-    if (!Open_Chosen_File(*file)) {
+    if (!file->Open(path)) {
         Msg_Box(Invalid_File, Msg_Caption, Msg_Buttons::Ok, Msg_Icon::Error, &host,
                 Msg_Kind::Failure);
         host.setWindowTitle(Caption_Without_Mark(host.windowTitle()));
@@ -150,8 +137,6 @@ void Momentan_CSV_Line(Momentan_Recording& recording, quint32 time, const QStrin
     if (!Write_Line(line))
         return;
     ++recording.line_count;
-    if (recording.line_count % Flush_Every == 0)
-        Sync_To_Disk();
     if (record_count)
         Set_Control_Text(record_count, Str(recording.line_count));
 }
@@ -168,7 +153,6 @@ void Momentan_CSV_Transition(Momentan_Recording& recording, const Live_Slots& sl
         Write_Line(header);
         recording.line_count = 0;
         Record_State = 3;
-        Sync_To_Disk();
     } else if (Record_State == 0) {
         Close_File();
         Record_State = -1;

@@ -8,9 +8,9 @@
 // "lblRecordCount"; while a file is chosen its caption carries the recording mark.
 
 #include "live/live_slots.h"
+#include "platform/chosen_csv_file.h"
 
 #include <QChar>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,7 +19,7 @@ class Form;
 
 // -1 idle, 1 file open but no header yet, 3 recording, 0 stop asked for.
 extern qint32 Record_State;
-extern std::unique_ptr<QFile> Momentan_CSV_File;
+extern std::unique_ptr<Chosen_Csv_File> Momentan_CSV_File;
 
 // What the loop keeps for one recording, set when the header is written.
 struct Momentan_Recording {

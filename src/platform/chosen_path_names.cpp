@@ -1,5 +1,10 @@
 #include "platform/chosen_path_names.h"
 
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 QString Folded_File_Name(QStringView name) {
     while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
         name.chop(1);
@@ -12,4 +17,22 @@ QString Folded_File_Name(QStringView name) {
 
 bool Same_File_Name(const QString& name, const QString& other) {
     return Folded_File_Name(name) == Folded_File_Name(other);
+}
+
+bool Same_File_Path(const QString& path, const QString& other) {
+    QString a = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString b = QDir::cleanPath(QFileInfo(other).absoluteFilePath());
+    for (;;) {
+        if (a == b)
+            return true;
+        const std::optional<File_Id> id = File_Id_Of(a);
+        if (id && id == File_Id_Of(b))
+            return true;
+        const QFileInfo one(a);
+        const QFileInfo two(b);
+        if (one.isRoot() || two.isRoot() || !Same_File_Name(one.fileName(), two.fileName()))
+            return false;
+        a = one.path();
+        b = two.path();
+    }
 }

@@ -12,3 +12,7 @@
 QString Folded_File_Name(QStringView name);
 // Whether such a folder takes the two names for one.
 bool Same_File_Name(const QString& name, const QString& other);
+// Whether two paths lead to one file as such a folder finds it: the same file, or names that fold
+// alike in folders that are one by the same rule, up to the root. A FAT disk through FUSE gives a
+// file another inode under each spelling of its name or of its folders' names.
+bool Same_File_Path(const QString& path, const QString& other);

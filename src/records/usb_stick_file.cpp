@@ -1,5 +1,6 @@
 #include "records/usb_stick_file.h"
 
+#include "platform/chosen_file.h"
 #include "platform/drives.h"
 #include "platform/language_texts.h"
 #include "platform/program_state.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -42,13 +42,12 @@ bool Write_Stick_File(const QString& drive, const Stick_Config_File& file) {
     if (!Is_Stick_Drive(drive))
         return false;
     // The logger keeps its mean-value files in the same folder: replace our file alone, and
-    // through a new one renamed over it, so that a failed write leaves the old one.
+    // only once the new one is whole, so that a failed write leaves the old one.
     const QString folder = Native_Path(drive + QStringLiteral("\\korvel"));
     if (!QDir().mkpath(folder))
         return false;
-    QSaveFile out(Native_Path(drive + QStringLiteral("\\korvel\\korvel.cfg")));
-    return out.open(QIODevice::WriteOnly) &&
-           out.write(reinterpret_cast<const char*>(&file), File_Size) == File_Size && out.commit();
+    return Save_Chosen_File(Native_Path(drive + QStringLiteral("\\korvel\\korvel.cfg")),
+                            QByteArray(reinterpret_cast<const char*>(&file), File_Size));
 }
 
 Stick_File_Check Read_Stick_File(const QString& drive, Stick_Config_File& file) {

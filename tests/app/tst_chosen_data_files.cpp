@@ -595,6 +595,56 @@ private slots:
             QVERIFY(File_Id_Of(path) != File_Id_Of(kept.Expand(linked)));
         kept.Verify_Kept(*second);
     }
+
+    // A file chosen again stays the user's: a symbolic link stays one and the file it ends at
+    // takes what the window writes; a private file stays private, in its group.
+    void a_chosen_file_stays_his_data() {
+        QTest::addColumn<int>("taker");
+        QTest::addColumn<QString>("before");
+        for (int i = 0; i < int(std::size(Takers)); ++i)
+            for (const char* before : {"symbolic link", "0600", "0640"})
+                QTest::addRow("%s, %s", Takers[i].window, before)
+                    << i << QString::fromLatin1(before);
+    }
+    void a_chosen_file_stays_his() {
+#ifndef Q_OS_LINUX
+        QSKIP("links and modes are made here as on Linux");
+#else
+        QFETCH(int, taker);
+        QFETCH(QString, before);
+        Kept_Files kept;
+        QVERIFY(kept.Start());
+        const QString path = kept.Expand(QStringLiteral("{scratch}/messung.csv"));
+        const QString behind = kept.Expand(QStringLiteral("{scratch}/behind/messung.csv"));
+        const QByteArray old("the old lines\r\n");
+        const bool linked = before == QStringLiteral("symbolic link");
+        const QString file = linked ? behind : path;
+        QVERIFY(QDir().mkpath(QFileInfo(behind).path()));
+        QVERIFY(Write_File(file, old));
+        if (linked)
+            QVERIFY(QFile::link(QStringLiteral("behind/messung.csv"), path));
+        const mode_t mode = linked ? 0644 : mode_t(before.toUInt(nullptr, 8));
+        // A group of its own, which a file made anew by this user would not have.
+        const gid_t group = ::getegid() == 65534 ? 65533 : 65534;
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), uid_t(-1), group), 0);
+
+        File_Dialog_Hook dialog;
+        Msg_Box_Hook boxes;
+        Offer offer{path, kept.scratch.path(), dialog, boxes, {}};
+        Takers[taker].offer(offer);
+
+        QVERIFY2(offer.wrong.isEmpty(), qPrintable(offer.wrong.join(QStringLiteral("; "))));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(S_ISLNK(status.st_mode), linked);
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode);
+        QCOMPARE(status.st_gid, group);
+        QVERIFY(Read_File(file) != old);
+        kept.Verify_Kept(*second);
+#endif
+    }
 };
 
 int main(int argc, char** argv) {

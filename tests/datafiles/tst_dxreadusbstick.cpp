@@ -18,6 +18,7 @@
 #include "support/debug_capture.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
+#include "support/fat_mount.h"
 #include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -102,6 +103,29 @@ void To_Drive_Choice(DXREADUSBSTICK& form) {
     Click(form, "cmdOK");
     QCOMPARE(Stick_Step, 2);
 }
+
+// One reading of the stick as the user gives it: the reader shown, OK to its drive choice and OK
+// to read. The file dialog answers csv, or cancels where none is given; each box takes the next
+// answer (none: its default), and any other box fails the test.
+struct Stick_Reading {
+    File_Dialog_Hook dialog;
+    Msg_Box_Hook boxes;
+    DXREADUSBSTICK form{nullptr};
+
+    explicit Stick_Reading(const QString& csv = {},
+                           std::initializer_list<std::optional<Msg_Result>> answers = {}) {
+        if (!csv.isEmpty())
+            dialog.answers.enqueue(csv);
+        for (const std::optional<Msg_Result>& answer : answers)
+            boxes.expect(answer);
+    }
+
+    DXREADUSBSTICK& Read() {
+        To_Drive_Choice(form);
+        Click(form, "cmdOK");
+        return form;
+    }
+};
 
 } // namespace
 
@@ -259,9 +283,8 @@ private slots:
         QFETCH(bool, ok_again);
         Write_Stick(config, {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
         const auto before = Snapshot(stick);
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        Stick_Reading reading;
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), text);
         QCOMPARE(Shown(form, "cmdOK"), ok_again);
         QCOMPARE(Shown(form, "cmdCancel"), ok_again);
@@ -292,9 +315,8 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(QDir().mkpath(folder->file(QStringLiteral("empty"))));
         Env_Var mapped("KORVEL_DRIVES", drives.isEmpty() ? drives : drives.arg(folder->path()));
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        Stick_Reading reading;
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), text);
         QVERIFY(Shown(form, "cmdOK"));
         QVERIFY(!Shown(form, "cmdCancel"));
@@ -355,21 +377,17 @@ private slots:
         if (kind == QStringLiteral("flush fails"))
             flush.emplace(Sync_Chosen_File_Hook(), [](const QString&) { return false; });
         const auto before = Snapshot(stick);
-        File_Dialog_Hook dialog;
-        dialog.answers.enqueue(csv);
-        Msg_Box_Hook hook;
-        hook.expect(boxes);
+        Stick_Reading reading(csv);
+        reading.boxes.expect(boxes);
 
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        DXREADUSBSTICK& form = reading.Read();
         if (report.isEmpty())
             QCOMPARE(Info(form), Incomplete);
         else
             QVERIFY2(Info(form).startsWith(Incomplete + u'\n') && Info(form).contains(report),
                      qPrintable(Info(form)));
-        QCOMPARE(hook.boxes.size(), boxes);
-        for (const Msg_Box_Request& box : hook.boxes) {
+        QCOMPARE(reading.boxes.boxes.size(), boxes);
+        for (const Msg_Box_Request& box : reading.boxes.boxes) {
             QCOMPARE(box.text, Checksum_Box);
             QCOMPARE(box.icon, Msg_Icon::Error);
             QCOMPARE(box.owner, &form);
@@ -394,13 +412,8 @@ private slots:
         Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"),
                                       KMH_Bytes(Seconds(2026, 2, 1, 10, 10), {12.54, 0.25}, 0)}});
         const QString csv = folder->file(QStringLiteral("OUT.CSV"));
-        File_Dialog_Hook dialog;
-        dialog.answers.enqueue(csv);
-        Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::No);
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        Stick_Reading reading(csv, {Msg_Result::No});
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), Done);
         QVERIFY(Read_File(csv).endsWith("\"01.02.2026\",\"10:10:00\",13,.25\r\n"));
     }
@@ -413,27 +426,22 @@ private slots:
                                      {QStringLiteral("B.KMH"), KMH_Bytes(t + 600, {3, 4}, 0)}});
         const auto whole = Snapshot(stick);
         const QString csv = korvel + QStringLiteral("/messung.csv");
-        File_Dialog_Hook dialog;
-        dialog.answers.enqueue(csv);
-        Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::Yes);
+        Stick_Reading reading(csv, {Msg_Result::Yes});
         QStringList flushed;
         qsizetype boxes_then = -1;
         std::map<QString, QByteArray> stick_then;
-        const Scoped_Service<Sync_Chosen_File_Hook_Fn> flush(Sync_Chosen_File_Hook(),
-                                                             [&](const QString& path) {
-                                                                 flushed.append(path);
-                                                                 boxes_then = boxes.boxes.size();
-                                                                 stick_then = Snapshot(stick);
-                                                                 return true;
-                                                             });
+        const Scoped_Service<Sync_Chosen_File_Hook_Fn> flush(
+            Sync_Chosen_File_Hook(), [&](const QString& path) {
+                flushed.append(path);
+                boxes_then = reading.boxes.boxes.size();
+                stick_then = Snapshot(stick);
+                return true;
+            });
         Debug_Capture debug;
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), Done);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].text, Question);
+        QCOMPARE(reading.boxes.boxes.size(), 1);
+        QCOMPARE(reading.boxes.boxes[0].text, Question);
 
         const QByteArray lines("NAME    0042\r\n"
                                "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
@@ -450,19 +458,41 @@ private slots:
         QVERIFY(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).isEmpty());
     }
 
+    // A FAT stick through FUSE gives a file another inode under each spelling of its folder: the
+    // CSV chosen in the folder as the file dialog lists it stays whole when Yes empties the
+    // folder as the logger spells it, and the mean-value files go.
+    void a_csv_on_a_fat_stick_in_other_letters() {
+        const Fat_Mount disk;
+        if (disk.path().isEmpty())
+            QSKIP(qPrintable(disk.why_not()));
+        stick = disk.path();
+        korvel = stick + QStringLiteral("/KORVEL");
+        QVERIFY(QDir().mkpath(korvel));
+        drives.reset();
+        drives = std::make_unique<Env_Var>("KORVEL_DRIVES", "E=" + stick);
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {12.54, 2}, 0)}});
+        const QString csv = stick + QStringLiteral("/korvel/lesen.csv");
+        {
+            Stick_Reading reading(csv, {Msg_Result::Yes});
+            QCOMPARE(Info(reading.Read()), Done);
+        }
+        const QByteArray lines("NAME    0042\r\n"
+                               "\"Datum\",\"Zeit\",\"T1\",\"RH\"\r\n"
+                               "\"01.02.2026\",\"10:10:00\",12.5,2\r\n");
+        QCOMPARE(Snapshot(stick),
+                 (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
+                                                {QStringLiteral("KORVEL/lesen.csv"), lines}}));
+    }
+
     void no_mean_values() {
         Write_Stick(Config_Bytes(), {});
         const auto before = Snapshot(stick);
-        File_Dialog_Hook dialog;
-        Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::No);
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
-        QCOMPARE(Info(form), Done);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].text, Question);
-        QVERIFY(dialog.requests.isEmpty());
+        Stick_Reading reading({}, {Msg_Result::No});
+        QCOMPARE(Info(reading.Read()), Done);
+        QCOMPARE(reading.boxes.boxes.size(), 1);
+        QCOMPARE(reading.boxes.boxes[0].text, Question);
+        QVERIFY(reading.dialog.requests.isEmpty());
         QVERIFY(!QFileInfo::exists(QStringLiteral("CF.CSV")));
         QVERIFY(Stored_Station(QStringLiteral("NAME")));
         QVERIFY(before == Snapshot(stick));
@@ -484,14 +514,11 @@ private slots:
         Put_Text(ArbeitsplatzRecord.Mean_CSV_FileName, stored);
         GetSetArbeitsplatz(1);
         const auto before = Snapshot(stick);
-        File_Dialog_Hook dialog; // no answer: cancelled
-        const Msg_Box_Hook boxes;
+        Stick_Reading reading; // no answer: cancelled
 
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
-        QCOMPARE(dialog.requests.size(), 1);
-        QCOMPARE(dialog.requests[0].file_name, stored);
+        DXREADUSBSTICK& form = reading.Read();
+        QCOMPARE(reading.dialog.requests.size(), 1);
+        QCOMPARE(reading.dialog.requests[0].file_name, stored);
         QCOMPARE(Info(form), Incomplete + QStringLiteral("\nAbbruch durch Anwender!"));
         QVERIFY(!form.Control(QStringLiteral("lblCSVDatei"))->isVisible());
         COMPARE_BYTES(Read_File(stored), kept);
@@ -507,13 +534,8 @@ private slots:
         Write_Stick(Config_Bytes(),
                     {{QStringLiteral("A.KMH"), KMH_Bytes(Seconds(2026, 2, 1, 10, 10), {1, 2}, 0)}});
         const QString csv = folder->file(QStringLiteral("OUT_\u0142.CSV"));
-        File_Dialog_Hook dialog;
-        dialog.answers.enqueue(csv);
-        Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::No);
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        Stick_Reading reading(csv, {Msg_Result::No});
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), Done);
         QVERIFY(Read_File(csv).startsWith("NAME    0042\r\n"));
         QCOMPARE(Trim_Blanks(Get_Text(ArbeitsplatzRecord.Mean_CSV_FileName)), QString());
@@ -524,14 +546,9 @@ private slots:
     void a_subfolder_stays() {
         Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(0, {1, 2}, 0)},
                                      {QStringLiteral("SUB/B.KMH"), KMH_Bytes(0, {1, 2}, 0)}});
-        File_Dialog_Hook dialog;
-        dialog.answers.enqueue(folder->file(QStringLiteral("OUT.CSV")));
-        Msg_Box_Hook boxes;
-        boxes.expect(Msg_Result::Yes);
+        Stick_Reading reading(folder->file(QStringLiteral("OUT.CSV")), {Msg_Result::Yes});
         Debug_Capture debug;
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
+        DXREADUSBSTICK& form = reading.Read();
         QCOMPARE(Info(form), Done);
         QCOMPARE(Snapshot(stick),
                  (std::map<QString, QByteArray>{
@@ -560,16 +577,12 @@ private slots:
                 QVERIFY(QFile::remove(korvel + QStringLiteral("/B.KMH")));
             // Names only: reading the files would end the locks on the data files among them.
             const QStringList before = QDir(korvel).entryList(QDir::Files | QDir::System);
-            File_Dialog_Hook dialog;
-            dialog.answers.enqueue(folder->file(QStringLiteral("OUT.CSV")));
-            Msg_Box_Hook boxes;
+            Stick_Reading reading(folder->file(QStringLiteral("OUT.CSV")));
             if (!linked)
-                boxes.expect(Msg_Result::Yes); // empty the stick?
-            boxes.expect();                    // the door's
-            DXREADUSBSTICK form(nullptr);
-            To_Drive_Choice(form);
-            Click(form, "cmdOK");
-            const Msg_Box_Request& door = boxes.boxes.value(linked ? 0 : 1);
+                reading.boxes.expect(Msg_Result::Yes); // empty the stick?
+            reading.boxes.expect();                    // the door's
+            DXREADUSBSTICK& form = reading.Read();
+            const Msg_Box_Request& door = reading.boxes.boxes.value(linked ? 0 : 1);
             const QString named = linked ? korvel + QStringLiteral("/B.KMH")
                                          : korvel + QStringLiteral("/DX-MODEM.TDF");
             QVERIFY2(door.text.startsWith(QStringLiteral("Die Datei\r\n") + named + u'\r'),
@@ -622,10 +635,8 @@ private slots:
 
         Stick_Step = 0;
         Env_Var empty("KORVEL_DRIVES", "F=" + folder->path());
-        DXREADUSBSTICK form(nullptr);
-        To_Drive_Choice(form);
-        Click(form, "cmdOK");
-        QCOMPARE(Info(form), QStringLiteral("No data on drive: F: !"));
+        Stick_Reading reading;
+        QCOMPARE(Info(reading.Read()), QStringLiteral("No data on drive: F: !"));
     }
 
     void many_files_and_close() {
@@ -637,13 +648,8 @@ private slots:
         Write_Stick(Config_Bytes(), files);
         const QString csv = folder->file(QStringLiteral("OUT.CSV"));
         {
-            File_Dialog_Hook dialog;
-            dialog.answers.enqueue(csv);
-            Msg_Box_Hook boxes;
-            boxes.expect(Msg_Result::No);
-            DXREADUSBSTICK form(nullptr);
-            To_Drive_Choice(form);
-            Click(form, "cmdOK");
+            Stick_Reading reading(csv, {Msg_Result::No});
+            DXREADUSBSTICK& form = reading.Read();
             QCOMPARE(Info(form), Done);
             const QList<QByteArray> lines = Read_File(csv).split('\n');
             QCOMPARE(lines.size(), 453);

@@ -130,19 +130,24 @@ private slots:
         QCOMPARE(Get_USB_Drives(), letters);
     }
 
-    // What the chosen name was before: the file it named keeps its bytes under every other name,
-    // and the name holds only what is written now.
+    // What the chosen name was before: a file it shares its bytes with keeps them under every
+    // other name; a symbolic link stays one and its end holds only what is written now, as the
+    // name does otherwise. Line by line and as a whole file alike.
     void a_chosen_file_is_made_new_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("made");
-        QTest::newRow("nothing") << "nothing" << true;
-        QTest::newRow("a file") << "file" << true;
-        QTest::newRow("a hard link") << "hard link" << true;
-        QTest::newRow("a symbolic link") << "symbolic link" << true;
-        QTest::newRow("a link to nothing") << "dead link" << true;
-        QTest::newRow("a folder") << "folder" << false;
-        QTest::newRow("a missing folder") << "missing folder" << false;
-        QTest::newRow("a device") << "device" << true;
+        QTest::addColumn<bool>("whole");
+        for (const bool whole : {false, true}) {
+            const char* road = whole ? "whole" : "lines";
+            QTest::addRow("%s, nothing", road) << "nothing" << true << whole;
+            QTest::addRow("%s, a file", road) << "file" << true << whole;
+            QTest::addRow("%s, a hard link", road) << "hard link" << true << whole;
+            QTest::addRow("%s, a symbolic link", road) << "symbolic link" << true << whole;
+            QTest::addRow("%s, a link to nothing", road) << "dead link" << true << whole;
+            QTest::addRow("%s, a folder", road) << "folder" << false << whole;
+            QTest::addRow("%s, a missing folder", road) << "missing folder" << false << whole;
+            QTest::addRow("%s, a device", road) << "device" << true << whole;
+        }
     }
     void a_chosen_file_is_made_new() {
 #ifndef Q_OS_UNIX
@@ -150,9 +155,11 @@ private slots:
 #else
         QFETCH(QString, before);
         QFETCH(bool, made);
+        QFETCH(bool, whole);
         const QTemporaryDir here;
         QString path = here.filePath(QStringLiteral("messung.csv"));
         const QString other = here.filePath(QStringLiteral("other.tdf"));
+        const QString gone = here.filePath(QStringLiteral("gone"));
         const QByteArray kept("the other's bytes");
         {
             QFile file(other);
@@ -164,9 +171,9 @@ private slots:
         if (before == QStringLiteral("hard link"))
             QCOMPARE(::link(QFile::encodeName(other).constData(), name.constData()), 0);
         if (before == QStringLiteral("symbolic link"))
-            QVERIFY(QFile::link(other, path));
+            QVERIFY(QFile::link(QStringLiteral("other.tdf"), path));
         if (before == QStringLiteral("dead link"))
-            QVERIFY(QFile::link(here.filePath(QStringLiteral("gone")), path));
+            QVERIFY(QFile::link(gone, path));
         if (before == QStringLiteral("folder"))
             QVERIFY(QDir().mkdir(path));
         if (before == QStringLiteral("missing folder"))
@@ -176,27 +183,43 @@ private slots:
             ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
             QSKIP("no device can be made here");
 
-        QFile file(path);
-        QCOMPARE(Open_Chosen_File(file), made);
-        if (made) {
-            QCOMPARE(file.write("new"), 3);
-            QVERIFY(Sync_Chosen_File(file));
-            file.close();
+        if (whole) {
+            QCOMPARE(Save_Chosen_File(path, "new"), made);
+        } else {
+            QFile file(path);
+            QCOMPARE(Open_Chosen_File(file), made);
+            if (made) {
+                QCOMPARE(file.fileName(), path);
+                QCOMPARE(file.write("new"), 3);
+                QVERIFY(Sync_Chosen_File(file));
+                file.close();
+            }
         }
-        QCOMPARE(Bytes_Of(other), kept);
-        QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("gone"))));
+        const bool linked = before.endsWith(QStringLiteral("link")) && before != "hard link";
+        QCOMPARE(Bytes_Of(other), before == QStringLiteral("symbolic link") ? "new" : kept);
+        QCOMPARE(QFileInfo::exists(gone), before == QStringLiteral("dead link"));
         struct stat status {};
         const bool there = ::lstat(QFile::encodeName(path).constData(), &status) == 0;
         if (before == QStringLiteral("device")) {
             QVERIFY(there && S_ISCHR(status.st_mode));
         } else if (before == QStringLiteral("folder")) {
             QVERIFY(there && S_ISDIR(status.st_mode));
+        } else if (linked) {
+            QVERIFY(there && S_ISLNK(status.st_mode));
+            QCOMPARE(Bytes_Of(path), QByteArray("new"));
         } else if (made) {
             QVERIFY(there && S_ISREG(status.st_mode) && status.st_nlink == 1);
             QCOMPARE(Bytes_Of(path), QByteArray("new"));
         } else {
             QVERIFY(!there);
         }
+        // Nothing made on the way stays beside it.
+        QCOMPARE(
+            QDir(here.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .filter(QStringLiteral(".korvel"))
+                .size(),
+            0);
 #endif
     }
 
