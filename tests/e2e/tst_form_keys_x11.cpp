@@ -334,18 +334,23 @@ QLineEdit* Host_Field(DXSTATION& window) {
     return page ? page->Control<QLineEdit>(QStringLiteral("txtHost")) : nullptr;
 }
 
-// Space struck on a focused "Speichern", then give() (the user's clicks and keys): given at the
-// save's first dispatch and read before it goes on, or given at once with the Space and read late,
-// all of it once the save began. Returns once the save has ended and the program has read every
-// key release (the Space's and keys more) and button release given; saves counts the saves.
-void Save_With_Input(DXSTATION& window, bool late, int keys, int buttons, int& saves,
+// When the program reads the input given during the save: at the save's first dispatch, before it
+// goes on; or all of it late, with the Space that starts the save; or late, the Space typed after
+// the click read pressed and not yet let go, as the display hands over a stroke half done.
+enum class Read { In_Time, Late, Late_Space_Down };
+
+// Space struck on a focused "Speichern", then give() (the user's clicks and keys), read as read
+// says; for Late_Space_Down give() clicks only, and Space is struck after it. Returns once the save
+// has ended and the program has read every key release (the Space's and keys more) and button
+// release given; saves counts the saves.
+void Save_With_Input(DXSTATION& window, Read read, int keys, int buttons, int& saves,
                      const std::function<void()>& give) {
     auto* save = window.Control<QPushButton>(QStringLiteral("cmdSave"));
     save->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(save->hasFocus());
     QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
-    const Releases_Read read;
-    const auto all_read = [&] { return read.keys >= 1 + keys && read.buttons >= buttons; };
+    const Releases_Read releases;
+    const auto all_read = [&] { return releases.keys >= 1 + keys && releases.buttons >= buttons; };
     bool given = false;
     const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
         QApplication::processEvents();
@@ -356,9 +361,21 @@ void Save_With_Input(DXSTATION& window, bool late, int keys, int buttons, int& s
         display_input::Sync();
         QVERIFY(QTest::qWaitFor(all_read, Input_Wait_Ms));
     });
+    // The Space held down on the display until its release: its own repeats stay out.
+    display_input::Auto_Repeat(false);
+    const auto repeats_back = qScopeGuard([] { display_input::Auto_Repeat(true); });
     display_input::Key(Space, true);
+    if (read == Read::Late_Space_Down) {
+        // The display's times as a stroke has them: the release, then the next press later.
+        given = true;
+        display_input::Send_Key(Space, false, 1, window);
+        give();
+        display_input::Send_Key(Space, true, 2, window);
+        display_input::Sync();
+        QTRY_VERIFY_WITH_TIMEOUT(Station_Busy == 0 && releases.buttons >= buttons, Input_Wait_Ms);
+    }
     display_input::Key(Space, false);
-    if (late) {
+    if (read == Read::Late) {
         given = true;
         give();
         display_input::Sync();
@@ -723,27 +740,31 @@ private slots:
     // in place of the click moves the focus to "Löschen", as at rest, and Space there asks its
     // question.
     void typed_after_a_click_during_the_save_data() {
-        QTest::addColumn<bool>("late");
+        QTest::addColumn<Read>("read");
         QTest::addColumn<QString>("aim"); // the control clicked; none: Tab struck
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("added"); // to Host's text
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("questions");
-        const auto row = [](const char* name, bool late, const char* aim, const char* typed,
+        const auto row = [](const char* name, Read read, const char* aim, const char* typed,
                             const char* added, const char* focus, int questions = 0) {
-            QTest::newRow(name) << late << QString::fromLatin1(aim) << QString::fromLatin1(typed)
+            QTest::newRow(name) << read << QString::fromLatin1(aim) << QString::fromLatin1(typed)
                                 << QString::fromLatin1(added) << QString::fromLatin1(focus)
                                 << questions;
         };
-        row("a click into Host, then Space", false, "txtHost", " ", " ", "txtHost");
-        row("a click into Host, then ab", false, "txtHost", "ab", "ab", "txtHost");
-        row("a click on Neu, then Space", false, "cmdNew", " ", "", "cmdSave");
-        row("Tab in place of the click, then Space", false, "", " ", "", "cmdErase", 1);
-        row("read late: a click into Host, then Space", true, "txtHost", " ", " ", "txtHost");
-        row("read late: a click on Neu, then Space", true, "cmdNew", " ", "", "cmdSave");
+        row("a click into Host, then Space", Read::In_Time, "txtHost", " ", " ", "txtHost");
+        row("a click into Host, then ab", Read::In_Time, "txtHost", "ab", "ab", "txtHost");
+        row("a click on Neu, then Space", Read::In_Time, "cmdNew", " ", "", "cmdSave");
+        row("Tab in place of the click, then Space", Read::In_Time, "", " ", "", "cmdErase", 1);
+        row("read late: a click into Host, then Space", Read::Late, "txtHost", " ", " ", "txtHost");
+        row("read late: a click on Neu, then Space", Read::Late, "cmdNew", " ", "", "cmdSave");
+        row("read late, Space still down: a click into Host, then Space", Read::Late_Space_Down,
+            "txtHost", " ", " ", "txtHost");
+        row("read late, Space still down: a click on Neu, then Space", Read::Late_Space_Down,
+            "cmdNew", " ", "", "cmdSave");
     }
     void typed_after_a_click_during_the_save() {
-        QFETCH(bool, late);
+        QFETCH(Read, read);
         QFETCH(QString, aim);
         QFETCH(QString, typed);
         QFETCH(QString, added);
@@ -763,7 +784,7 @@ private slots:
             boxes.expect(Msg_Result::No);
         const int keys = int(typed.size()) + (clicked ? 0 : 1);
         int saves = 0;
-        Save_With_Input(window, late, keys, clicked ? 1 : 0, saves, [&] {
+        Save_With_Input(window, read, keys, clicked ? 1 : 0, saves, [&] {
             if (clicked) {
                 const QPoint at = clicked->mapToGlobal(clicked->rect().center());
                 display_input::Button(at, 1, true);
@@ -772,7 +793,8 @@ private slots:
                 display_input::Key(Tab, true);
                 display_input::Key(Tab, false);
             }
-            display_input::Type(typed.toLatin1().constData());
+            if (read != Read::Late_Space_Down)
+                display_input::Type(typed.toLatin1().constData());
         });
         if (QTest::currentTestFailed())
             return;
@@ -836,7 +858,7 @@ private slots:
         const auto& gestures =
             clicks.count(gesture) ? clicks.at(gesture) : std::vector<std::pair<QPoint, int>>{};
         int saves = 0;
-        Save_With_Input(window, late, int(typed.size()),
+        Save_With_Input(window, late ? Read::Late : Read::In_Time, int(typed.size()),
                         gesture == QLatin1String("drag") ? 1 : int(gestures.size()), saves, [&] {
                             if (gesture == QLatin1String("drag")) {
                                 display_input::Button(left, 1, true);
