@@ -31,6 +31,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,6 +58,7 @@ constexpr quint32 Return = 0xff0d;
 constexpr quint32 Space = 0x20;
 constexpr quint32 Tab = 0xff09;
 constexpr quint32 Escape = 0xff1b;
+constexpr quint32 Down = 0xff54;
 constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
@@ -884,6 +886,34 @@ private slots:
         QFETCH(QString, host);
         QCOMPARE(Host_Field(window)->text(), host);
         QCOMPARE(window.focusWidget(), static_cast<QWidget*>(Host_Field(window)));
+    }
+
+    // A click on a drop-down list during the save opens its list, as at rest: Down moves in the
+    // list and Escape closes it, choosing nothing and leaving the window open; one save.
+    void a_click_on_a_list_during_the_save() {
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
+        QVERIFY(page);
+        auto* list = page->Control<QComboBox>(QStringLiteral("cbBaudrate"));
+        QVERIFY(list && list->isVisible() && list->count() > 1);
+        list->setCurrentIndex(0);
+        int saves = 0;
+        Save_With_Input(window, Read::In_Time, 2, 1, saves, [list] {
+            Click_At(list->mapToGlobal(list->rect().center()));
+            for (const quint32 key : {Down, Escape}) {
+                display_input::Key(key, true);
+                display_input::Key(key, false);
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saves, 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(window.isVisible());
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(window.focusWidget(), list);
     }
 
     // A click and a key given during an action that has no dispatch left once the display has
