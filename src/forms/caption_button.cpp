@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -14,23 +15,26 @@ QRect Caption_Room(const QPushButton& button, const QStyleOptionButton& option) 
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
 
-// Drops the press of key at the display's time, wherever Qt gives it: a press that belonged to
-// receiver, which can no longer take it. The drop ends with that press, the next other key event,
-// or receiver.
+// Drops the press of key at the display's time, wherever Qt gives it but to home (any window where
+// none): a press that belonged to receiver, which can no longer take it. The drop ends with that
+// press, the next other key event, or receiver.
 class Press_Drop : public QObject {
 public:
-    Press_Drop(QObject& receiver, int key, quint64 time)
-        : QObject(&receiver), key_(key), time_(time) {
+    Press_Drop(QObject& receiver, int key, quint64 time, const QWidget* home = nullptr)
+        : QObject(&receiver), key_(key), time_(time), home_(home) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool dropped =
-            key->type() == QEvent::KeyPress && Key_Id(*key) == key_ && key->timestamp() == time_;
+        const bool at_home =
+            home_ && (target == home_->windowHandle() ||
+                      (target->isWidgetType() && static_cast<QWidget*>(target)->window() == home_));
+        const bool dropped = !at_home && key->type() == QEvent::KeyPress && Key_Id(*key) == key_ &&
+                             key->timestamp() == time_;
         // Whatever key comes next, the press is past.
         QCoreApplication::instance()->removeEventFilter(this);
         deleteLater();
@@ -40,6 +44,7 @@ protected:
 private:
     int key_;
     quint64 time_;
+    QPointer<const QWidget> home_;
 };
 } // namespace
 
@@ -103,11 +108,21 @@ void Caption_Button::keyReleaseEvent(QKeyEvent* event) {
     if (waiting_)
         Give_Waiting_Release(false);
     // Space clicks at the release of its hold alone: a release whose key the display has pressed
-    // again since waits for that press, which tells a repeat's from one the user gave. Whatever
-    // else comes first for the button ends the wait, the release being the user's.
+    // again since, at the release's own time, waits for that press, which may be its repeat's.
+    // Whatever else comes first for the button ends the wait, the release being the user's.
     const std::optional<quint32> press = event->key() == Qt::Key_Space && !event->isAutoRepeat()
                                              ? Press_After(*event)
                                              : std::nullopt;
+    // Pressed again later by the display's clock, the key was let go and struck anew: the release
+    // is the user's and clicks now, before what was read after it (a click elsewhere) moves the
+    // focus or starts anything.
+    if (press && *press != static_cast<quint32>(event->timestamp())) {
+        // Struck at the button, the press types nothing in another window that the focus went to
+        // before it is read.
+        new Press_Drop(*this, Key_Id(*event), *press, window());
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
     if (press) {
         waiting_ = Waiting_Release{Key_Id(*event), *press, event->modifiers(), ++waits_};
         QMetaObject::invokeMethod(

@@ -4,7 +4,6 @@
 #include "forms/box/box_loop.h"
 
 #include "forms/box/closed_forms.h"
-#include "forms/box/display_key_watch.h"
 #include "forms/form_help.h"
 #include "forms/page.h"
 
@@ -53,8 +52,7 @@ Qt::WindowFlags Window_Flags(Window_Styles style) {
 } // namespace
 
 Form::Form(QWidget* owner, const Form_Def& def) : QDialog(owner), Control_Host(this, def) {
-    Install_Box_Gate();
-    Watch_Display_Keys();
+    Install_Window_Watches();
     setObjectName(QStringLiteral("FORM_KORVEL_CMD_") + QString::fromLatin1(def.form) +
                   QStringLiteral("_CLASS"));
     setWindowFlags(Window_Flags(def.style));

@@ -1,8 +1,7 @@
 #include "forms/window_action.h"
 
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
-#include "forms/typed_meanwhile.h"
+#include "forms/input_meanwhile.h"
 #include "platform/program_state.h"
 
 #include <QApplication>
@@ -41,15 +40,18 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
         input->setEnabled(false);
     }
     if (window)
-        typed_ = std::make_unique<Typed_Meanwhile>(window);
-    Install_Box_Gate();
-    Watch_Display_Keys();
+        meanwhile_ = std::make_unique<Input_Meanwhile>(window);
+    Install_Window_Watches();
     Begin();
 }
 
 Window_Action::~Window_Action() {
     if (!owns_)
         return;
+    // Input given before the end and read only now was given during the action: it is kept too,
+    // the inputs still closed and a Close still the action's.
+    if (meanwhile_)
+        meanwhile_->Read_To_End();
     End();
     for (const Held& held : std::as_const(held_))
         if (held.input)
@@ -64,8 +66,8 @@ Window_Action::~Window_Action() {
         Closing_Window() = window_;
         window_->close();
         Closing_Window() = nullptr;
-    } else if (typed_ && window_) {
-        typed_->Give(*window_);
+    } else if (meanwhile_ && window_) {
+        meanwhile_->Give(*window_);
     }
 }
 

@@ -8,8 +8,9 @@
 // closed inputs left the focus to: they wait, and reach the control that the action's end leaves
 // with the focus, in their order, unless the action asked a box or form (what came before it
 // answers nothing) or opened the link (its job keeps its own rules for input). A click into a
-// field among them moves the focus there in its turn; after a click on anything else the keys are
-// dropped (typed_meanwhile.h).
+// field among them is given back whole in its turn; after a click on another control the keys are
+// dropped; one on nothing that takes the focus changes nothing (input_meanwhile.h). The action ends
+// on the display's clock: what it took before the end is kept, however late it is read.
 // A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
 // window first, and once a Close is kept the box is not shown (Unshown_Answer, box/box_gate.h).
 
@@ -26,7 +27,7 @@
 #include <memory>
 #include <optional>
 
-class Typed_Meanwhile;
+class Input_Meanwhile;
 
 class Window_Action : public Box_Action {
 public:
@@ -70,7 +71,7 @@ private:
     // Closing an input takes its focus: the action's own choice, else the one it took, is given
     // back at the end.
     QPointer<QWidget> focus_;
-    std::unique_ptr<Typed_Meanwhile> typed_;
+    std::unique_ptr<Input_Meanwhile> meanwhile_;
 };
 
 // The one way to open or close a control that an action may hold: while one holds it, the change

@@ -13,7 +13,6 @@
 // Add_Race_Rows and Check_Race_Row.
 
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "forms/form.h"
 #include "maintenance/dxconfigmsg.h"
 #include "platform/program_state.h"
@@ -126,8 +125,7 @@ public:
         QObject::connect(&dialogs, &QTimer::timeout, [this] { Answer_Dialogs(); });
         dialogs.start(5);
         const Scoped_Service<Pump_Fn> pump(Pump_Service(), [this] { Dispatch(); });
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         const Box_Gate_Fn gate = Box_Gate_Service().get();
         const Scoped_Service<Box_Gate_Fn> asked(Box_Gate_Service(),
                                                 [this, gate](const Msg_Box_Request& request) {

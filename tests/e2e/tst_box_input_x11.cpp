@@ -7,7 +7,6 @@
 // the user, who answers No. A key and a click given past that interval answer it as at rest. A
 // form the user's click opened takes what is typed at once into its field, in order.
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "forms/control_text.h"
 #include "platform/window_events.h"
 #include "question_scenes.h"
@@ -237,8 +236,7 @@ private slots:
             QGuiApplication::styleHints()->setMouseDoubleClickInterval(grace_before);
         });
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
 
         bool asked = false;
         bool acted = false;
@@ -314,8 +312,7 @@ private slots:
             QGuiApplication::styleHints()->setMouseDoubleClickInterval(grace_before);
         });
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         QObject context; // the timers', outliving the box
         QPointer<QMessageBox> shown;
         std::unique_ptr<Paint_Answers> unanswered;
@@ -364,8 +361,7 @@ private slots:
         const QPointer<Form> window = made->Window();
         QVERIFY(Show_Active(*window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         QString proposed;
         QString typed;
         bool shown = false;

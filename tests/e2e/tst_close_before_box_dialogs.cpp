@@ -8,7 +8,6 @@
 #include "datafiles/dximport.h"
 #include "forms/box/box_display.h"
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "forms/control_text.h"
 #include "forms/widget_services.h"
 #include "sensors/sensor_fixture.h"
@@ -174,8 +173,7 @@ private slots:
         const QWidget* close = window->Control(made->Close_Name());
         const std::map<QString, QByteArray> before = station_sweep::Stored_Stations();
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         bool given = false;
         const Scoped_Service<Box_Gate_Fn> asked(
             Box_Gate_Service(),

@@ -9,7 +9,6 @@
 #include "close_race_station.h"
 #include "forms/box/box_display.h"
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "forms/control_text.h"
 #include "forms/tab_strip.h"
 #include "platform/blanks.h"
@@ -149,8 +148,7 @@ struct Shown_Erase {
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         before = scene->Stored();
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         return true;
     }
 };
@@ -205,8 +203,7 @@ private slots:
                 answered = true;
                 return answer;
             });
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         bool given = false;
         const Event_Spy box_shows(QEvent::Show, [&](QObject* target) {
             if (!given && window && qobject_cast<QMessageBox*>(target)) {
@@ -280,8 +277,7 @@ private slots:
         QVERIFY(before != erased);
 
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         bool given_yet = false;
         // As it is asked: the window system's events come at the first dispatch of the look
         // before the question.

@@ -13,7 +13,7 @@
 #include "datafiles/kmh_fixture.h"
 #include "datafiles/stick_fixture.h"
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
+#include "forms/window_action.h"
 #include "keys_after_new.h"
 #include "platform/program_state.h"
 #include "platform/window_events.h"
@@ -30,6 +30,8 @@
 #include "support/virtual_display.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +46,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,6 +57,8 @@ namespace {
 constexpr quint32 Return = 0xff0d;
 constexpr quint32 Space = 0x20;
 constexpr quint32 Tab = 0xff09;
+constexpr quint32 Escape = 0xff1b;
+constexpr quint32 Down = 0xff54;
 constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
@@ -325,6 +330,63 @@ private:
     };
 };
 
+// The station window's Host field.
+QLineEdit* Host_Field(DXSTATION& window) {
+    auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
+    return page ? page->Control<QLineEdit>(QStringLiteral("txtHost")) : nullptr;
+}
+
+// When the program reads the input given during the save: at the save's first dispatch, before it
+// goes on; or all of it late, with the Space that starts the save; or late, the Space typed after
+// the click read pressed and not yet let go, as the display hands over a stroke half done.
+enum class Read { In_Time, Late, Late_Space_Down };
+
+// Space struck on a focused "Speichern", then give() (the user's clicks and keys), read as read
+// says; for Late_Space_Down give() clicks only, and Space is struck after it. Returns once the save
+// has ended and the program has read every key release (the Space's and keys more) and button
+// release given; saves counts the saves.
+void Save_With_Input(DXSTATION& window, Read read, int keys, int buttons, int& saves,
+                     const std::function<void()>& give) {
+    auto* save = window.Control<QPushButton>(QStringLiteral("cmdSave"));
+    save->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(save->hasFocus());
+    QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+    const Releases_Read releases;
+    const auto all_read = [&] { return releases.keys >= 1 + keys && releases.buttons >= buttons; };
+    bool given = false;
+    const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
+        QApplication::processEvents();
+        if (given || Station_Busy == 0)
+            return;
+        given = true;
+        give();
+        display_input::Sync();
+        QVERIFY(QTest::qWaitFor(all_read, Input_Wait_Ms));
+    });
+    // The Space held down on the display until its release: its own repeats stay out.
+    display_input::Auto_Repeat(false);
+    const auto repeats_back = qScopeGuard([] { display_input::Auto_Repeat(true); });
+    display_input::Key(Space, true);
+    if (read == Read::Late_Space_Down) {
+        // The display's times as a stroke has them: the release, then the next press later.
+        given = true;
+        display_input::Send_Key(Space, false, 1, window);
+        give();
+        display_input::Send_Key(Space, true, 2, window);
+        display_input::Sync();
+        QTRY_VERIFY_WITH_TIMEOUT(Station_Busy == 0 && releases.buttons >= buttons, Input_Wait_Ms);
+    }
+    display_input::Key(Space, false);
+    if (read == Read::Late) {
+        given = true;
+        give();
+        display_input::Sync();
+    }
+    display_input::Flush();
+    QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && all_read(), Input_Wait_Ms);
+    QTest::qWait(300);
+}
+
 } // namespace
 
 class Tst_Form_Keys_X11 : public QObject {
@@ -358,8 +420,7 @@ private slots:
         Scene run(Scenes[scene]);
         QVERIFY(run.Open());
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         // The action's first dispatch (its gate's, at the latest) takes a second.
         std::optional<Dispatch_Points> slow;
         if (slowed)
@@ -395,8 +456,7 @@ private slots:
         Opening_Window opening(QStringLiteral("Master-Modus"), DXMASTERMODUS_Show);
         QVERIFY(Show_Active(opening.window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
         const Left_Open left_open;
         Hand hand;
@@ -429,8 +489,7 @@ private slots:
                          [&window] { DXMASTERMODUS_Show(&window, 0, 0); });
         QVERIFY(Show_Active(window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         Msg_Box_Hook boxes; // "Ungültiges Passwort!" would fail the row
         const Left_Open left_open;
         Click_At(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center()));
@@ -683,27 +742,31 @@ private slots:
     // in place of the click moves the focus to "Löschen", as at rest, and Space there asks its
     // question.
     void typed_after_a_click_during_the_save_data() {
-        QTest::addColumn<bool>("late");
+        QTest::addColumn<Read>("read");
         QTest::addColumn<QString>("aim"); // the control clicked; none: Tab struck
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("added"); // to Host's text
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("questions");
-        const auto row = [](const char* name, bool late, const char* aim, const char* typed,
+        const auto row = [](const char* name, Read read, const char* aim, const char* typed,
                             const char* added, const char* focus, int questions = 0) {
-            QTest::newRow(name) << late << QString::fromLatin1(aim) << QString::fromLatin1(typed)
+            QTest::newRow(name) << read << QString::fromLatin1(aim) << QString::fromLatin1(typed)
                                 << QString::fromLatin1(added) << QString::fromLatin1(focus)
                                 << questions;
         };
-        row("a click into Host, then Space", false, "txtHost", " ", " ", "txtHost");
-        row("a click into Host, then ab", false, "txtHost", "ab", "ab", "txtHost");
-        row("a click on Neu, then Space", false, "cmdNew", " ", "", "cmdSave");
-        row("Tab in place of the click, then Space", false, "", " ", "", "cmdErase", 1);
-        row("read late: a click into Host, then Space", true, "txtHost", " ", " ", "txtHost");
-        row("read late: a click on Neu, then Space", true, "cmdNew", " ", "", "cmdSave");
+        row("a click into Host, then Space", Read::In_Time, "txtHost", " ", " ", "txtHost");
+        row("a click into Host, then ab", Read::In_Time, "txtHost", "ab", "ab", "txtHost");
+        row("a click on Neu, then Space", Read::In_Time, "cmdNew", " ", "", "cmdSave");
+        row("Tab in place of the click, then Space", Read::In_Time, "", " ", "", "cmdErase", 1);
+        row("read late: a click into Host, then Space", Read::Late, "txtHost", " ", " ", "txtHost");
+        row("read late: a click on Neu, then Space", Read::Late, "cmdNew", " ", "", "cmdSave");
+        row("read late, Space still down: a click into Host, then Space", Read::Late_Space_Down,
+            "txtHost", " ", " ", "txtHost");
+        row("read late, Space still down: a click on Neu, then Space", Read::Late_Space_Down,
+            "cmdNew", " ", "", "cmdSave");
     }
     void typed_after_a_click_during_the_save() {
-        QFETCH(bool, late);
+        QFETCH(Read, read);
         QFETCH(QString, aim);
         QFETCH(QString, typed);
         QFETCH(QString, added);
@@ -712,29 +775,18 @@ private slots:
         Scene run(Scenes[0]);
         QVERIFY(run.Open());
         auto& window = static_cast<DXSTATION&>(run.Window());
-        auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
-        QVERIFY(page);
-        auto* host = page->Control<QLineEdit>(QStringLiteral("txtHost"));
+        QLineEdit* host = Host_Field(window);
         QVERIFY(host && host->isVisible());
         const QString before = host->text();
         QWidget* clicked = aim == QLatin1String("txtHost") ? host
                            : aim.isEmpty()                 ? nullptr
                                                            : window.Control(aim);
-        auto* save = window.Control<QPushButton>(QStringLiteral("cmdSave"));
-        save->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(save->hasFocus());
-        int saves = 0;
-        QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
         Msg_Box_Hook boxes;
         for (int i = 0; i < questions; ++i)
             boxes.expect(Msg_Result::No);
-        const Releases_Read read;
-        // Every key and the click read.
-        const int keys = 1 + int(typed.size()) + (clicked ? 0 : 1);
-        const auto all_read = [&] {
-            return read.keys >= keys && read.buttons >= (clicked ? 1 : 0);
-        };
-        const auto click_and_type = [&] {
+        const int keys = int(typed.size()) + (clicked ? 0 : 1);
+        int saves = 0;
+        Save_With_Input(window, read, keys, clicked ? 1 : 0, saves, [&] {
             if (clicked) {
                 const QPoint at = clicked->mapToGlobal(clicked->rect().center());
                 display_input::Button(at, 1, true);
@@ -743,35 +795,154 @@ private slots:
                 display_input::Key(Tab, true);
                 display_input::Key(Tab, false);
             }
-            display_input::Type(typed.toLatin1().constData());
-        };
-        bool given = false;
-        // Given at the save's first dispatch, and read before it goes on.
-        const Scoped_Service<Pump_Fn> pump(Pump_Service(), [&] {
-            QApplication::processEvents();
-            if (given || Station_Busy == 0)
-                return;
-            given = true;
-            click_and_type();
-            display_input::Sync();
-            QVERIFY(QTest::qWaitFor(all_read, Input_Wait_Ms));
+            if (read != Read::Late_Space_Down)
+                display_input::Type(typed.toLatin1().constData());
         });
-        display_input::Key(Space, true);
-        display_input::Key(Space, false);
-        if (late) {
-            given = true;
-            click_and_type();
-            display_input::Sync();
-        }
-        display_input::Flush();
-        QTRY_VERIFY_WITH_TIMEOUT(given && Station_Busy == 0 && all_read(), Input_Wait_Ms);
-        QTest::qWait(300);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(saves, 1);
         QCOMPARE(host->text(), before + added);
         QCOMPARE(window.focusWidget(), focus == QLatin1String("txtHost")
                                            ? static_cast<QWidget*>(host)
                                            : window.Control(focus));
         QCOMPARE(boxes.boxes.size(), questions);
+    }
+
+    // During the same save, the user works in Host with the pointer as at rest: a double click on
+    // its last word, a triple click, a press at its left end let go at its right end, a middle
+    // click (the selection pasted), a right click (its menu, which Escape closes); the keys after
+    // it act on that, and the station is saved once.
+    void a_click_in_host_during_the_save_data() {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("text");  // Host's before
+        QTest::addColumn<QString>("typed"); // '\x1b' Escape
+        QTest::addColumn<QString>("host");
+        const auto row = [](const char* name, bool late, const char* gesture, const char* text,
+                            const char* typed, const char* host) {
+            QTest::newRow(name) << late << QString::fromLatin1(gesture) << QString::fromLatin1(text)
+                                << QString::fromLatin1(typed) << QString::fromLatin1(host);
+        };
+        row("a double click on a word, then a word", false, "double", "alterhost.de", "com",
+            "alterhost.com");
+        row("read late: a double click on a word, then a word", true, "double", "alterhost.de",
+            "com", "alterhost.com");
+        row("a triple click, then a word", false, "triple", "alterhost.de", "com", "com");
+        row("dragged across the text, then x", false, "drag", "127.0.0.1", "x", "x");
+        row("a middle click, then Space", false, "middle", "127.0.0.1", " ", "127.0.0.1PRIM ");
+        row("read late: a middle click, then ab", true, "middle", "127.0.0.1", "ab",
+            "127.0.0.1PRIMab");
+        row("a right click, Escape, ab", false, "right", "127.0.0.1",
+            "\x1b"
+            "ab",
+            "127.0.0.1ab");
+    }
+    void a_click_in_host_during_the_save() {
+        QFETCH(bool, late);
+        QFETCH(QString, gesture);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        QLineEdit* field = Host_Field(window);
+        QVERIFY(field && field->isVisible());
+        field->setText(text);
+        QGuiApplication::clipboard()->setText(QStringLiteral("PRIM"), QClipboard::Selection);
+        const int y = field->height() / 2;
+        const QPoint left = field->mapToGlobal(QPoint(2, y));
+        const QPoint right = field->mapToGlobal(QPoint(field->width() - 4, y));
+        const std::map<QString, std::vector<std::pair<QPoint, int>>> clicks = {
+            {QStringLiteral("double"), {{right, 1}, {right, 1}}},
+            {QStringLiteral("triple"), {{right, 1}, {right, 1}, {right, 1}}},
+            {QStringLiteral("middle"), {{right, 2}}},
+            {QStringLiteral("right"), {{right, 3}}}};
+        const auto& gestures =
+            clicks.count(gesture) ? clicks.at(gesture) : std::vector<std::pair<QPoint, int>>{};
+        int saves = 0;
+        Save_With_Input(window, late ? Read::Late : Read::In_Time, int(typed.size()),
+                        gesture == QLatin1String("drag") ? 1 : int(gestures.size()), saves, [&] {
+                            if (gesture == QLatin1String("drag")) {
+                                display_input::Button(left, 1, true);
+                                display_input::Button(right, 1, false);
+                            }
+                            for (const auto& [at, button] : gestures) {
+                                display_input::Button(at, button, true);
+                                display_input::Button(at, button, false);
+                            }
+                            for (const QChar key : typed) {
+                                if (key == u'\x1b') {
+                                    display_input::Key(Escape, true);
+                                    display_input::Key(Escape, false);
+                                } else {
+                                    display_input::Type(QString(key).toLatin1().constData());
+                                }
+                            }
+                        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saves, 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QFETCH(QString, host);
+        QCOMPARE(Host_Field(window)->text(), host);
+        QCOMPARE(window.focusWidget(), static_cast<QWidget*>(Host_Field(window)));
+    }
+
+    // A click on a drop-down list during the save opens its list, as at rest: Down moves in the
+    // list and Escape closes it, choosing nothing and leaving the window open; one save.
+    void a_click_on_a_list_during_the_save() {
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
+        QVERIFY(page);
+        auto* list = page->Control<QComboBox>(QStringLiteral("cbBaudrate"));
+        QVERIFY(list && list->isVisible() && list->count() > 1);
+        list->setCurrentIndex(0);
+        int saves = 0;
+        Save_With_Input(window, Read::In_Time, 2, 1, saves, [list] {
+            Click_At(list->mapToGlobal(list->rect().center()));
+            for (const quint32 key : {Down, Escape}) {
+                display_input::Key(key, true);
+                display_input::Key(key, false);
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saves, 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(window.isVisible());
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(window.focusWidget(), list);
+    }
+
+    // A click and a key given during an action that has no dispatch left once the display has
+    // them: the program reads them only after its last step. By the display's times they came
+    // during it: the click on the button presses nothing, nor does the Space after it.
+    void a_click_read_after_the_action() {
+        QDialog window;
+        auto* field = new QLineEdit(&window);
+        auto* start = new QPushButton(QStringLiteral("Start"), &window);
+        auto* next = new QPushButton(QStringLiteral("Weiter"), &window);
+        field->setGeometry(10, 10, 120, 24);
+        start->setGeometry(10, 40, 100, 24);
+        next->setGeometry(10, 70, 100, 24);
+        window.resize(200, 110);
+        QVERIFY(Show_Active(window));
+        start->setFocus();
+        int presses = 0;
+        for (QPushButton* button : {start, next})
+            QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+        qint32 busy = 0;
+        {
+            const Window_Action action(&window, busy, {field, start, next});
+            Click_At(next->mapToGlobal(next->rect().center()));
+            display_input::Type(" ");
+            display_input::Sync();
+        }
+        QTest::qWait(500);
+        QCOMPARE(presses, 0);
+        QCOMPARE(window.focusWidget(), start);
     }
 
     // A form the user's click opened shows a box at the first letter typed into it, the letter
@@ -790,8 +961,7 @@ private slots:
         Opening_Window opening(QStringLiteral("Name"), Checked_Name_Form::Show);
         QVERIFY(Show_Active(opening.window));
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         const Left_Open left_open(3 * Input_Wait_Ms);
         QPointer<QMessageBox> box;
         bool struck = false; // the Return after the run

@@ -7,7 +7,6 @@
 // of typing begun before it answer nothing: the question waits for the user, who answers No. One
 // given after that answers it as at rest. The same rows on a real display: tst_box_input_x11.
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "question_scenes.h"
 #include "support/event_spy.h"
 #include "support/program_boxes.h"
@@ -210,8 +209,7 @@ private slots:
         }
         QVERIFY(before != yes);
         const Scoped_Service<Msg_Box_Fn> real_boxes(Msg_Box_Service(), Real_Box());
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
 
         const int grace_before = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         if (when.grace_ms != 0)

@@ -8,8 +8,10 @@
 #include "support/window_system_input.h"
 #include "support/window_system_keys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -62,13 +64,14 @@ public:
 };
 
 // A window whose action closes its field and its two buttons: the one that started it, with the
-// focus, and the next in the Tab order.
+// focus, and the next in the Tab order. Its label takes no input.
 class Clicked_Window : public QDialog {
 public:
     Clicked_Window() {
         field->setGeometry(0, 0, 120, 24);
         start->setGeometry(0, 30, 100, 24);
         next->setGeometry(0, 60, 100, 24);
+        label->setGeometry(130, 0, 60, 24);
         resize(200, 130);
         field->setText(QStringLiteral("12"));
         QObject::connect(start, &QPushButton::clicked, [this] { ++start_presses; });
@@ -80,16 +83,41 @@ public:
     QLineEdit* field = new QLineEdit(this);
     QPushButton* start = new QPushButton(this);
     QPushButton* next = new QPushButton(this);
+    QLabel* label = new QLabel(QStringLiteral("Label"), this);
 };
 
 // Input given to the window of Clicked_Window as the window system gives it: 'F' a click into
-// the field, 'f' one at its left end, 'N' one on the next button, 'W' one beside the controls;
-// '<' and '>' Space pressed and released; any other character struck.
+// the field, 'f' one at its left end, 'D' a double click and 'T' a triple click into it right of
+// its text, 'S' a press at its left end dragged to its right end, 'R' a right click into it, 'N' a
+// click on the next button, 'L' one on the label, 'W' one beside the controls; '<' and '>' Space
+// pressed and released; '\x1b' Escape; any other character struck.
 void Give_Input(Clicked_Window& window, const QString& input) {
+    const QPoint right_of_text(110, 12);
     for (const QChar step : input) {
         switch (step.unicode()) {
         case 'F':
             window_system::Give_Click(*window.field);
+            break;
+        case 'D':
+        case 'T':
+            window_system::Give_Click_At(window, right_of_text);
+            for (int again = step == u'D' ? 1 : 2; again > 0; --again) {
+                window_system::Give_Button(window, true, 1, right_of_text, 20);
+                window_system::Give_Button(window, false, 1, right_of_text, 20);
+            }
+            break;
+        case 'S':
+            window_system::Give_Button(window, true, 1, QPoint(2, 12));
+            for (const int x : {30, 60, 90, 116})
+                window_system::Give_Move(window, QPoint(x, 12));
+            window_system::Give_Button(window, false, 1, QPoint(116, 12));
+            break;
+        case 'R':
+            window_system::Give_Button(window, true, 3, right_of_text);
+            window_system::Give_Button(window, false, 3, right_of_text, 20);
+            break;
+        case 'L':
+            window_system::Give_Click(*window.label);
             break;
         case 'f':
             window_system::Give_Click_At(window, QPoint(2, 12));
@@ -220,7 +248,7 @@ private slots:
         row("on the next button, then Space", "N ", "12", 0, 0, "start");
         row("on the next button, then into the field", "N Fa", "12a", 0, 0, "field");
         row("into the field, then on the next button", "FaN b", "12a", 0, 0, "field");
-        row("beside the controls, then Space", "W ", "12", 0, 0, "start");
+        row("beside the controls, then Space", "W ", "12", 1, 0, "start");
         row("Space held over a click on the next button", "<N>", "12", 0, 0, "start");
         row("Tab in place of the click", "\t ", "12", 0, 1, "next");
         row("into a field that the action closes", "F ", "12", 0, 0, "start", true);
@@ -249,6 +277,69 @@ private slots:
                                                       {QStringLiteral("next"), window.next}};
         QFETCH(QString, focus);
         QCOMPARE(window.focusWidget(), controls.at(focus));
+    }
+
+    // A click into the field is given back whole, as it came, in its place among the keys: the
+    // field does what it does at rest, and the keys after it act on that. A click on nothing that
+    // takes the focus changes nothing: the keys go where the focus is. Each row runs at rest as
+    // well.
+    void a_click_as_given_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("from_field"); // the focus in the field, at its end; else on start
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("start_presses");
+        const auto row = [](const char* name, const char* input, bool from_field, const char* field,
+                            const char* focus, int start_presses = 0) {
+            QTest::newRow(name) << QString::fromLatin1(input) << from_field
+                                << QString::fromLatin1(field) << QString::fromLatin1(focus)
+                                << start_presses;
+        };
+        row("a double click on a word, then a word", "D999", false, "12345 999", "field");
+        row("a triple click, then a word", "T999", false, "999", "field");
+        row("dragged across the text, then a letter", "Sx", false, "x", "field");
+        row("a right click, Escape, then letters",
+            "R\x1b"
+            "ab",
+            false, "12345 678ab", "field");
+        row("on an empty spot, the focus in the field", "W9", true, "12345 6789", "field");
+        row("on the label, the focus in the field", "L9", true, "12345 6789", "field");
+        row("on the label, then Space", "L ", false, "12345 678", "start", 1);
+    }
+    void a_click_as_given() {
+        QFETCH(QString, input);
+        QFETCH(bool, from_field);
+        for (const bool during : {false, true}) {
+            const QString when =
+                during ? QStringLiteral("during the action: ") : QStringLiteral("at rest: ");
+            Clicked_Window window;
+            window.field->setText(QStringLiteral("12345 678"));
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            if (from_field)
+                window.field->setFocus();
+            else
+                window.start->setFocus();
+            {
+                std::optional<Window_Action> action;
+                if (during)
+                    action.emplace(&window, window.busy,
+                                   QList<QWidget*>{window.field, window.start, window.next});
+                Give_Input(window, input);
+            }
+            QCoreApplication::processEvents();
+            QVERIFY2(window.isVisible(), qPrintable(when));
+            QVERIFY2(!QApplication::activePopupWidget(), qPrintable(when));
+            QFETCH(QString, field);
+            QCOMPARE(when + window.field->text(), when + field);
+            QFETCH(int, start_presses);
+            QCOMPARE(window.start_presses, start_presses);
+            QFETCH(QString, focus);
+            QCOMPARE(window.focusWidget(), focus == QLatin1String("field")
+                                               ? static_cast<QWidget*>(window.field)
+                                               : window.start);
+        }
     }
 
     void holds_the_inputs_and_gives_them_back() {

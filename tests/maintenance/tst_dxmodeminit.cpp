@@ -2,7 +2,6 @@
 // that KORVEL_COM<n> names: the run and what it shows, long and missing answers, Close during a
 // run, the ports it cannot open, and serial ports that come and go while it is open.
 #include "forms/box/box_gate.h"
-#include "forms/box/display_key_watch.h"
 #include "maintenance/dxmodeminit.h"
 
 #include "forms/control_text.h"
@@ -340,8 +339,7 @@ private slots:
     void close_while_the_box_is_made() {
         QFETCH(int, release_after_ms);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
         bool posted = false;
@@ -402,8 +400,7 @@ private slots:
         QFETCH(bool, box_on_screen);
         QFETCH(bool, drawn_between_reports);
         Current_Modem = Modem(QStringLiteral("Hayes"), {"ATZ"});
-        Install_Box_Gate();
-        Watch_Display_Keys();
+        Install_Window_Watches();
         const Scoped_Service<Msg_Box_Fn> boxes(Msg_Box_Service(), Real_Box());
         QPointer<DXMODEMINIT> shown;
         // The X11 events as they reach Qt's native filters.

@@ -32,6 +32,14 @@ inline void Give_Button(QWidget& window, bool press, int button, QPoint at, int 
                         Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
+// The pointer moved to a place of window, the buttons that are down held.
+inline void Give_Move(QWidget& window, QPoint at, int after_ms = 20) {
+    QWindow* handle = window.windowHandle();
+    QTest::lastMouseTimestamp += static_cast<ulong>(after_ms);
+    qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+
 // A click of the left button at a point of window.
 inline void Give_Click_At(QWidget& window, QPoint at) {
     Give_Button(window, true, 1, at);

@@ -13,8 +13,8 @@
 
 namespace window_system {
 
-// A character of a name (or Return, '\r', or Tab, '\t') as a key of a standard keyboard: Qt's key,
-// its modifiers and the display's code of the key (the evdev layout's).
+// A character of a name (or Return, '\r', Tab, '\t', or Escape, '\x1b') as a key of a standard
+// keyboard: Qt's key, its modifiers and the display's code of the key (the evdev layout's).
 struct Keyboard_Key {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -26,6 +26,8 @@ inline Keyboard_Key Key_Of(QChar character) {
         return {Qt::Key_Return, Qt::NoModifier, 36};
     if (character == u'\t')
         return {Qt::Key_Tab, Qt::NoModifier, 23};
+    if (character == u'\x1b')
+        return {Qt::Key_Escape, Qt::NoModifier, 9};
     // The rows of the keyboard and the display's code of each row's first key.
     struct Row {
         const char* keys;

@@ -9,11 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-// Longer than any display takes to answer: one that never does must not keep the keys from the box.
-constexpr int Display_Answer_Wait_Ms = 1000;
-} // namespace
-
 Box_Drawn_Mark::Box_Drawn_Mark(QDialog& box) : box_(box) {
     time_property_ = Display_Time_Property();
     clock_.start();

@@ -2,6 +2,7 @@
 
 #include "forms/box/box_actions.h"
 #include "forms/box/close_controls.h"
+#include "forms/box/display_key_watch.h"
 #include "forms/box/form_type_ahead.h"
 #include "forms/box/typed_keys.h"
 #include "platform/program_state.h"
@@ -236,4 +237,9 @@ bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper) {
 void Install_Box_Gate() {
     [[maybe_unused]] static const bool installed =
         (Box_Gate_Service().exchange(Answer_Before_Box), true);
+}
+
+void Install_Window_Watches() {
+    Install_Box_Gate();
+    Watch_Display_Keys();
 }

@@ -19,8 +19,11 @@ class QWidget;
 // action's window. keeper: of the form the gate is for, when the user's click or key opened it;
 // the keys the gate would drop are kept for the form (form_type_ahead.h).
 bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper = nullptr);
-// Puts the gate in Msg_Box for good; each window and each action makes sure it is there.
+// Puts the gate in Msg_Box for good.
 void Install_Box_Gate();
+// The gate and the application's key watch (display_key_watch.h), which every window and each of
+// its actions make sure are there, together.
+void Install_Window_Watches();
 
 // What a box asked for after the user's Close answers without being shown: the window closes as
 // this answer leaves it. One that only tells is dismissed (a failure, which its call says with

@@ -1,0 +1,75 @@
+#pragma once
+
+// The input the user gives a window while one of its actions runs, kept for it until the action
+// has ended: his keys, and among them what he did with the pointer on the window (the presses of
+// any button, the moves with a button down, the releases, a second or third press of a double or
+// triple click). A click into a field (an edit, a drop-down list) moved him there: given back in
+// its place, whole, it does what it does at rest (the caret where it landed, a word or the line
+// selected, a range dragged, the selection pasted, the field's menu opened) and the keys after it
+// act on that. A click on another control (a button, a tab, a check box, a list) did nothing, as it
+// does during the action: the keys after it were not meant for the control he left, and are
+// dropped. A click on nothing that takes the focus (a label, an empty spot) changes nothing.
+// Whether input came during the action is the display's to say: at its end the display is asked for
+// its time, and what it took before that and the program reads only now is kept as well.
+
+#include "forms/box/typed_keys.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class QMouseEvent;
+
+class Input_Meanwhile : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Input_Meanwhile(const QWidget* window);
+    ~Input_Meanwhile() override;
+    Input_Meanwhile(const Input_Meanwhile&) = delete;
+    Input_Meanwhile& operator=(const Input_Meanwhile&) = delete;
+
+    // Reads until the display has handed over all it took before now, the action's end on its
+    // clock; at once without a display or where nothing would be given.
+    void Read_To_End();
+    // The kept input to window, as the window system gives it, so that each key reaches the
+    // control that has the focus then; none once a box or form was asked or the link was opened.
+    void Give(QWidget& window);
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    // From a press with no button down to the release of the last: one click, double clicks and
+    // drags being one each press.
+    struct Gesture {
+        std::size_t after_keys;  // how many of the kept keys came before its first press
+        QPointer<QWidget> aimed; // the control under the pointer at that press
+        bool at_control;         // false: nothing there takes the focus
+    };
+    struct Pointer_Input {
+        std::size_t after_keys;
+        std::size_t gesture;
+        std::unique_ptr<QMouseEvent> event; // as the window system gave it to the window
+    };
+
+    void Asked(const QWidget& dialog);
+    void Pointed(const QMouseEvent& event);
+    std::size_t Keys_Before(quint64 time, std::size_t not_below) const;
+    static void Replay(QWidget& window, const QMouseEvent& event);
+
+    QPointer<const QWidget> window_;
+    Typed_Keys keys_;
+    std::vector<Gesture> gestures_;
+    std::vector<Pointer_Input> pointer_;
+    bool button_down_ = false; // a gesture kept here goes on
+    bool asked_ = false;       // a box or a form showed
+    bool linked_ = false;      // a job held the link
+    bool answered_ = false;    // the display told its time at the action's end
+    quint32 time_property_ = 0;
+};
