@@ -967,11 +967,13 @@ private slots:
         bool struck = false; // the Return after the run
         bool run_answered = false;
         bool answered = false;
+        bool box_shown = false;
         const Event_Spy shown(QEvent::Show, [&](QObject* target) {
             auto* shown_box = qobject_cast<QMessageBox*>(target);
             if (box || !shown_box)
                 return;
             box = shown_box;
+            box_shown = true;
             QObject::connect(box, &QDialog::finished, [&] {
                 (struck ? answered : run_answered) = true;
                 // The form has done its part.
@@ -987,6 +989,9 @@ private slots:
             if (!box || !hand.Done())
                 return;
             script.stop();
+            // The grace is counted on the display's clock: from the last key of the run as the
+            // display stamped it, which a busy display may do well after it was sent.
+            display_input::Sync();
             QTimer::singleShot(Grace_Ms + 300, box, [&struck] {
                 struck = true;
                 Strike(u'\r');
@@ -998,7 +1003,9 @@ private slots:
         hand.Type_From(QStringLiteral("x") + QString(8, u'\r'), Key_Apart_Ms, Run_Apart_Ms);
         QTRY_VERIFY_WITH_TIMEOUT(hand.Done() && !QApplication::activeModalWidget(),
                                  4 * Input_Wait_Ms);
-        QVERIFY2(!left_open.seen, "the form or its box stayed open");
+        QVERIFY2(!left_open.seen, struck      ? "the box stayed open past the Return after the run"
+                                  : box_shown ? "the Return after the run was never struck"
+                                              : "the form showed no box");
         QVERIFY2(!run_answered, "a key of the run answered the box");
         QVERIFY(answered);
     }
