@@ -223,18 +223,16 @@ bool Input_Meanwhile::eventFilter(QObject* target, QEvent* event) {
 // pointer; the control, closed now, does nothing with it. Moves count only with a button down.
 void Input_Meanwhile::Pointed(const QMouseEvent& event) {
     const QEvent::Type type = event.type();
+    const std::size_t after =
+        Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
     if (type == QEvent::MouseButtonPress && event.buttons() == event.button()) {
         const QPoint at = window_->mapFromGlobal(event.globalPosition().toPoint());
         QWidget* aimed = Aimed_Control(window_->childAt(at), *window_);
-        gestures_.push_back(
-            {Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys),
-             aimed, aimed != nullptr});
+        gestures_.push_back({after, aimed, aimed != nullptr});
         button_down_ = true;
     }
     if (!button_down_ || (type == QEvent::MouseMove && event.buttons() == Qt::NoButton))
         return;
-    const std::size_t after =
-        Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
     pointer_.push_back({after, gestures_.size() - 1, Copy_Pointer(event)});
     if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
         button_down_ = false;
