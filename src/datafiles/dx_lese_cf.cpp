@@ -5,14 +5,13 @@
 #include "datafiles/kmh_file.h"
 #include "datafiles/mean_columns.h"
 #include "datafiles/mean_csv.h"
+#include "datafiles/mean_csv_file.h"
 #include "datafiles/mean_csv_target.h"
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
-#include "platform/chosen_csv_file.h"
 #include "platform/chosen_path.h"
 #include "platform/chosen_path_names.h"
-#include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/drives.h"
@@ -65,43 +64,31 @@ QString Stick_Path(const QString& tail) {
     return USB_Drive + QStringLiteral("\\KORVEL") + tail;
 }
 
-// The run's CSV file; one that cannot be opened has failed from the start.
+// The run's CSV file, and where it lies, which the stick's emptying spares.
 class Csv_File {
 public:
     explicit Csv_File(const QString& name)
-        : file_(Lese_CF_Procedure, Chosen_Csv_File::Kind::Run), end_(Link_End(name)) {
-        if (!file_.Open(name)) {
-            open_failed_ = true;
-            Fault_Line(File_Access_Error, Lese_CF_Procedure);
-        } else {
+        : file_(Lese_CF_Procedure, name), end_(Link_End(name)), made_(!file_.Failed()) {
+        if (made_)
             id_ = File_Id_Of(end_);
-        }
     }
 
-    // Nothing more is tried on a file that failed: each refused line would say so again.
-    void Write(const QString& line) {
-        if (!Failed())
-            file_.Write(line);
-    }
+    void Write(const QString& line) { file_.Write(line); }
     // True when every line landed on the disk and the file closed cleanly: only then may the
     // stick that holds the only other copy be emptied.
-    bool Close() { return !open_failed_ && file_.Close(); }
-    bool Failed() const { return open_failed_ || file_.Failed(); }
+    bool Close() { return file_.Close(); }
 
-    // Whether path leads to the file made, which stays when the stick it lies on is emptied: the
-    // same file, or its name in its folder as a folder that folds names finds it under any
-    // spelling.
+    // Whether path leads to the file made: the same file, or its name in its folder as a folder
+    // that folds names finds it under any spelling.
     bool Is(const QString& path) const {
-        if (open_failed_)
-            return false;
-        return (id_ && File_Id_Of(path) == id_) || Same_File_Path(path, end_);
+        return made_ && ((id_ && File_Id_Of(path) == id_) || Same_File_Path(path, end_));
     }
 
 private:
-    Chosen_Csv_File file_;
+    Mean_Csv_File file_;
     QString end_; // where the chosen name's links end: the file written
+    bool made_;
     std::optional<File_Id> id_;
-    bool open_failed_ = false;
 };
 
 // What keeps a run from being complete; the stick is only offered for deletion without any.

@@ -1,11 +1,10 @@
 #include "datafiles/mean_export.h"
 
+#include "datafiles/mean_csv_file.h"
 #include "link/clock_commands.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
-#include "platform/chosen_csv_file.h"
 #include "platform/dates.h"
-#include "platform/debug_output.h"
 #include "shell/status_history.h"
 
 #include <algorithm>
@@ -17,26 +16,6 @@ namespace {
 
 const QString Mean_Export_Procedure = QStringLiteral("Do_MittelWert");
 constexpr qint32 No_Further_Data = 4;
-
-// The CSV file, opened with the export; a file that cannot be opened has failed from the start.
-class Csv_Writer {
-public:
-    explicit Csv_Writer(const QString& name)
-        : file_(Mean_Export_Procedure, Chosen_Csv_File::Kind::Run) {
-        if (!file_.Open(name)) {
-            open_failed_ = true;
-            Fault_Line(File_Access_Error, Mean_Export_Procedure);
-        }
-    }
-
-    bool Write(const QString& line) { return !open_failed_ && file_.Write(line); }
-    bool Close() { return !open_failed_ && file_.Close(); }
-    bool Failed() const { return open_failed_ || file_.Failed(); }
-
-private:
-    Chosen_Csv_File file_;
-    bool open_failed_ = false;
-};
 
 struct Mean_Reading {
     MittelwertRecord record{};
@@ -61,7 +40,8 @@ class Mean_Export {
 public:
     Mean_Export(KVKommunikationsStruktur& link, const Mean_Export_Request& request,
                 const Mean_Export_Hooks& hooks)
-        : link_(link), request_(request), hooks_(hooks), file_(request.file_name) {}
+        : link_(link), request_(request), hooks_(hooks),
+          file_(Mean_Export_Procedure, request.file_name) {}
 
     Mean_Export_Result Run() {
         if (file_.Write(request_.station_line) && file_.Write(request_.header_line))
@@ -170,7 +150,7 @@ private:
     KVKommunikationsStruktur& link_;
     const Mean_Export_Request& request_;
     const Mean_Export_Hooks& hooks_;
-    Csv_Writer file_;
+    Mean_Csv_File file_;
     Mean_Reading reading_;
     Mean_Export_Result result_;
     qint32 history_ = 0;

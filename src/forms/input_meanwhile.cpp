@@ -157,7 +157,6 @@ void Input_Meanwhile::Give(QWidget& window) {
     QCoreApplication::instance()->removeEventFilter(this);
     if (asked_ || linked_ || !window.isVisible() || !window.windowHandle())
         return;
-    std::vector<Verdict> verdicts;
     std::vector<std::pair<std::size_t, Verdict>> clicks;
     for (const Gesture& gesture : gestures_) {
         const QWidget* aimed = gesture.aimed;
@@ -167,7 +166,6 @@ void Input_Meanwhile::Give(QWidget& window) {
                               aimed->isEnabled() && aimed->isVisible()
                           ? Verdict::Replay
                           : Verdict::Drop;
-        verdicts.push_back(verdict);
         clicks.emplace_back(gesture.after_keys, verdict);
     }
     const Kept_Keys& keys = keys_.Keys();
@@ -177,7 +175,7 @@ void Input_Meanwhile::Give(QWidget& window) {
     std::size_t next = 0;
     for (std::size_t i = 0; i <= keys.size(); ++i) {
         for (; next < pointer_.size() && pointer_[next].after_keys == i; ++next) {
-            if (verdicts[pointer_[next].gesture] != Verdict::Replay)
+            if (clicks[pointer_[next].gesture].second != Verdict::Replay)
                 continue;
             // Qt's widgets take the press that makes a double click as the double click alone.
             const bool makes_double =

@@ -32,7 +32,7 @@ bool Chosen_Csv_File::Write(const QString& line) {
     if (file_.write(bytes) != bytes.size())
         return Fail();
     ++lines_;
-    if (kind_ == Kind::Recording && lines_ % Recording_Sync_Every == 1 && !Sync())
+    if (kind_ == Kind::Recording && lines_ % Recording_Sync_Every == 1 && !Sync_Chosen_File(file_))
         return Fail();
     return true;
 }
@@ -41,7 +41,7 @@ bool Chosen_Csv_File::Close() {
     if (!file_.isOpen())
         return false;
     // A failed file said so with its line already.
-    if (!failed_ && !Sync())
+    if (!failed_ && !Sync_Chosen_File(file_))
         Fail();
     file_.close();
     if (!failed_ && file_.error() != QFileDevice::NoError)
@@ -53,8 +53,4 @@ bool Chosen_Csv_File::Fail() {
     failed_ = true;
     Fault_Line(File_IO_Error, procedure_);
     return false;
-}
-
-bool Chosen_Csv_File::Sync() {
-    return Sync_Chosen_File(file_);
 }

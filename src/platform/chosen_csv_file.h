@@ -33,7 +33,6 @@ public:
 
 private:
     bool Fail();
-    bool Sync();
 
     QString procedure_;
     Kind kind_;

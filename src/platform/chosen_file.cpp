@@ -133,11 +133,18 @@ bool Folder_Refused(int error) {
     return error == EACCES || error == EPERM;
 }
 
+// The file made beside goes again; errno stays what made it go.
+void Drop_Name(const QByteArray& made) {
+    const int error = errno;
+    ::unlink(made.constData());
+    errno = error;
+}
+
 void Drop_Made(int handle, const QByteArray& made) {
     const int error = errno;
     ::close(handle);
-    ::unlink(made.constData());
     errno = error;
+    Drop_Name(made);
 }
 
 // The handle of a new file under the name of end, empty, or of end itself cut where the folder
@@ -202,14 +209,12 @@ bool Save_Over(const QString& chosen, const Chosen_End& end, const QByteArray& b
             return false;
         }
         if (::close(handle) != 0) {
-            ::unlink(made.constData());
+            Drop_Name(made);
             return false;
         }
         if (::rename(made.constData(), end.name.constData()) == 0)
             return Folder_To_Disk(end.name);
-        const int error = errno;
-        ::unlink(made.constData());
-        errno = error;
+        Drop_Name(made);
     }
     if (!Folder_Refused(errno))
         return false;
