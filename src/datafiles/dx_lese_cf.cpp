@@ -12,6 +12,7 @@
 #include "platform/blanks.h"
 #include "platform/chosen_path.h"
 #include "platform/chosen_path_names.h"
+#include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/drives.h"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWindow>
 
 #include <utility>
 

@@ -5,6 +5,7 @@
 #include "platform/blanks.h"
 #include "platform/chosen_file.h"
 #include "platform/chosen_path.h"
+#include "platform/cp1252.h"
 #include "platform/dates.h"
 #include "platform/debug_output.h"
 #include "platform/language_texts.h"
