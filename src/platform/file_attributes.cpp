@@ -4,6 +4,7 @@
 
 #ifndef Q_OS_WIN
 #include <QByteArray>
+#include <QList>
 
 #include <cerrno>
 #include <map>

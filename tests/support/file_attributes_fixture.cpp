@@ -1,6 +1,7 @@
 #include "support/file_attributes_fixture.h"
 
 #include <QFile>
+#include <QList>
 #include <QtEndian>
 
 #ifdef Q_OS_LINUX
