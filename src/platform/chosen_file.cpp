@@ -1,5 +1,6 @@
 #include "platform/chosen_file.h"
 
+#include "platform/file_attributes.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
@@ -12,9 +13,11 @@
 #include <system_error>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #endif
 
 namespace {
@@ -84,49 +87,37 @@ bool To_Disk(int handle, const QString& chosen, const QByteArray& end, With_Fold
     return folder == With_Folder::No || Folder_To_Disk(end);
 }
 
-// A file its owner keeps from being written stays his, as when it was opened in place.
-bool May_Write(const Chosen_End& end) {
-    return ::faccessat(AT_FDCWD, end.name.constData(), W_OK, AT_EACCESS) == 0;
-}
-
-// The old file's owner and group where the user may give them, then its permission bits. A file
-// that could not take the group opens none of them to the group it has instead. A disk without
-// owners or modes keeps its own, which the new file's first mode made private.
-void Take_Permissions(int handle, const struct stat& old) {
-    mode_t mode = old.st_mode & 0777;
-    if (::fchown(handle, old.st_uid, old.st_gid) != 0 &&
-        ::fchown(handle, uid_t(-1), old.st_gid) != 0) {
-        struct stat now {};
-        if (::fstat(handle, &now) != 0 || now.st_gid != old.st_gid)
-            mode &= ~mode_t(0070);
-    }
-    ::fchmod(handle, mode);
-}
-
-// A new file in the folder of end, under a name of its own, with end's permissions before any
-// byte; its handle, or -1 with errno set.
-int Make_Beside(const Chosen_End& end, QByteArray& made) {
-    made = Folder_Of(end.name) + "/.korvel-XXXXXX";
-    const int handle = ::mkostemp(made.data(), O_CLOEXEC);
-    if (handle >= 0)
-        Take_Permissions(handle, end.status);
-    return handle;
-}
-
-// The file judged, opened in place and cut, only while it has no other name; -1 otherwise.
-int Open_In_Place(const Chosen_End& end) {
+// The file judged, opened for writing as it is (nothing cut), as the check of whether the user
+// may write it and the handle it is written through in place; -1 otherwise.
+int Open_Old(const Chosen_End& end) {
     const int handle = ::open(end.name.constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
         return -1;
     struct stat now {};
-    if (::fstat(handle, &now) != 0 || !S_ISREG(now.st_mode) || now.st_nlink != 1 ||
-        now.st_dev != end.status.st_dev || now.st_ino != end.status.st_ino ||
-        ::ftruncate(handle, 0) != 0) {
+    if (::fstat(handle, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != end.status.st_dev ||
+        now.st_ino != end.status.st_ino) {
         ::close(handle);
         return -1;
     }
     return handle;
 }
+
+class Old_File {
+public:
+    explicit Old_File(const Chosen_End& end) : handle_(Open_Old(end)) {}
+    ~Old_File() {
+        if (handle_ >= 0)
+            ::close(handle_);
+    }
+    Old_File(const Old_File&) = delete;
+    Old_File& operator=(const Old_File&) = delete;
+
+    int handle() const { return handle_; }
+    int release() { return std::exchange(handle_, -1); }
+
+private:
+    int handle_;
+};
 
 // The folder keeps the user from making a file or dropping a name there, not the disk.
 bool Folder_Refused(int error) {
@@ -147,19 +138,84 @@ void Drop_Made(int handle, const QByteArray& made) {
     Drop_Name(made);
 }
 
-// The handle of a new file under the name of end, empty, or of end itself cut where the folder
-// allows nothing else; -1 when neither may be.
-int Replace_Now(const Chosen_End& end) {
-    if (!May_Write(end))
-        return -1;
-    QByteArray made;
-    const int handle = Make_Beside(end, made);
-    if (handle >= 0) {
-        if (::rename(made.constData(), end.name.constData()) == 0)
-            return handle;
-        Drop_Made(handle, made);
+// A new file in the folder of end, under a name of its own, that has all the old file has before
+// its first byte; its handle, or -1 with errno set: EPERM where it could not have all of it.
+int Make_Like(const Chosen_End& end, int old, QByteArray& made) {
+    made = Folder_Of(end.name) + "/.korvel-XXXXXX";
+    const int handle = ::mkostemp(made.data(), O_CLOEXEC);
+    if (handle < 0 || Carry_File_Attributes(old, handle))
+        return handle;
+    errno = EPERM;
+    Drop_Made(handle, made);
+    return -1;
+}
+
+// Whether the old file, open as handle, may be written in place: no other name holds its bytes.
+bool Alone(int handle) {
+    struct stat now {};
+    return ::fstat(handle, &now) == 0 && now.st_nlink == 1;
+}
+
+// Opens file by its name, at the end of what is there and cutting nothing, and keeps it open only
+// when that is the file open as handle.
+bool Open_Same(QFile& file, QIODevice::OpenMode mode, int handle) {
+    struct stat judged {};
+    struct stat opened {};
+    if (::fstat(handle, &judged) != 0 ||
+        !file.open(mode | QIODevice::Append | QIODevice::ExistingOnly))
+        return false;
+    if (::fstat(file.handle(), &opened) == 0 && opened.st_dev == judged.st_dev &&
+        opened.st_ino == judged.st_ino)
+        return true;
+    file.close();
+    return false;
+}
+
+// The old file opened as file and cut, only while no other name holds its bytes.
+bool Open_In_Place(QFile& file, QIODevice::OpenMode mode, int old) {
+    if (!Open_Same(file, mode, old))
+        return false;
+    if (Alone(file.handle()) && ::ftruncate(file.handle(), 0) == 0 && file.seek(0))
+        return true;
+    file.close();
+    return false;
+}
+
+// Where the folder may make no new file or give it the name, or the new one cannot be like the
+// old: the old one is written in place.
+bool Goes_In_Place(int error) {
+    return Folder_Refused(error) || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+int Exchange(const QByteArray& one, const QByteArray& other) {
+    return ::renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE);
+}
+
+// The new file takes the name while the old one waits under the new one's, so that it can come
+// back where the new one cannot be opened; the old one goes only once it is.
+bool Open_Replaced(QFile& file, QIODevice::OpenMode mode, const Chosen_End& end, int made,
+                   const QByteArray& beside) {
+    const bool opened = Open_Same(file, mode, made);
+    if (opened || Exchange(beside, end.name) == 0)
+        ::unlink(beside.constData());
+    ::close(made);
+    return opened;
+}
+
+// Opens file as a new file under the name of end, empty, or as end itself cut where no new file
+// can take its place; false when neither may be, and the file as it was.
+bool Replace_Now(QFile& file, QIODevice::OpenMode mode, const Chosen_End& end) {
+    const Old_File old(end);
+    if (old.handle() < 0)
+        return false;
+    QByteArray beside;
+    const int made = Make_Like(end, old.handle(), beside);
+    if (made >= 0) {
+        if (Exchange(beside, end.name) == 0)
+            return Open_Replaced(file, mode, end, made, beside);
+        Drop_Made(made, beside);
     }
-    return Folder_Refused(errno) ? Open_In_Place(end) : -1;
+    return Goes_In_Place(errno) && Open_In_Place(file, mode, old.handle());
 }
 
 bool Write_All(int handle, const QByteArray& bytes) {
@@ -198,11 +254,31 @@ bool Save_New(const QString& chosen, const Chosen_End& end, const QByteArray& by
     return false;
 }
 
+// The room for size bytes taken before the first is written, where the file system can; a full
+// disk then refuses here, the old bytes whole.
+bool Reserve(int handle, qsizetype size) {
+    return size == 0 || ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0 ||
+           errno == EOPNOTSUPP || errno == ENOSYS;
+}
+
+// Over the old bytes from the start, cut to the new length only at the end.
+bool Save_In_Place(const QString& chosen, const Chosen_End& end, Old_File& old,
+                   const QByteArray& bytes) {
+    if (!Alone(old.handle()) || !Reserve(old.handle(), bytes.size()))
+        return false;
+    const int handle = old.release();
+    const bool written = Write_All(handle, bytes) &&
+                         ::ftruncate(handle, off_t(bytes.size())) == 0 &&
+                         To_Disk(handle, chosen, end.name, With_Folder::No);
+    return ::close(handle) == 0 && written;
+}
+
 bool Save_Over(const QString& chosen, const Chosen_End& end, const QByteArray& bytes) {
-    if (!May_Write(end))
+    Old_File old(end);
+    if (old.handle() < 0)
         return false;
     QByteArray made;
-    const int handle = Make_Beside(end, made);
+    const int handle = Make_Like(end, old.handle(), made);
     if (handle >= 0) {
         if (!Write_All(handle, bytes) || !To_Disk(handle, chosen, end.name, With_Folder::No)) {
             Drop_Made(handle, made);
@@ -216,10 +292,7 @@ bool Save_Over(const QString& chosen, const Chosen_End& end, const QByteArray& b
             return Folder_To_Disk(end.name);
         Drop_Name(made);
     }
-    if (!Folder_Refused(errno))
-        return false;
-    const int in_place = Open_In_Place(end);
-    return in_place >= 0 && Write_And_Close(in_place, bytes, chosen, end.name);
+    return Goes_In_Place(errno) && Save_In_Place(chosen, end, old, bytes);
 }
 
 #endif
@@ -252,25 +325,16 @@ bool Save_Chosen_File(const QString& path, const QByteArray& bytes) {
 bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode) {
     mode.setFlag(QIODevice::Truncate, false);
     const Chosen_End end = End_Of(file.fileName());
-    int handle = -1;
-    if (!end.there)
-        handle = Make_New(end);
-    else if (S_ISREG(end.status.st_mode))
-        handle = Replace_Now(end);
-    else
+    if (end.there && S_ISREG(end.status.st_mode))
+        return Replace_Now(file, mode, end);
+    if (end.there)
         return file.open(mode); // a device or pipe, which holds no bytes of its own
-    if (handle < 0)
+    const int made = Make_New(end);
+    if (made < 0)
         return false;
-    // Opened again by its name, which the file keeps, as the very file made or judged.
-    struct stat made {};
-    struct stat opened {};
-    const bool same = file.open(mode | QIODevice::ExistingOnly) && ::fstat(handle, &made) == 0 &&
-                      ::fstat(file.handle(), &opened) == 0 && made.st_dev == opened.st_dev &&
-                      made.st_ino == opened.st_ino;
-    ::close(handle);
-    if (!same)
-        file.close();
-    return same;
+    const bool opened = Open_Same(file, mode, made);
+    ::close(made);
+    return opened;
 }
 
 bool Save_Chosen_File(const QString& path, const QByteArray& bytes) {

@@ -30,6 +30,7 @@
 #include "support/data_file_locks.h"
 #include "support/dialog_driver.h"
 #include "support/env_var.h"
+#include "support/file_attributes_fixture.h"
 #include "support/records_fixture.h"
 #include "support/service_hooks.h"
 #include "support/test_files.h"
@@ -42,6 +43,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -597,12 +599,13 @@ private slots:
     }
 
     // A file chosen again stays the user's: a symbolic link stays one and the file it ends at
-    // takes what the window writes; a private file stays private, in its group.
+    // takes what the window writes; a private file stays private, in its group, and keeps the
+    // access list and the other extended attributes it had, byte for byte.
     void a_chosen_file_stays_his_data() {
         QTest::addColumn<int>("taker");
         QTest::addColumn<QString>("before");
         for (int i = 0; i < int(std::size(Takers)); ++i)
-            for (const char* before : {"symbolic link", "0600", "0640"})
+            for (const char* before : {"symbolic link", "0600", "0640", "access list"})
                 QTest::addRow("%s, %s", Takers[i].window, before)
                     << i << QString::fromLatin1(before);
     }
@@ -618,16 +621,32 @@ private slots:
         const QString behind = kept.Expand(QStringLiteral("{scratch}/behind/messung.csv"));
         const QByteArray old("the old lines\r\n");
         const bool linked = before == QStringLiteral("symbolic link");
+        const bool listed = before == QStringLiteral("access list");
         const QString file = linked ? behind : path;
         QVERIFY(QDir().mkpath(QFileInfo(behind).path()));
         QVERIFY(Write_File(file, old));
         if (linked)
             QVERIFY(QFile::link(QStringLiteral("behind/messung.csv"), path));
-        const mode_t mode = linked ? 0644 : mode_t(before.toUInt(nullptr, 8));
+        mode_t mode = linked ? 0644 : listed ? 0600 : mode_t(before.toUInt(nullptr, 8));
         // A group of its own, which a file made anew by this user would not have.
         const gid_t group = ::getegid() == 65534 ? 65533 : 65534;
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
         QCOMPARE(::chown(QFile::encodeName(file).constData(), uid_t(-1), group), 0);
+        if (listed) {
+            // One other user may read it, its group may not: the mode reads 0640 from the mask.
+            const int error = Set_Attribute(file, "system.posix_acl_access",
+                                            Access_List({{Access_Entry::Owner, 6},
+                                                         {Access_Entry::User, 4, 1234},
+                                                         {Access_Entry::Group, 0},
+                                                         {Access_Entry::Mask, 4},
+                                                         {Access_Entry::Other, 0}}));
+            if (error == ENOTSUP)
+                QSKIP("the file system of the temporary folder keeps no access lists");
+            QCOMPARE(error, 0);
+            QCOMPARE(Set_Attribute(file, "user.korvel.station", "STICK"), 0);
+            mode = 0640;
+        }
+        const File_Attributes attributes = Attributes_Of(file);
 
         File_Dialog_Hook dialog;
         Msg_Box_Hook boxes;
@@ -641,6 +660,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode);
         QCOMPARE(status.st_gid, group);
+        QVERIFY(Attributes_Of(file) == attributes);
         QVERIFY(Read_File(file) != old);
         kept.Verify_Kept(*second);
 #endif

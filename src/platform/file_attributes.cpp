@@ -1,0 +1,103 @@
+#include "platform/file_attributes.h"
+
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+#include <QByteArray>
+#include <QList>
+
+#include <cerrno>
+#include <map>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+using Attributes = std::map<QByteArray, QByteArray>;
+
+// Asks read for the bytes it answers, growing buf while they do not fit.
+template <typename Read> bool Read_Sized(QByteArray& buf, Read read) {
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return false;
+        buf.resize(qsizetype(size));
+        const ssize_t got = size == 0 ? 0 : read(buf.data(), size_t(size));
+        if (got >= 0) {
+            buf.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE) // grown since it was measured: again
+            return false;
+    }
+}
+
+// Every extended attribute of the open file, by name; a file system that keeps none gives none.
+bool Read_Attributes(int handle, Attributes& attributes) {
+    attributes.clear();
+    QByteArray names;
+    if (!Read_Sized(names,
+                    [handle](char* buf, size_t size) { return ::flistxattr(handle, buf, size); }))
+        return errno == ENOTSUP;
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value;
+        if (!Read_Sized(value, [handle, &name](char* buf, size_t size) {
+                return ::fgetxattr(handle, name.constData(), buf, size);
+            }))
+            return false;
+        attributes.emplace(name, value);
+    }
+    return true;
+}
+
+bool Same_Owner(const struct stat& one, const struct stat& other) {
+    return one.st_uid == other.st_uid && one.st_gid == other.st_gid;
+}
+
+mode_t Mode_Bits(const struct stat& status) {
+    return status.st_mode & 07777;
+}
+
+// Owner first, as it clears the set-id bits, then the attributes, which only the owner sets, and
+// the mode last, which sets the access list's mask as the old file has it.
+bool Give_Attributes(int to, const struct stat& old, const Attributes& wanted) {
+    struct stat now {};
+    if (::fstat(to, &now) != 0 ||
+        (!Same_Owner(now, old) && ::fchown(to, old.st_uid, old.st_gid) != 0))
+        return false;
+    Attributes own;
+    if (!Read_Attributes(to, own))
+        return false;
+    for (const auto& [name, value] : own)
+        if (!wanted.contains(name) && ::fremovexattr(to, name.constData()) != 0)
+            return false;
+    for (const auto& [name, value] : wanted) {
+        const auto there = own.find(name);
+        if ((there == own.end() || there->second != value) &&
+            ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return false;
+    }
+    return ::fstat(to, &now) == 0 &&
+           (Mode_Bits(now) == Mode_Bits(old) || ::fchmod(to, Mode_Bits(old)) == 0);
+}
+
+} // namespace
+
+bool Carry_File_Attributes(int from, int to) {
+    struct stat old {};
+    Attributes wanted;
+    if (::fstat(from, &old) != 0 || !Read_Attributes(from, wanted) ||
+        !Give_Attributes(to, old, wanted))
+        return false;
+    // A file system may take what it does not keep: only what reads back counts.
+    struct stat now {};
+    Attributes given;
+    return ::fstat(to, &now) == 0 && Same_Owner(now, old) && Mode_Bits(now) == Mode_Bits(old) &&
+           Read_Attributes(to, given) && given == wanted;
+}
+
+#endif
