@@ -69,7 +69,7 @@ QString Stick_Path(const QString& tail) {
 class Csv_File {
 public:
     explicit Csv_File(const QString& name)
-        : file_(Lese_CF_Procedure, name), end_(Link_End(name)), made_(!file_.Failed()) {
+        : file_(Lese_CF_Procedure, name), end_(Real_File_Path(name)), made_(!file_.Failed()) {
         if (made_)
             id_ = File_Id_Of(end_);
     }
@@ -79,15 +79,15 @@ public:
     // stick that holds the only other copy be emptied.
     bool Close() { return file_.Close(); }
 
-    // Whether path leads to the file made: the same file, or its name in its folder as a folder
-    // that folds names finds it under any spelling.
+    // Whether path leads to the file made: the same file, or its real place as a folder that
+    // folds names finds it under any spelling, through any link to one of its folders.
     bool Is(const QString& path) const {
         return made_ && ((id_ && File_Id_Of(path) == id_) || Same_File_Path(path, end_));
     }
 
 private:
     Mean_Csv_File file_;
-    QString end_; // where the chosen name's links end: the file written
+    QString end_; // the chosen name's real place: the file written
     bool made_;
     std::optional<File_Id> id_;
 };
@@ -204,7 +204,10 @@ private:
     void Convert(const QStringList& names, const std::vector<Mean_Column>& columns,
                  const QString& header) {
         // Cancel leaves the stored file as it is: the dialog asked before replacing it.
-        const QString target = Get_USB_CSV_FileName(form_);
+        QStringList stick_files{Native_Path(Stick_Path(QStringLiteral("\\KORVEL.CFG")))};
+        for (const QString& name : names)
+            stick_files.append(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
+        const QString target = Get_USB_CSV_FileName(form_, stick_files);
         if (target.isEmpty()) {
             faults_.cancelled = true;
             return;
@@ -327,7 +330,7 @@ void DX_Lese_CF(DXREADUSBSTICK& form) {
     Run_With_Fault_Line(Lese_CF_Procedure, [&] { conversion.Run(); });
 }
 
-QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {
+QString Get_USB_CSV_FileName(DXREADUSBSTICK& form, const QStringList& stick_files) {
     const QString folder = QDir::currentPath();
     QString stored = Workplace_Mean_CSV_Name();
     if (stored.isEmpty())
@@ -339,7 +342,8 @@ QString Get_USB_CSV_FileName(DXREADUSBSTICK& form) {
                                  .file_name = stored,
                                  .filters = {QStringLiteral("KORVEL files (*.CSV)")},
                                  .default_suffix = QStringLiteral("CSV"),
-                                 .owner = &form}));
+                                 .owner = &form},
+                                stick_files));
     if (chosen.isEmpty())
         return QString();
     QDir::setCurrent(folder);

@@ -6,11 +6,13 @@
 // before the file is opened.
 
 #include <QString>
+#include <QStringList>
 
 class DXREADUSBSTICK;
 
 void DX_Lese_CF(DXREADUSBSTICK& form);
 
 // The save dialog for the CSV file: the chosen name, stored in the workplace record when it fits
-// there; empty when cancelled, and the run then writes no CSV file.
-QString Get_USB_CSV_FileName(DXREADUSBSTICK& form);
+// there; empty when cancelled, and the run then writes no CSV file. A name that leads to one of
+// stick_files, which the run goes on to read, is refused with the door's box and asked again.
+QString Get_USB_CSV_FileName(DXREADUSBSTICK& form, const QStringList& stick_files);

@@ -4,15 +4,14 @@
 
 Mean_Csv_File::Mean_Csv_File(const QString& procedure, const QString& path)
     : file_(procedure, Chosen_Csv_File::Kind::Run) {
-    opened_ = file_.Open(path);
-    if (!opened_)
+    if (!file_.Open(path))
         Fault_Line(File_Access_Error, procedure);
 }
 
 bool Mean_Csv_File::Write(const QString& line) {
-    return !Failed() && file_.Write(line);
+    return file_.Write(line);
 }
 
 bool Mean_Csv_File::Close() {
-    return opened_ && file_.Close();
+    return file_.Close();
 }

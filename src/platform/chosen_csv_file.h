@@ -9,9 +9,12 @@
 
 class Chosen_Csv_File {
 public:
-    // When the lines go to the disk besides at the close: a recording, which stays open while
-    // its lines come as they happen, also after its first line (the header) and every 60th
-    // line after it.
+    // What a file does after a line that failed, and when its lines go to the disk besides at
+    // the close. A run's file is one whole: a line lost from its middle would go unseen by its
+    // reader, so it takes no further line and its run is reported failed. A recording stays open
+    // while its lines come as they happen, takes each next line as it comes (a full disk may
+    // have room again), and goes to the disk also after its first line (the header) and every
+    // 60th line after it.
     enum class Kind { Run, Recording };
 
     // procedure names the road in the fault lines.
@@ -20,18 +23,22 @@ public:
     Chosen_Csv_File(const Chosen_Csv_File&) = delete;
     Chosen_Csv_File& operator=(const Chosen_Csv_File&) = delete;
 
-    // False when the file could not be opened; the road tells the user its own way.
+    // False when the file could not be opened; the road tells the user its own way, and the file
+    // takes no line.
     bool Open(const QString& path);
-    // A line that fails makes the file a failed one: it and every later line are refused, each
-    // with the road's fault line, so that no line goes missing unseen from a file's middle.
+    // The one rule for a line that fails: it is taken back whole, so that the file holds whole
+    // lines only, and told with the road's fault line; then the kind decides (above). A line
+    // that cannot be taken back ends the file's lines.
     bool Write(const QString& line);
     // On the disk and closed; true when every line landed there.
     bool Close();
 
     bool Is_Open() const { return file_.isOpen(); }
+    // Whether a line was lost, or the file was never opened.
     bool Failed() const { return failed_; }
 
 private:
+    bool Takes_Lines() const;
     bool Fail();
 
     QString procedure_;
@@ -39,4 +46,5 @@ private:
     QFile file_;
     qint64 lines_ = 0;
     bool failed_ = false;
+    bool cut_ = false; // a line failed that could not be taken back
 };

@@ -3,10 +3,13 @@
 
 #include "platform/blanks.h"
 #include "platform/chosen_path_kept.h"
+#include "platform/chosen_path_names.h"
 #include "platform/flag_guard.h"
 #include "platform/language_texts.h"
 #include "platform/services.h"
 #include "platform/ttds/ttds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,21 +20,25 @@ constexpr Message_Def Chosen_Path_Messages[] = {
      Msg_Buttons::Ok, Msg_Icon::Error, Msg_Kind::Failure},
 };
 
-bool Path_Refused(const QString& name, Chosen_As use) {
+bool Path_Refused(const QString& name, Chosen_As use, const QStringList& run_reads) {
     if (Ttds_Names_Open_File(name))
         return true;
-    return use == Chosen_As::Target && Names_Kept_File(name);
+    return use == Chosen_As::Target &&
+           (Names_Kept_File(name) ||
+            std::any_of(run_reads.begin(), run_reads.end(),
+                        [&name](const QString& read) { return Same_File_Path(name, read); }));
 }
 
 qint32 File_Dialog_Open = 0;
 
 } // namespace
 
-bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use) {
+bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use,
+                         const QStringList& run_reads) {
     // The system reads a name up to its first NUL, and callers drop the blanks around a typed
     // name: each form the path may take on its way is looked at.
     const QString name = path.left(path.indexOf(QChar(u'\0')));
-    if (!Path_Refused(name, use) && !Path_Refused(Trim_Blanks(name), use))
+    if (!Path_Refused(name, use, run_reads) && !Path_Refused(Trim_Blanks(name), use, run_reads))
         return true;
     const Message_Def& row = Message(Chosen_Path_Messages, 1);
     Msg_Box({Message_Text(QString(), row).arg(name), Msg_Caption, row.buttons, row.icon,
@@ -39,7 +46,7 @@ bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use) {
     return false;
 }
 
-QString File_Dialog(const File_Dialog_Request& request) {
+QString File_Dialog(const File_Dialog_Request& request, const QStringList& run_reads) {
     const File_Dialog_Fn service = File_Dialog_Service().get();
     if (!service)
         return {};
@@ -51,7 +58,7 @@ QString File_Dialog(const File_Dialog_Request& request) {
             const Flag_Guard asking(File_Dialog_Open);
             chosen = service(request);
         }
-        if (chosen.isEmpty() || Chosen_Path_Allowed(chosen, request.owner, use))
+        if (chosen.isEmpty() || Chosen_Path_Allowed(chosen, request.owner, use, run_reads))
             return chosen;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,14 +23,17 @@ enum class Chosen_As {
 // Whether nothing keeps the program from using path as it is chosen: false, after a box that
 // names the file, when it leads to one of the program's open data files or a side file of one;
 // a target also when it names a file that any workplace keeps, in any folder, in any case or by
-// another name its folder answers for it (Names_Kept_File, src/platform/chosen_path_kept.h).
+// another name its folder answers for it (Names_Kept_File, src/platform/chosen_path_kept.h), or
+// when it leads to one of run_reads, the files the caller's run goes on to read (as
+// Same_File_Path finds them), whose only copy it would otherwise cut.
 // Asked before anything is done with the path; the caller then leaves it alone.
-bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use);
+bool Chosen_Path_Allowed(const QString& path, QWidget* owner, Chosen_As use,
+                         const QStringList& run_reads = {});
 
 // The chosen path, or an empty text when the user cancelled. Every path the service gives passes
-// the door first, as a target where the dialog asks for a file to save: a file the door refuses
-// gets its box, and the dialog asks again.
-QString File_Dialog(const File_Dialog_Request& request);
+// the door first, as a target where the dialog asks for a file to save, with run_reads: a file
+// the door refuses gets its box, and the dialog asks again.
+QString File_Dialog(const File_Dialog_Request& request, const QStringList& run_reads = {});
 // True while File_Dialog asks its service, the one way a chosen path comes back: a test's
 // dialog hook answers only then.
 bool File_Dialog_Asking();

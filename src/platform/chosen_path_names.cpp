@@ -19,9 +19,19 @@ bool Same_File_Name(const QString& name, const QString& other) {
     return Folded_File_Name(name) == Folded_File_Name(other);
 }
 
+QString Real_File_Path(const QString& path) {
+    const QFileInfo end(Link_End(path));
+    // The folder's own links, and a ".." after one, as the system takes them; a folder that is
+    // not there has no links to follow.
+    const QString folder = QFileInfo(end.path()).canonicalFilePath();
+    const QString place =
+        folder.isEmpty() ? end.absoluteFilePath() : folder + QLatin1Char('/') + end.fileName();
+    return QDir::cleanPath(place);
+}
+
 bool Same_File_Path(const QString& path, const QString& other) {
-    QString a = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString b = QDir::cleanPath(QFileInfo(other).absoluteFilePath());
+    QString a = Real_File_Path(path);
+    QString b = Real_File_Path(other);
     for (;;) {
         if (a == b)
             return true;

@@ -458,10 +458,22 @@ private slots:
         QVERIFY(debug.lines.filter(QStringLiteral("procedure: DX_Lese_CF")).isEmpty());
     }
 
-    // A FAT stick through FUSE gives a file another inode under each spelling of its folder: the
-    // CSV chosen in the folder as the file dialog lists it stays whole when Yes empties the
-    // folder as the logger spells it, and the mean-value files go.
+    // A FAT stick through FUSE gives a file another inode under each spelling of its folder, a
+    // link to the folder included: the CSV chosen in the folder as the file dialog lists it, or
+    // through a link to it, stays whole when Yes empties the folder as the logger spells it, and
+    // the mean-value files go.
+    void a_csv_on_a_fat_stick_in_other_letters_data() {
+        QTest::addColumn<QString>("chosen"); // %1 the stick, %2 the home folder
+        QTest::addColumn<QString>("link");   // made in the home folder to the stick's korvel
+        QTest::newRow("the folder in small letters") << "%1/korvel/lesen.csv" << QString();
+        QTest::newRow("a link to the folder") << "%2/stick/lesen.csv"
+                                              << "stick";
+        QTest::newRow("a link and a way back through it") << "%2/zum_stick/../korvel/lesen.csv"
+                                                          << "zum_stick";
+    }
     void a_csv_on_a_fat_stick_in_other_letters() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, link);
         const Fat_Mount disk;
         if (disk.path().isEmpty())
             QSKIP(qPrintable(disk.why_not()));
@@ -472,7 +484,13 @@ private slots:
         drives = std::make_unique<Env_Var>("KORVEL_DRIVES", "E=" + stick);
         const quint32 t = Seconds(2026, 2, 1, 10, 10);
         Write_Stick(Config_Bytes(), {{QStringLiteral("A.KMH"), KMH_Bytes(t, {12.54, 2}, 0)}});
-        const QString csv = stick + QStringLiteral("/korvel/lesen.csv");
+        const QString home = folder->file(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(stick + QStringLiteral("/korvel"), home + u'/' + link));
+        const QString csv = QString(chosen)
+                                .replace(QStringLiteral("%1"), stick)
+                                .replace(QStringLiteral("%2"), home);
         {
             Stick_Reading reading(csv, {Msg_Result::Yes});
             QCOMPARE(Info(reading.Read()), Done);
@@ -483,6 +501,52 @@ private slots:
         QCOMPARE(Snapshot(stick),
                  (std::map<QString, QByteArray>{{QStringLiteral("KORVEL"), "(folder)"},
                                                 {QStringLiteral("KORVEL/lesen.csv"), lines}}));
+    }
+
+    // A file the run reads, typed as its CSV, is refused with the door's box naming it, and the
+    // dialog asks again: the stick keeps every file whole, and the run goes on with the next
+    // answer. In its own letters, in others and through a link to its folder.
+    void the_sticks_own_files_are_no_csv_data() {
+        QTest::addColumn<QString>("chosen"); // %1 the stick's KORVEL folder, %2 the home folder
+        QTest::addColumn<bool>("link");      // %2/stick a link to %1
+        QTest::newRow("a mean-value file") << "%1/K0002.KMH" << false;
+        QTest::newRow("a mean-value file in small letters") << "%1/k0002.kmh" << false;
+        QTest::newRow("the configuration") << "%1/korvel.cfg" << false;
+        QTest::newRow("through a link to the folder") << "%2/stick/K0002.KMH" << true;
+    }
+    void the_sticks_own_files_are_no_csv() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, link);
+        const quint32 t = Seconds(2026, 2, 1, 10, 10);
+        Write_Stick(Config_Bytes(), {{QStringLiteral("K0001.KMH"), KMH_Bytes(t, {1, 2}, 0)},
+                                     {QStringLiteral("K0002.KMH"), KMH_Bytes(t + 600, {3, 4}, 0)}});
+        const QString home = folder->file(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        if (link)
+            QVERIFY(QFile::link(korvel, home + QStringLiteral("/stick")));
+        const QString typed = QString(chosen)
+                                  .replace(QStringLiteral("%1"), korvel)
+                                  .replace(QStringLiteral("%2"), home);
+        const QString csv = folder->file(QStringLiteral("OUT.CSV"));
+        const auto whole = Snapshot(stick);
+        Stick_Reading reading(typed);
+        reading.dialog.answers.enqueue(csv);
+        reading.boxes.expect();               // the door's
+        reading.boxes.expect(Msg_Result::No); // empty the stick?
+
+        DXREADUSBSTICK& form = reading.Read();
+        QCOMPARE(Info(form), Done);
+        QCOMPARE(reading.dialog.requests.size(), 2);
+        QCOMPARE(reading.boxes.boxes.size(), 2);
+        const Msg_Box_Request& door = reading.boxes.boxes[0];
+        QCOMPARE(door.text, QStringLiteral("Die Datei\r\n") + typed +
+                                QStringLiteral("\r\nist eine Datendatei des Programms und kann "
+                                               "hier nicht verwendet werden!\r\n"));
+        QCOMPARE(door.icon, Msg_Icon::Error);
+        QCOMPARE(door.owner, &form);
+        QCOMPARE(reading.boxes.boxes[1].text, Question);
+        QVERIFY(whole == Snapshot(stick));
+        QCOMPARE(Read_File(csv).count("\r\n"), 4);
     }
 
     void no_mean_values() {

@@ -331,7 +331,8 @@ private slots:
         QCOMPARE(Codes(line), QList<int>({17, 18, 18, 18}));
     }
 
-    // The first file error ends the reading with the fault line; what was written stays.
+    // The first file error ends the reading with the fault line; the lines written before it
+    // stay, and the one that did not fit is taken back whole.
     void a_file_that_takes_no_more_bytes() {
         Work_Folder folder;
         Station_Sim line({"--mean-period", "2024-03-05T10:00 20"});
@@ -347,6 +348,7 @@ private slots:
         const QByteArray written = Read_File(folder.file("a.csv"));
         QVERIFY(written.size() <= 300);
         QVERIFY(written.startsWith(Station_Line.toLatin1() + "\r\n\"Datum\""));
+        QVERIFY(written.endsWith("\r\n"));
     }
 
     void a_file_that_cannot_be_created() {

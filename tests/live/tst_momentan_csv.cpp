@@ -265,6 +265,46 @@ private slots:
                     "***  Runtime Error : 57 in KORVEL_Cmd   procedure: Do_IPMomentanWert")) >= 3);
     }
 
+    // A disk full for a while: the line that did not fit, half written, is taken back, the lines
+    // that find no room leave their debug lines, and once there is room again the recording goes
+    // on with its next line and its count; the file holds whole lines only.
+    void a_full_disk_for_a_while() {
+        Start_Home home;
+        const QString path = home.File(QStringLiteral("werte.csv"));
+        File_Dialog_Hook dialog;
+        dialog.answers << path;
+        const Live_Slots table = Slot_Table();
+        Recorder_Host host;
+        QWidget* count = host.Control("lblRecordCount");
+        Momentan_Recording recording;
+        host.Control<QPushButton>("cmdStart")->click();
+        Momentan_CSV_Transition(recording, table);
+        Record(recording, table, count, {1, 2, 3});
+        const QByteArray before = Read_File(path);
+        const QByteArray line = before.mid(before.indexOf("\r\n") + 2);
+        Debug_Capture debug;
+        {
+            const File_Size_Limit full(before.size() + line.size() / 2);
+            if (!full.ok())
+                QSKIP("no file size limit on this platform");
+            Record(recording, table, count, {1, 2, 3});
+            Record(recording, table, count, {1, 2, 3});
+        }
+        QCOMPARE(debug.lines,
+                 QStringList(2, QStringLiteral("***  Runtime Error : 57 in KORVEL_Cmd   procedure: "
+                                               "Do_IPMomentanWert")));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 1"));
+        Record(recording, table, count, {1, 2, 3});
+        Record(recording, table, count, {1, 2, 3});
+        QCOMPARE(Control_Text(count), QStringLiteral(" 3"));
+        QCOMPARE(Record_State, 3);
+        QVERIFY(host.windowTitle().contains(QStringLiteral("Datenspeicherung: ") + path));
+        host.Control<QPushButton>("cmdStop")->click();
+        Momentan_CSV_Transition(recording, table);
+        COMPARE_BYTES(Read_File(path), before + line + line);
+        QCOMPARE(debug.lines.size(), 2);
+    }
+
     // A file that cannot be created: the box, then the dialog again, until a usable file or
     // Cancel. The remembered file's folder is gone: box, cancel, idle without a mark.
     void unusable_files_data() {
