@@ -311,7 +311,8 @@ Input_Meanwhile::Gesture Input_Meanwhile::Aimed_At(std::size_t after_keys, const
     return {after_keys, aimed, aimed && !Greyed(*aimed), wheel};
 }
 
-// Shut, or inside a shut control, other than by the action: the user saw it greyed before it began.
+// Shut of its own, or inside a control that is, other than by the action: the user saw it greyed
+// before the action began.
 bool Input_Meanwhile::Greyed(const QWidget& control) const {
     const auto by_action = [this](const QWidget* widget) {
         return std::any_of(closed_.begin(), closed_.end(),
@@ -319,7 +320,7 @@ bool Input_Meanwhile::Greyed(const QWidget& control) const {
     };
     for (const QWidget* widget = &control; widget && widget != window_;
          widget = widget->parentWidget())
-        if (widget->testAttribute(Qt::WA_Disabled) && !by_action(widget))
+        if (widget->testAttribute(Qt::WA_ForceDisabled) && !by_action(widget))
             return true;
     return false;
 }

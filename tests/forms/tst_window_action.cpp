@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,8 +66,9 @@ public:
 };
 
 // A window whose action closes its field and its two buttons: the one that started it, with the
-// focus, and the next in the Tab order. Its label takes no input. Below them a drop-down list, a
-// number field, and a button and a field greyed before the action.
+// focus, and the next in the Tab order. Its label takes no input. Below them a drop-down list and a
+// number field on a panel, which an action closes whole, and a button and a field greyed before
+// the action.
 class Clicked_Window : public QDialog {
 public:
     Clicked_Window() {
@@ -75,8 +76,9 @@ public:
         start->setGeometry(0, 30, 100, 24);
         next->setGeometry(0, 60, 100, 24);
         label->setGeometry(130, 0, 60, 24);
-        list->setGeometry(0, 140, 100, 24);
-        number->setGeometry(0, 170, 100, 24);
+        panel->setGeometry(0, 140, 100, 54);
+        list->setGeometry(0, 0, 100, 24);
+        number->setGeometry(0, 30, 100, 24);
         greyed_button->setGeometry(110, 140, 80, 24);
         greyed_field->setGeometry(110, 170, 80, 24);
         resize(200, 200);
@@ -95,8 +97,9 @@ public:
     QPushButton* start = new QPushButton(this);
     QPushButton* next = new QPushButton(this);
     QLabel* label = new QLabel(QStringLiteral("Label"), this);
-    QComboBox* list = new QComboBox(this);
-    QSpinBox* number = new QSpinBox(this);
+    QWidget* panel = new QWidget(this);
+    QComboBox* list = new QComboBox(panel);
+    QSpinBox* number = new QSpinBox(panel);
     QPushButton* greyed_button = new QPushButton(this);
     QLineEdit* greyed_field = new QLineEdit(this);
 };
@@ -368,8 +371,8 @@ private slots:
                 if (during)
                     action.emplace(&window, window.busy,
                                    QList<QWidget*>{window.field, window.start, window.next,
-                                                   window.list, window.number,
-                                                   window.greyed_button, window.greyed_field});
+                                                   window.panel, window.greyed_button,
+                                                   window.greyed_field});
                 Give_Input(window, input);
             }
             QCoreApplication::processEvents();

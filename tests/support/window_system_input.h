@@ -9,8 +9,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 namespace window_system {
 
@@ -65,8 +65,8 @@ inline void Give_Click(QWidget& control, bool twice = false) {
 // system, to Qt's input handling.
 inline void Give_Wheel(QWidget& window, QPoint at) {
     for (const bool press : {true, false})
-        if (Filter_Native(Input_Extension_Button(press, 5, static_cast<quint32>(window.internalWinId()),
-                                                 at)))
+        if (Filter_Native(
+                Input_Extension_Button(press, 5, static_cast<quint32>(window.internalWinId()), at)))
             return;
     QWindow* handle = window.windowHandle();
     QTest::lastMouseTimestamp += 20;
