@@ -255,7 +255,7 @@ bool Input_Meanwhile::eventFilter(QObject* target, QEvent* event) {
          type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) &&
         event->spontaneous() && !linked_ && window_ && target == window_->windowHandle())
         Pointed(*static_cast<const QMouseEvent*>(event));
-    // A turn would reach the control under the pointer now, were it open: it waits for the end.
+    // Taken, so that nothing open under the pointer turns now and once more at the end.
     if (type == QEvent::Wheel && event->spontaneous() && !linked_ && window_ &&
         target == window_->windowHandle()) {
         Wheeled(*static_cast<const QWheelEvent*>(event));
