@@ -379,6 +379,10 @@ void Save_With_Input(DXSTATION& window, Read read, int keys, int buttons, int& s
     display_input::Key(Space, false);
     if (read == Read::Late) {
         given = true;
+        // At a hand's pace: a Space the display stamps in the millisecond of the save's release
+        // would be its repeat, which the button waits for and types nothing.
+        display_input::Sync();
+        QThread::msleep(Key_Apart_Ms);
         give();
         display_input::Sync();
     }
@@ -945,15 +949,9 @@ private slots:
         const QPoint at = aim->mapToGlobal(aim->rect().center());
         int saves = 0;
         Save_With_Input(window, late ? Read::Late : Read::In_Time, 1, 1, saves, [&] {
-            // A hand's pace: a Space struck in the millisecond of the last one's release would
-            // be its repeat.
-            display_input::Sync();
-            QThread::msleep(Key_Apart_Ms);
             // The display's wheel: its fifth button, a notch towards the user.
             display_input::Button(at, wheel ? 5 : 1, true);
             display_input::Button(at, wheel ? 5 : 1, false);
-            display_input::Sync();
-            QThread::msleep(Key_Apart_Ms);
             display_input::Key(wheel ? Down : Space, true);
             display_input::Key(wheel ? Down : Space, false);
         });
