@@ -7,6 +7,7 @@
 #include "platform/window_events.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,8 +17,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,30 +41,39 @@ QWidget* Aimed_Control(QWidget* pressed, const QWidget& window) {
     return nullptr;
 }
 
-// What becomes of a kept click at the action's end, and of the keys after it.
+// What becomes of a kept click or wheel turn at the action's end, and of the keys after it.
 enum class Verdict {
-    Replay, // into an open field: given back, and the keys after it go on
+    Replay, // into an open field, or a turn that gives it the focus: given back, the keys go on
     Drop,   // on another control, or a field the action left closed: the keys after it are dropped
-    Pass,   // on nothing that takes the focus: the keys after it go on
+    Pass,   // on nothing that takes the focus, or on a greyed control: the keys after it go on
+    Turn,   // a turn that gives no control the focus: given back, the keys as before it
 };
 
-bool Takes_Click_Focus(const QWidget& widget) {
+bool Takes_Focus(const QWidget& widget, Qt::FocusPolicy policy) {
     const QWidget* proxy = &widget;
     while (proxy->focusProxy())
         proxy = proxy->focusProxy();
-    return (widget.focusPolicy() & Qt::ClickFocus) && (proxy->focusPolicy() & Qt::ClickFocus);
+    return (widget.focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
 }
 
-// The focus as a press gives it at rest, which a press sent again does not: to the first open
-// control under the pointer, from the innermost out, that takes it by a click, unless one that
-// holds the pointer has it already.
-void Give_Click_Focus(QWidget& window, QPoint at) {
+// The control that a wheel turn on pressed would give the focus, open now or not.
+QWidget* Wheel_Control(QWidget* pressed, const QWidget& window) {
+    for (QWidget* widget = pressed; widget && widget != &window; widget = widget->parentWidget())
+        if (Takes_Focus(*widget, Qt::WheelFocus))
+            return widget;
+    return nullptr;
+}
+
+// The focus as a press (policy: Qt::ClickFocus) or a wheel turn (Qt::WheelFocus) gives it at rest,
+// which one sent again does not: to the first open control under the pointer, from the innermost
+// out, that takes it so, unless one that holds the pointer has it already.
+void Give_Pointer_Focus(QWidget& window, QPoint at, Qt::FocusPolicy policy) {
     QWidget* widget = window.childAt(at);
     if (!widget)
         return;
     QPoint local = widget->mapFrom(&window, at);
     for (; widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && widget->rect().contains(local) && Takes_Click_Focus(*widget)) {
+        if (widget->isEnabled() && widget->rect().contains(local) && Takes_Focus(*widget, policy)) {
             widget->setFocus(Qt::MouseFocusReason);
             return;
         }
@@ -92,7 +104,7 @@ std::vector<bool> Keys_Given(const Kept_Keys& keys,
     std::size_t next = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (; next < clicks.size() && clicks[next].first == i; ++next)
-            if (clicks[next].second != Verdict::Pass)
+            if (clicks[next].second == Verdict::Replay || clicks[next].second == Verdict::Drop)
                 dropping = clicks[next].second == Verdict::Drop;
         given[i] = !dropping;
     }
@@ -117,9 +129,43 @@ std::unique_ptr<QMouseEvent> Copy_Pointer(const QMouseEvent& event) {
     return copy;
 }
 
+std::unique_ptr<QWheelEvent> Copy_Wheel(const QWheelEvent& event, QPointF at) {
+    auto copy = std::make_unique<QWheelEvent>(
+        at, event.globalPosition(), event.pixelDelta(), event.angleDelta(), event.buttons(),
+        event.modifiers(), event.phase(), event.inverted(), event.source(), event.pointingDevice());
+    copy->setTimestamp(event.timestamp());
+    return copy;
+}
+
+// A wheel turn at a point of window as Qt hands the window system's to the control under it: the
+// focus where the turn gives it, then the turn to that control and on to the one it lies in while
+// none takes it (a number field's edit leaves it to the field). With a list's or a menu's popup
+// open, Qt gives the window none.
+void Give_Wheel(QWidget& window, const QWheelEvent& event) {
+    if (QApplication::activePopupWidget())
+        return;
+    const QPoint at = event.position().toPoint();
+    Give_Pointer_Focus(window, at, Qt::WheelFocus);
+    QWidget* widget = window.childAt(at);
+    if (!widget)
+        widget = &window;
+    QPointF local = widget->mapFrom(&window, event.position());
+    for (QPointer<QWidget> target = widget; target; target = target->parentWidget()) {
+        const std::unique_ptr<QWheelEvent> turn = Copy_Wheel(event, local);
+        if (QCoreApplication::sendEvent(target, turn.get()) && turn->isAccepted())
+            return;
+        if (!target || target->isWindow() || target->testAttribute(Qt::WA_NoMousePropagation))
+            return;
+        local += target->pos();
+    }
+}
+
 } // namespace
 
-Input_Meanwhile::Input_Meanwhile(const QWidget* window) : window_(window) {
+Input_Meanwhile::Input_Meanwhile(const QWidget* window, const QList<QWidget*>& closed)
+    : window_(window) {
+    for (QWidget* control : closed)
+        closed_.append(control);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -160,12 +206,15 @@ void Input_Meanwhile::Give(QWidget& window) {
     std::vector<std::pair<std::size_t, Verdict>> clicks;
     for (const Gesture& gesture : gestures_) {
         const QWidget* aimed = gesture.aimed;
+        const bool open =
+            aimed && aimed->window() == &window && aimed->isEnabled() && aimed->isVisible();
         Verdict verdict = Verdict::Pass;
-        if (gesture.at_control)
-            verdict = aimed && Is_Field(*aimed) && aimed->window() == &window &&
-                              aimed->isEnabled() && aimed->isVisible()
-                          ? Verdict::Replay
-                          : Verdict::Drop;
+        if (gesture.at_control && gesture.wheel)
+            verdict = !aimed || !Takes_Focus(*aimed, Qt::WheelFocus) ? Verdict::Turn
+                      : open                                         ? Verdict::Replay
+                                                                     : Verdict::Drop;
+        else if (gesture.at_control)
+            verdict = open && Is_Field(*aimed) ? Verdict::Replay : Verdict::Drop;
         clicks.emplace_back(gesture.after_keys, verdict);
     }
     const Kept_Keys& keys = keys_.Keys();
@@ -175,7 +224,8 @@ void Input_Meanwhile::Give(QWidget& window) {
     std::size_t next = 0;
     for (std::size_t i = 0; i <= keys.size(); ++i) {
         for (; next < pointer_.size() && pointer_[next].after_keys == i; ++next) {
-            if (clicks[pointer_[next].gesture].second != Verdict::Replay)
+            const Verdict verdict = clicks[pointer_[next].gesture].second;
+            if (verdict != Verdict::Replay && verdict != Verdict::Turn)
                 continue;
             // Qt's widgets take the press that makes a double click as the double click alone.
             const bool makes_double =
@@ -205,6 +255,12 @@ bool Input_Meanwhile::eventFilter(QObject* target, QEvent* event) {
          type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) &&
         event->spontaneous() && !linked_ && window_ && target == window_->windowHandle())
         Pointed(*static_cast<const QMouseEvent*>(event));
+    // Taken, so that nothing open under the pointer turns now and once more at the end.
+    if (type == QEvent::Wheel && event->spontaneous() && !linked_ && window_ &&
+        target == window_->windowHandle()) {
+        Wheeled(*static_cast<const QWheelEvent*>(event));
+        return true;
+    }
     if (!target->isWidgetType())
         return false;
     const auto* widget = static_cast<const QWidget*>(target);
@@ -224,16 +280,49 @@ void Input_Meanwhile::Pointed(const QMouseEvent& event) {
     const std::size_t after =
         Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
     if (type == QEvent::MouseButtonPress && event.buttons() == event.button()) {
-        const QPoint at = window_->mapFromGlobal(event.globalPosition().toPoint());
-        QWidget* aimed = Aimed_Control(window_->childAt(at), *window_);
-        gestures_.push_back({after, aimed, aimed != nullptr});
+        pressed_ = gestures_.size();
+        gestures_.push_back(Aimed_At(after, event.globalPosition(), false));
         button_down_ = true;
     }
     if (!button_down_ || (type == QEvent::MouseMove && event.buttons() == Qt::NoButton))
         return;
-    pointer_.push_back({after, gestures_.size() - 1, Copy_Pointer(event)});
+    pointer_.push_back({after, pressed_, Copy_Pointer(event)});
     if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
         button_down_ = false;
+}
+
+// A turn of the wheel is a gesture of its own, also while a button is down.
+void Input_Meanwhile::Wheeled(const QWheelEvent& event) {
+    const std::size_t after =
+        Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
+    gestures_.push_back(Aimed_At(after, event.globalPosition(), true));
+    pointer_.push_back({after, gestures_.size() - 1, Copy_Wheel(event, event.position())});
+}
+
+// Judged as the user gave it: what is greyed then stays a click on nothing, whatever the action
+// opens by its end.
+Input_Meanwhile::Gesture Input_Meanwhile::Aimed_At(std::size_t after_keys, const QPointF& global,
+                                                   bool wheel) const {
+    const QPoint at = window_->mapFromGlobal(global.toPoint());
+    QWidget* under = window_->childAt(at);
+    QWidget* aimed = wheel ? Wheel_Control(under, *window_) : nullptr;
+    if (!aimed)
+        aimed = Aimed_Control(under, *window_);
+    return {after_keys, aimed, aimed && !Greyed(*aimed), wheel};
+}
+
+// Shut of its own, or inside a control that is, other than by the action: the user saw it greyed
+// before the action began.
+bool Input_Meanwhile::Greyed(const QWidget& control) const {
+    const auto by_action = [this](const QWidget* widget) {
+        return std::any_of(closed_.begin(), closed_.end(),
+                           [widget](const QPointer<QWidget>& closed) { return closed == widget; });
+    };
+    for (const QWidget* widget = &control; widget && widget != window_;
+         widget = widget->parentWidget())
+        if (widget->testAttribute(Qt::WA_ForceDisabled) && !by_action(widget))
+            return true;
+    return false;
 }
 
 // A window manager that takes a click first hands it on after keys typed later, even in the same
@@ -249,10 +338,15 @@ std::size_t Input_Meanwhile::Keys_Before(quint64 time, std::size_t not_below) co
 
 // Sent to the window as the window system gives it, so that it reaches the control under the
 // pointer, or the one its press went to, or an open menu or list.
-void Input_Meanwhile::Replay(QWidget& window, const QMouseEvent& event) {
+void Input_Meanwhile::Replay(QWidget& window, const QSinglePointEvent& event) {
+    if (event.type() == QEvent::Wheel) {
+        Give_Wheel(window, static_cast<const QWheelEvent&>(event));
+        return;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
     if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
-        Give_Click_Focus(window, event.position().toPoint());
-    const std::unique_ptr<QMouseEvent> copy = Copy_Pointer(event);
+        Give_Pointer_Focus(window, event.position().toPoint(), Qt::ClickFocus);
+    const std::unique_ptr<QMouseEvent> copy = Copy_Pointer(mouse);
     QCoreApplication::sendEvent(window.windowHandle(), copy.get());
 }
 
@@ -266,6 +360,7 @@ void Input_Meanwhile::Asked(const QWidget& dialog) {
     gestures_.clear();
     pointer_.clear();
     button_down_ = false;
+    pressed_ = 0;
     if (keeper && !asked_ && !linked_)
         keeper->Keep(std::move(typed));
     asked_ = true;

@@ -3,19 +3,24 @@
 // The input the user gives a window while one of its actions runs, kept for it until the action
 // has ended: his keys, and among them what he did with the pointer on the window (the presses of
 // any button, the moves with a button down, the releases, a second or third press of a double or
-// triple click). A click into a field (an edit, a drop-down list) moved him there: given back in
-// its place, whole, it does what it does at rest (the caret where it landed, a word or the line
-// selected, a range dragged, the selection pasted, the field's menu opened) and the keys after it
-// act on that. A click on another control (a button, a tab, a check box, a list) did nothing, as it
-// does during the action: the keys after it were not meant for the control he left, and are
-// dropped. A click on nothing that takes the focus (a label, an empty spot) changes nothing.
+// triple click, the wheel's turns). A click into a field (an edit, a drop-down list) moved him
+// there: given back in its place, whole, it does what it does at rest (the caret where it landed, a
+// word or the line selected, a range dragged, the selection pasted, the field's menu opened) and
+// the keys after it act on that. A click on another control (a button, a tab, a check box, a list)
+// did nothing, as it does during the action: the keys after it were not meant for the control he
+// left, and are dropped. A click on nothing that takes the focus (a label, an empty spot) or on a
+// control that was greyed before the action changes nothing, as at rest. A wheel turn is given back
+// in its place to the control under the pointer and does what it does at rest (a list's item or a
+// number steps); where the wheel gives that control the focus, the keys after it go there.
 // Whether input came during the action is the display's to say: at its end the display is asked for
 // its time, and what it took before that and the program reads only now is kept as well.
 
 #include "forms/box/typed_keys.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,10 +29,14 @@
 #include <vector>
 
 class QMouseEvent;
+class QSinglePointEvent;
+class QWheelEvent;
 
 class Input_Meanwhile : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Input_Meanwhile(const QWidget* window);
+    // closed: the controls the action closed that were open before it; any other that is shut
+    // was greyed to the user.
+    Input_Meanwhile(const QWidget* window, const QList<QWidget*>& closed);
     ~Input_Meanwhile() override;
     Input_Meanwhile(const Input_Meanwhile&) = delete;
     Input_Meanwhile& operator=(const Input_Meanwhile&) = delete;
@@ -46,28 +55,35 @@ protected:
 
 private:
     // From a press with no button down to the release of the last: one click, double clicks and
-    // drags being one each press.
+    // drags being one each press; or one turn of the wheel.
     struct Gesture {
         std::size_t after_keys;  // how many of the kept keys came before its first press
         QPointer<QWidget> aimed; // the control under the pointer at that press
-        bool at_control;         // false: nothing there takes the focus
+        bool at_control;         // false: nothing there takes the focus, or it was greyed
+        bool wheel;
     };
     struct Pointer_Input {
         std::size_t after_keys;
         std::size_t gesture;
-        std::unique_ptr<QMouseEvent> event; // as the window system gave it to the window
+        std::unique_ptr<QSinglePointEvent> event; // as the window system gave it to the window
     };
 
     void Asked(const QWidget& dialog);
     void Pointed(const QMouseEvent& event);
+    void Wheeled(const QWheelEvent& event);
+    // The control a press or a turn at the window's point was aimed at, and whether it counts.
+    Gesture Aimed_At(std::size_t after_keys, const QPointF& global, bool wheel) const;
+    bool Greyed(const QWidget& control) const;
     std::size_t Keys_Before(quint64 time, std::size_t not_below) const;
-    static void Replay(QWidget& window, const QMouseEvent& event);
+    static void Replay(QWidget& window, const QSinglePointEvent& event);
 
     QPointer<const QWidget> window_;
+    QList<QPointer<QWidget>> closed_;
     Typed_Keys keys_;
     std::vector<Gesture> gestures_;
     std::vector<Pointer_Input> pointer_;
     bool button_down_ = false; // a gesture kept here goes on
+    std::size_t pressed_ = 0;  // the gesture whose button is down
     bool asked_ = false;       // a box or a form showed
     bool linked_ = false;      // a job held the link
     bool answered_ = false;    // the display told its time at the action's end

@@ -33,14 +33,17 @@ Window_Action::Window_Action(QWidget* window, qint32& busy, const QList<QWidget*
     // control shows a focus the user never gave it.
     if (focus_ && window)
         window->setFocus(Qt::OtherFocusReason);
+    QList<QWidget*> closed;
     for (QWidget* input : inputs) {
         if (!input)
             continue;
         held_.append({input, !input->testAttribute(Qt::WA_Disabled)});
+        if (held_.back().open)
+            closed.append(input);
         input->setEnabled(false);
     }
     if (window)
-        meanwhile_ = std::make_unique<Input_Meanwhile>(window);
+        meanwhile_ = std::make_unique<Input_Meanwhile>(window, closed);
     Install_Window_Watches();
     Begin();
 }

@@ -379,6 +379,10 @@ void Save_With_Input(DXSTATION& window, Read read, int keys, int buttons, int& s
     display_input::Key(Space, false);
     if (read == Read::Late) {
         given = true;
+        // At a hand's pace: a Space the display stamps in the millisecond of the save's release
+        // would be its repeat, which the button waits for and types nothing.
+        display_input::Sync();
+        QThread::msleep(Key_Apart_Ms);
         give();
         display_input::Sync();
     }
@@ -914,6 +918,49 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(list->currentIndex(), 0);
         QCOMPARE(window.focusWidget(), list);
+    }
+
+    // During the same save, a notch of the wheel over "Timeout" turns it on, as at rest, and gives
+    // it the focus: Down struck after it moves on in the list. A click on "Werksdefinition", greyed
+    // before the save, does nothing, as at rest: Space struck after it reaches "Speichern", which
+    // saves again.
+    void a_wheel_or_a_greyed_click_during_the_save_data() {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("wheel"); // else the click
+        QTest::newRow("a wheel turn over Timeout, then Down") << false << true;
+        QTest::newRow("read late: a wheel turn over Timeout, then Down") << true << true;
+        QTest::newRow("a click on greyed Werksdefinition, then Space") << false << false;
+        QTest::newRow("read late: a click on greyed Werksdefinition, then Space") << true << false;
+    }
+    void a_wheel_or_a_greyed_click_during_the_save() {
+        QFETCH(bool, late);
+        QFETCH(bool, wheel);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        auto* page = dynamic_cast<Control_Host*>(window.Page_Window(Page_Allgemein));
+        QVERIFY(page);
+        auto* timeout = page->Control<QComboBox>(QStringLiteral("cbTimeout"));
+        QVERIFY(timeout && timeout->isVisible());
+        timeout->setCurrentIndex(timeout->findText(QStringLiteral("3 sec")));
+        QWidget* greyed = window.Control(QStringLiteral("chkWerksdefinition"));
+        QVERIFY(greyed && greyed->isVisible() && !greyed->isEnabled());
+        QWidget* aim = wheel ? static_cast<QWidget*>(timeout) : greyed;
+        const QPoint at = aim->mapToGlobal(aim->rect().center());
+        int saves = 0;
+        Save_With_Input(window, late ? Read::Late : Read::In_Time, 1, 1, saves, [&] {
+            // The display's wheel: its fifth button, a notch towards the user.
+            display_input::Button(at, wheel ? 5 : 1, true);
+            display_input::Button(at, wheel ? 5 : 1, false);
+            display_input::Key(wheel ? Down : Space, true);
+            display_input::Key(wheel ? Down : Space, false);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saves, wheel ? 1 : 2);
+        QCOMPARE(timeout->currentText(), wheel ? QStringLiteral("5 sec") : QStringLiteral("3 sec"));
+        QCOMPARE(window.focusWidget(), wheel ? static_cast<QWidget*>(timeout)
+                                             : window.Control(QStringLiteral("cmdSave")));
     }
 
     // A click and a key given during an action that has no dispatch left once the display has

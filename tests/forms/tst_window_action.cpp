@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,7 +66,9 @@ public:
 };
 
 // A window whose action closes its field and its two buttons: the one that started it, with the
-// focus, and the next in the Tab order. Its label takes no input.
+// focus, and the next in the Tab order. Its label takes no input. Below them a drop-down list and a
+// number field on a panel, which an action closes whole, and a button and a field greyed before
+// the action.
 class Clicked_Window : public QDialog {
 public:
     Clicked_Window() {
@@ -72,8 +76,17 @@ public:
         start->setGeometry(0, 30, 100, 24);
         next->setGeometry(0, 60, 100, 24);
         label->setGeometry(130, 0, 60, 24);
-        resize(200, 130);
+        panel->setGeometry(0, 140, 100, 54);
+        list->setGeometry(0, 0, 100, 24);
+        number->setGeometry(0, 30, 100, 24);
+        greyed_button->setGeometry(110, 140, 80, 24);
+        greyed_field->setGeometry(110, 170, 80, 24);
+        resize(200, 200);
         field->setText(QStringLiteral("12"));
+        list->addItems({QStringLiteral("1 sec"), QStringLiteral("2 sec"), QStringLiteral("3 sec")});
+        number->setValue(3);
+        greyed_button->setEnabled(false);
+        greyed_field->setEnabled(false);
         QObject::connect(start, &QPushButton::clicked, [this] { ++start_presses; });
         QObject::connect(next, &QPushButton::clicked, [this] { ++next_presses; });
     }
@@ -84,13 +97,20 @@ public:
     QPushButton* start = new QPushButton(this);
     QPushButton* next = new QPushButton(this);
     QLabel* label = new QLabel(QStringLiteral("Label"), this);
+    QWidget* panel = new QWidget(this);
+    QComboBox* list = new QComboBox(panel);
+    QSpinBox* number = new QSpinBox(panel);
+    QPushButton* greyed_button = new QPushButton(this);
+    QLineEdit* greyed_field = new QLineEdit(this);
 };
 
 // Input given to the window of Clicked_Window as the window system gives it: 'F' a click into
 // the field, 'f' one at its left end, 'D' a double click and 'T' a triple click into it right of
 // its text, 'S' a press at its left end dragged to its right end, 'R' a right click into it, 'N' a
-// click on the next button, 'L' one on the label, 'W' one beside the controls; '<' and '>' Space
-// pressed and released; '\x1b' Escape; any other character struck.
+// click on the next button, 'L' one on the label, 'W' one beside the controls, 'G' one on the
+// greyed button and 'g' into the greyed field; 'M' a notch of the wheel over the list and 'U' one
+// over the number field; '<' and '>' Space pressed and released; '\x1b' Escape; any other
+// character struck.
 void Give_Input(Clicked_Window& window, const QString& input) {
     const QPoint right_of_text(110, 12);
     for (const QChar step : input) {
@@ -128,6 +148,18 @@ void Give_Input(Clicked_Window& window, const QString& input) {
         case 'W':
             window_system::Give_Click_At(window, QPoint(180, 120));
             break;
+        case 'G':
+            window_system::Give_Click(*window.greyed_button);
+            break;
+        case 'g':
+            window_system::Give_Click(*window.greyed_field);
+            break;
+        case 'M':
+        case 'U': {
+            QWidget& over = step == u'M' ? static_cast<QWidget&>(*window.list) : *window.number;
+            window_system::Give_Wheel(window, over.mapTo(&window, over.rect().center()));
+            break;
+        }
         case '<':
         case '>':
             window_system::Give_Key_Half(window, u' ', step == u'<');
@@ -281,19 +313,23 @@ private slots:
 
     // A click into the field is given back whole, as it came, in its place among the keys: the
     // field does what it does at rest, and the keys after it act on that. A click on nothing that
-    // takes the focus changes nothing: the keys go where the focus is. Each row runs at rest as
-    // well.
+    // takes the focus, or on a control greyed before the action, changes nothing: the keys go where
+    // the focus is. A wheel turn steps the list or number under it and gives it the focus, as at
+    // rest, and the keys after it go there. Each row runs at rest as well.
     void a_click_as_given_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("from_field"); // the focus in the field, at its end; else on start
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("start_presses");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("number");
         const auto row = [](const char* name, const char* input, bool from_field, const char* field,
-                            const char* focus, int start_presses = 0) {
+                            const char* focus, int start_presses = 0, const char* list = "1 sec",
+                            int number = 3) {
             QTest::newRow(name) << QString::fromLatin1(input) << from_field
                                 << QString::fromLatin1(field) << QString::fromLatin1(focus)
-                                << start_presses;
+                                << start_presses << QString::fromLatin1(list) << number;
         };
         row("a double click on a word, then a word", "D999", false, "12345 999", "field");
         row("a triple click, then a word", "T999", false, "999", "field");
@@ -305,6 +341,15 @@ private slots:
         row("on an empty spot, the focus in the field", "W9", true, "12345 6789", "field");
         row("on the label, the focus in the field", "L9", true, "12345 6789", "field");
         row("on the label, then Space", "L ", false, "12345 678", "start", 1);
+        row("a wheel turn over the list, then 9", "M9", true, "12345 678", "list", 0, "2 sec");
+        row("a wheel turn over the number field alone", "U", true, "12345 678", "number", 0,
+            "1 sec", 2);
+        row("on the greyed button, then 9", "G9", true, "12345 6789", "field");
+        row("into the greyed field, then 9", "g9", true, "12345 6789", "field");
+        row("on the greyed button, then a wheel turn over the list", "GM", true, "12345 678",
+            "list", 0, "2 sec");
+        row("on the next button, then a wheel turn over the list and 9", "NM9", true, "12345 678",
+            "list", 0, "2 sec");
     }
     void a_click_as_given() {
         QFETCH(QString, input);
@@ -325,7 +370,9 @@ private slots:
                 std::optional<Window_Action> action;
                 if (during)
                     action.emplace(&window, window.busy,
-                                   QList<QWidget*>{window.field, window.start, window.next});
+                                   QList<QWidget*>{window.field, window.start, window.next,
+                                                   window.panel, window.greyed_button,
+                                                   window.greyed_field});
                 Give_Input(window, input);
             }
             QCoreApplication::processEvents();
@@ -335,10 +382,17 @@ private slots:
             QCOMPARE(when + window.field->text(), when + field);
             QFETCH(int, start_presses);
             QCOMPARE(window.start_presses, start_presses);
+            QFETCH(QString, list);
+            QCOMPARE(when + window.list->currentText(), when + list);
+            QFETCH(int, number);
+            QCOMPARE(window.number->value(), number);
+            const std::map<QString, QWidget*> controls = {
+                {QStringLiteral("field"), window.field},
+                {QStringLiteral("start"), window.start},
+                {QStringLiteral("list"), window.list},
+                {QStringLiteral("number"), window.number}};
             QFETCH(QString, focus);
-            QCOMPARE(window.focusWidget(), focus == QLatin1String("field")
-                                               ? static_cast<QWidget*>(window.field)
-                                               : window.start);
+            QVERIFY2(window.focusWidget() == controls.at(focus), qPrintable(when + focus));
         }
     }
 

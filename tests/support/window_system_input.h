@@ -5,8 +5,11 @@
 
 #include "support/window_system_events.h"
 
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 namespace window_system {
@@ -55,6 +58,23 @@ inline void Give_Click(QWidget& control, bool twice = false) {
         return;
     Give_Button(window, true, 1, at, 20);
     Give_Button(window, false, 1, at, 20);
+}
+
+// One notch of the wheel towards the user at a place of window, as the xcb platform gives the
+// wheel's button: its press and release to the native filters, then the turn, from the window
+// system, to Qt's input handling.
+inline void Give_Wheel(QWidget& window, QPoint at) {
+    for (const bool press : {true, false})
+        if (Filter_Native(
+                Input_Extension_Button(press, 5, static_cast<quint32>(window.internalWinId()), at)))
+            return;
+    QWindow* handle = window.windowHandle();
+    QTest::lastMouseTimestamp += 20;
+    QWheelEvent turn(at, handle->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                     QTestPrivate::qtestMouseButtons, Qt::NoModifier, Qt::NoScrollPhase, false);
+    turn.setTimestamp(QTest::lastMouseTimestamp);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QCoreApplication::instance()->notify(handle, &turn);
 }
 
 } // namespace window_system

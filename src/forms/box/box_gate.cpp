@@ -199,6 +199,11 @@ std::optional<Msg_Result> Answer_Before_Box(const Msg_Box_Request& request) {
         return std::nullopt;
     return Unshown_Answer(request.buttons);
 }
+
+void Install_Box_Gate() {
+    [[maybe_unused]] static const bool installed =
+        (Box_Gate_Service().exchange(Answer_Before_Box), true);
+}
 } // namespace
 
 Msg_Result Unshown_Answer(Msg_Buttons buttons) {
@@ -232,11 +237,6 @@ bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper) {
     // a job its user has left.
     const bool stopped_here = closed_here && !stop_before && Abort_Flag != 0 && Link_Busy != 0;
     return window && (Close_Kept_For(window) || (stopped_here && !Box_Action::Of(window)));
-}
-
-void Install_Box_Gate() {
-    [[maybe_unused]] static const bool installed =
-        (Box_Gate_Service().exchange(Answer_Before_Box), true);
 }
 
 void Install_Window_Watches() {

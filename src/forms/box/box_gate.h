@@ -19,10 +19,8 @@ class QWidget;
 // action's window. keeper: of the form the gate is for, when the user's click or key opened it;
 // the keys the gate would drop are kept for the form (form_type_ahead.h).
 bool Close_Kept_Before_Box(const QWidget* owner, Form_Type_Ahead* keeper = nullptr);
-// Puts the gate in Msg_Box for good.
-void Install_Box_Gate();
-// The gate and the application's key watch (display_key_watch.h), which every window and each of
-// its actions make sure are there, together.
+// Puts the gate in Msg_Box for good, with the application's key watch (display_key_watch.h): every
+// window and each of its actions make sure they are there.
 void Install_Window_Watches();
 
 // What a box asked for after the user's Close answers without being shown: the window closes as
