@@ -136,6 +136,21 @@ bool Fill(const QString& folder) {
 }
 #endif
 
+// A folder of its own holding messung.csv with old lines, and the name a second link to it takes.
+struct Folder_With_Old_File {
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("folder"));
+    QString path = folder + QStringLiteral("/messung.csv");
+    QString other = folder + QStringLiteral("/zweiter.csv");
+    QByteArray old{"the old lines\r\n"};
+    bool made = dir.isValid() && QDir().mkdir(folder) && Write_Old(path, old);
+
+    static bool Write_Old(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+};
+
 } // namespace
 
 class Tst_Chosen_File : public QObject {
@@ -166,17 +181,13 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("only root becomes another user here");
         const Unprivileged who = Nobody();
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString folder = dir.filePath(QStringLiteral("folder"));
-        const QString path = folder + QStringLiteral("/messung.csv");
-        const QString other = folder + QStringLiteral("/zweiter.csv");
-        const QByteArray old("the old lines\r\n");
-        QVERIFY(QDir().mkdir(folder));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-        }
+        const Folder_With_Old_File at;
+        QVERIFY(at.made);
+        const QTemporaryDir& dir = at.dir;
+        const QString& folder = at.folder;
+        const QString& path = at.path;
+        const QString& other = at.other;
+        const QByteArray& old = at.old;
         if (hard_link)
             QCOMPARE(
                 ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
@@ -246,17 +257,13 @@ private slots:
         Unprivileged who = Nobody();
         if (!listed)
             who.group = 50; // the file's group, not the colleague's
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString folder = dir.filePath(QStringLiteral("folder"));
-        const QString path = folder + QStringLiteral("/messung.csv");
-        const QString other = folder + QStringLiteral("/zweiter.csv");
-        const QByteArray old("the old lines\r\n");
-        QVERIFY(QDir().mkdir(folder));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-        }
+        const Folder_With_Old_File at;
+        QVERIFY(at.made);
+        const QTemporaryDir& dir = at.dir;
+        const QString& folder = at.folder;
+        const QString& path = at.path;
+        const QString& other = at.other;
+        const QByteArray& old = at.old;
         const QByteArray name = QFile::encodeName(path);
         QCOMPARE(::chown(name.constData(), colleague, listed ? colleague : 50), 0);
         QCOMPARE(::chmod(name.constData(), listed ? 0600 : 0464), 0);
