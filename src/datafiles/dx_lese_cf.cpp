@@ -65,6 +65,11 @@ QString Stick_Path(const QString& tail) {
     return USB_Drive + QStringLiteral("\\KORVEL") + tail;
 }
 
+// A file of the stick's folder as the system names it.
+QString Stick_File(const QString& name) {
+    return Native_Path(Stick_Path(QLatin1Char('\\') + name));
+}
+
 // The run's CSV file, and where it lies, which the stick's emptying spares.
 class Csv_File {
 public:
@@ -204,9 +209,9 @@ private:
     void Convert(const QStringList& names, const std::vector<Mean_Column>& columns,
                  const QString& header) {
         // Cancel leaves the stored file as it is: the dialog asked before replacing it.
-        QStringList stick_files{Native_Path(Stick_Path(QStringLiteral("\\KORVEL.CFG")))};
+        QStringList stick_files{Stick_File(QStringLiteral("KORVEL.CFG"))};
         for (const QString& name : names)
-            stick_files.append(Native_Path(Stick_Path(QLatin1Char('\\') + name)));
+            stick_files.append(Stick_File(name));
         const QString target = Get_USB_CSV_FileName(form_, stick_files);
         if (target.isEmpty()) {
             faults_.cancelled = true;
@@ -241,7 +246,7 @@ private:
     // False when the run must stop: the user closed the window.
     bool Convert_File(const QString& name, qint32 n, const std::vector<Mean_Column>& columns,
                       Csv_File& csv) {
-        const QString path = Native_Path(Stick_Path(QLatin1Char('\\') + name));
+        const QString path = Stick_File(name);
         if (!Chosen_Path_Allowed(path, &form_, Chosen_As::Source)) {
             faults_.unreadable.append(name);
             return true;

@@ -151,6 +151,15 @@ struct Folder_With_Old_File {
     }
 };
 
+// What a write the user was refused or given leaves: where the file has a second name, both keep
+// the old bytes; else the name holds the new ones. No other file stays behind.
+void Names_Hold(const Folder_With_Old_File& at, const QByteArray& written, bool hard_link) {
+    QCOMPARE(Bytes_Of(at.path), hard_link ? at.old : written);
+    if (hard_link)
+        QCOMPARE(Bytes_Of(at.other), at.old);
+    QCOMPARE(QDir(at.folder).entryList(QDir::Files | QDir::Hidden).size(), hard_link ? 2 : 1);
+}
+
 } // namespace
 
 class Tst_Chosen_File : public QObject {
@@ -187,7 +196,6 @@ private slots:
         const QString& folder = at.folder;
         const QString& path = at.path;
         const QString& other = at.other;
-        const QByteArray& old = at.old;
         if (hard_link)
             QCOMPARE(
                 ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
@@ -220,10 +228,7 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_uid, uid_t(0));
-        QCOMPARE(Bytes_Of(path), hard_link ? old : written);
-        if (hard_link)
-            QCOMPARE(Bytes_Of(other), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), hard_link ? 2 : 1);
+        Names_Hold(at, written, hard_link);
 #endif
     }
 
@@ -263,7 +268,6 @@ private slots:
         const QString& folder = at.folder;
         const QString& path = at.path;
         const QString& other = at.other;
-        const QByteArray& old = at.old;
         const QByteArray name = QFile::encodeName(path);
         QCOMPARE(::chown(name.constData(), colleague, listed ? colleague : 50), 0);
         QCOMPARE(::chmod(name.constData(), listed ? 0600 : 0464), 0);
@@ -293,10 +297,7 @@ private slots:
         const Kept after = Kept_Of(path);
         QVERIFY2(after == before,
                  qPrintable(Told(after) + QStringLiteral(" | was ") + Told(before)));
-        QCOMPARE(Bytes_Of(path), hard_link ? old : written);
-        if (hard_link)
-            QCOMPARE(Bytes_Of(other), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), hard_link ? 2 : 1);
+        Names_Hold(at, written, hard_link);
 #endif
     }
 
