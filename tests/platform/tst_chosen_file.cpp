@@ -157,10 +157,11 @@ ino_t Inode_Of(const QString& path) {
 
 // Answers each opening of a file in a folder, which the kernel asks of it before the open: lets
 // all through but the second of a file other than old (the first made it), before which the
-// folder is made immutable, so that no name there can change any more.
+// folder is made immutable where it shuts, so that no name there can change any more.
 class Second_Open_Refused {
 public:
-    Second_Open_Refused(const QString& folder, ino_t old) : folder_(folder), old_(old) {
+    Second_Open_Refused(const QString& folder, ino_t old, bool shuts)
+        : folder_(folder), old_(old), shuts_(shuts) {
         watch_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
         stop_ = ::eventfd(0, EFD_CLOEXEC);
         if (watch_ < 0 || stop_ < 0 ||
@@ -185,7 +186,7 @@ public:
     Second_Open_Refused& operator=(const Second_Open_Refused&) = delete;
 
     bool watching() const { return watching_; }
-    // Whether the folder took the flag: then an open was refused.
+    // Whether the folder was made immutable as an open was refused.
     bool shut() const { return shut_; }
 
 private:
@@ -204,7 +205,7 @@ private:
                 struct stat status {};
                 if (event->fd >= 0 && ::fstat(event->fd, &status) == 0 && S_ISREG(status.st_mode) &&
                     status.st_ino != old_ && ++opened[status.st_ino] == 2) {
-                    shut_ = Add_File_Flags(folder_, FS_IMMUTABLE_FL) == 0;
+                    shut_ = shuts_ && Add_File_Flags(folder_, FS_IMMUTABLE_FL) == 0;
                     response.response = FAN_DENY;
                 }
                 (void)!::write(watch_, &response, sizeof response);
@@ -216,6 +217,7 @@ private:
 
     QString folder_;
     ino_t old_;
+    bool shuts_;
     int watch_ = -1;
     int stop_ = -1;
     bool watching_ = false;
@@ -529,13 +531,19 @@ private slots:
 #endif
     }
 
-    // The new file has the name but cannot be opened under it, and the folder shuts before the
-    // old one can take the name back: the name reads its old bytes again, and any name left
+    // The new file has the name but cannot be opened under it: the old one takes the name back,
+    // or where the folder shuts before it can, the name reads its old bytes again; any name left
     // behind is told where it is.
-    void the_old_file_cannot_come_back() {
+    void the_old_file_comes_back_data() {
+        QTest::addColumn<bool>("shuts");
+        QTest::addRow("the folder stays open") << false;
+        QTest::addRow("the folder shuts") << true;
+    }
+    void the_old_file_comes_back() {
 #ifndef Q_OS_LINUX
         QSKIP("the kernel is asked here as on Linux");
 #else
+        QFETCH(bool, shuts);
         if (::geteuid() != 0)
             QSKIP("only root watches the opening of files here");
         const Folder_With_Old_File at;
@@ -544,18 +552,20 @@ private slots:
         bool opened = false;
         bool shut = false;
         {
-            const Second_Open_Refused refused(at.folder, Inode_Of(at.path));
+            const Second_Open_Refused refused(at.folder, Inode_Of(at.path), shuts);
             if (!refused.watching())
                 QSKIP("this machine lets the test watch no opening of a file");
             QFile file(at.path);
             opened = Open_Chosen_File(file);
             shut = refused.shut();
         }
-        if (!shut)
+        if (shut != shuts)
             QSKIP("the temporary folder's file system keeps no folder from changing (immutable)");
         QVERIFY(!opened);
         QCOMPARE(Bytes_Of(at.path), at.old);
         const QStringList left = QDir(at.folder).entryList(QDir::Files | QDir::Hidden);
+        if (!shuts)
+            QCOMPARE(left, QStringList{QStringLiteral("messung.csv")});
         for (const QString& name : left)
             if (name != QStringLiteral("messung.csv"))
                 QVERIFY2(debug.lines.filter(at.folder + QLatin1Char('/') + name).size() == 1,
