@@ -70,11 +70,12 @@ QString Stick_File(const QString& name) {
     return Native_Path(Stick_Path(QLatin1Char('\\') + name));
 }
 
-// The run's CSV file, and where it lies, which the stick's emptying spares.
+// The run's CSV file, and where it lies, which the stick's emptying spares. Made at its real place
+// (Real_File_Path), so that the file written and the file spared are found by one walk of links.
 class Csv_File {
 public:
     explicit Csv_File(const QString& name)
-        : file_(Lese_CF_Procedure, name), end_(Real_File_Path(name)), made_(!file_.Failed()) {
+        : file_(Lese_CF_Procedure, name), end_(name), made_(!file_.Failed()) {
         if (made_)
             id_ = File_Id_Of(end_);
     }
@@ -217,7 +218,7 @@ private:
             faults_.cancelled = true;
             return;
         }
-        csv_ = std::make_unique<Csv_File>(target);
+        csv_ = std::make_unique<Csv_File>(Real_File_Path(target));
         Csv_File& csv = *csv_;
         csv.Write(Mean_Csv_Station_Line_Of_Stick());
         csv.Write(header);

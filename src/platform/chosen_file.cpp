@@ -1,5 +1,6 @@
 #include "platform/chosen_file.h"
 
+#include "platform/debug_output.h"
 #include "platform/file_attributes.h"
 #include "platform/paths.h"
 
@@ -54,19 +55,19 @@ struct Chosen_End {
     struct stat status {};
 };
 
-Chosen_End End_Of(const QString& path) {
+Chosen_End File_Chosen_By(const QString& path) {
     Chosen_End end;
     end.name = QFile::encodeName(Link_End(path));
     end.there = ::lstat(end.name.constData(), &end.status) == 0;
     return end;
 }
 
-QByteArray Folder_Of(const QByteArray& name) {
+QByteArray Folder_Holding(const QByteArray& name) {
     return QFile::encodeName(QFileInfo(QFile::decodeName(name)).path());
 }
 
 bool Folder_To_Disk(const QByteArray& name) {
-    const int folder = ::open(Folder_Of(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(Folder_Holding(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return false;
     const bool synced = ::fsync(folder) == 0;
@@ -87,19 +88,22 @@ bool To_Disk(int handle, const QString& chosen, const QByteArray& end, With_Fold
     return folder == With_Folder::No || Folder_To_Disk(end);
 }
 
+// Whether the file open as handle is the regular file judged: the one check, wherever a file is
+// opened by a name that could have come to lead elsewhere since.
+bool Is_Judged(int handle, const struct stat& judged) {
+    struct stat now {};
+    return ::fstat(handle, &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == judged.st_dev &&
+           now.st_ino == judged.st_ino;
+}
+
 // The file judged, opened for writing as it is (nothing cut), as the check of whether the user
 // may write it and the handle it is written through in place; -1 otherwise.
 int Open_Old(const Chosen_End& end) {
     const int handle = ::open(end.name.constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0)
-        return -1;
-    struct stat now {};
-    if (::fstat(handle, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != end.status.st_dev ||
-        now.st_ino != end.status.st_ino) {
-        ::close(handle);
-        return -1;
-    }
-    return handle;
+    if (handle < 0 || Is_Judged(handle, end.status))
+        return handle;
+    ::close(handle);
+    return -1;
 }
 
 class Old_File {
@@ -119,35 +123,57 @@ private:
     int handle_;
 };
 
-// The folder keeps the user from making a file or dropping a name there, not the disk.
-bool Folder_Refused(int error) {
-    return error == EACCES || error == EPERM;
+// How a file that is there gets written, decided once where it is known.
+enum class Way { Replaced, In_Place, Refused };
+
+// After the folder refused a new file or its taking the name: where that is the folder's rule for
+// this user, or a file system's that cannot exchange names, the old file is written in place; a
+// full or broken disk refuses it.
+Way Way_After_Folder(int error) {
+    const bool in_place = error == EACCES || error == EPERM || error == EINVAL || error == ENOSYS ||
+                          error == EOPNOTSUPP;
+    return in_place ? Way::In_Place : Way::Refused;
 }
 
-// The file made beside goes again; errno stays what made it go.
-void Drop_Name(const QByteArray& made) {
-    const int error = errno;
-    ::unlink(made.constData());
-    errno = error;
+// A name that must go again; where it cannot, what stays behind under it is told.
+void Drop_Name(const QByteArray& name, const QString& what) {
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        Debug_Output(QStringLiteral("Chosen file: ") + what + QStringLiteral(" stays in ") +
+                     QFile::decodeName(name));
 }
 
-void Drop_Made(int handle, const QByteArray& made) {
-    const int error = errno;
-    ::close(handle);
-    errno = error;
-    Drop_Name(made);
+QString Unfinished() {
+    return QStringLiteral("an unfinished file");
 }
 
-// A new file in the folder of end, under a name of its own, that has all the old file has before
-// its first byte; its handle, or -1 with errno set: EPERM where it could not have all of it.
-int Make_Like(const Chosen_End& end, int old, QByteArray& made) {
-    made = Folder_Of(end.name) + "/.korvel-XXXXXX";
-    const int handle = ::mkostemp(made.data(), O_CLOEXEC);
-    if (handle < 0 || Carry_File_Attributes(old, handle))
-        return handle;
-    errno = EPERM;
-    Drop_Made(handle, made);
-    return -1;
+QString Old_Bytes_Of(const Chosen_End& end) {
+    return QStringLiteral("the old bytes of ") + QFile::decodeName(end.name);
+}
+
+// The new file made beside the chosen one, under a name of its own.
+struct Made {
+    int handle = -1;
+    QByteArray name;
+
+    // Closed, and the name goes.
+    void Drop() {
+        ::close(std::exchange(handle, -1));
+        Drop_Name(name, Unfinished());
+    }
+};
+
+// A new file in the folder of end that has all the old file has before its first byte: Replaced
+// with made set, or In_Place where it could not have all of it or the folder makes none for this
+// user.
+Way Make_Like(const Chosen_End& end, int old, Made& made) {
+    made.name = Folder_Holding(end.name) + "/.korvel-XXXXXX";
+    made.handle = ::mkostemp(made.name.data(), O_CLOEXEC);
+    if (made.handle < 0)
+        return Way_After_Folder(errno);
+    if (Carry_File_Attributes(old, made.handle))
+        return Way::Replaced;
+    made.Drop();
+    return Way::In_Place;
 }
 
 // Whether the old file, open as handle, may be written in place: no other name holds its bytes.
@@ -160,12 +186,10 @@ bool Alone(int handle) {
 // when that is the file open as handle.
 bool Open_Same(QFile& file, QIODevice::OpenMode mode, int handle) {
     struct stat judged {};
-    struct stat opened {};
     if (::fstat(handle, &judged) != 0 ||
         !file.open(mode | QIODevice::Append | QIODevice::ExistingOnly))
         return false;
-    if (::fstat(file.handle(), &opened) == 0 && opened.st_dev == judged.st_dev &&
-        opened.st_ino == judged.st_ino)
+    if (Is_Judged(file.handle(), judged))
         return true;
     file.close();
     return false;
@@ -181,25 +205,70 @@ bool Open_In_Place(QFile& file, QIODevice::OpenMode mode, int old) {
     return false;
 }
 
-// Where the folder may make no new file or give it the name, or the new one cannot be like the
-// old: the old one is written in place.
-bool Goes_In_Place(int error) {
-    return Folder_Refused(error) || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
-
 int Exchange(const QByteArray& one, const QByteArray& other) {
     return ::renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE);
 }
 
+bool Copy_All(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(to, buffer + done, size_t(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
+    }
+}
+
+// Where the folder no longer lets the old file take its name back, its bytes go into the new file
+// that holds the name now (like it in all else), so that the name reads as before; the hidden name
+// then goes. Whatever stays under it is told.
+void Copy_Back(const Chosen_End& end, Made& made) {
+    const int old = ::open(made.name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const bool copied = old >= 0 && Is_Judged(old, end.status) &&
+                        ::ftruncate(made.handle, 0) == 0 &&
+                        ::lseek(made.handle, 0, SEEK_SET) == 0 && Copy_All(old, made.handle) &&
+                        ::fsync(made.handle) == 0;
+    if (old >= 0)
+        ::close(old);
+    if (copied)
+        Drop_Name(made.name, QStringLiteral("a copy of ") + Old_Bytes_Of(end));
+    else
+        Debug_Output(QStringLiteral("Chosen file: ") + Old_Bytes_Of(end) +
+                     QStringLiteral(" stay in ") + QFile::decodeName(made.name));
+}
+
+// The new file, under the name, could not be opened: the old one takes the name back.
+void Exchange_Back(const Chosen_End& end, Made& made) {
+    if (Exchange(made.name, end.name) == 0)
+        Drop_Name(made.name, Unfinished());
+    else
+        Copy_Back(end, made);
+}
+
 // The new file takes the name while the old one waits under the new one's, so that it can come
 // back where the new one cannot be opened; the old one goes only once it is.
-bool Open_Replaced(QFile& file, QIODevice::OpenMode mode, const Chosen_End& end, int made,
-                   const QByteArray& beside) {
-    const bool opened = Open_Same(file, mode, made);
-    if (opened || Exchange(beside, end.name) == 0)
-        ::unlink(beside.constData());
-    ::close(made);
-    return opened;
+Way Open_Replaced(QFile& file, QIODevice::OpenMode mode, const Chosen_End& end, Made& made) {
+    if (Exchange(made.name, end.name) != 0) {
+        const Way way = Way_After_Folder(errno);
+        made.Drop();
+        return way;
+    }
+    const bool opened = Open_Same(file, mode, made.handle);
+    if (opened)
+        Drop_Name(made.name, Old_Bytes_Of(end));
+    else
+        Exchange_Back(end, made);
+    ::close(std::exchange(made.handle, -1));
+    return opened ? Way::Replaced : Way::Refused;
 }
 
 // Opens file as a new file under the name of end, empty, or as end itself cut where no new file
@@ -208,14 +277,12 @@ bool Replace_Now(QFile& file, QIODevice::OpenMode mode, const Chosen_End& end) {
     const Old_File old(end);
     if (old.handle() < 0)
         return false;
-    QByteArray beside;
-    const int made = Make_Like(end, old.handle(), beside);
-    if (made >= 0) {
-        if (Exchange(beside, end.name) == 0)
-            return Open_Replaced(file, mode, end, made, beside);
-        Drop_Made(made, beside);
-    }
-    return Goes_In_Place(errno) && Open_In_Place(file, mode, old.handle());
+    Made made;
+    Way way = Make_Like(end, old.handle(), made);
+    if (way == Way::Replaced)
+        way = Open_Replaced(file, mode, end, made);
+    return way == Way::Replaced ||
+           (way == Way::In_Place && Open_In_Place(file, mode, old.handle()));
 }
 
 bool Write_All(int handle, const QByteArray& bytes) {
@@ -250,7 +317,7 @@ bool Save_New(const QString& chosen, const Chosen_End& end, const QByteArray& by
         return false;
     if (Write_And_Close(handle, bytes, chosen, end.name))
         return true;
-    ::unlink(end.name.constData());
+    Drop_Name(end.name, Unfinished());
     return false;
 }
 
@@ -273,26 +340,34 @@ bool Save_In_Place(const QString& chosen, const Chosen_End& end, Old_File& old,
     return ::close(handle) == 0 && written;
 }
 
+// The new file made beside, written whole and on the disk, takes the name.
+Way Save_Replaced(const QString& chosen, const Chosen_End& end, Made& made,
+                  const QByteArray& bytes) {
+    if (!Write_All(made.handle, bytes) ||
+        !To_Disk(made.handle, chosen, end.name, With_Folder::No)) {
+        made.Drop();
+        return Way::Refused;
+    }
+    if (::close(std::exchange(made.handle, -1)) != 0) {
+        Drop_Name(made.name, Unfinished());
+        return Way::Refused;
+    }
+    if (::rename(made.name.constData(), end.name.constData()) == 0)
+        return Folder_To_Disk(end.name) ? Way::Replaced : Way::Refused;
+    const Way way = Way_After_Folder(errno);
+    Drop_Name(made.name, Unfinished());
+    return way;
+}
+
 bool Save_Over(const QString& chosen, const Chosen_End& end, const QByteArray& bytes) {
     Old_File old(end);
     if (old.handle() < 0)
         return false;
-    QByteArray made;
-    const int handle = Make_Like(end, old.handle(), made);
-    if (handle >= 0) {
-        if (!Write_All(handle, bytes) || !To_Disk(handle, chosen, end.name, With_Folder::No)) {
-            Drop_Made(handle, made);
-            return false;
-        }
-        if (::close(handle) != 0) {
-            Drop_Name(made);
-            return false;
-        }
-        if (::rename(made.constData(), end.name.constData()) == 0)
-            return Folder_To_Disk(end.name);
-        Drop_Name(made);
-    }
-    return Goes_In_Place(errno) && Save_In_Place(chosen, end, old, bytes);
+    Made made;
+    Way way = Make_Like(end, old.handle(), made);
+    if (way == Way::Replaced)
+        way = Save_Replaced(chosen, end, made, bytes);
+    return way == Way::Replaced || (way == Way::In_Place && Save_In_Place(chosen, end, old, bytes));
 }
 
 #endif
@@ -324,7 +399,7 @@ bool Save_Chosen_File(const QString& path, const QByteArray& bytes) {
 
 bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode) {
     mode.setFlag(QIODevice::Truncate, false);
-    const Chosen_End end = End_Of(file.fileName());
+    const Chosen_End end = File_Chosen_By(file.fileName());
     if (end.there && S_ISREG(end.status.st_mode))
         return Replace_Now(file, mode, end);
     if (end.there)
@@ -338,7 +413,7 @@ bool Open_Chosen_File(QFile& file, QIODevice::OpenMode mode) {
 }
 
 bool Save_Chosen_File(const QString& path, const QByteArray& bytes) {
-    const Chosen_End end = End_Of(path);
+    const Chosen_End end = File_Chosen_By(path);
     if (!end.there)
         return Save_New(path, end, bytes);
     if (S_ISREG(end.status.st_mode))

@@ -4,13 +4,16 @@
 // and the links stay. Its name may be one of several of the same bytes (a hard link, a short name,
 // a name the folder maps), and whoever keeps the file under another name must keep its bytes; and
 // others may rely on what the file has besides its bytes. So a new file is made beside it, given
-// the old one's owner, group, mode and extended attributes (its access list among them) before its
-// first byte, and takes the name only once it reads them back as the old one has them. Where the
+// the old one's owner, group, mode, extended attributes (its access list among them) and file flags
+// before its first byte, and takes the name only once it reads them back as the old one has them.
+// A file its flags keep from being written (immutable, append-only) is refused. Where the
 // folder makes no new file, or the new one cannot have all of it (the user may not give the file
 // back to its owner, an attribute cannot be read or set), the old file is written in place, keeping
 // all of it, and only where it has no other name; with one, it is refused and every name keeps its
 // bytes. Nothing is cut or replaced before the file to be written is open, and it is written
-// through that very handle.
+// through that very handle. Where a new file that took the name cannot be opened, the old one takes
+// the name back, or where the folder no longer lets it, its bytes; a name left behind is told on
+// the debug output.
 //
 // On Windows a new file always takes the name: it has the access list its folder gives, not the
 // old file's, nor its owner, attributes or alternate data streams, and nothing is written in

@@ -8,10 +8,15 @@
 
 #include <cerrno>
 #include <map>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#endif
 
 namespace {
 
@@ -85,19 +90,63 @@ bool Give_Attributes(int to, const struct stat& old, const Attributes& wanted) {
            (Mode_Bits(now) == Mode_Bits(old) || ::fchmod(to, Mode_Bits(old)) == 0);
 }
 
+#ifdef Q_OS_LINUX
+// The file flags a user sets on a file (chattr): the rest are the file system's own (extents,
+// inline data, encryption), or a folder's, or keep the file from being written at all (immutable,
+// append-only), which is refused before anything is carried.
+constexpr int Carried_Flags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL |
+                              FS_NOATIME_FL | FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL |
+                              FS_NOCOW_FL | FS_DAX_FL | FS_PROJINHERIT_FL;
+
+// A file system that keeps no flags answers as for a file that has none.
+bool Read_Flags(int handle, int& flags) {
+    flags = 0;
+    if (::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0)
+        return true;
+    return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL;
+}
+
+bool Give_Flags(int to, int wanted) {
+    int now = 0;
+    if (!Read_Flags(to, now))
+        return false;
+    const int flags = (now & ~Carried_Flags) | (wanted & Carried_Flags);
+    return flags == now || ::ioctl(to, FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+bool Same_Flags(int one, int other) {
+    return (one & Carried_Flags) == (other & Carried_Flags);
+}
+#else
+bool Read_Flags(int, int& flags) {
+    flags = 0;
+    return true;
+}
+bool Give_Flags(int, int) {
+    return true;
+}
+bool Same_Flags(int, int) {
+    return true;
+}
+#endif
+
 } // namespace
 
 bool Carry_File_Attributes(int from, int to) {
     struct stat old {};
     Attributes wanted;
-    if (::fstat(from, &old) != 0 || !Read_Attributes(from, wanted) ||
-        !Give_Attributes(to, old, wanted))
+    int flags = 0;
+    // The flags last: the owner sets them, and the new file is not its owner's before.
+    if (::fstat(from, &old) != 0 || !Read_Attributes(from, wanted) || !Read_Flags(from, flags) ||
+        !Give_Attributes(to, old, wanted) || !Give_Flags(to, flags))
         return false;
     // A file system may take what it does not keep: only what reads back counts.
     struct stat now {};
     Attributes given;
+    int given_flags = 0;
     return ::fstat(to, &now) == 0 && Same_Owner(now, old) && Mode_Bits(now) == Mode_Bits(old) &&
-           Read_Attributes(to, given) && given == wanted;
+           Read_Attributes(to, given) && given == wanted && Read_Flags(to, given_flags) &&
+           Same_Flags(given_flags, flags);
 }
 
 #endif

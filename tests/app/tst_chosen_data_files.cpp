@@ -44,6 +44,7 @@
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -600,12 +601,13 @@ private slots:
 
     // A file chosen again stays the user's: a symbolic link stays one and the file it ends at
     // takes what the window writes; a private file stays private, in its group, and keeps the
-    // access list and the other extended attributes it had, byte for byte.
+    // access list and the other extended attributes it had, byte for byte, and its file flags.
     void a_chosen_file_stays_his_data() {
         QTest::addColumn<int>("taker");
         QTest::addColumn<QString>("before");
         for (int i = 0; i < int(std::size(Takers)); ++i)
-            for (const char* before : {"symbolic link", "0600", "0640", "access list"})
+            for (const char* before :
+                 {"symbolic link", "0600", "0640", "access list", "file flags"})
                 QTest::addRow("%s, %s", Takers[i].window, before)
                     << i << QString::fromLatin1(before);
     }
@@ -617,8 +619,13 @@ private slots:
         QFETCH(QString, before);
         Kept_Files kept;
         QVERIFY(kept.Start());
-        const QString path = kept.Expand(QStringLiteral("{scratch}/messung.csv"));
-        const QString behind = kept.Expand(QStringLiteral("{scratch}/behind/messung.csv"));
+        const bool flagged = before == QStringLiteral("file flags");
+        const Flags_Folder flags_folder;
+        if (flagged && flags_folder.path().isEmpty())
+            QSKIP(qPrintable(flags_folder.why_not()));
+        const QString folder = flagged ? flags_folder.path() : kept.scratch.path();
+        const QString path = folder + QStringLiteral("/messung.csv");
+        const QString behind = folder + QStringLiteral("/behind/messung.csv");
         const QByteArray old("the old lines\r\n");
         const bool linked = before == QStringLiteral("symbolic link");
         const bool listed = before == QStringLiteral("access list");
@@ -627,7 +634,7 @@ private slots:
         QVERIFY(Write_File(file, old));
         if (linked)
             QVERIFY(QFile::link(QStringLiteral("behind/messung.csv"), path));
-        mode_t mode = linked ? 0644 : listed ? 0600 : mode_t(before.toUInt(nullptr, 8));
+        mode_t mode = linked || flagged ? 0644 : listed ? 0600 : mode_t(before.toUInt(nullptr, 8));
         // A group of its own, which a file made anew by this user would not have.
         const gid_t group = ::getegid() == 65534 ? 65533 : 65534;
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode), 0);
@@ -646,7 +653,11 @@ private slots:
             QCOMPARE(Set_Attribute(file, "user.korvel.station", "STICK"), 0);
             mode = 0640;
         }
+        // Left out of dumps, written synchronously (chattr +d +S).
+        if (flagged)
+            QCOMPARE(Add_File_Flags(file, FS_NODUMP_FL | FS_SYNC_FL), 0);
         const File_Attributes attributes = Attributes_Of(file);
+        const int flags = File_Flags_Of(file);
 
         File_Dialog_Hook dialog;
         Msg_Box_Hook boxes;
@@ -661,6 +672,7 @@ private slots:
         QCOMPARE(status.st_mode & 07777, mode);
         QCOMPARE(status.st_gid, group);
         QVERIFY(Attributes_Of(file) == attributes);
+        QCOMPARE(File_Flags_Of(file), flags);
         QVERIFY(Read_File(file) != old);
         kept.Verify_Kept(*second);
 #endif

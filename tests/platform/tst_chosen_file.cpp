@@ -1,8 +1,12 @@
 // A chosen file written by a user who may write the file but not make one beside it: in a folder
 // closed to him, or a sticky one where the file is another's; or who may make one but not give it
 // to the file's owner; and on a full disk. The tests run as root, so each writing runs in a child
-// process that has become an unprivileged user.
+// process that has become an unprivileged user. A file with file flags keeps them, or is refused
+// where they keep it from being written; and a new file that cannot be opened once it has the name
+// gives the name back its old bytes even where the folder then shuts.
 #include "platform/chosen_file.h"
+#include "platform/file_attributes.h"
+#include "support/debug_capture.h"
 #include "support/file_attributes_fixture.h"
 
 #include <QDir>
@@ -11,12 +15,21 @@
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <map>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -134,6 +147,83 @@ bool Fill(const QString& folder) {
     }
     return filler.size() > 0;
 }
+
+constexpr int Kept_Flags = FS_NODUMP_FL | FS_SYNC_FL; // chattr +d +S
+
+ino_t Inode_Of(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Answers each opening of a file in a folder, which the kernel asks of it before the open: lets
+// all through but the second of a file other than old (the first made it), before which the
+// folder is made immutable where it shuts, so that no name there can change any more.
+class Second_Open_Refused {
+public:
+    Second_Open_Refused(const QString& folder, ino_t old, bool shuts)
+        : folder_(folder), old_(old), shuts_(shuts) {
+        watch_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+        stop_ = ::eventfd(0, EFD_CLOEXEC);
+        if (watch_ < 0 || stop_ < 0 ||
+            ::fanotify_mark(watch_, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD,
+                            QFile::encodeName(folder).constData()) != 0)
+            return;
+        watching_ = true;
+        answers_ = std::thread([this] { Answer(); });
+    }
+    ~Second_Open_Refused() {
+        if (watching_) {
+            const quint64 one = 1;
+            (void)!::write(stop_, &one, sizeof one);
+            answers_.join();
+        }
+        for (const int handle : {watch_, stop_})
+            if (handle >= 0)
+                ::close(handle);
+        Drop_File_Flags(folder_, FS_IMMUTABLE_FL);
+    }
+    Second_Open_Refused(const Second_Open_Refused&) = delete;
+    Second_Open_Refused& operator=(const Second_Open_Refused&) = delete;
+
+    bool watching() const { return watching_; }
+    // Whether the folder was made immutable as an open was refused.
+    bool shut() const { return shut_; }
+
+private:
+    void Answer() {
+        std::map<ino_t, int> opened;
+        alignas(fanotify_event_metadata) char buffer[4096];
+        for (;;) {
+            pollfd waits[2] = {{watch_, POLLIN, 0}, {stop_, POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0 || (waits[1].revents & POLLIN))
+                return;
+            const ssize_t got = ::read(watch_, buffer, sizeof buffer);
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (ssize_t left = got; FAN_EVENT_OK(event, left);
+                 event = FAN_EVENT_NEXT(event, left)) {
+                fanotify_response response{event->fd, FAN_ALLOW};
+                struct stat status {};
+                if (event->fd >= 0 && ::fstat(event->fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                    status.st_ino != old_ && ++opened[status.st_ino] == 2) {
+                    shut_ = shuts_ && Add_File_Flags(folder_, FS_IMMUTABLE_FL) == 0;
+                    response.response = FAN_DENY;
+                }
+                (void)!::write(watch_, &response, sizeof response);
+                if (event->fd >= 0)
+                    ::close(event->fd);
+            }
+        }
+    }
+
+    QString folder_;
+    ino_t old_;
+    bool shuts_;
+    int watch_ = -1;
+    int stop_ = -1;
+    bool watching_ = false;
+    std::atomic<bool> shut_ = false;
+    std::thread answers_;
+};
 #endif
 
 // A folder of its own holding messung.csv with old lines, and the name a second link to it takes.
@@ -333,6 +423,154 @@ private slots:
             QSKIP("this machine lets the test become no unprivileged user that reaches its folder");
         QCOMPARE(result, 0);
         QCOMPARE(Bytes_Of(path), old);
+#endif
+    }
+
+    // A file with the flags nodump and sync keeps them, written by root or by the user who owns
+    // it; one its flags keep from being written is refused whole, as it was.
+    void a_file_keeps_its_flags_data() {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("owner"); // written by its owner, not root
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("written");
+        for (const bool whole : {false, true}) {
+            const char* road = whole ? "whole file" : "lines";
+            QTest::addRow("%s, nodump and sync, by root", road)
+                << whole << false << Kept_Flags << true;
+            QTest::addRow("%s, nodump and sync, by its owner", road)
+                << whole << true << Kept_Flags << true;
+            QTest::addRow("%s, immutable", road) << whole << false << int(FS_IMMUTABLE_FL) << false;
+            QTest::addRow("%s, append-only", road) << whole << false << int(FS_APPEND_FL) << false;
+        }
+    }
+    void a_file_keeps_its_flags() {
+#ifndef Q_OS_LINUX
+        QSKIP("file flags are Linux's");
+#else
+        QFETCH(bool, whole);
+        QFETCH(bool, owner);
+        QFETCH(int, flags);
+        QFETCH(bool, written);
+        const Flags_Folder flagged;
+        if (flagged.path().isEmpty())
+            QSKIP(qPrintable(flagged.why_not()));
+        const bool root = ::geteuid() == 0;
+        const Unprivileged who = Nobody();
+        const QString folder = flagged.path() + QStringLiteral("/folder");
+        const QString path = folder + QStringLiteral("/messung.csv");
+        const QByteArray old("the old lines\r\n");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(Folder_With_Old_File::Write_Old(path, old));
+        if (owner && root) {
+            for (const QString& mine : {folder, path})
+                QCOMPARE(::chown(QFile::encodeName(mine).constData(), who.user, who.group), 0);
+            QCOMPARE(::chmod(QFile::encodeName(flagged.path()).constData(), 0755), 0);
+        }
+        const int error = Add_File_Flags(path, flags);
+        if (error == EPERM && !root)
+            QSKIP("only root makes a file immutable or append-only");
+        QCOMPARE(error, 0);
+        Kept before = Kept_Of(path);
+        const int flags_before = File_Flags_Of(path);
+
+        const QByteArray bytes("new lines\r\n");
+        const auto write = [&] { return Write_Chosen(path, bytes, whole); };
+        const int result = owner && root ? Run_As(who, folder, write) : write() ? 0 : 1;
+        const int flags_after = File_Flags_Of(path);
+        Drop_File_Flags(path, FS_IMMUTABLE_FL | FS_APPEND_FL); // so that the folder can go
+        if (result == Cannot_Drop)
+            QSKIP("this machine lets the test become no unprivileged user that reaches its folder");
+        QCOMPARE(result, written ? 0 : 1);
+        QCOMPARE(flags_after, flags_before);
+        QCOMPARE(Bytes_Of(path), written ? bytes : old);
+        Kept after = Kept_Of(path);
+        if (written)
+            before.inode = after.inode; // replaced, or written in place
+        QVERIFY2(after == before,
+                 qPrintable(Told(after) + QStringLiteral(" | was ") + Told(before)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
+    }
+
+    // A new file whose file system keeps not all the old file's flags is not like it: the old one
+    // is then written in place.
+    void a_flag_the_new_file_cannot_have_data() {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("carried");
+        QTest::addRow("nodump, which tmpfs keeps") << int(FS_NODUMP_FL) << true;
+        QTest::addRow("nodump and sync, which tmpfs keeps not") << Kept_Flags << false;
+    }
+    void a_flag_the_new_file_cannot_have() {
+#ifndef Q_OS_LINUX
+        QSKIP("file flags are Linux's");
+#else
+        QFETCH(int, flags);
+        QFETCH(bool, carried);
+        if (::geteuid() != 0)
+            QSKIP("only root mounts a disk here");
+        const Flags_Folder flagged;
+        if (flagged.path().isEmpty())
+            QSKIP(qPrintable(flagged.why_not()));
+        const Small_Disk disk("64k");
+        if (disk.path().isEmpty())
+            QSKIP("this machine lets the test mount no file system of its own");
+        const QString from = flagged.path() + QStringLiteral("/old.csv");
+        const QString to = disk.path() + QStringLiteral("/new.csv");
+        QVERIFY(Folder_With_Old_File::Write_Old(from, "old"));
+        QVERIFY(Folder_With_Old_File::Write_Old(to, {}));
+        QCOMPARE(Add_File_Flags(from, flags), 0);
+        const int old = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+        const int made = ::open(QFile::encodeName(to).constData(), O_RDWR | O_CLOEXEC);
+        const bool given = old >= 0 && made >= 0 && Carry_File_Attributes(old, made);
+        for (const int handle : {old, made})
+            if (handle >= 0)
+                ::close(handle);
+        QCOMPARE(given, carried);
+        if (carried)
+            QCOMPARE(File_Flags_Of(to) & Kept_Flags, flags);
+#endif
+    }
+
+    // The new file has the name but cannot be opened under it: the old one takes the name back,
+    // or where the folder shuts before it can, the name reads its old bytes again; any name left
+    // behind is told where it is.
+    void the_old_file_comes_back_data() {
+        QTest::addColumn<bool>("shuts");
+        QTest::addRow("the folder stays open") << false;
+        QTest::addRow("the folder shuts") << true;
+    }
+    void the_old_file_comes_back() {
+#ifndef Q_OS_LINUX
+        QSKIP("the kernel is asked here as on Linux");
+#else
+        QFETCH(bool, shuts);
+        if (::geteuid() != 0)
+            QSKIP("only root watches the opening of files here");
+        const Folder_With_Old_File at;
+        QVERIFY(at.made);
+        const Debug_Capture debug;
+        bool opened = false;
+        bool shut = false;
+        {
+            const Second_Open_Refused refused(at.folder, Inode_Of(at.path), shuts);
+            if (!refused.watching())
+                QSKIP("this machine lets the test watch no opening of a file");
+            QFile file(at.path);
+            opened = Open_Chosen_File(file);
+            shut = refused.shut();
+        }
+        if (shut != shuts)
+            QSKIP("the temporary folder's file system keeps no folder from changing (immutable)");
+        QVERIFY(!opened);
+        QCOMPARE(Bytes_Of(at.path), at.old);
+        const QStringList left = QDir(at.folder).entryList(QDir::Files | QDir::Hidden);
+        if (!shuts)
+            QCOMPARE(left, QStringList{QStringLiteral("messung.csv")});
+        for (const QString& name : left)
+            if (name != QStringLiteral("messung.csv"))
+                QVERIFY2(debug.lines.filter(at.folder + QLatin1Char('/') + name).size() == 1,
+                         qPrintable(name + QStringLiteral(" untold: ") +
+                                    debug.lines.join(QLatin1Char('|'))));
 #endif
     }
 };

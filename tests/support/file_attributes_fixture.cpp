@@ -4,9 +4,15 @@
 #include <QList>
 #include <QtEndian>
 
+#include <QDir>
+
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 #endif
 
 QByteArray Access_List(std::initializer_list<Access_Entry> entries) {
@@ -54,4 +60,66 @@ File_Attributes Attributes_Of(const QString& path) {
     }
     return attributes;
 }
+#endif
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs change on the flags of the file; 0, or the errno.
+template <typename Change> int Change_File_Flags(const QString& path, Change change) {
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno;
+    int flags = 0;
+    int error = 0;
+    if (::ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0) {
+        error = errno;
+    } else {
+        flags = change(flags);
+        if (::ioctl(handle, FS_IOC_SETFLAGS, &flags) != 0)
+            error = errno;
+    }
+    ::close(handle);
+    return error;
+}
+
+} // namespace
+
+int File_Flags_Of(const QString& path) {
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return -1;
+    int flags = 0;
+    const bool read = ::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(handle);
+    return read ? flags : -1;
+}
+
+int Add_File_Flags(const QString& path, int flags) {
+    return Change_File_Flags(path, [flags](int now) { return now | flags; });
+}
+
+int Drop_File_Flags(const QString& path, int flags) {
+    return Change_File_Flags(path, [flags](int now) { return now & ~flags; });
+}
+
+Flags_Folder::Flags_Folder() {
+    for (const QString& parent : {QDir::tempPath(), QStringLiteral("/var/tmp")}) {
+        auto candidate = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/korvel-XXXXXX"));
+        const QString probe = candidate->filePath(QStringLiteral("probe"));
+        QFile file(probe);
+        if (candidate->isValid() && file.open(QIODevice::WriteOnly) &&
+            Add_File_Flags(probe, FS_NODUMP_FL | FS_SYNC_FL) == 0) {
+            file.remove();
+            dir = std::move(candidate);
+            return;
+        }
+    }
+    reason = QStringLiteral("neither the temporary folder nor /var/tmp keeps the flags nodump "
+                            "and sync");
+}
+#else
+Flags_Folder::Flags_Folder() : reason(QStringLiteral("file flags are Linux's")) {}
 #endif
