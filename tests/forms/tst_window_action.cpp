@@ -316,6 +316,28 @@ private slots:
         QTEST(other.field->text(), "other_field");
     }
 
+    // Another window of the program is not the action's: a click on its button presses it at once,
+    // while the action runs, and the keys typed into the action's window still wait for its end.
+    void a_click_on_another_window() {
+        Typing_Window window;
+        Typing_Window other;
+        other.move(300, 0);
+        other.show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.field->setFocus();
+        {
+            const Window_Action action(&window, window.busy, {window.field, window.start});
+            window_system::Give_Click(*other.stays_open);
+            QCOMPARE(other.presses, 1);
+            window_system::Give_Key(window, u'a');
+            QCOMPARE(window.field->text(), QString());
+        }
+        QCOMPARE(window.field->text(), QStringLiteral("a"));
+        QCOMPARE(window.presses, 0);
+    }
+
     // A click given while the action runs is kept among the keys: one into the field moves the
     // focus there at its turn, the caret where the click put it, and the keys after it go there;
     // after a click on anything else the keys are dropped, not given to the button the user left
