@@ -1,13 +1,14 @@
 #include "forms/input_meanwhile.h"
 
 #include "forms/box/box_display.h"
+#include "forms/box/close_controls.h"
 #include "forms/box/closed_forms.h"
 #include "forms/box/form_type_ahead.h"
+#include "forms/pointer_replay.h"
 #include "platform/program_state.h"
 #include "platform/window_events.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -43,18 +44,13 @@ QWidget* Aimed_Control(QWidget* pressed, const QWidget& window) {
 
 // What becomes of a kept click or wheel turn at the action's end, and of the keys after it.
 enum class Verdict {
-    Replay, // into an open field, or a turn that gives it the focus: given back, the keys go on
-    Drop,   // on another control, or a field the action left closed: the keys after it are dropped
+    Replay, // into an open field, on a control the action left open, or a turn that gives a control
+            // the focus: given back, the keys go on
+    Drop,   // on a control the action closed, or on one closed by its end: the keys after it are
+            // dropped
     Pass,   // on nothing that takes the focus, or on a greyed control: the keys after it go on
     Turn,   // a turn that gives no control the focus: given back, the keys as before it
 };
-
-bool Takes_Focus(const QWidget& widget, Qt::FocusPolicy policy) {
-    const QWidget* proxy = &widget;
-    while (proxy->focusProxy())
-        proxy = proxy->focusProxy();
-    return (widget.focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
-}
 
 // The control that a wheel turn on pressed would give the focus, open now or not.
 QWidget* Wheel_Control(QWidget* pressed, const QWidget& window) {
@@ -62,26 +58,6 @@ QWidget* Wheel_Control(QWidget* pressed, const QWidget& window) {
         if (Takes_Focus(*widget, Qt::WheelFocus))
             return widget;
     return nullptr;
-}
-
-// The focus as a press (policy: Qt::ClickFocus) or a wheel turn (Qt::WheelFocus) gives it at rest,
-// which one sent again does not: to the first open control under the pointer, from the innermost
-// out, that takes it so, unless one that holds the pointer has it already.
-void Give_Pointer_Focus(QWidget& window, QPoint at, Qt::FocusPolicy policy) {
-    QWidget* widget = window.childAt(at);
-    if (!widget)
-        return;
-    QPoint local = widget->mapFrom(&window, at);
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && widget->rect().contains(local) && Takes_Focus(*widget, policy)) {
-            widget->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-        const QWidget* focused = widget->focusProxy() ? widget->focusProxy() : widget;
-        if (widget->isWindow() || focused->hasFocus())
-            return;
-        local += widget->pos();
-    }
 }
 
 // The display's times, which wrap; input given within one of its milliseconds has one time.
@@ -119,45 +95,6 @@ std::vector<bool> Keys_Given(const Kept_Keys& keys,
         }
     }
     return given;
-}
-
-std::unique_ptr<QMouseEvent> Copy_Pointer(const QMouseEvent& event) {
-    auto copy = std::make_unique<QMouseEvent>(
-        event.type(), event.position(), event.scenePosition(), event.globalPosition(),
-        event.button(), event.buttons(), event.modifiers(), event.pointingDevice());
-    copy->setTimestamp(event.timestamp());
-    return copy;
-}
-
-std::unique_ptr<QWheelEvent> Copy_Wheel(const QWheelEvent& event, QPointF at) {
-    auto copy = std::make_unique<QWheelEvent>(
-        at, event.globalPosition(), event.pixelDelta(), event.angleDelta(), event.buttons(),
-        event.modifiers(), event.phase(), event.inverted(), event.source(), event.pointingDevice());
-    copy->setTimestamp(event.timestamp());
-    return copy;
-}
-
-// A wheel turn at a point of window as Qt hands the window system's to the control under it: the
-// focus where the turn gives it, then the turn to that control and on to the one it lies in while
-// none takes it (a number field's edit leaves it to the field). With a list's or a menu's popup
-// open, Qt gives the window none.
-void Give_Wheel(QWidget& window, const QWheelEvent& event) {
-    if (QApplication::activePopupWidget())
-        return;
-    const QPoint at = event.position().toPoint();
-    Give_Pointer_Focus(window, at, Qt::WheelFocus);
-    QWidget* widget = window.childAt(at);
-    if (!widget)
-        widget = &window;
-    QPointF local = widget->mapFrom(&window, event.position());
-    for (QPointer<QWidget> target = widget; target; target = target->parentWidget()) {
-        const std::unique_ptr<QWheelEvent> turn = Copy_Wheel(event, local);
-        if (QCoreApplication::sendEvent(target, turn.get()) && turn->isAccepted())
-            return;
-        if (!target || target->isWindow() || target->testAttribute(Qt::WA_NoMousePropagation))
-            return;
-        local += target->pos();
-    }
 }
 
 } // namespace
@@ -214,7 +151,9 @@ void Input_Meanwhile::Give(QWidget& window) {
                       : open                                         ? Verdict::Replay
                                                                      : Verdict::Drop;
         else if (gesture.at_control)
-            verdict = open && Is_Field(*aimed) ? Verdict::Replay : Verdict::Drop;
+            verdict = open && !gesture.closes && (gesture.left_open || Is_Field(*aimed))
+                          ? Verdict::Replay
+                          : Verdict::Drop;
         clicks.emplace_back(gesture.after_keys, verdict);
     }
     const Kept_Keys& keys = keys_.Keys();
@@ -228,12 +167,11 @@ void Input_Meanwhile::Give(QWidget& window) {
             if (verdict != Verdict::Replay && verdict != Verdict::Turn)
                 continue;
             // Qt's widgets take the press that makes a double click as the double click alone.
-            const bool makes_double =
-                next + 1 < pointer_.size() &&
-                pointer_[next + 1].event->type() == QEvent::MouseButtonDblClick;
-            if (pointer_[next].event->type() == QEvent::MouseButtonPress && makes_double)
+            const bool makes_double = next + 1 < pointer_.size() &&
+                                      pointer_[next + 1].event.type == QEvent::MouseButtonDblClick;
+            if (pointer_[next].event.type == QEvent::MouseButtonPress && makes_double)
                 continue;
-            Replay(window, *pointer_[next].event);
+            Replay_Pointer(window, pointer_[next].event);
             if (ended())
                 return;
         }
@@ -254,7 +192,7 @@ bool Input_Meanwhile::eventFilter(QObject* target, QEvent* event) {
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
          type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) &&
         event->spontaneous() && !linked_ && window_ && target == window_->windowHandle())
-        Pointed(*static_cast<const QMouseEvent*>(event));
+        return Pointed(*static_cast<const QMouseEvent*>(event));
     // Taken, so that nothing open under the pointer turns now and once more at the end.
     if (type == QEvent::Wheel && event->spontaneous() && !linked_ && window_ &&
         target == window_->windowHandle()) {
@@ -274,8 +212,11 @@ bool Input_Meanwhile::eventFilter(QObject* target, QEvent* event) {
 }
 
 // Seen as the window system gives it to the window, once, before Qt finds the control under the
-// pointer; the control, closed now, does nothing with it. Moves count only with a button down.
-void Input_Meanwhile::Pointed(const QMouseEvent& event) {
+// pointer. A click on a control is taken, so that one the action left open acts only in its place
+// among the keys; the closing control's click is the window's Close and acts now, and one on
+// nothing or on a greyed control does what it does at rest, which is nothing. Moves count only with
+// a button down. True: taken.
+bool Input_Meanwhile::Pointed(const QMouseEvent& event) {
     const QEvent::Type type = event.type();
     const std::size_t after =
         Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
@@ -285,10 +226,12 @@ void Input_Meanwhile::Pointed(const QMouseEvent& event) {
         button_down_ = true;
     }
     if (!button_down_ || (type == QEvent::MouseMove && event.buttons() == Qt::NoButton))
-        return;
-    pointer_.push_back({after, pressed_, Copy_Pointer(event)});
+        return false;
+    pointer_.push_back({after, pressed_, Given(event)});
     if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton)
         button_down_ = false;
+    const Gesture& gesture = gestures_[pressed_];
+    return gesture.at_control && !gesture.closes;
 }
 
 // A turn of the wheel is a gesture of its own, also while a button is down.
@@ -296,7 +239,7 @@ void Input_Meanwhile::Wheeled(const QWheelEvent& event) {
     const std::size_t after =
         Keys_Before(event.timestamp(), pointer_.empty() ? 0 : pointer_.back().after_keys);
     gestures_.push_back(Aimed_At(after, event.globalPosition(), true));
-    pointer_.push_back({after, gestures_.size() - 1, Copy_Wheel(event, event.position())});
+    pointer_.push_back({after, gestures_.size() - 1, Given(event)});
 }
 
 // Judged as the user gave it: what is greyed then stays a click on nothing, whatever the action
@@ -308,7 +251,12 @@ Input_Meanwhile::Gesture Input_Meanwhile::Aimed_At(std::size_t after_keys, const
     QWidget* aimed = wheel ? Wheel_Control(under, *window_) : nullptr;
     if (!aimed)
         aimed = Aimed_Control(under, *window_);
-    return {after_keys, aimed, aimed && !Greyed(*aimed), wheel};
+    return {after_keys,
+            aimed,
+            aimed && !Greyed(*aimed),
+            wheel,
+            aimed && aimed->isEnabled(),
+            !wheel && aimed && Closes_Window(aimed)};
 }
 
 // Shut of its own, or inside a control that is, other than by the action: the user saw it greyed
@@ -334,20 +282,6 @@ std::size_t Input_Meanwhile::Keys_Before(quint64 time, std::size_t not_below) co
            Not_Before(keys[after - 1]->timestamp(), time))
         --after;
     return after;
-}
-
-// Sent to the window as the window system gives it, so that it reaches the control under the
-// pointer, or the one its press went to, or an open menu or list.
-void Input_Meanwhile::Replay(QWidget& window, const QSinglePointEvent& event) {
-    if (event.type() == QEvent::Wheel) {
-        Give_Wheel(window, static_cast<const QWheelEvent&>(event));
-        return;
-    }
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick)
-        Give_Pointer_Focus(window, event.position().toPoint(), Qt::ClickFocus);
-    const std::unique_ptr<QMouseEvent> copy = Copy_Pointer(mouse);
-    QCoreApplication::sendEvent(window.windowHandle(), copy.get());
 }
 
 // What was typed before a question answers nothing; before a form the user's click opened, it

@@ -1,21 +1,25 @@
 #pragma once
 
 // The input the user gives a window while one of its actions runs, kept for it until the action
-// has ended: his keys, and among them what he did with the pointer on the window (the presses of
-// any button, the moves with a button down, the releases, a second or third press of a double or
-// triple click, the wheel's turns). A click into a field (an edit, a drop-down list) moved him
-// there: given back in its place, whole, it does what it does at rest (the caret where it landed, a
-// word or the line selected, a range dragged, the selection pasted, the field's menu opened) and
-// the keys after it act on that. A click on another control (a button, a tab, a check box, a list)
-// did nothing, as it does during the action: the keys after it were not meant for the control he
-// left, and are dropped. A click on nothing that takes the focus (a label, an empty spot) or on a
-// control that was greyed before the action changes nothing, as at rest. A wheel turn is given back
-// in its place to the control under the pointer and does what it does at rest (a list's item or a
-// number steps); where the wheel gives that control the focus, the keys after it go there.
-// Whether input came during the action is the display's to say: at its end the display is asked for
-// its time, and what it took before that and the program reads only now is kept as well.
+// has ended and judged then: his keys, and among them what he did with the pointer on the window
+// (the presses of any button, the moves with a button down, the releases, a second or third press
+// of a double or triple click, the wheel's turns). A click on a control acts only in its place
+// among the keys: one into a field (an edit, a drop-down list) or on a control that the action left
+// open (a tab strip, a list, a check box, a button), given back whole, does what it does at rest
+// (the page chosen, the caret where it landed, a word or the line selected, a range dragged, the
+// selection pasted, the field's menu opened) and the keys after it act on that. A click on a
+// control the action closed did nothing: the keys after it were not meant for the control he left,
+// and are dropped. The window's closing control acts at once, as the window's Close. A click on
+// nothing that takes the focus (a label, an empty spot) or on a control that was greyed before the
+// action changes nothing, as at rest. A wheel turn is given back in its place to the control under
+// the pointer and does what it does at rest (a list's item or a number steps); where the wheel
+// gives that control the focus, the keys after it go there. How it is given back is
+// pointer_replay.h's. Whether input came during the action is the display's to say: at its end the
+// display is asked for its time, and what it took before that and the program reads only now is
+// kept as well.
 
 #include "forms/box/typed_keys.h"
+#include "forms/pointer_replay.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
@@ -25,11 +29,9 @@
 #include <QWidget>
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 class QMouseEvent;
-class QSinglePointEvent;
 class QWheelEvent;
 
 class Input_Meanwhile : public QObject, public QAbstractNativeEventFilter {
@@ -61,21 +63,22 @@ private:
         QPointer<QWidget> aimed; // the control under the pointer at that press
         bool at_control;         // false: nothing there takes the focus, or it was greyed
         bool wheel;
+        bool left_open; // the action left it open
+        bool closes;    // the window's closing control
     };
     struct Pointer_Input {
         std::size_t after_keys;
         std::size_t gesture;
-        std::unique_ptr<QSinglePointEvent> event; // as the window system gave it to the window
+        Given_Pointer event;
     };
 
     void Asked(const QWidget& dialog);
-    void Pointed(const QMouseEvent& event);
+    bool Pointed(const QMouseEvent& event);
     void Wheeled(const QWheelEvent& event);
     // The control a press or a turn at the window's point was aimed at, and whether it counts.
     Gesture Aimed_At(std::size_t after_keys, const QPointF& global, bool wheel) const;
     bool Greyed(const QWidget& control) const;
     std::size_t Keys_Before(quint64 time, std::size_t not_below) const;
-    static void Replay(QWidget& window, const QSinglePointEvent& event);
 
     QPointer<const QWidget> window_;
     QList<QPointer<QWidget>> closed_;

@@ -8,10 +8,11 @@
 // closed inputs left the focus to: they wait, and reach the control that the action's end leaves
 // with the focus, in their order, unless the action asked a box or form (what came before it
 // answers nothing) or opened the link (its job keeps its own rules for input). A click into a
-// field among them is given back whole in its turn, and so is a wheel turn; after a click on
-// another control the keys are dropped; one on nothing that takes the focus or on a control greyed
-// before the action changes nothing (input_meanwhile.h). The action ends on the display's clock:
-// what it took before the end is kept, however late it is read.
+// field or on a control the action leaves open is given back whole in its turn, and so is a wheel
+// turn; after a click on a control the action closed the keys are dropped; one on nothing that
+// takes the focus or on a control greyed before the action changes nothing (input_meanwhile.h).
+// The action ends on the display's clock: what it took before the end is kept, however late it is
+// read.
 // A box or a dialog that a step asks for is a dispatch too: what the user did before it reaches the
 // window first, and once a Close is kept the box is not shown (Unshown_Answer, box/box_gate.h).
 

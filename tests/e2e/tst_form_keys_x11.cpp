@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QStyleHints>
+#include <QTabBar>
 #include <QThread>
 #include <QTimer>
 
@@ -59,6 +60,7 @@ constexpr quint32 Space = 0x20;
 constexpr quint32 Tab = 0xff09;
 constexpr quint32 Escape = 0xff1b;
 constexpr quint32 Down = 0xff54;
+constexpr quint32 Right = 0xff53;
 constexpr int Key_Apart_Ms = 30;
 // A display takes what it is sent at once; the bound only keeps a lost key from hanging the row.
 constexpr int Input_Wait_Ms = 10000;
@@ -890,6 +892,44 @@ private slots:
         QFETCH(QString, host);
         QCOMPARE(Host_Field(window)->text(), host);
         QCOMPARE(window.focusWidget(), static_cast<QWidget*>(Host_Field(window)));
+    }
+
+    // During the same save, a click on the tab "Kommunikation", which the save leaves open, chooses
+    // it in its place among the keys, as at rest: the focus goes to the tab strip, and Right struck
+    // after it shows the next page; Space struck there presses nothing.
+    void a_click_on_a_tab_during_the_save_data() {
+        QTest::addColumn<Read>("read");
+        QTest::addColumn<int>("page");
+        QTest::newRow("a click on Kommunikation, then Right") << Read::In_Time << 2;
+        QTest::newRow("read late: a click on Kommunikation, then Right") << Read::Late << 2;
+        QTest::newRow("read late, Space still down: a click on Kommunikation, then Space")
+            << Read::Late_Space_Down << 1;
+    }
+    void a_click_on_a_tab_during_the_save() {
+        QFETCH(Read, read);
+        QFETCH(int, page);
+        Scene run(Scenes[0]);
+        QVERIFY(run.Open());
+        auto& window = static_cast<DXSTATION&>(run.Window());
+        auto* tabs = window.Control<QTabBar>(QStringLiteral("tabStation"));
+        QVERIFY(tabs && tabs->currentIndex() == 0);
+        const QPoint at = tabs->mapToGlobal(tabs->tabRect(1).center());
+        int saves = 0;
+        Save_With_Input(window, read, 1, 1, saves, [&] {
+            display_input::Button(at, 1, true);
+            display_input::Button(at, 1, false);
+            if (read == Read::Late_Space_Down)
+                return;
+            QThread::msleep(60);
+            display_input::Key(Right, true);
+            display_input::Key(Right, false);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(saves, 1);
+        QCOMPARE(tabs->currentIndex(), page);
+        QVERIFY(window.Page_Window(static_cast<Station_Page_Item>(page))->isVisible());
+        QCOMPARE(window.focusWidget(), tabs);
     }
 
     // A click on a drop-down list during the save opens its list, as at rest: Down moves in the

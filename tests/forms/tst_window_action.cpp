@@ -2,6 +2,7 @@
 // action set them, one action at a time, no stop request outliving it, and a close that came
 // meanwhile heeded at its end unless a job on the link ended by it, and no box that eats a close.
 #include "forms/box/box_loop.h"
+#include "forms/tab_strip.h"
 #include "forms/window_action.h"
 #include "platform/program_state.h"
 #include "platform/services.h"
@@ -9,11 +10,13 @@
 #include "support/window_system_keys.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -68,7 +71,8 @@ public:
 // A window whose action closes its field and its two buttons: the one that started it, with the
 // focus, and the next in the Tab order. Its label takes no input. Below them a drop-down list and a
 // number field on a panel, which an action closes whole, and a button and a field greyed before
-// the action.
+// the action. On its right the controls an action leaves open: a tab strip that takes the focus as
+// the user changes its tab, as the program's windows have it, a check box, a list and a button.
 class Clicked_Window : public QDialog {
 public:
     Clicked_Window() {
@@ -81,7 +85,18 @@ public:
         number->setGeometry(0, 30, 100, 24);
         greyed_button->setGeometry(110, 140, 80, 24);
         greyed_field->setGeometry(110, 170, 80, 24);
-        resize(200, 200);
+        tabs->setGeometry(200, 0, 200, 24);
+        box->setGeometry(200, 30, 100, 24);
+        open_button->setGeometry(310, 30, 80, 24);
+        items->setGeometry(200, 60, 100, 90);
+        resize(400, 200);
+        for (const char* tab : {"A", "B", "C"})
+            tabs->addTab(QString::fromLatin1(tab));
+        items->addItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+        items->setCurrentRow(0);
+        QObject::connect(tabs, &Tab_Strip::selected, [this] { tabs->setFocus(); });
+        QObject::connect(open_button, &QPushButton::clicked, [this] { ++open_presses; });
+        QObject::connect(items, &QListWidget::itemDoubleClicked, [this] { ++items_opened; });
         field->setText(QStringLiteral("12"));
         list->addItems({QStringLiteral("1 sec"), QStringLiteral("2 sec"), QStringLiteral("3 sec")});
         number->setValue(3);
@@ -102,15 +117,39 @@ public:
     QSpinBox* number = new QSpinBox(panel);
     QPushButton* greyed_button = new QPushButton(this);
     QLineEdit* greyed_field = new QLineEdit(this);
+    Tab_Strip* tabs = new Tab_Strip(this);
+    QCheckBox* box = new QCheckBox(this);
+    QPushButton* open_button = new QPushButton(this);
+    QListWidget* items = new QListWidget(this);
+    int open_presses = 0;
+    int items_opened = 0; // by a double click
+
+    // What the controls left open show.
+    QString Open_State() const {
+        return QStringLiteral("tab %1, box %2, row %3, pressed %4, opened %5")
+            .arg(tabs->currentIndex())
+            .arg(box->isChecked() ? 1 : 0)
+            .arg(items->currentRow())
+            .arg(open_presses)
+            .arg(items_opened);
+    }
 };
+
+// The centre of the list's row in window.
+QPoint Row_At(Clicked_Window& window, int row) {
+    const QRect item = window.items->visualItemRect(window.items->item(row));
+    return window.items->viewport()->mapTo(&window, item.center());
+}
 
 // Input given to the window of Clicked_Window as the window system gives it: 'F' a click into
 // the field, 'f' one at its left end, 'D' a double click and 'T' a triple click into it right of
 // its text, 'S' a press at its left end dragged to its right end, 'R' a right click into it, 'N' a
 // click on the next button, 'L' one on the label, 'W' one beside the controls, 'G' one on the
 // greyed button and 'g' into the greyed field; 'M' a notch of the wheel over the list and 'U' one
-// over the number field; '<' and '>' Space pressed and released; '\x1b' Escape; any other
-// character struck.
+// over the number field; of the controls left open, 'B' a click on the tab strip's second tab, 'C'
+// one on the check box, 'O' one on the button, 'I' one on the list's second row, 'J' a double click
+// there and 'K' a press on its first row dragged to its last; '<' and '>' Space pressed and
+// released; '\x1b' Escape; any other character struck.
 void Give_Input(Clicked_Window& window, const QString& input) {
     const QPoint right_of_text(110, 12);
     for (const QChar step : input) {
@@ -153,6 +192,30 @@ void Give_Input(Clicked_Window& window, const QString& input) {
             break;
         case 'g':
             window_system::Give_Click(*window.greyed_field);
+            break;
+        case 'B':
+            window_system::Give_Click_At(
+                window, window.tabs->mapTo(&window, window.tabs->tabRect(1).center()));
+            break;
+        case 'C': // on its square, where it takes a click
+            window_system::Give_Click_At(window, window.box->mapTo(&window, QPoint(6, 12)));
+            break;
+        case 'O':
+            window_system::Give_Click(*window.open_button);
+            break;
+        case 'I':
+            window_system::Give_Click_At(window, Row_At(window, 1));
+            break;
+        case 'J':
+            window_system::Give_Click_At(window, Row_At(window, 1));
+            window_system::Give_Button(window, true, 1, Row_At(window, 1), 20);
+            window_system::Give_Button(window, false, 1, Row_At(window, 1), 20);
+            break;
+        case 'K':
+            window_system::Give_Button(window, true, 1, Row_At(window, 0));
+            for (const int row : {1, 2})
+                window_system::Give_Move(window, Row_At(window, row));
+            window_system::Give_Button(window, false, 1, Row_At(window, 2));
             break;
         case 'M':
         case 'U': {
@@ -253,6 +316,28 @@ private slots:
         QTEST(other.field->text(), "other_field");
     }
 
+    // Another window of the program is not the action's: a click on its button presses it at once,
+    // while the action runs, and the keys typed into the action's window still wait for its end.
+    void a_click_on_another_window() {
+        Typing_Window window;
+        Typing_Window other;
+        other.move(300, 0);
+        other.show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.field->setFocus();
+        {
+            const Window_Action action(&window, window.busy, {window.field, window.start});
+            window_system::Give_Click(*other.stays_open);
+            QCOMPARE(other.presses, 1);
+            window_system::Give_Key(window, u'a');
+            QCOMPARE(window.field->text(), QString());
+        }
+        QCOMPARE(window.field->text(), QStringLiteral("a"));
+        QCOMPARE(window.presses, 0);
+    }
+
     // A click given while the action runs is kept among the keys: one into the field moves the
     // focus there at its turn, the caret where the click put it, and the keys after it go there;
     // after a click on anything else the keys are dropped, not given to the button the user left
@@ -315,7 +400,9 @@ private slots:
     // field does what it does at rest, and the keys after it act on that. A click on nothing that
     // takes the focus, or on a control greyed before the action, changes nothing: the keys go where
     // the focus is. A wheel turn steps the list or number under it and gives it the focus, as at
-    // rest, and the keys after it go there. Each row runs at rest as well.
+    // rest, and the keys after it go there. A click on a control the action leaves open acts in its
+    // place among the keys, as at rest: the tab, the check, the row or the press it gives, the
+    // focus where it puts it, and the keys after it go there. Each row runs at rest as well.
     void a_click_as_given_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("from_field"); // the focus in the field, at its end; else on start
@@ -324,12 +411,19 @@ private slots:
         QTest::addColumn<int>("start_presses");
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("open"); // Clicked_Window::Open_State
         const auto row = [](const char* name, const char* input, bool from_field, const char* field,
                             const char* focus, int start_presses = 0, const char* list = "1 sec",
-                            int number = 3) {
-            QTest::newRow(name) << QString::fromLatin1(input) << from_field
+                            int number = 3,
+                            const char* open = "tab 0, box 0, row 0, pressed 0, opened 0") {
+            QTest::newRow(name) << QString::fromUtf8(input) << from_field
                                 << QString::fromLatin1(field) << QString::fromLatin1(focus)
-                                << start_presses << QString::fromLatin1(list) << number;
+                                << start_presses << QString::fromLatin1(list) << number
+                                << QString::fromLatin1(open);
+        };
+        const auto open_row = [&row](const char* name, const char* input, const char* field,
+                                     const char* focus, int start_presses, const char* open) {
+            row(name, input, false, field, focus, start_presses, "1 sec", 3, open);
         };
         row("a double click on a word, then a word", "D999", false, "12345 999", "field");
         row("a triple click, then a word", "T999", false, "999", "field");
@@ -350,6 +444,26 @@ private slots:
             "list", 0, "2 sec");
         row("on the next button, then a wheel turn over the list and 9", "NM9", true, "12345 678",
             "list", 0, "2 sec");
+        open_row("on a tab, then Right", "B→", "12345 678", "tabs", 0,
+                 "tab 2, box 0, row 0, pressed 0, opened 0");
+        open_row("Space, then on a tab and Right", " B→", "12345 678", "tabs", 1,
+                 "tab 2, box 0, row 0, pressed 0, opened 0");
+        open_row("on a tab, then into the field and 9", "BF9", "12345 6798", "field", 0,
+                 "tab 1, box 0, row 0, pressed 0, opened 0");
+        open_row("on the next button, then on a tab and Right", "NB→", "12345 678", "tabs", 0,
+                 "tab 2, box 0, row 0, pressed 0, opened 0");
+        open_row("on the check box, then Space", "C ", "12345 678", "box", 0,
+                 "tab 0, box 0, row 0, pressed 0, opened 0");
+        open_row("on the check box, then 9", "C9", "12345 678", "box", 0,
+                 "tab 0, box 1, row 0, pressed 0, opened 0");
+        open_row("on the button, then Space", "O ", "12345 678", "open button", 0,
+                 "tab 0, box 0, row 0, pressed 2, opened 0");
+        open_row("on a row of the list, then Down", "I↓", "12345 678", "items", 0,
+                 "tab 0, box 0, row 2, pressed 0, opened 0");
+        open_row("a double click on a row of the list", "J", "12345 678", "items", 0,
+                 "tab 0, box 0, row 1, pressed 0, opened 1");
+        open_row("dragged down the list", "K", "12345 678", "items", 0,
+                 "tab 0, box 0, row 2, pressed 0, opened 0");
     }
     void a_click_as_given() {
         QFETCH(QString, input);
@@ -386,11 +500,17 @@ private slots:
             QCOMPARE(when + window.list->currentText(), when + list);
             QFETCH(int, number);
             QCOMPARE(window.number->value(), number);
+            QFETCH(QString, open);
+            QCOMPARE(when + window.Open_State(), when + open);
             const std::map<QString, QWidget*> controls = {
                 {QStringLiteral("field"), window.field},
                 {QStringLiteral("start"), window.start},
                 {QStringLiteral("list"), window.list},
-                {QStringLiteral("number"), window.number}};
+                {QStringLiteral("number"), window.number},
+                {QStringLiteral("tabs"), window.tabs},
+                {QStringLiteral("box"), window.box},
+                {QStringLiteral("open button"), window.open_button},
+                {QStringLiteral("items"), window.items}};
             QFETCH(QString, focus);
             QVERIFY2(window.focusWidget() == controls.at(focus), qPrintable(when + focus));
         }

@@ -13,8 +13,9 @@
 
 namespace window_system {
 
-// A character of a name (or Return, '\r', Tab, '\t', or Escape, '\x1b') as a key of a standard
-// keyboard: Qt's key, its modifiers and the display's code of the key (the evdev layout's).
+// A character of a name (or Return, '\r', Tab, '\t', Escape, '\x1b', or the arrows Right and
+// Down, u'→' and u'↓') as a key of a standard keyboard: Qt's key, its modifiers and the display's
+// code of the key (the evdev layout's).
 struct Keyboard_Key {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
@@ -22,6 +23,10 @@ struct Keyboard_Key {
 };
 
 inline Keyboard_Key Key_Of(QChar character) {
+    if (character == u'→')
+        return {Qt::Key_Right, Qt::NoModifier, 114};
+    if (character == u'↓')
+        return {Qt::Key_Down, Qt::NoModifier, 116};
     if (character == u'\r')
         return {Qt::Key_Return, Qt::NoModifier, 36};
     if (character == u'\t')
@@ -62,8 +67,9 @@ inline void Give_Key_Half(QWidget& window, QChar character, bool press) {
     if (Filter_Native(
             Core_Key(press, typed.code, static_cast<quint32>(window.winId()), Display_Time())))
         return;
+    const bool arrow = typed.key == Qt::Key_Right || typed.key == Qt::Key_Down;
     qt_handleKeyEvent(window.windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease,
-                      typed.key, typed.modifiers, QString(character));
+                      typed.key, typed.modifiers, arrow ? QString() : QString(character));
 }
 
 // One character typed into window, pressed and released.
