@@ -25,7 +25,7 @@ constexpr char Loop_Procedure[] = "Do_IPMomentanWert";
 const QString Mark = QStringLiteral("  |   Datenspeicherung: ");
 const QString Invalid_File = QStringLiteral("Invalid file name | Could not create file");
 // Beside the count from the first line lost: a count that only stands still says nothing.
-const QString Lost_Label = QStringLiteral("   verloren:");
+const QString Lost_Label = QStringLiteral("  verloren:");
 
 QString Quoted(const QString& text) {
     QString doubled = text;

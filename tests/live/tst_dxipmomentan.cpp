@@ -408,11 +408,10 @@ private slots:
         QTest::addColumn<QStringList>("counts");
         QTest::addColumn<QList<int>>("landed");
         QTest::newRow("full at the start")
-            << true << QStringList{" 0   verloren: 1", " 0   verloren: 2", " 1   verloren: 2"}
+            << true << QStringList{" 0  verloren: 1", " 0  verloren: 2", " 1  verloren: 2"}
             << QList<int>{2};
         QTest::newRow("fills while it runs")
-            << false
-            << QStringList{" 1", " 1   verloren: 1", " 1   verloren: 2", " 2   verloren: 2"}
+            << false << QStringList{" 1", " 1  verloren: 1", " 1  verloren: 2", " 2  verloren: 2"}
             << QList<int>{0, 3};
     }
     void shows_lines_lost_on_a_full_disk() {

@@ -259,7 +259,7 @@ private slots:
         Record(recording, table, count, {1, 2, 3});
         Record(recording, table, count, {1, 2, 3});
         QCOMPARE(recording.line_count, 0);
-        QCOMPARE(Control_Text(count), QStringLiteral(" 0   verloren: 2"));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 0  verloren: 2"));
         // The header, then the header again before each line.
         QCOMPARE(debug.lines.count(QStringLiteral(
                      "***  Runtime Error : 57 in KORVEL_Cmd   procedure: Do_IPMomentanWert")),
@@ -294,10 +294,10 @@ private slots:
         QCOMPARE(debug.lines,
                  QStringList(2, QStringLiteral("***  Runtime Error : 57 in KORVEL_Cmd   procedure: "
                                                "Do_IPMomentanWert")));
-        QCOMPARE(Control_Text(count), QStringLiteral(" 1   verloren: 2"));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 1  verloren: 2"));
         Record(recording, table, count, {1, 2, 3});
         Record(recording, table, count, {1, 2, 3});
-        QCOMPARE(Control_Text(count), QStringLiteral(" 3   verloren: 2"));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 3  verloren: 2"));
         QCOMPARE(Record_State, 3);
         QVERIFY(host.windowTitle().contains(QStringLiteral("Datenspeicherung: ") + path));
         host.Control<QPushButton>("cmdStop")->click();
