@@ -5,11 +5,11 @@
 #include "datafiles/kmh_file.h"
 #include "datafiles/mean_columns.h"
 #include "datafiles/mean_csv.h"
-#include "datafiles/mean_csv_file.h"
 #include "datafiles/mean_csv_target.h"
 #include "forms/colour.h"
 #include "forms/control_text.h"
 #include "platform/blanks.h"
+#include "platform/chosen_csv_file.h"
 #include "platform/chosen_path.h"
 #include "platform/chosen_path_names.h"
 #include "platform/cp1252.h"
@@ -75,11 +75,13 @@ QString Stick_File(const QString& name) {
 class Csv_File {
 public:
     explicit Csv_File(const QString& name)
-        : file_(Lese_CF_Procedure, name), end_(name), made_(!file_.Failed()) {
+        : file_(Lese_CF_Procedure, Chosen_Csv_File::Kind::Run), made_(file_.Open(name)),
+          end_(name) {
         if (made_)
             id_ = File_Id_Of(end_);
     }
 
+    void Write_Header(const QString& line) { file_.Write_Header(line); }
     void Write(const QString& line) { file_.Write(line); }
     // True when every line landed on the disk and the file closed cleanly: only then may the
     // stick that holds the only other copy be emptied.
@@ -92,9 +94,9 @@ public:
     }
 
 private:
-    Mean_Csv_File file_;
-    QString end_; // the chosen name's real place: the file written
+    Chosen_Csv_File file_;
     bool made_;
+    QString end_; // the chosen name's real place: the file written
     std::optional<File_Id> id_;
 };
 
@@ -220,8 +222,8 @@ private:
         }
         csv_ = std::make_unique<Csv_File>(Real_File_Path(target));
         Csv_File& csv = *csv_;
-        csv.Write(Mean_Csv_Station_Line_Of_Stick());
-        csv.Write(header);
+        csv.Write_Header(Mean_Csv_Station_Line_Of_Stick());
+        csv.Write_Header(header);
         const auto n = static_cast<qint32>(columns.size());
         for (const QString& name : names) {
             if (!Convert_File(name, n, columns, csv))

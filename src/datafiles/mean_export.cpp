@@ -1,9 +1,9 @@
 #include "datafiles/mean_export.h"
 
-#include "datafiles/mean_csv_file.h"
 #include "link/clock_commands.h"
 #include "link/value_records.h"
 #include "link/value_requests.h"
+#include "platform/chosen_csv_file.h"
 #include "platform/dates.h"
 #include "shell/status_history.h"
 
@@ -41,10 +41,11 @@ public:
     Mean_Export(KVKommunikationsStruktur& link, const Mean_Export_Request& request,
                 const Mean_Export_Hooks& hooks)
         : link_(link), request_(request), hooks_(hooks),
-          file_(Mean_Export_Procedure, request.file_name) {}
+          file_(Mean_Export_Procedure, Chosen_Csv_File::Kind::Run) {}
 
     Mean_Export_Result Run() {
-        if (file_.Write(request_.station_line) && file_.Write(request_.header_line))
+        if (file_.Open(request_.file_name) && file_.Write_Header(request_.station_line) &&
+            file_.Write_Header(request_.header_line))
             Read();
         file_.Close();
         result_.write_failed = file_.Failed();
@@ -150,7 +151,7 @@ private:
     KVKommunikationsStruktur& link_;
     const Mean_Export_Request& request_;
     const Mean_Export_Hooks& hooks_;
-    Mean_Csv_File file_;
+    Chosen_Csv_File file_;
     Mean_Reading reading_;
     Mean_Export_Result result_;
     qint32 history_ = 0;

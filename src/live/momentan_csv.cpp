@@ -24,6 +24,8 @@ constexpr char Loop_Procedure[] = "Do_IPMomentanWert";
 
 const QString Mark = QStringLiteral("  |   Datenspeicherung: ");
 const QString Invalid_File = QStringLiteral("Invalid file name | Could not create file");
+// Beside the count from the first line lost: a count that only stands still says nothing.
+const QString Lost_Label = QStringLiteral("  verloren:");
 
 QString Quoted(const QString& text) {
     QString doubled = text;
@@ -32,12 +34,19 @@ QString Quoted(const QString& text) {
 }
 
 // A line that fails leaves its fault line, and the loop goes on.
-bool Write_Line(const QString& line) {
+bool Write_Line(const QString& line, bool header) {
     if (!Momentan_CSV_File) {
         Fault_Line(File_IO_Error, QString::fromLatin1(Loop_Procedure));
         return false;
     }
-    return Momentan_CSV_File->Write(line);
+    return header ? Momentan_CSV_File->Write_Header(line) : Momentan_CSV_File->Write(line);
+}
+
+QString Count_Text(const Momentan_Recording& recording) {
+    QString text = Str(recording.line_count);
+    if (recording.lost_count > 0)
+        text += Lost_Label + Str(recording.lost_count);
+    return text;
 }
 
 void Close_File() {
@@ -135,11 +144,12 @@ void Momentan_CSV_Line(Momentan_Recording& recording, quint32 time, const QStrin
             text.replace(QLatin1Char('.'), recording.decimal);
         line += recording.separator + text;
     }
-    if (!Write_Line(line))
-        return;
-    ++recording.line_count;
+    if (Write_Line(line, false))
+        ++recording.line_count;
+    else
+        ++recording.lost_count;
     if (record_count)
-        Set_Control_Text(record_count, Str(recording.line_count));
+        Set_Control_Text(record_count, Count_Text(recording));
 }
 
 void Momentan_CSV_Transition(Momentan_Recording& recording, const Live_Slots& slot_table) {
@@ -151,8 +161,9 @@ void Momentan_CSV_Transition(Momentan_Recording& recording, const Live_Slots& sl
             Quoted(QStringLiteral("Datum")) + recording.separator + Quoted(QStringLiteral("Zeit"));
         for (const Live_Slot& slot : slot_table)
             header += recording.separator + Quoted(slot.name);
-        Write_Line(header);
+        Write_Line(header, true);
         recording.line_count = 0;
+        recording.lost_count = 0;
         Record_State = 3;
     } else if (Record_State == 0) {
         Close_File();

@@ -5,7 +5,9 @@
 // the file, so that no file operation cuts into a line.
 //
 // The host is any form with the buttons "cmdStart" and "cmdStop" and the label
-// "lblRecordCount"; while a file is chosen its caption carries the recording mark.
+// "lblRecordCount"; while a file is chosen its caption carries the recording mark. The count
+// shows the lines written and, from the first line lost on, the lines lost beside them: the
+// recording goes on and takes its next line once the disk has room again.
 
 #include "live/live_slots.h"
 #include "platform/chosen_csv_file.h"
@@ -26,7 +28,8 @@ struct Momentan_Recording {
     QChar separator = QLatin1Char(',');
     QChar decimal = QLatin1Char('.');
     QString date_mask;
-    qint32 line_count = 0;
+    qint32 line_count = 0; // data lines written
+    qint32 lost_count = 0; // data lines that did not land
 };
 
 // The save dialog, from the file chosen last, until a file that can be created is chosen (the
@@ -42,7 +45,7 @@ void Momentan_CSV_Stop(Form& host);
 QString Caption_Without_Mark(const QString& caption);
 
 // While recording, one line for a record shown: its date and time, then every slot's text as it
-// was shown. record_count shows the lines written.
+// was shown. record_count shows the lines written, and the lines lost beside them.
 void Momentan_CSV_Line(Momentan_Recording& recording, quint32 time, const QStringList& texts,
                        QWidget* record_count);
 

@@ -332,23 +332,45 @@ private slots:
     }
 
     // The first file error ends the reading with the fault line; the lines written before it
-    // stay, and the one that did not fit is taken back whole.
+    // stay, the one that did not fit is taken back whole, and no data line stands without both
+    // lines of the header above it: a header cut short leaves none.
+    void a_file_that_takes_no_more_bytes_data() {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<QByteArray>("kept"); // the whole file, where it has no data line
+        QTest::newRow("in the data lines") << qint64(300) << true << QByteArray();
+        QTest::newRow("in the header")
+            << qint64(Station_Line.size() + 2 + 10) << false << Station_Line.toLatin1() + "\r\n";
+        QTest::newRow("no room at all") << qint64(0) << false << QByteArray();
+    }
     void a_file_that_takes_no_more_bytes() {
+        QFETCH(qint64, limit);
+        QFETCH(bool, data);
+        QFETCH(QByteArray, kept);
         Work_Folder folder;
         Station_Sim line({"--mean-period", "2024-03-05T10:00 20"});
         QVERIFY2(line.ok(), qPrintable(line.error()));
-        const File_Size_Limit limit(300);
-        if (!limit.ok())
-            QSKIP("no file size limit on this platform");
         Debug_Capture debug;
-        const Run run = Export(line, Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("a.csv")));
+        Run run;
+        {
+            const File_Size_Limit full(limit);
+            if (!full.ok())
+                QSKIP("no file size limit on this platform");
+            run = Export(line, Request(Day(5, 10), Day(5, 23, 59, 59), folder.file("a.csv")));
+        }
         QVERIFY(run.result.write_failed);
         QVERIFY(run.result.records < 20);
         QCOMPARE(debug.lines.filter(QStringLiteral("procedure: Do_MittelWert")).size(), 1);
         const QByteArray written = Read_File(folder.file("a.csv"));
-        QVERIFY(written.size() <= 300);
+        QVERIFY(written.size() <= limit);
+        if (!data) {
+            COMPARE_BYTES(written, kept);
+            QCOMPARE(run.result.records, 0);
+            return;
+        }
         QVERIFY(written.startsWith(Station_Line.toLatin1() + "\r\n\"Datum\""));
         QVERIFY(written.endsWith("\r\n"));
+        QVERIFY(written.count("\r\n") > 2);
     }
 
     void a_file_that_cannot_be_created() {

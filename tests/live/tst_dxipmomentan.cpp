@@ -6,12 +6,15 @@
 #include "support/debug_capture.h"
 #include "support/event_spy.h"
 #include "support/service_hooks.h"
+#include "support/test_files.h"
 #include "udp_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -394,6 +397,103 @@ private slots:
         QVERIFY(opened);
         QVERIFY(!enabled_at_open);
         QCOMPARE(dialog.requests.size(), 1);
+    }
+
+    // A disk that has no room when the recording starts, and one that fills while it runs: the
+    // window goes on showing, the count shows the lines lost beside the lines written from the
+    // first lost one to the end, no box opens, each lost line leaves its debug line, and once
+    // there is room the file takes the header it missed, then the next line.
+    void shows_lines_lost_on_a_full_disk_data() {
+        QTest::addColumn<bool>("full_at_start");
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QList<int>>("landed");
+        QTest::newRow("full at the start")
+            << true << QStringList{" 0  verloren: 1", " 0  verloren: 2", " 1  verloren: 2"}
+            << QList<int>{2};
+        QTest::newRow("fills while it runs")
+            << false << QStringList{" 1", " 1  verloren: 1", " 1  verloren: 2", " 2  verloren: 2"}
+            << QList<int>{0, 3};
+    }
+    void shows_lines_lost_on_a_full_disk() {
+        QFETCH(bool, full_at_start);
+        QFETCH(QStringList, counts);
+        QFETCH(QList<int>, landed);
+        Program_With_Logger program({}, 0, QStringLiteral("NOSS LABOR"));
+        QVERIFY(program.ok());
+        const quint16 port = Free_Port();
+        Test_Station station;
+        QVERIFY(station.Open(port));
+        CSV_Options = {0, 0};
+        Current_Station = UDP_Station(program.sim.port(), port, QStringLiteral("127.0.0.2"));
+        Held_Clock clock(At(45, 30));
+        const QString path = program.start.File(QStringLiteral("udp.csv"));
+        File_Dialog_Hook dialog;
+        dialog.answers << path;
+        Msg_Box_Hook boxes;
+        Debug_Capture debug;
+        std::optional<File_Size_Limit> full;
+        bool limited = true;
+
+        QStringList shown_counts;
+        QString caption_while_lost, count_after_stop;
+        int failed = -1;
+        VERIFY_DIALOG(program.Choose(Momentanwerte_UDP, [&](Form* form) {
+            QWidget* count = form->Control("lblRecordCount");
+            Script script;
+            script.then([&] { return station.Requests() >= 1; },
+                        [&] {
+                            Click(form->Control("cmdStart"));
+                            // Before the loop's pass writes the header.
+                            if (full_at_start) {
+                                full.emplace(0);
+                                limited = full->ok();
+                            }
+                        });
+            for (int i = 0; i < counts.size(); ++i) {
+                script.then([i] { return Record_State == 3 || i > 0; },
+                            [&, i] {
+                                const bool room = landed.contains(i);
+                                if (room)
+                                    full.reset();
+                                else if (!full) {
+                                    full.emplace(QFileInfo(path).size());
+                                    limited = full->ok();
+                                }
+                                station.Send(Datagram(Unix(46, i), {1, 2, static_cast<double>(i)}));
+                            });
+                script.then([count, &counts, i] { return Text(count) == counts[i]; },
+                            [&, count] {
+                                shown_counts.append(Text(count));
+                                caption_while_lost = form->windowTitle();
+                            });
+            }
+            script.then(Always, [&] { Click(form->Control("cmdStop")); });
+            script.then([] { return Record_State == -1; },
+                        [&, count] {
+                            count_after_stop = Text(count);
+                            Click(form->Control("cmdClose"));
+                        });
+            script.run([form] { return !Form_Exists(form); });
+            failed = script.failed;
+        }));
+        full.reset();
+        if (!limited)
+            QSKIP("no file size limit on this platform");
+        QCOMPARE(failed, -1);
+        QCOMPARE(shown_counts, counts);
+        QCOMPARE(caption_while_lost,
+                 QStringLiteral("Momentanwerteversand UDP  |   Datenspeicherung: ") + path);
+        QCOMPARE(count_after_stop, counts.last());
+        QVERIFY(boxes.boxes.isEmpty());
+        const qsizetype lost = counts.size() - landed.size();
+        QCOMPARE(debug.lines.count(QStringLiteral(
+                     "***  Runtime Error : 57 in KORVEL_Cmd   procedure: Do_IPMomentanWert")),
+                 lost + (full_at_start ? 1 : 0));
+        QByteArray expected = "\"Datum\",\"Zeit\",\"Druck\",\"Temp\",\"Wind\"\r\n";
+        for (const int i : landed)
+            expected +=
+                QStringLiteral("\"17.05.2031\",\"13:46:0%1\",1,2.00,%1\r\n").arg(i).toLatin1();
+        COMPARE_BYTES(Read_File(path), expected);
     }
 };
 

@@ -242,9 +242,9 @@ private slots:
         QCOMPARE(rows[1].mid(2), QStringList({"float:12.5", "float:-3.25", "No-Data"}));
     }
 
-    // A device that takes no bytes: every write fails, nothing is counted, each failure leaves
-    // its debug line.
-    void failed_writes_count_nothing() {
+    // A device that takes no bytes: every write fails, the count shows every line lost and none
+    // written, each failure leaves its debug line.
+    void failed_writes_are_counted_lost() {
         Start_Home home;
         File_Dialog_Hook dialog;
         dialog.answers << QStringLiteral("/dev/full");
@@ -259,15 +259,16 @@ private slots:
         Record(recording, table, count, {1, 2, 3});
         Record(recording, table, count, {1, 2, 3});
         QCOMPARE(recording.line_count, 0);
-        QCOMPARE(Control_Text(count), QString());
-        // The header, both lines, and the device's refusal to sync after the header.
-        QVERIFY(debug.lines.count(QStringLiteral(
-                    "***  Runtime Error : 57 in KORVEL_Cmd   procedure: Do_IPMomentanWert")) >= 3);
+        QCOMPARE(Control_Text(count), QStringLiteral(" 0  verloren: 2"));
+        // The header, then the header again before each line.
+        QCOMPARE(debug.lines.count(QStringLiteral(
+                     "***  Runtime Error : 57 in KORVEL_Cmd   procedure: Do_IPMomentanWert")),
+                 3);
     }
 
     // A disk full for a while: the line that did not fit, half written, is taken back, the lines
-    // that find no room leave their debug lines, and once there is room again the recording goes
-    // on with its next line and its count; the file holds whole lines only.
+    // that find no room leave their debug lines and stand lost beside the count, and once there
+    // is room again the recording goes on with its next line; the file holds whole lines only.
     void a_full_disk_for_a_while() {
         Start_Home home;
         const QString path = home.File(QStringLiteral("werte.csv"));
@@ -293,16 +294,43 @@ private slots:
         QCOMPARE(debug.lines,
                  QStringList(2, QStringLiteral("***  Runtime Error : 57 in KORVEL_Cmd   procedure: "
                                                "Do_IPMomentanWert")));
-        QCOMPARE(Control_Text(count), QStringLiteral(" 1"));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 1  verloren: 2"));
         Record(recording, table, count, {1, 2, 3});
         Record(recording, table, count, {1, 2, 3});
-        QCOMPARE(Control_Text(count), QStringLiteral(" 3"));
+        QCOMPARE(Control_Text(count), QStringLiteral(" 3  verloren: 2"));
         QCOMPARE(Record_State, 3);
         QVERIFY(host.windowTitle().contains(QStringLiteral("Datenspeicherung: ") + path));
         host.Control<QPushButton>("cmdStop")->click();
         Momentan_CSV_Transition(recording, table);
         COMPARE_BYTES(Read_File(path), before + line + line);
         QCOMPARE(debug.lines.size(), 2);
+    }
+
+    // The header finds no room and no record comes before Stop: the close tries it once more,
+    // so that the file holds its header once there is room, and nothing was counted lost.
+    void a_header_that_found_no_room_lands_at_the_stop() {
+        Start_Home home;
+        const QString path = home.File(QStringLiteral("werte.csv"));
+        File_Dialog_Hook dialog;
+        dialog.answers << path;
+        const Live_Slots table = Slot_Table();
+        Recorder_Host host;
+        Momentan_Recording recording;
+        host.Control<QPushButton>("cmdStart")->click();
+        Debug_Capture debug;
+        {
+            const File_Size_Limit full(0);
+            if (!full.ok())
+                QSKIP("no file size limit on this platform");
+            Momentan_CSV_Transition(recording, table);
+        }
+        QCOMPARE(debug.lines.size(), 1);
+        QCOMPARE(Read_File(path), QByteArray());
+        host.Control<QPushButton>("cmdStop")->click();
+        Momentan_CSV_Transition(recording, table);
+        QCOMPARE(Python_Rows(path, QStringLiteral(",")).size(), 1);
+        QCOMPARE(Control_Text(host.Control("lblRecordCount")), QString());
+        QCOMPARE(debug.lines.size(), 1);
     }
 
     // A file that cannot be created: the box, then the dialog again, until a usable file or
