@@ -53,14 +53,12 @@ void Give_Wheel(QWidget& window, const Given_Pointer& input) {
     }
 }
 
-} // namespace
-
-Given_Pointer Given(const QMouseEvent& event) {
+// What a click and a turn share.
+Given_Pointer Given_Point(const QSinglePointEvent& event) {
     Given_Pointer input;
     input.type = event.type();
     input.position = event.position();
     input.global = event.globalPosition();
-    input.button = event.button();
     input.buttons = event.buttons();
     input.modifiers = event.modifiers();
     input.device = event.pointingDevice();
@@ -68,15 +66,16 @@ Given_Pointer Given(const QMouseEvent& event) {
     return input;
 }
 
+} // namespace
+
+Given_Pointer Given(const QMouseEvent& event) {
+    Given_Pointer input = Given_Point(event);
+    input.button = event.button();
+    return input;
+}
+
 Given_Pointer Given(const QWheelEvent& event) {
-    Given_Pointer input;
-    input.type = QEvent::Wheel;
-    input.position = event.position();
-    input.global = event.globalPosition();
-    input.buttons = event.buttons();
-    input.modifiers = event.modifiers();
-    input.device = event.pointingDevice();
-    input.timestamp = event.timestamp();
+    Given_Pointer input = Given_Point(event);
     input.pixel_delta = event.pixelDelta();
     input.angle_delta = event.angleDelta();
     input.phase = event.phase();
